@@ -1,0 +1,92 @@
+# Target helpers: every subsystem folder group is one static library whose
+# sources are the .cpp/.h files below it; code in a "widgets" folder goes to
+# the group's separate widgets library so that core code never links Qt Widgets.
+
+set(ORV_WARNINGS -Wall -Wextra -Werror)
+
+function(orv_collect_sources out folder want_widgets)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    if(want_widgets)
+        list(FILTER files INCLUDE REGEX "/widgets/")
+    else()
+        list(FILTER files EXCLUDE REGEX "/widgets/")
+    endif()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(orv_make_library target folder want_widgets)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    orv_collect_sources(sources ${folder} ${want_widgets})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT sources)
+        return()
+    endif()
+    orv_collect_sources(all ${folder} ${want_widgets})
+    add_library(${target} STATIC ${all})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
+    target_compile_definitions(${target} PUBLIC
+        ORV_VERSION_TEXT="${PROJECT_VERSION}"
+        ORV_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+        ORV_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+        ORV_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+        ORV_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})
+    foreach(lib IN LISTS ARG_LIBS)
+        if(TARGET ${lib} OR lib MATCHES "::")
+            target_link_libraries(${target} PUBLIC ${lib})
+        endif()
+    endforeach()
+endfunction()
+
+function(orv_add_library target folder)
+    orv_make_library(${target} ${folder} FALSE ${ARGN})
+endfunction()
+
+function(orv_add_widgets_library target folder)
+    orv_make_library(${target} ${folder} TRUE ${ARGN})
+endfunction()
+
+# One test executable per library: tests/<folder> mirrors src/<folder>.
+# Widget tests (in "widgets" folders) get their own executable with a
+# QApplication on the offscreen platform.
+function(orv_make_tests target folder want_widgets)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    orv_collect_sources(sources ${folder} ${want_widgets})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT sources)
+        return()
+    endif()
+    orv_collect_sources(all ${folder} ${want_widgets})
+    if(want_widgets)
+        set(main ${CMAKE_SOURCE_DIR}/tests/support/widgets_test_main.cpp)
+    else()
+        set(main ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+    endif()
+    add_executable(${target} ${all} ${main})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
+    target_compile_definitions(${target} PRIVATE
+        ORV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    foreach(lib IN LISTS ARG_LIBS)
+        if(TARGET ${lib} OR lib MATCHES "::")
+            target_link_libraries(${target} PRIVATE ${lib})
+        endif()
+    endforeach()
+    target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest)
+    if(want_widgets)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    endif()
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+function(orv_add_tests target folder)
+    orv_make_tests(${target} ${folder} FALSE ${ARGN})
+endfunction()
+
+function(orv_add_widgets_tests target folder)
+    orv_make_tests(${target} ${folder} TRUE ${ARGN})
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// Base of every exception the program raises: it carries the French message
+// that the user will read, as it stands.
+class EOrvException : public std::exception
+{
+public:
+    explicit EOrvException(QString message);
+
+    const QString& Message() const { return FMessage; }
+    const char* what() const noexcept override;
+
+private:
+    QString FMessage;
+    QByteArray FUtf8;
+};
+
+// "Aucun cas de prévu pour la valeur : %d\n\nProcédure : %s": the error of a
+// value that a table or a case analysis does not know.
+class ENoCaseForValue : public EOrvException
+{
+public:
+    ENoCaseForValue(qint64 value, const QString& procedure);
+};
