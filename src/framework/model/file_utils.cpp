@@ -1,5 +1,7 @@
 #include "framework/model/file_utils.h"
 
+#include "framework/model/string_list.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +81,25 @@ bool MoveFileByCopy(const QString& Source, const QString& Target)
     if (!CopyFileOverwrite(Source, Target))
         return false;
     return QFile::remove(Source);
+}
+
+bool AppendTextFile(const QString& First, const QString& Second, bool DeleteSecond)
+{
+    TStringList lines;
+    if (QFileInfo::exists(First) && !lines.LoadFromFile(First, TTextEncoding::teUtf8WhenValid))
+        return false;
+    if (QFileInfo::exists(Second))
+    {
+        TStringList more;
+        if (!more.LoadFromFile(Second, TTextEncoding::teUtf8WhenValid))
+            return false;
+        lines.AddStrings(more);
+    }
+    if (!lines.SaveToFile(First))
+        return false;
+    if (DeleteSecond && !SameFile(First, Second))
+        QFile::remove(Second);
+    return true;
 }
 
 void DeleteFolderTree(const QString& Folder, const QString& Mask)

@@ -20,6 +20,12 @@ bool CopyFileOverwrite(const QString& Source, const QString& Target);
 // and never when `Source` and `Target` are the same file.
 bool MoveFileByCopy(const QString& Source, const QString& Target);
 
+// The lines of `Second` (when it exists) appended to those of `First` (when
+// it exists) and saved as `First` (UTF-8 with BOM); `Second` is deleted
+// afterwards when `DeleteSecond`. A file that exists but cannot be read, or
+// a failed save, leaves both files as they were and returns false.
+bool AppendTextFile(const QString& First, const QString& Second, bool DeleteSecond);
+
 // Deletes every entry of `Folder` whose name matches `Mask` (wildcards "*"
 // and "?", letter case ignored, "*.*" matching every name), hidden ones
 // included. A folder is emptied and removed; a symbolic link is removed as a

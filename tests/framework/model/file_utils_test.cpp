@@ -59,7 +59,7 @@ TEST(FileNameWithoutExt, CutsTheNameBeforeTheFirstOccurrenceOfItsExtension)
         EXPECT_EQ(FileNameWithoutExt(name), expected) << name.toStdString();
 }
 
-class FileCopyTest : public testing::Test
+class TempFolderTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
@@ -68,7 +68,7 @@ protected:
     QTemporaryDir FDir;
 };
 
-TEST_F(FileCopyTest, CopyReplacesTheTargetAndLeavesNoPartialFile)
+TEST_F(TempFolderTest, CopyReplacesTheTargetAndLeavesNoPartialFile)
 {
     WriteFile(Path("a.txt"), "new content");
     WriteFile(Path("b.txt"), "old content that is longer");
@@ -78,7 +78,7 @@ TEST_F(FileCopyTest, CopyReplacesTheTargetAndLeavesNoPartialFile)
     EXPECT_EQ(EntriesOf(FDir.path()), (QStringList{"a.txt", "b.txt"}));
 }
 
-TEST_F(FileCopyTest, FailedCopyLeavesTheTargetAsItWas)
+TEST_F(TempFolderTest, FailedCopyLeavesTheTargetAsItWas)
 {
     WriteFile(Path("b.txt"), "kept");
     EXPECT_FALSE(CopyFileOverwrite(Path("missing.txt"), Path("b.txt")));
@@ -92,14 +92,14 @@ TEST_F(FileCopyTest, FailedCopyLeavesTheTargetAsItWas)
     EXPECT_EQ(EntriesOf(FDir.path()), (QStringList{"a.txt", "b.txt", "sub"}));
 }
 
-TEST_F(FileCopyTest, CopyOntoItselfKeepsTheContent)
+TEST_F(TempFolderTest, CopyOntoItselfKeepsTheContent)
 {
     WriteFile(Path("a.txt"), "same");
     EXPECT_TRUE(CopyFileOverwrite(Path("a.txt"), Path("a.txt")));
     EXPECT_EQ(ReadFile(Path("a.txt")), "same");
 }
 
-TEST_F(FileCopyTest, MoveCopiesThenDeletesTheSource)
+TEST_F(TempFolderTest, MoveCopiesThenDeletesTheSource)
 {
     WriteFile(Path("a.txt"), "moved");
     WriteFile(Path("b.txt"), "replaced");
@@ -108,7 +108,7 @@ TEST_F(FileCopyTest, MoveCopiesThenDeletesTheSource)
     EXPECT_EQ(ReadFile(Path("b.txt")), "moved");
 }
 
-TEST_F(FileCopyTest, MoveNeverLosesTheOnlyCopy)
+TEST_F(TempFolderTest, MoveNeverLosesTheOnlyCopy)
 {
     WriteFile(Path("a.txt"), "only copy");
     EXPECT_TRUE(MoveFileByCopy(Path("a.txt"), Path("./a.txt")));
@@ -118,14 +118,47 @@ TEST_F(FileCopyTest, MoveNeverLosesTheOnlyCopy)
     EXPECT_EQ(ReadFile(Path("a.txt")), "only copy");
 }
 
-class DeleteFolderTreeTest : public FileCopyTest
+TEST_F(TempFolderTest, AppendAddsTheLinesOfTheSecondFileToTheFirst)
+{
+    WriteFile(Path("first.txt"), "one\r\ntwo\r\n");
+    WriteFile(Path("second.txt"), "tr\xe8s\nfour");  // Windows-1252 without a BOM
+    EXPECT_TRUE(AppendTextFile(Path("first.txt"), Path("second.txt"), false));
+    EXPECT_EQ(ReadFile(Path("first.txt")), "\xef\xbb\xbfone\r\ntwo\r\ntr\xc3\xa8s\r\nfour\r\n");
+    EXPECT_TRUE(QFileInfo::exists(Path("second.txt")));
+
+    EXPECT_TRUE(AppendTextFile(Path("new.txt"), Path("second.txt"), true));
+    EXPECT_EQ(ReadFile(Path("new.txt")), "\xef\xbb\xbftr\xc3\xa8s\r\nfour\r\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("second.txt")));
+
+    // Without a second file the first is saved as it was read.
+    EXPECT_TRUE(AppendTextFile(Path("new.txt"), Path("missing.txt"), true));
+    EXPECT_EQ(ReadFile(Path("new.txt")), "\xef\xbb\xbftr\xc3\xa8s\r\nfour\r\n");
+}
+
+TEST_F(TempFolderTest, AppendingAFileToItselfNeverDeletesIt)
+{
+    WriteFile(Path("log.txt"), "line\n");
+    EXPECT_TRUE(AppendTextFile(Path("log.txt"), Path("./log.txt"), true));
+    EXPECT_EQ(ReadFile(Path("log.txt")), "\xef\xbb\xbfline\r\nline\r\n");
+}
+
+TEST_F(TempFolderTest, AppendLeavesBothFilesWhenTheSecondCannotBeRead)
+{
+    WriteFile(Path("first.txt"), "kept\n");
+    ASSERT_TRUE(QDir(FDir.path()).mkdir("second"));
+    EXPECT_FALSE(AppendTextFile(Path("first.txt"), Path("second"), true));
+    EXPECT_EQ(ReadFile(Path("first.txt")), "kept\n");
+    EXPECT_TRUE(QFileInfo(Path("second")).isDir());
+}
+
+class DeleteFolderTreeTest : public TempFolderTest
 {
 protected:
     // root/ holds a hidden file, a nested folder with a read-only file, and
     // links to a folder and a file outside root.
     void SetUp() override
     {
-        FileCopyTest::SetUp();
+        TempFolderTest::SetUp();
         QDir dir(FDir.path());
         ASSERT_TRUE(dir.mkpath("root/nested/deeper"));
         ASSERT_TRUE(dir.mkpath("outside"));
