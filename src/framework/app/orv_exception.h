@@ -27,3 +27,10 @@ class ENoCaseForValue : public EOrvException
 public:
     ENoCaseForValue(qint64 value, const QString& procedure);
 };
+
+// A text that does not hold the value it should (a GUID, a number...).
+class EConvertError : public EOrvException
+{
+public:
+    using EOrvException::EOrvException;
+};
