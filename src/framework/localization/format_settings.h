@@ -29,7 +29,7 @@ struct TFormatSettings
 };
 
 // The four shared settings. The two fixed ones never change; the two user
-// ones follow the user locale and are rebuilt by SetUserLocale.
+// ones follow the user locale and are rebuilt by SetUserFormatSettings.
 extern const TFormatSettings gFileFormatSettings;   // ".", no grouping, list ","
 extern const TFormatSettings gCommaFormatSettings;  // ",", no grouping, list ";"
 extern TFormatSettings gUserNoThousandsFormatSettings;
