@@ -1,0 +1,312 @@
+#include "framework/model/orv_object.h"
+
+#include "framework/app/orv_exception.h"
+#include "framework/model/var_list.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace
+{
+
+// The unqualified name of a class as its declaration writes it.
+QString ClassNameOf(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : type.name());
+    std::free(demangled);
+    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+QString TitleOrClassName(const QString& title, const std::type_info& type)
+{
+    return title.isEmpty() ? ClassNameOf(type) : title;
+}
+
+} // namespace
+
+QString TOrvClassVersion::GetVersion() const
+{
+    const QString id = FID != 0 ? QStringLiteral("%1:").arg(FID) : QString();
+    return id + QStringLiteral("%1.%2").arg(FMajor).arg(FMinor);
+}
+
+TOrvObject0::TOrvObject0(const QString& cTitle) : FObjectTitle(cTitle)
+{
+}
+
+QString TOrvObject0::ClassName() const
+{
+    return ClassNameOf(typeid(*this));
+}
+
+QString TOrvObject0::ObjectTitle() const
+{
+    return TitleOrClassName(FObjectTitle, typeid(*this));
+}
+
+void TOrvObject0::Vlist(TOrvvarList& sl)
+{
+    sl.AddNode(ClassName());
+    sl.DecLevel(1);
+}
+
+void TOrvObject0::ListAndLower(TOrvvarList& sl)
+{
+    Vlist(sl);
+    sl.DecLevel(1);
+}
+
+TOrvObject::TOrvObject() : TOrvObject(QString(), QString())
+{
+}
+
+TOrvObject::TOrvObject(const QString& cTag0) : TOrvObject(QString(), cTag0)
+{
+}
+
+TOrvObject::TOrvObject(const QString& cObjectTitle, const QString& cTag0)
+    : TOrvObject0(cObjectTitle)
+{
+    InitTags(cTag0, true);
+}
+
+void TOrvObject::InitTags(const QString& cTag0, bool LogicTag)
+{
+    FTag0 = cTag0;
+    if (cTag0.isEmpty()) {
+        FTag.clear();
+        FTagLogic.clear();
+        return;
+    }
+    FTag = cTag0 + u'_';
+    FTagLogic = (LogicTag ? FTag : FTag0).toLower();
+}
+
+void TOrvObject::Vlist(TOrvvarList& sl, const QString& cName)
+{
+    sl.AddNodeAndTitle(cName);
+    if (cName != ClassName())
+        sl.addFmt(QStringLiteral("ClassName"), ClassName());
+    sl.addFmt(QStringLiteral("Enabled"), GetEnabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tag0"), GetTag0());
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("TagLogic"), GetTagLogic());
+}
+
+TOrvObjectOfList::TOrvObjectOfList(TOrvObjectList* cList) : FList(cList)
+{
+}
+
+TOrvObjectOfList::TOrvObjectOfList(TOrvObjectList* cList, const QString& cObjectTitle,
+                                   const QString& cTag0)
+    : TOrvObject(cObjectTitle, cTag0), FList(cList)
+{
+}
+
+int TOrvObjectOfList::GetRefNo() const
+{
+    return FList ? FList->IndexOf(this) : FrefNo;
+}
+
+void TOrvObjectOfList::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(ObjectTitle());
+    sl.addFmt(QStringLiteral("ClassName"), ClassName());
+    sl.addFmt(QStringLiteral("Enabled"), GetEnabled(), false);
+    sl.SetGoSort(true);
+}
+
+TOrvObjectList::TOrvObjectList() : TOrvObjectList(QString(), QString(), nullptr)
+{
+}
+
+TOrvObjectList::TOrvObjectList(const QString& cTag0) : TOrvObjectList(QString(), cTag0, nullptr)
+{
+}
+
+TOrvObjectList::TOrvObjectList(TOrvObjectListList* cList)
+    : TOrvObjectList(QString(), QString(), cList)
+{
+}
+
+TOrvObjectList::TOrvObjectList(const QString& cObjectTitle, const QString& cTag0,
+                               TOrvObjectListList* cList)
+    : FObjectTitle(cObjectTitle), FList(cList)
+{
+    InitTags(cTag0);
+}
+
+TOrvObjectList::~TOrvObjectList()
+{
+    Clear();
+}
+
+QString TOrvObjectList::ClassName() const
+{
+    return ClassNameOf(typeid(*this));
+}
+
+int TOrvObjectList::Add(TOrvObject0* item)
+{
+    FItems.push_back(item);
+    return Count() - 1;
+}
+
+int TOrvObjectList::Add(std::unique_ptr<TOrvObject0> item)
+{
+    if (!FOwnsObjects)
+        throw EOrvException(QStringLiteral(
+            "Une liste de consultation ne peut pas recevoir un objet à posséder."));
+    return Add(item.release());
+}
+
+int TOrvObjectList::IndexOf(const TOrvObject0* item) const
+{
+    const auto found = std::find(FItems.begin(), FItems.end(), item);
+    return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());
+}
+
+void TOrvObjectList::Delete(int index)
+{
+    TOrvObject0* item = FItems.at(static_cast<std::size_t>(index));
+    FItems.erase(FItems.begin() + index);
+    if (FOwnsObjects)
+        delete item;
+}
+
+void TOrvObjectList::Clear()
+{
+    std::vector<TOrvObject0*> items;
+    items.swap(FItems);
+    if (FOwnsObjects)
+        for (TOrvObject0* item : items)
+            delete item;
+}
+
+TOrvObject0* TOrvObjectList::GetItem(int Index) const
+{
+    return FItems.at(static_cast<std::size_t>(Index));
+}
+
+void TOrvObjectList::InitTags(const QString& cTag0)
+{
+    FTag0 = cTag0;
+    FTag = cTag0.isEmpty() ? QString() : cTag0 + u'_';
+    FTagLogic = cTag0.toLower();
+}
+
+QString TOrvObjectList::ObjectTitle() const
+{
+    return TitleOrClassName(FObjectTitle, typeid(*this));
+}
+
+int TOrvObjectList::GetNbActives() const
+{
+    return static_cast<int>(std::count_if(FItems.begin(), FItems.end(),
+                                          [](const TOrvObject0* item) { return item->Enabled(); }));
+}
+
+bool TOrvObjectList::GetEnabled() const
+{
+    FEnabled = std::any_of(FItems.begin(), FItems.end(),
+                           [](const TOrvObject0* item) { return item->Enabled(); });
+    return FEnabled;
+}
+
+int TOrvObjectList::GetRefNo() const
+{
+    return FList ? FList->IndexOf(this) : FRefNo;
+}
+
+void TOrvObjectList::Execute()
+{
+    for (int i = 0; i < Count(); ++i) {
+        TOrvObject0* item = GetItem(i);
+        if (item->Enabled())
+            item->Execute();
+    }
+}
+
+void TOrvObjectList::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(ObjectTitle(), GetNbActives());
+    for (int i = 0; i < Count(); ++i) {
+        TOrvObject0* item = GetItem(i);
+        if (item->Enabled()) {
+            item->Vlist(sl);
+            sl.DecLevel(1);
+        }
+    }
+    sl.DecLevel(1);
+}
+
+TOrvObjectListList::TOrvObjectListList(const QString& cTitle) : FObjectTitle(cTitle)
+{
+}
+
+QString TOrvObjectListList::ClassName() const
+{
+    return ClassNameOf(typeid(*this));
+}
+
+TOrvObjectList* TOrvObjectListList::Add(std::unique_ptr<TOrvObjectList> item)
+{
+    FItems.push_back(std::move(item));
+    return FItems.back().get();
+}
+
+int TOrvObjectListList::IndexOf(const TOrvObjectList* item) const
+{
+    const auto found = std::find_if(FItems.begin(), FItems.end(),
+                                    [item](const auto& own) { return own.get() == item; });
+    return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());
+}
+
+QString TOrvObjectListList::ObjectTitle() const
+{
+    return TitleOrClassName(FObjectTitle, typeid(*this));
+}
+
+TOrvObjectList* TOrvObjectListList::GetItem(int Index) const
+{
+    return FItems.at(static_cast<std::size_t>(Index)).get();
+}
+
+void TOrvObjectListList::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(ObjectTitle(), GetNbActives());
+    for (int i = 0; i < Count(); ++i) {
+        TOrvObjectList* list = GetItem(i);
+        if (list->Enabled())
+            list->Vlist(sl);
+    }
+    sl.DecLevel(1);
+}
+
+void TOrvObjectListList::Execute()
+{
+    for (int i = 0; i < Count(); ++i) {
+        TOrvObjectList* list = GetItem(i);
+        if (list->Enabled())
+            list->Execute();
+    }
+}
+
+int TOrvObjectListList::GetNbActives() const
+{
+    return static_cast<int>(std::count_if(FItems.begin(), FItems.end(),
+                                          [](const auto& list) { return list->Enabled(); }));
+}
+
+bool TOrvObjectListList::GetEnabled() const
+{
+    return std::any_of(FItems.begin(), FItems.end(),
+                       [](const auto& list) { return list->Enabled(); });
+}
