@@ -79,6 +79,31 @@ void RoundUpFromHalfway(TRoundedText& out, int lastDigit)
         PrependOne(out);
 }
 
+// Reads the exponent after the "e" of a to_chars text.
+int ReadExponent(const char* text, const char* end)
+{
+    const bool negative = *text == '-';
+    if (*text == '-' || *text == '+')
+        ++text;
+    int exponent = 0;
+    for (; text < end; ++text)
+        exponent = exponent * 10 + (*text - '0');
+    return negative ? -exponent : exponent;
+}
+
+// Reads to_chars' scientific text "d.ddde+XX".
+TDecimal ScientificDecimal(const char* text, const char* end)
+{
+    TDecimal result;
+    result.Digits[0] = *text++;
+    result.Count = 1;
+    if (*text == '.')
+        for (++text; *text != 'e'; ++text)
+            result.Digits[result.Count++] = *text;
+    result.Exponent = ReadExponent(text + 1, end);
+    return result;
+}
+
 int ExponentPosition(const TRoundedText& text)
 {
     for (int i = 0; i < text.Size; ++i)
@@ -96,11 +121,7 @@ void ScientificText(double magnitude, int significant, TRoundedText& out)
     const int mark = ExponentPosition(out);
     if ((out.Text[mark - 1] - '0') % 2 != 0)  // halves to even never end on an odd digit
         return;
-    int exponent = 0;
-    const char* exponentText = out.Text + mark + 1;
-    if (*exponentText == '+')
-        ++exponentText;
-    std::from_chars(exponentText, out.Text + out.Size, exponent);
+    const int exponent = ReadExponent(out.Text + mark + 1, out.Text + out.Size);
     if (!IsHalfway(magnitude, exponent - significant + 1))
         return;
     out.Size = int(std::to_chars(out.Text, end, magnitude, std::chars_format::scientific,
@@ -149,14 +170,7 @@ TDecimal DecimalOf(const TRoundedText& text)
         if (result.Count < TDecimal::Capacity)
             result.Digits[result.Count++] = c;
     }
-    int exponent = 0;
-    if (i < text.Size)
-    {
-        const char* exponentText = text.Text + i + 1;
-        if (*exponentText == '+')
-            ++exponentText;
-        std::from_chars(exponentText, text.Text + text.Size, exponent);
-    }
+    const int exponent = i < text.Size ? ReadExponent(text.Text + i + 1, text.Text + text.Size) : 0;
     result.Exponent = result.Count == 0 ? 0 : exponent + integerDigits - 1 - skipped;
     return result;
 }
@@ -202,10 +216,10 @@ TDecimal GeneralDigits(double magnitude, int significant)
     bool fast = significant <= 15 && magnitude >= std::numeric_limits<double>::min();
     if (fast)
     {
-        TRoundedText text;
-        text.Size = int(std::to_chars(text.Text, text.Text + sizeof text.Text, magnitude,
-                                      std::chars_format::scientific).ptr - text.Text);
-        result = DecimalOf(text);
+        char text[32];
+        const char* end =
+            std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+        result = ScientificDecimal(text, end);
         if (result.Count > significant)
         {
             if (result.Count == significant + 1 && result.Digits[significant] == '5')
