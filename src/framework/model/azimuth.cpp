@@ -1,0 +1,16 @@
+#include "framework/model/azimuth.h"
+
+#include "framework/localization/number_format.h"
+#include "framework/localization/orv_types.h"
+
+int AzimuthSectorIndex(double Azimuth)
+{
+    return static_cast<int>(Round(Azimuth / 22.5));
+}
+
+QString LookupTableText(int Table, int Index)
+{
+    if (Table != 0 || Index < 0 || Index >= static_cast<int>(CompassPoints.size()))
+        return QString();
+    return CompassPoints[static_cast<std::size_t>(Index)].toString();
+}
