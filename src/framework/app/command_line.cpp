@@ -1,5 +1,7 @@
 #include "framework/app/command_line.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace
@@ -35,4 +37,20 @@ std::vector<TCommandLineSwitch> CommandLineSwitches(const QStringList& arguments
             switches.push_back({plainMatch.captured(1), false, {}});
     }
     return switches;
+}
+
+QStringList ProcessArguments()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::arguments().mid(1);
+    // Before the application exists (start-up objects): the kernel's copy.
+    QFile file(QStringLiteral("/proc/self/cmdline"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments;
+    for (const QByteArray& argument : file.readAll().split('\0'))
+        arguments.append(QString::fromLocal8Bit(argument));
+    if (!arguments.isEmpty() && arguments.last().isEmpty())
+        arguments.removeLast();  // the text ends with a zero
+    return arguments.mid(1);
 }

@@ -21,3 +21,6 @@ bool IsSwitchArgument(const QString& argument);
 // The switches among `arguments` (the program name excluded), in order;
 // other arguments are left out.
 std::vector<TCommandLineSwitch> CommandLineSwitches(const QStringList& arguments);
+
+// The running process's arguments after the program name.
+QStringList ProcessArguments();

@@ -1,5 +1,7 @@
 #include "framework/app/kesto_file_utils.h"
 
+#include "framework/model/file_utils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +9,21 @@
 
 QString GetModuleFullName()
 {
-    // /proc/self/exe answers even before (or without) a QCoreApplication.
-    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return GetExeFileName();
+}
+
+QString FindFileCaseInsensitive(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (name.isEmpty() || !dir.exists())
+        return {};
+    if (dir.exists(name))
+        return dir.absoluteFilePath(name);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (QString::compare(entry, name, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(entry);
+    return {};
 }
 
 QString ProgramFolder()

@@ -7,6 +7,11 @@
 // Full file name of the running program.
 QString GetModuleFullName();
 
+// The entry of `folder` named `name`, letter case ignored (an exact match
+// first), as a full path; empty when there is none. File names that older
+// installations wrote in mixed case are found through it.
+QString FindFileCaseInsensitive(const QString& folder, const QString& name);
+
 // The program folder: the folder of the running program, with a trailing "/".
 QString ProgramFolder();
 
