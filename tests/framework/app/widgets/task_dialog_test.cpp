@@ -1,10 +1,12 @@
 #include "framework/app/widgets/task_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +107,21 @@ TEST(TaskDialogForm, CommonOkButton)
     ASSERT_NE(ok, nullptr);
     ok->click();
     EXPECT_EQ(form.Answer().Button, TKestoTaskDialog::OkButton);
+}
+
+TEST(QtDialogBackend, ShowsTheDialogModallyAndAnswersTheButtonPressed)
+{
+    TKestoTaskDialog request;
+    request.Title = QStringLiteral("Question");
+    request.Instruction = QStringLiteral("Continuer ?");
+    request.CustomButtons = {QStringLiteral("Oui"), QStringLiteral("Non")};
+    QTimer::singleShot(0, [] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QPushButton* yes = shown ? ButtonNamed(*shown, QStringLiteral("Oui")) : nullptr;
+        if (yes)
+            yes->click();
+        else if (shown)
+            shown->close();  // never leave the test waiting on a dialog
+    });
+    EXPECT_EQ(TQtDialogBackend().Execute(request).Button, 100);
 }
