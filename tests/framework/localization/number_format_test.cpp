@@ -379,3 +379,74 @@ TEST(RoundHalfAwayFromZero, DecidesOnTheExactBinaryValue)
     EXPECT_TRUE(std::isnan(RoundHalfAwayFromZero(std::nan(""), 2)));
 }
 }  // namespace
+
+namespace
+{
+struct PatternCase
+{
+    const char* pattern;
+    double value;
+    const char* expected;
+};
+
+TEST(FormatFloat, WritesPatternSections)
+{
+    const PatternCase cases[] = {
+        {"0.00", 1234.5, "1234.50"},
+        {"#,##0.00", 1234567.891, "1,234,567.89"},
+        {"#,##0.00", -1234.5, "-1,234.50"},
+        {"#,##0", 999.5, "1,000"},
+        {"#.##", 0.5, ".5"},
+        {"0.##", 1, "1"},
+        {"0.##", 1.5, "1.5"},
+        {"0.0#", 1, "1.0"},
+        {"0.0#", 1.25, "1.25"},
+        {"000", 7, "007"},
+        {"#", 0, ""},
+        {"0", 0, "0"},
+        {"0", 2.5, "3"},
+        {"0", -2.5, "-3"},
+        {"0.00", 0.125, "0.13"},
+        {"0.00", 1.005, "1.00"},
+        {"0.0", -0.04, "0.0"},
+        {"0.0", -0.05, "-0.1"},
+        {"#0.0", 12345.67, "12345.7"},
+        {"000-000", 12345, "012-345"},
+        {"\"$\"#,##0.00", 1234.5, "$1,234.50"},
+        {"0.00 'kWh'", 3.14159, "3.14 kWh"},
+        {"'a;b' 0", 5, "a;b 5"},
+        {"0.00;(0.00)", -5, "(5.00)"},
+        {"0.00;(0.00)", 5, "5.00"},
+        {"0.00;(0.00);'zero'", 0, "zero"},
+        {"0.00;(0.00);'zero'", 0.001, "zero"},
+        {"0.00;(0.00);'zero'", -0.001, "zero"},
+        {"0.00;;'zero'", -5, "-5.00"},
+        {"0.00;(0.00)", 0, "0.00"},
+        {"0;(0);'z';'w'", 0, "z"},
+        {"0.00E+00", 1234, "1.23E+03"},
+        {"0.00E+00", 0.000123, "1.23E-04"},
+        {"0.00E+00", -1234, "-1.23E+03"},
+        {"0.00e-00", 1234, "1.23e03"},
+        {"0.00E-0", 0.000123, "1.23E-4"},
+        {"00.00E+0", 1234, "12.34E+2"},
+        {"0.###E+0", 1200, "1.2E+3"},
+        {"0.00E+00", 0, "0.00E+00"},
+        {"0.00E+00", 9.999, "1.00E+01"},
+        {"", 1234.5, "1234.5"},
+        {"0.00", 1e20, "1E20"},
+        {"0.00", std::nan(""), "NAN"},
+    };
+    const TFormatSettings english = EnglishUserFormatSettings();
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value, english).toStdString(), c.expected)
+            << c.pattern << " " << c.value;
+}
+
+TEST(FormatFloat, GroupsOnlyWithTheSettingsThousandSeparator)
+{
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234567.891, FrenchUserFormatSettings()).toStdString(),
+              "1\u00A0234\u00A0567,89");
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234567.891).toStdString(), "1234567.89");
+    EXPECT_EQ(FormatFloat("0.0", 2.25, gCommaFormatSettings).toStdString(), "2,3");
+}
+}  // namespace
