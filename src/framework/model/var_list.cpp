@@ -2,6 +2,7 @@
 
 #include "framework/localization/number_format.h"
 #include "framework/localization/orv_types.h"
+#include "framework/model/number_text.h"
 #include "framework/model/text_lookup.h"
 
 #include <algorithm>
@@ -210,6 +211,47 @@ void TOrvvarList::addFmt(const QString& Key, const QString& df, int idex, const 
     addFmt(Key + FirstHalf(df) + QString::number(idex) + LastHalf(df), vlr);
 }
 
+void TOrvvarList::addFmt(const QString& Key, double v, int dg, int lg)
+{
+    addFmt(Key, NumText(v, dg, lg));
+}
+
+void TOrvvarList::addFmt(const QString& Key, double v, int dg, int lg, const QString& suf)
+{
+    addFmt(Key, NumText(v, dg, lg) + suf);
+}
+
+void TOrvvarList::addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg,
+                         int lg)
+{
+    addFmt(Key, FormatNumSelect(lg, dg, false, UsePoint, NoSpace, v));
+}
+
+void TOrvvarList::addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg,
+                         int lg, const QString& suf)
+{
+    addFmt(Key, FormatNumSelect(lg, dg, false, UsePoint, NoSpace, v) + suf);
+}
+
+void TOrvvarList::addFmt(const QString& Key, double v, bool IPSI, const QString& uIP,
+                         const QString& uSI, double ofs, double Mult, int dg, int lg)
+{
+    const QString unit = IPSI ? uSI : uIP;
+    addFmt(Key + QStringLiteral(" (") + unit + u')', NumText(IPSI ? (v + ofs) * Mult : v, dg, lg));
+}
+
+void TOrvvarList::addFmt(const QString& Key, const rTOrvxyzValues& pt, int dg, const QString& sep)
+{
+    const int precision = 10;
+    addFmt(Key, NumText(pt.x, dg, precision) + sep + NumText(pt.y, dg, precision) + sep
+                    + NumText(pt.z, dg, precision));
+}
+
+void TOrvvarList::addFmt(const QString& Key, TDateTime td, const TFormatSettings& fmt)
+{
+    addFmt(Key, DateTimeToStr(td, fmt));
+}
+
 void TOrvvarList::addFmt(int Code, const QString& vlr)
 {
     addFmt(QStringLiteral("<#") + QString::number(Code), vlr);
@@ -218,6 +260,31 @@ void TOrvvarList::addFmt(int Code, const QString& vlr)
 void TOrvvarList::addFmt(int v)
 {
     Add(QString::number(v));
+}
+
+void TOrvvarList::addFmt(double v, int dg, int lg)
+{
+    Add(NumText(v, dg, lg));
+}
+
+void TOrvvarList::addFmt(double v, bool IPSI, double ofs, double Mult, int dg, int lg)
+{
+    Add(NumText(IPSI ? (v + ofs) * Mult : v, dg, lg));
+}
+
+void TOrvvarList::addFmt(double v, bool NoSpace, bool UsePoint, int dg, int lg)
+{
+    Add(FormatNumSelect(lg, dg, false, UsePoint, NoSpace, v));
+}
+
+void TOrvvarList::addFmt(TDateTime td, const TFormatSettings& fmt)
+{
+    Add(DateTimeToStr(td, fmt));
+}
+
+QString TOrvvarList::NumText(double v, int dg, int lg) const
+{
+    return FormatNumSelect(lg, dg, false, FFloatUsePoint, FFloatNoSpace, v);
 }
 
 QString TOrvvarList::BoolText(bool TF, const QString& sT, const QString& sF)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/localization/date_time.h"
 #include "framework/localization/format_settings.h"
 #include "framework/model/string_list.h"
 #include "framework/model/tree_sink.h"
+#include "framework/model/xyz_values.h"
 
 #include <QCollator>
 #include <QString>
@@ -102,6 +104,16 @@ public:
     {
         addFmt(Key, BoolText(TF, TF01));
     }
+    void addFmt(const QString& Key, double v, int dg, int lg);
+    void addFmt(const QString& Key, double v, int dg, int lg, const QString& suf);
+    void addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg, int lg);
+    void addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg, int lg,
+                const QString& suf);
+    // IPSI: key "Key (uSI)" and (v + ofs) * Mult; else key "Key (uIP)" and v.
+    void addFmt(const QString& Key, double v, bool IPSI, const QString& uIP, const QString& uSI,
+                double ofs, double Mult, int dg, int lg);
+    void addFmt(const QString& Key, const rTOrvxyzValues& pt, int dg, const QString& sep);
+    void addFmt(const QString& Key, TDateTime td, const TFormatSettings& fmt);
     void addFmt(int Code, const QString& vlr);  // "<#Code=vlr"
 
     // Bare writers: straight into the list, even while sorting is on.
@@ -118,6 +130,10 @@ public:
     void addFmt(int v);
     void addFmt(double v) = delete;
     void addFmt(bool v) = delete;
+    void addFmt(double v, int dg, int lg);
+    void addFmt(double v, bool IPSI, double ofs, double Mult, int dg, int lg);
+    void addFmt(double v, bool NoSpace, bool UsePoint, int dg, int lg);
+    void addFmt(TDateTime td, const TFormatSettings& fmt);
 
     // Readers: the first line whose key matches ignoring case; the default
     // when there is none or its value does not read. Values are not trimmed.
@@ -137,6 +153,7 @@ public:
     void Update(const TStringList& vlNew);
 
 private:
+    QString NumText(double v, int dg, int lg) const;
     static QString BoolText(bool TF, const QString& sT, const QString& sF);
     static QString BoolText(bool TF, bool TF01);
     void AddSorted(const QString& line);

@@ -30,7 +30,7 @@ public:
     void Vlist(TOrvvarList& sl) override
     {
         TOrvObjectOfList::Vlist(sl);
-        sl.addFmt("Surface", "12.5");
+        sl.addFmt("Surface", 12.5, 1, 15);
         sl.addFmt("Hauteur", 3);
         sl.SetGoSort(false);
         Children.Vlist(sl);

@@ -1,6 +1,7 @@
 #include "framework/model/var_list.h"
 
 #include "listing_test_support.h"
+#include "framework/localization/date_time.h"
 #include "framework/localization/orv_types.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,65 @@ TEST(TOrvvarList, BooleanTextsFollowTheCaptionLanguage)
     EXPECT_EQ(Text(list.Lines()), Text(QStringList({"B=Yes", "B=No", "Yes", "F"})));
 }
 
+TEST(TOrvvarList, NumberWritersWithTheListOptions)
+{
+    const TUserFormatSettingsScope french(FrenchUserFormatSettings());
+    TOrvvarList list;
+    list.addFmt("V", 12.3, 4, 15);
+    list.addFmt("V", 1234567890.0, 4, 15);
+    list.addFmt("V", 1234.5, 2, 15, " kW");
+    list.addFmt("V", 1234.5, true, false, 1, 15);
+    list.addFmt("V", 1234.5, false, false, 1, 15, "!");
+    list.addFmt("V", 1234.5, false, true, 1, 15);
+    list.addFmt("Pt", rTOrvxyzValues{1, -2.5, 0}, 2, " | ");
+    EXPECT_EQ(Text(list.Lines()),
+              Text(QStringList({"V=12.3000", "V=1.2346E+9", "V=1234.50 kW", "V=1234,5",
+                           QString("V=1") + QChar(0xA0) + "234,5!", "V=1234.5",
+                           "Pt=1.00 | -2.50 | 0.00"})));
+
+    TOrvvarList userList(false, false);
+    userList.addFmt("V", 1234.5, 2, 15);
+    TOrvvarList noSpaceList(true, true);
+    noSpaceList.addFmt("V", 1234.5, 2, 15);
+    EXPECT_EQ(userList.GetVarS("V", ""), QString("1") + QChar(0xA0) + "234,50");
+    EXPECT_EQ(noSpaceList.GetVarS("V", ""), "1234,50");
+}
+
+TEST(TOrvvarList, UnitConvertingWriterNamesTheUnitInTheKey)
+{
+    TOrvvarList list;
+    list.addFmt("T", 50.0, true, "°F", "°C", -32.0, 5.0 / 9.0, 1, 15);
+    list.addFmt("T", 50.0, false, "°F", "°C", -32.0, 5.0 / 9.0, 1, 15);
+    list.addFmt(50.0, true, -32.0, 5.0 / 9.0, 1, 15);
+    list.addFmt(50.0, false, -32.0, 5.0 / 9.0, 1, 15);
+    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"T (°C)=10.0", "T (°F)=50.0", "10.0", "50.0"})));
+}
+
+TEST(TOrvvarList, BareWritersBypassTheSort)
+{
+    const TUserFormatSettingsScope french(FrenchUserFormatSettings());
+    TOrvvarList list;
+    list.SetGoSort(true);
+    list.addFmt(7);
+    list.addFmt(2.5, 2, 15);
+    list.addFmt(2.5, true, false, 1, 15);
+    list.addFmt("K", "v");
+    list.addFmt(EncodeDate(2024, 3, 5), gFileFormatSettings);
+    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"7", "2.50", "2,5", DateTimeToStr(EncodeDate(2024, 3, 5),
+                                                                            gFileFormatSettings)})));
+    list.SetGoSort(false);
+    EXPECT_EQ(list.Lines().last(), "K=v");
+}
+
+TEST(TOrvvarList, DateTimeWriterUsesTheGivenSettings)
+{
+    const TDateTime when = EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
+    TOrvvarList list;
+    list.addFmt("D", when, gFileFormatSettings);
+    EXPECT_EQ(list.GetVarS("D", ""), DateTimeToStr(when, gFileFormatSettings));
+    EXPECT_TRUE(list.GetVarS("D", "").startsWith("2024-03-05"));
+}
+
 TEST(TOrvvarList, ErrorBlockListsNumberedErrors)
 {
     TFakeTreeSink tree;
@@ -314,4 +374,19 @@ TEST(TOrvvarList, UpdateMergesByKey)
         list.Update(TStringList(c.update));
         EXPECT_EQ(Text(list.Lines()), Text(c.expected));
     }
+}
+
+TEST(TOrvvarList, DefaultListReadsBackWhatItWrites)
+{
+    const TUserFormatSettingsScope french(FrenchUserFormatSettings());
+    const TCaptionLanguageScope english(TOrvLanguage::lgEnglish);
+    TOrvvarList list;
+    list.addFmt("F", 1234.5678, 4, 15);
+    list.addFmt("G", 2e9, 4, 15);
+    list.addFmt("B", true, false);
+    list.addFmt("I", -17);
+    EXPECT_DOUBLE_EQ(list.GetVarF("F", 0), 1234.5678);
+    EXPECT_DOUBLE_EQ(list.GetVarF("G", 0), 2e9);
+    EXPECT_TRUE(list.GetVarB("B", false));
+    EXPECT_EQ(list.GetVarI("I", 0), -17);
 }
