@@ -115,7 +115,10 @@ QString TagUpperAscii(const QString& word)
 TTagConditionWord TagConditionWordOf(const QString& text)
 {
     static const std::array<const char*, 9> words = {"IFNOT", "IF", "OR", "AND", "NOT", "(", ")", "IFF", "THEN"};
-    return IndexIn<TTagConditionWord>(words, TagUpperAscii(detail::TrimBlanks(text)));
+    const QString word = detail::TrimBlanks(text);
+    if (word.size() > 5)  // most tags: value names, longer than any word
+        return TTagConditionWord::cwNone;
+    return IndexIn<TTagConditionWord>(words, TagUpperAscii(word));
 }
 
 TTagOperator TagOperatorOf(const QString& text)
