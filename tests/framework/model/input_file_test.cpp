@@ -147,6 +147,7 @@ TEST_F(InputFile, ValuesWrittenByTheAddFamily)
     File.addValue(QStringLiteral("X"), 2.5, 3);
     File.addValue(QStringLiteral("B"), true);
     File.addValue(QStringLiteral("T"), false, QStringLiteral("oui"), QStringLiteral("non"));
+    EXPECT_EQ(File.ListVal.Values(QStringLiteral("F")).toStdString(), "ABC.2");
     File.addText(QString(), QStringLiteral("ignored"));
     File.addText(QStringLiteral("f"), QStringLiteral("moved"));
     EXPECT_EQ(File.ListVal.Lines().join(u'|').toStdString(),
