@@ -1,12 +1,6 @@
 #pragma once
 
-// A point in space; the plan routines below ignore z.
-struct rTOrvxyzValues
-{
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
+#include "framework/model/xyz_values.h"
 
 // Signed distance in the x-y plane of P from the line through A and B:
 // positive when P lies on the side of smaller y of a segment rising from A to
