@@ -65,7 +65,8 @@ function(orv_make_tests target folder want_widgets)
     endif()
     add_executable(${target} ${all} ${main})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
+    target_compile_options(${target} PRIVATE ${ORV_WARNINGS}
+        -include ${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h)
     target_compile_definitions(${target} PRIVATE
         ORV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
