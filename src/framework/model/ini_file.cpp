@@ -1,10 +1,9 @@
 #include "framework/model/ini_file.h"
 
+#include "framework/localization/number_format.h"
 #include "framework/localization/text_codec.h"
 
 #include <QFile>
-
-#include <limits>
 
 namespace
 {
@@ -53,47 +52,6 @@ QString SingleLine(const QString& text)
     result.replace(u'\r', QStringLiteral("\\n"));
     result.replace(u'\n', QStringLiteral("\\n"));
     return result;
-}
-
-// Optional sign, then decimal digits, "$" or "0x" and hexadecimal digits.
-// Hexadecimal texts up to 8 digits fill all 32 bits ("$FFFFFFFF" is -1).
-bool ParseIniInteger(const QString& text, int& result)
-{
-    QStringView rest(text);
-    bool negative = false;
-    if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
-        negative = rest.front() == u'-';
-        rest = rest.sliced(1);
-    }
-    int base = 10;
-    if (rest.startsWith(u'$')) {
-        base = 16;
-        rest = rest.sliced(1);
-    } else if (rest.startsWith(u"0x", Qt::CaseInsensitive)) {
-        base = 16;
-        rest = rest.sliced(2);
-    }
-    if (rest.isEmpty() || rest.front() == u'+' || rest.front() == u'-')
-        return false;
-    bool ok = false;
-    const qulonglong magnitude = rest.toULongLong(&ok, base);
-    if (!ok)
-        return false;
-    qint64 value = 0;
-    if (base == 16) {
-        if (magnitude > std::numeric_limits<quint32>::max())
-            return false;
-        value = static_cast<qint32>(static_cast<quint32>(magnitude));
-    } else {
-        if (magnitude > static_cast<qulonglong>(std::numeric_limits<int>::max()) + 1)
-            return false;
-        value = static_cast<qint64>(magnitude);
-    }
-    value = negative ? -value : value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return false;
-    result = static_cast<int>(value);
-    return true;
 }
 
 }  // namespace
@@ -217,7 +175,7 @@ int TIniFile::ReadInteger(const QString& section, const QString& name, int fallb
 {
     int value = 0;
     const std::optional<QString> text = FindValue(section, name);
-    return text && ParseIniInteger(*text, value) ? value : fallback;
+    return text && TryStrToInt(*text, value) ? value : fallback;
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& name, int value)
