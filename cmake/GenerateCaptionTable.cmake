@@ -1,0 +1,97 @@
+# Turns the caption data file (tab-separated: name, source, French text; one
+# header line) into C++: one registration record per caption, declared in
+# caption_records.h, and the table of names and records in registration order
+# in caption_records.cpp.
+#
+#   cmake -DINPUT=<file.tsv> -DOUTPUT_DIR=<folder> -P GenerateCaptionTable.cmake
+#
+# The source column ("given", "quoted" or "provisional") says where a text
+# comes from; only the data file keeps it.
+
+if(NOT INPUT OR NOT OUTPUT_DIR)
+    message(FATAL_ERROR "GenerateCaptionTable: INPUT and OUTPUT_DIR are required")
+endif()
+
+file(READ "${INPUT}" content)
+# CMake lists split at ";" and brackets hold them together: park both while
+# the text is cut into lines.
+string(ASCII 1 semicolon)
+string(ASCII 2 open_bracket)
+string(ASCII 3 close_bracket)
+string(REPLACE ";" "${semicolon}" content "${content}")
+string(REPLACE "[" "${open_bracket}" content "${content}")
+string(REPLACE "]" "${close_bracket}" content "${content}")
+string(REPLACE "\r" "" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+
+set(declarations "")
+set(definitions "")
+set(rows "")
+set(count 0)
+set(line_number 0)
+foreach(line IN LISTS lines)
+    math(EXPR line_number "${line_number} + 1")
+    if(line_number EQUAL 1 OR line STREQUAL "")
+        continue()
+    endif()
+    if(NOT line MATCHES "^([^\t]+)\t([^\t]+)\t([^\t]*)$")
+        message(FATAL_ERROR "${INPUT}:${line_number}: expected name, source and text separated by tabs")
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    set(source "${CMAKE_MATCH_2}")
+    set(text "${CMAKE_MATCH_3}")
+    if(NOT name MATCHES "^(STR|zSTR|zStr|String)[A-Za-z0-9_]*$")
+        message(FATAL_ERROR "${INPUT}:${line_number}: \"${name}\" is not a caption name")
+    endif()
+    if(NOT source MATCHES "^(given|quoted|provisional)$")
+        message(FATAL_ERROR "${INPUT}:${line_number}: unknown source \"${source}\"")
+    endif()
+    if(DEFINED seen_${name})
+        message(FATAL_ERROR "${INPUT}:${line_number}: \"${name}\" is already on line ${seen_${name}}")
+    endif()
+    set(seen_${name} ${line_number})
+
+    string(REPLACE "${semicolon}" ";" text "${text}")
+    string(REPLACE "${open_bracket}" "[" text "${text}")
+    string(REPLACE "${close_bracket}" "]" text "${text}")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+
+    string(APPEND declarations "extern const TResStringRec ${name};\n")
+    string(APPEND definitions "const TResStringRec ${name}{u\"${text}\"};\n")
+    string(APPEND rows "    TCaptionTableRow{u\"${name}\", &${name}},\n")
+    math(EXPR count "${count} + 1")
+endforeach()
+
+set(banner "// Generated at build time from caption_table.tsv by GenerateCaptionTable.cmake: do not edit.")
+
+file(WRITE "${OUTPUT_DIR}/framework/localization/caption_records.h"
+"${banner}
+#pragma once
+
+#include \"framework/localization/res_string.h\"
+
+inline constexpr int CaptionTableCount = ${count};
+
+${declarations}")
+
+file(WRITE "${OUTPUT_DIR}/framework/localization/caption_records.cpp"
+"${banner}
+#include \"framework/localization/caption_table.h\"
+
+#include <array>
+
+${definitions}
+namespace
+{
+
+const std::array<TCaptionTableRow, CaptionTableCount> CaptionRows{
+${rows}};
+
+}  // namespace
+
+std::span<const TCaptionTableRow> CaptionTable()
+{
+    return CaptionRows;
+}
+")
