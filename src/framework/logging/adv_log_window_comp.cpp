@@ -1,6 +1,6 @@
 #include "framework/logging/adv_log_window_comp.h"
 
-#include "framework/app/kesto_dlg.h"
+#include "framework/app/kesto_application.h"
 #include "framework/localization/number_format.h"
 #include "framework/logging/log_pipe_record.h"
 #include "framework/logging/log_window.h"
@@ -313,15 +313,16 @@ void TKestoAdvLogWindowComp::SendRecord(const QByteArray& record)
 
 void TKestoAdvLogWindowComp::ShowLostConnectionWarning()
 {
-    if (FIgnoreLostConnection)
+    // Without an application object there is nobody to tell.
+    if (FIgnoreLostConnection || !gKestoApplication)
         return;
     bool ignore = false;
-    TKestoDlg().MessageDlgWithVerification(
+    gKestoApplication->ShowDialogErrorWithVerification(
         QStringLiteral("Connection impossible avec l'application de réception des log!"),
-        TMsgDlgType::mtError, {TKestoMsgDlgButton::kmbOK}, 0,
         QStringLiteral("Ignorer cet avertissement"), ignore,
-        QStringLiteral("Erreur de communication"),
-        QStringLiteral("Assurez vous que l'application «KESTOReceiver.exe» est en fonction"));
+        {.Title = QStringLiteral("Erreur de communication"),
+         .SousMsg = QStringLiteral(
+             "Assurez vous que l'application «KESTOReceiver.exe» est en fonction")});
     FIgnoreLostConnection = ignore;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/logging/adv_log_window_comp.h"
 
+#include "framework/app/kesto_application.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/localization/format_settings.h"
 #include "framework/logging/log_pipe_record.h"
@@ -231,14 +232,23 @@ TEST_F(ExternalLogTest, DeactivationDisconnectsAndTheNextRecordReconnects)
 
 // --- lost connection ------------------------------------------------------------
 
+// The warning goes through the application object's dialogs.
 class LostConnectionTest : public LogComponentTest
 {
 protected:
     LostConnectionTest()
     {
+        TKestoApplicationEnvironment environment;
+        environment.ModuleFileName = ProgramFolder.filePath(QStringLiteral("orvipr"));
+        environment.TempFolder = ProgramFolder.path() + u'/';
+        environment.DownloadFolder = ProgramFolder.path();
+        CreateKestoApplication(
+            [&] { return std::make_unique<TKestoApplication>(environment); });
         Log.SetOutputTarget(TKestoOutputTarget::kotExterne);
     }
+    ~LostConnectionTest() override { FreeKestoApplication(); }
 
+    QTemporaryDir ProgramFolder;
     TTestPipeFolder Folder;
     TScriptedDialogBackend Dialogs;
     TKestoDialogBackendScope DialogScope{Dialogs};
@@ -265,6 +275,15 @@ TEST_F(LostConnectionTest, WarningComesBackUntilIgnored)
     EXPECT_TRUE(Log.IgnoreLostConnection());
     Log.AddToLog(QStringLiteral("b"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
     EXPECT_EQ(Dialogs.Shown().size(), 11u);
+}
+
+TEST_F(LostConnectionTest, NoWarningWithoutAnApplicationObject)
+{
+    FreeKestoApplication();
+    Log.SetActive(true);
+    Log.AddToLog(QStringLiteral("a"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+    EXPECT_TRUE(Dialogs.Shown().empty());
+    EXPECT_FALSE(Log.PipeClient()->Connected());
 }
 
 TEST_F(LostConnectionTest, RecordsAreDroppedUntilAReceiverListens)
