@@ -1,5 +1,6 @@
 #include "framework/localization/velta_localizer.h"
 
+#include "framework/app/kesto_application.h"
 #include "framework/app/orv_exception.h"
 #include "framework/localization/caption_table.h"
 #include "framework/model/string_list.h"
@@ -97,6 +98,11 @@ void TVeltaLocalizer::CountUse(const QString& name)
 int TVeltaLocalizer::UsedCount(const QString& name) const
 {
     return FslRessNamesUsedCounter.value(name.toCaseFolded());
+}
+
+TKestoLangue TVeltaLocalizer::GetCurrentLangueID() const
+{
+    return FApp ? FApp->LanguageID() : FLangue;
 }
 
 QString TVeltaLocalizer::GetRessString(const TResStringRec& ID)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QIODevice;
+class TKestoApplication;
 class TStringList;
 
 // Told when the language or the unit mode of the localizer changes.
@@ -63,9 +64,12 @@ public:
     // Lookups of `name` so far (letter case ignored); 0 when never looked up.
     int UsedCount(const QString& name) const;
 
-    // The localizer's own language (French unless set).
-    TKestoLangue GetCurrentLangueID() const { return FLangue; }
+    // The linked application object's language when one is linked, else the
+    // localizer's own (French unless set). Nothing in the program links one.
+    TKestoLangue GetCurrentLangueID() const;
     void SetLangue(TKestoLangue value) { FLangue = value; }
+    TKestoApplication* Application() const { return FApp; }
+    void SetApplication(TKestoApplication* value) { FApp = value; }
 
     // Listeners are neither owned nor counted; one that goes away unregisters.
     void RegisterLocalizerListener(IOrvLocalizerListener* listener);
@@ -120,6 +124,7 @@ private:
     void CountUse(const QString& name);
 
     TKestoLangue FLangue = TKestoLangue::klFR;
+    TKestoApplication* FApp = nullptr;
     TOrvMeasuringUnitsMode FUnitsMode = TOrvMeasuringUnitsMode::omumImperial;
     std::vector<IOrvLocalizerListener*> FLstEvent;
     QHash<QString, int> FslRessNamesUsedCounter;  // by case-folded name

@@ -1,5 +1,6 @@
 #include "framework/localization/velta_localizer.h"
 
+#include "framework/app/kesto_application.h"
 #include "framework/app/orv_exception.h"
 #include "framework/localization/caption_table.h"
 #include "framework/model/string_list.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -104,6 +106,24 @@ TEST_F(Localizer, CurrentLanguageChoosesTheText)
     EXPECT_EQ(loc.GetRessString(Bonjour), "Hello");
     EXPECT_EQ(loc.GetRessStringWithEllipsis(Bonjour), "Hello...");
     EXPECT_EQ(loc.GetRessStringWithEllipsis(Bonjour, TKestoLangue::klFR), "Bonjour...");
+}
+
+TEST_F(Localizer, LinkedApplicationObjectGivesTheLanguage)
+{
+    loc.SetRessString(TKestoLangue::klEN, Bonjour, QStringLiteral("Hello"));
+    QTemporaryDir program;
+    TKestoApplicationEnvironment environment;
+    environment.ModuleFileName = program.filePath(QStringLiteral("orvipr"));
+    TKestoApplication app(environment);
+    app.SetLanguageID(TKestoLangue::klEN);
+
+    loc.SetApplication(&app);
+    EXPECT_EQ(loc.GetRessString(Bonjour), "Hello");
+    app.SetLanguageID(TKestoLangue::klFR);
+    loc.SetLangue(TKestoLangue::klEN);
+    EXPECT_EQ(loc.GetRessString(Bonjour), "Bonjour");
+    loc.SetApplication(nullptr);
+    EXPECT_EQ(loc.GetRessString(Bonjour), "Hello");
 }
 
 TEST_F(Localizer, UnregisteredCaptionAnswersItsOwnTextAndIsNotCounted)
