@@ -66,7 +66,7 @@ void TPipeClientThread::Execute()
         if (events[1].revents & (POLLIN | POLLHUP | POLLERR))
             ok = ReadMessage();
         if (ok && FPendingWrite && (events[1].revents & POLLOUT))
-            ok = CompleteWrite();
+            ok = Send();  // the pending write, again
     }
     if (FErrorCode != 0 && !IsNotConnected(FErrorCode))
         FClient.PostError(FPipe, FErrorCode);
@@ -87,8 +87,6 @@ bool TPipeClientThread::StartWrite()
     FPipeWrite = std::move(*next);
     return Send();
 }
-
-bool TPipeClientThread::CompleteWrite() { return Send(); }
 
 bool TPipeClientThread::Send()
 {

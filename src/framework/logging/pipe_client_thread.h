@@ -26,9 +26,8 @@ public:
 private:
     void Execute();
     bool StartWrite();
-    bool CompleteWrite();
     bool ReadMessage();
-    bool Send();
+    bool Send();  // the buffer being written; pending when the socket is full
     bool Fail(int errorCode);
 
     TKESTOPipeClient& FClient;
