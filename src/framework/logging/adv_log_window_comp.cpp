@@ -37,15 +37,15 @@ QString KestoLogValueText(const QVariant& valeur)
 {
     switch (valeur.typeId())
     {
-        case QMetaType::UnknownType:
-            return QString();
-        case QMetaType::Bool:
-            return valeur.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return FloatToStr(valeur.toDouble(), gUserFormatSettings);
-        default:
-            return valeur.toString();
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::Bool:
+        return valeur.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatToStr(valeur.toDouble(), gUserFormatSettings);
+    default:
+        return valeur.toString();
     }
 }
 
@@ -72,10 +72,7 @@ void TKestoAdvLogWindowComp::SetActive(bool active)
 
 void TKestoAdvLogWindowComp::SetOutputTarget(TKestoOutputTarget target)
 {
-    if (target == FOutputTarget)
-        return;
-    FOutputTarget = target;
-    if (FActive)
+    if (Change(FOutputTarget, target) && FActive)
         ApplyAll();
 }
 
@@ -235,25 +232,25 @@ void TKestoAdvLogWindowComp::ApplyOutputTarget()
 {
     switch (FOutputTarget)
     {
-        case TKestoOutputTarget::kotInterne:
-            if (!FLogWindow)
-                MakeWindow();
-            FKESTOPipeClient.reset();
-            break;
-        case TKestoOutputTarget::kotExterne:
-            if (!FKESTOPipeClient)
-                FKESTOPipeClient = std::make_unique<TKESTOPipeClient>();
-            FLogWindow.reset();
-            if (!FKESTOPipeClient->Connected())
-            {
-                FKESTOPipeClient->SetPipeName(FPipeName);
-                FKESTOPipeClient->SetServerName(QString());
-                if (!FKESTOPipeClient->Connect())
-                    ShowLostConnectionWarning();
-            }
-            break;
-        case TKestoOutputTarget::kotNull:
-            break;
+    case TKestoOutputTarget::kotInterne:
+        if (!FLogWindow)
+            MakeWindow();
+        FKESTOPipeClient.reset();
+        break;
+    case TKestoOutputTarget::kotExterne:
+        if (!FKESTOPipeClient)
+            FKESTOPipeClient = std::make_unique<TKESTOPipeClient>();
+        FLogWindow.reset();
+        if (!FKESTOPipeClient->Connected())
+        {
+            FKESTOPipeClient->SetPipeName(FPipeName);
+            FKESTOPipeClient->SetServerName(QString());
+            if (!FKESTOPipeClient->Connect())
+                ShowLostConnectionWarning();
+        }
+        break;
+    case TKestoOutputTarget::kotNull:
+        break;
     }
 }
 
@@ -275,19 +272,19 @@ void TKestoAdvLogWindowComp::ApplyActivity()
 {
     switch (FOutputTarget)
     {
-        case TKestoOutputTarget::kotInterne:
-            if (!FLogWindow)
-                ApplyAll();
-            FLogWindow->SetActive(FActive);
-            break;
-        case TKestoOutputTarget::kotExterne:
-            if (FActive)
-                ApplyAll();
-            else if (FKESTOPipeClient)
-                FKESTOPipeClient->Disconnect();
-            break;
-        case TKestoOutputTarget::kotNull:
-            break;
+    case TKestoOutputTarget::kotInterne:
+        if (!FLogWindow)
+            ApplyAll();
+        FLogWindow->SetActive(FActive);
+        break;
+    case TKestoOutputTarget::kotExterne:
+        if (FActive)
+            ApplyAll();
+        else if (FKESTOPipeClient)
+            FKESTOPipeClient->Disconnect();
+        break;
+    case TKestoOutputTarget::kotNull:
+        break;
     }
 }
 
@@ -321,8 +318,8 @@ void TKestoAdvLogWindowComp::ShowLostConnectionWarning()
         QStringLiteral("Connection impossible avec l'application de réception des log!"),
         QStringLiteral("Ignorer cet avertissement"), ignore,
         {.Title = QStringLiteral("Erreur de communication"),
-         .SousMsg = QStringLiteral(
-             "Assurez vous que l'application «KESTOReceiver.exe» est en fonction")});
+         .SousMsg =
+             QStringLiteral("Assurez vous que l'application «KESTOReceiver.exe» est en fonction")});
     FIgnoreLostConnection = ignore;
 }
 
@@ -389,16 +386,16 @@ void TKestoAdvLogWindowComp::Show()
 {
     switch (FOutputTarget)
     {
-        case TKestoOutputTarget::kotInterne:
-            if (!FLogWindow)
-                ApplyAll();
-            FLogWindow->Show();
-            break;
-        case TKestoOutputTarget::kotExterne:
-            SendRecord(Record::Bare(Code::lpcShow));
-            break;
-        case TKestoOutputTarget::kotNull:
-            break;
+    case TKestoOutputTarget::kotInterne:
+        if (!FLogWindow)
+            ApplyAll();
+        FLogWindow->Show();
+        break;
+    case TKestoOutputTarget::kotExterne:
+        SendRecord(Record::Bare(Code::lpcShow));
+        break;
+    case TKestoOutputTarget::kotNull:
+        break;
     }
 }
 
