@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace detail
+{
+
+// a + b, or an EOrvException naming `What` when the sum leaves the 32-bit
+// range: a kWh total that wrapped around would pass for a valid figure.
+int CheckedAdd(int a, int b, const QString& What);
+
+}  // namespace detail

@@ -1,0 +1,188 @@
+#include "models/modules/base/custom_project.h"
+
+#include "framework/model/short_codes.h"
+#include "framework/model/var_list.h"
+#include "models/modules/base/main_project.h"
+#include "models/modules/base/module_text.h"
+#include "models/modules/base/pme_library.h"
+
+TOrvPmeCustomProject::TOrvPmeCustomProject()
+    : FEEEmeasures(std::make_unique<TOrvPmeEEEmeasures>(this)),
+      FWarnings(std::make_unique<TOrvPmeMsgValidationList>(this))
+{
+}
+
+TOrvPmeCustomProject::~TOrvPmeCustomProject() = default;
+
+void TOrvPmeCustomProject::SetMainProject(TOrvPmeMainProject* Value)
+{
+    FMainProject = Value;
+    FEEEmeasures->SetMainProject(Value);
+}
+
+void TOrvPmeCustomProject::SetFinancialAid(std::unique_ptr<TOrvPmeCustomFinancialAid> Value)
+{
+    FFinancialAid = std::move(Value);
+}
+
+QString TOrvPmeCustomProject::LongName() const
+{
+    return PmeLibString(16) + u' ' + CategAndName();
+}
+
+int TOrvPmeCustomProject::IndexOf() const
+{
+    return FMainProject ? FMainProject->Projects().IndexOf(this) : -1;
+}
+
+bool TOrvPmeCustomProject::MainLocked() const
+{
+    return FMainProject && FMainProject->Locked();
+}
+
+TOrvPmeEEEmeasure* TOrvPmeCustomProject::NewMeasure(const QString& cName, const QString& cCode,
+                                                    int cKwh, int cRef)
+{
+    return FEEEmeasures->AppendRecord(cName, cCode, cKwh, cRef);
+}
+
+TOrvPmeEEEmeasure* TOrvPmeCustomProject::NewMeasure(const QString& cName, const QString& cCode)
+{
+    return NewMeasure(cName, cCode, 0, 0);
+}
+
+TOrvPmeEEEmeasure* TOrvPmeCustomProject::NewMeasure()
+{
+    return NewMeasure(QString(), QString(), 0, 0);
+}
+
+IOrvPmeErrorTree::TNode TOrvPmeCustomProject::GetErrorsObjectsRoot(IOrvPmeErrorTree& Nodes, int mode)
+{
+    if (!HaveErrors())
+        return IOrvPmeErrorTree::NoNode;
+    if (mode == 2)
+        return Nodes.AddChild(IOrvPmeErrorTree::NoNode, PmeLibString(8), this);
+    return Nodes.AddChild(Nodes.FirstNode(), LongName(), this);
+}
+
+QString TOrvPmeCustomProject::GetShortName() const
+{
+    return PmeLibString(16) + u' ' + Categ();
+}
+
+std::unique_ptr<TOrvvarList> TOrvPmeCustomProject::GetSummary()
+{
+    auto summary = std::make_unique<TOrvvarList>();
+    int enabledRecords = 0;
+    for (int i = 0; i < FEEEmeasures->Count(); ++i)
+        enabledRecords += FEEEmeasures->GetItem(i)->Enabled() ? 1 : 0;
+    summary->addFmt(PmeLibString(0), FName);
+    summary->addFmt(PmeLibString(37), FDescription);
+    summary->addFmt(PmeLibString(1), Categ());
+    summary->addFmt(PmeLibString(2), GetIsValid(), QString(), QString());
+    summary->addFmt(PmeLibString(3), enabledRecords);
+    if (FFinancialAid) {
+        summary->addFmt(PmeLibString(5), FFinancialAid->Dollars(), 0, 15, QStringLiteral(" $"));
+        summary->addFmt(PmeLibString(4), static_cast<double>(FFinancialAid->GetTotalKwhSavings()), 0,
+                        15, QStringLiteral(" kWh"));
+        summary->addFmt(PmeLibString(7), static_cast<double>(FFinancialAid->GetReferenceConsumption()),
+                        0, 15, QStringLiteral(" kWh"));
+    }
+    return summary;
+}
+
+void TOrvPmeCustomProject::InitVar()
+{
+    if (FFinancialAid)
+        FFinancialAid->InitVar();
+}
+
+void TOrvPmeCustomProject::ExecuteMeasures()
+{
+    FEEEmeasures->Clear();
+    FEEEmeasures->SetAidPerKwh(FFinancialAid ? FFinancialAid->AidperKwh() : 0.0);
+}
+
+TStringList TOrvPmeCustomProject::GetValues()
+{
+    FValues.Clear();
+    SaveVar();
+    FValues.WriteString(TagIni(), QStringLiteral("TYPE"), GetTag());
+    FValues.WriteString(TagIni(), QStringLiteral("VERNO"), GetVersionNumber());
+    FValues.WriteString(TagIni(), QStringLiteral("NAME"), FName);
+    FValues.WriteString(TagIni(), QStringLiteral("DESC"), FDescription);
+    FValues.WriteString(TagIni(), QStringLiteral("ID"), FXmlID);
+    if (FFinancialAid)
+        FFinancialAid->GetValues();
+    FEEEmeasures->WriteValues(FValues, TagIni());
+    return detail::ModuleTextLines(FValues);
+}
+
+void TOrvPmeCustomProject::SetValues(const TStringList& sl)
+{
+    FValues.SetStrings(sl);
+    FXmlID = FValues.ReadString(TagIni(), QStringLiteral("ID"), QString());
+    if (FXmlID.isEmpty()) {
+        const TStringList ids = FProjects ? FProjects->GetListIDs() : TStringList();
+        FXmlID = FMainProject ? FMainProject->NewCode(ids) : NewUniqueCode(&ids);
+    }
+    FName = detail::ReadModuleText(FValues, TagIni(), QStringLiteral("NAME"));
+    if (FName.isEmpty())
+        FName = QStringLiteral("Projet no ") + FXmlID;
+    FDescription = detail::ReadModuleText(FValues, TagIni(), QStringLiteral("DESC"));
+    FVersionNumber = FValues.ReadString(TagIni(), QStringLiteral("VERNO"), QStringLiteral("0"));
+    if (FFinancialAid)
+        FFinancialAid->SetValues();
+    FEEEmeasures->ReadValues(FValues, TagIni());
+}
+
+int TOrvPmeCustomProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
+{
+    const IOrvPmeErrorTree::TNode node = GetErrorsObjectsRoot(Nodes, mode);
+    if (node != IOrvPmeErrorTree::NoNode)
+        TOrvPmeMainProject::SetNodeNbErrors(Nodes, node, NbErrors());
+    return NbErrors();
+}
+
+void TOrvPmeCustomProject::Execute()
+{
+    if (MainLocked())
+        return;
+    FIsValidated = false;
+    FIsValid = GetIsValid();
+    if (FFinancialAid)
+        FFinancialAid->ResetResults();
+}
+
+void TOrvPmeCustomProject::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle((GetIsValid() ? QString() : QStringLiteral("x ")) + CategAndName());
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("XmlID"), FXmlID);
+    sl.addFmt(QStringLiteral("Name"), FName);
+    sl.addFmt(QStringLiteral("Description"), FDescription);
+    sl.addFmt(QStringLiteral("Categ"), Categ());
+    sl.addFmt(QStringLiteral("CategAndName"), CategAndName());
+    sl.addFmt(QStringLiteral("TypeOf"), PmeProjectTypeCaption(FTypeOf));
+    sl.addFmt(QStringLiteral("TypeOfList"), PmeProjectTypeCaption(TypeOfList()));
+    sl.addFmt(QStringLiteral("IndexOf"), IndexOf());
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
+    sl.addFmt(QStringLiteral("IsValidated"), FIsValidated, false);
+    sl.addFmt(QStringLiteral("Summary"), GetSummary()->CommaText());
+    sl.addFmt(QStringLiteral("IsAutonomous"), IsAutonomous(), false);
+    sl.addFmt(QStringLiteral("LongName"), LongName());
+    sl.addFmt(QStringLiteral("ShortName"), ShortName());
+    sl.addFmt(QStringLiteral("VersionNumber"), GetVersionNumber());
+    sl.addFmt(QStringLiteral("HaveErrors"), HaveErrors(), false);
+    sl.SetGoSort(false);
+    sl.addFmt(QStringLiteral("NbErrors"), NbErrors());
+    for (int i = 0; i < FListErrors.Count(); ++i)
+        sl.addFmt(QStringLiteral("ListErrors[%1]").arg(i), FListErrors[i]);
+    if (FFinancialAid) {
+        FFinancialAid->Vlist(sl);
+        sl.DecLevel(1);
+    }
+    FEEEmeasures->Vlist(sl);
+}

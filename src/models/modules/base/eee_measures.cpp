@@ -1,0 +1,414 @@
+#include "models/modules/base/eee_measures.h"
+
+#include "framework/app/orv_exception.h"
+#include "framework/localization/orv_types.h"
+#include "framework/model/month_lookup.h"
+#include "models/modules/base/checked_sum.h"
+#include "models/modules/base/custom_project.h"
+#include "models/modules/base/main_project.h"
+#include "models/modules/base/module_text.h"
+
+#include <algorithm>
+
+namespace
+{
+
+TOrvLanguage MainLanguage(const TOrvPmeEEEmeasure* measure)
+{
+    const TOrvPmeCustomProject* project = measure ? measure->Project() : nullptr;
+    const TOrvPmeMainProject* main = project ? project->MainProject() : nullptr;
+    return main ? main->Language() : TOrvLanguage::lgFrench;
+}
+
+QString EquKey(int index)
+{
+    return QStringLiteral("EQU%1").arg(index);
+}
+
+// The highest n of the sections "MESn" of the text, -1 when there is none.
+int LastMeasureSection(const TOrvMemIniFile& Values)
+{
+    int last = -1;
+    for (const QString& section : Values.ReadSections()) {
+        if (!section.startsWith(QStringLiteral("MES"), Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int index = section.mid(3).toInt(&ok);
+        if (ok && index >= 0)
+            last = std::max(last, index);
+    }
+    return last;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TOrvPmeInfoMeasure::TOrvPmeInfoMeasure(TOrvPmeEEEmeasure* cMeasure)
+    : TOrvObject(QStringLiteral("info"), QString()), FMeasure(cMeasure)
+{
+}
+
+void TOrvPmeInfoMeasure::SetDate(TDateTime x)
+{
+    FDate = x;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(x, year, month, day);
+    const int index = (month - 1) * 2 + static_cast<int>(MainLanguage(FMeasure));
+    FDateString = MonthTexts.at(static_cast<std::size_t>(index)).toString() + u' ' + QString::number(year);
+}
+
+void TOrvPmeInfoMeasure::SetDateString(const QString& s)
+{
+    FDateString = s;
+    const qsizetype blank = s.indexOf(u' ');
+    if (blank < 0)
+        return;
+    const int month = MonthIndexOfName(s.left(blank), TOrvLanguage::lgFrench);
+    if (month >= 12)
+        return;
+    bool ok = false;
+    int year = s.mid(blank + 1).trimmed().toInt(&ok);
+    TDateTime date = 0;
+    if (!ok || !TryEncodeDate(year, month + 1, 1, date))
+        date = EncodeDate(2000, month + 1, 1);
+    FDate = date;
+}
+
+void TOrvPmeInfoMeasure::WriteValues(TOrvMemIniFile& Values, const QString& Section) const
+{
+    Values.WriteString(Section, EquKey(0), FSystem);
+    Values.WriteString(Section, EquKey(1), FEquipment);
+    Values.WriteString(Section, EquKey(2), FEquipmentNumber);
+    Values.WriteString(Section, EquKey(3), FEquipmentHP);
+    Values.WriteString(Section, EquKey(4), FEquipmentMeter);
+    Values.WriteFloat(Section, EquKey(5), FDate);
+    Values.WriteString(Section, EquKey(6), FDateString);
+}
+
+void TOrvPmeInfoMeasure::ReadValues(const TOrvMemIniFile& Values, const QString& Section)
+{
+    FSystem = detail::ReadModuleText(Values, Section, EquKey(0));
+    FEquipment = detail::ReadModuleText(Values, Section, EquKey(1));
+    FEquipmentNumber = detail::ReadModuleText(Values, Section, EquKey(2));
+    FEquipmentHP = detail::ReadModuleText(Values, Section, EquKey(3));
+    FEquipmentMeter = detail::ReadModuleText(Values, Section, EquKey(4));
+    SetDate(Values.ReadFloat(Section, EquKey(5), 0));
+    SetDateString(detail::ReadModuleText(Values, Section, EquKey(6),
+                                         DateToStr(FDate, gUserFormatSettings)));
+}
+
+void TOrvPmeInfoMeasure::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(QStringLiteral("info"));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("System"), FSystem);
+    sl.addFmt(QStringLiteral("Equipment"), FEquipment);
+    sl.addFmt(QStringLiteral("EquipmentNumber"), FEquipmentNumber);
+    sl.addFmt(QStringLiteral("EquipmentHP"), FEquipmentHP);
+    sl.addFmt(QStringLiteral("EquipmentMeter"), FEquipmentMeter);
+    sl.addFmt(QStringLiteral("Date"), DateToStr(FDate, gUserFormatSettings));
+    sl.addFmt(QStringLiteral("DateString"), FDateString);
+    sl.SetGoSort(false);
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvPmeEEEmeasure::TOrvPmeEEEmeasure(TOrvPmeEEEmeasures* cMeasures, TOrvPmeCustomProject* cProject)
+    : TOrvObjectOfList(cMeasures),
+      FMeasures(cMeasures),
+      FProject(cProject),
+      FInfo(std::make_unique<TOrvPmeInfoMeasure>(this))
+{
+}
+
+void TOrvPmeEEEmeasure::AddFigures(int cNumberOf, int cKwh, int cRef, int cRef2, int cOpt)
+{
+    FNumberOf = detail::CheckedAdd(FNumberOf, cNumberOf, QStringLiteral("NumberOf"));
+    FKwhSavings = detail::CheckedAdd(FKwhSavings, cKwh, QStringLiteral("KwhSavings"));
+    FReferenceConsumption =
+        detail::CheckedAdd(FReferenceConsumption, cRef, QStringLiteral("ReferenceConsumption"));
+    FReferenceConsumption2 =
+        detail::CheckedAdd(FReferenceConsumption2, cRef2, QStringLiteral("ReferenceConsumption2"));
+    FOptimizedConsumption =
+        detail::CheckedAdd(FOptimizedConsumption, cOpt, QStringLiteral("OptimizedConsumption"));
+}
+
+TOrvPmeProjectType TOrvPmeEEEmeasure::TypeOf() const
+{
+    return FProject ? FProject->TypeOf() : TOrvPmeProjectType::pptUndefined;
+}
+
+QString TOrvPmeEEEmeasure::Categ() const
+{
+    return PmeProjectTypeCaption(TypeOf());
+}
+
+QString TOrvPmeEEEmeasure::CategType() const
+{
+    return PmeProjectTypeTag(TypeOf());
+}
+
+double TOrvPmeEEEmeasure::SavingsRatio() const
+{
+    return FReferenceConsumption2 == 0 ? 0.0
+                                       : static_cast<double>(FKwhSavings) / FReferenceConsumption2;
+}
+
+double TOrvPmeEEEmeasure::FinancialAid() const
+{
+    return FKwhSavings * (FMeasures ? FMeasures->AidPerKwh() : 0.0);
+}
+
+TOrvvarList& TOrvPmeEEEmeasure::ListValues()
+{
+    FListValues.Clear();
+    FListValues.Add(FName);
+    FListValues.Add(FHalvekCode);
+    FListValues.addFmt(Enabled(), false);
+    FListValues.Add(Categ());
+    FListValues.addFmt(FNumberOf);
+    FListValues.addFmt(FKwhSavings);
+    FListValues.addFmt(FReferenceConsumption);
+    return FListValues;
+}
+
+int TOrvPmeEEEmeasure::GetRefNo() const
+{
+    return FMeasures ? FMeasures->IndexOf(this) : FrefNo;
+}
+
+QString TOrvPmeEEEmeasure::GetTag() const
+{
+    return (FMeasures ? FMeasures->GetTag() : QStringLiteral("MES")) + QString::number(RefNo());
+}
+
+void TOrvPmeEEEmeasure::WriteValues(TOrvMemIniFile& Values) const
+{
+    const QString section = GetTag();
+    Values.WriteBool(section, QStringLiteral("ENA"), Enabled());
+    Values.WriteString(section, QStringLiteral("NAME"), FName);
+    Values.WriteString(section, QStringLiteral("CODE"), FHalvekCode);
+    Values.WriteString(section, QStringLiteral("CATEG"), Categ());
+    Values.WriteInteger(section, QStringLiteral("NBOF"), FNumberOf);
+    Values.WriteInteger(section, QStringLiteral("ECON"), FKwhSavings);
+    Values.WriteInteger(section, QStringLiteral("CREF"), FReferenceConsumption);
+    Values.WriteInteger(section, QStringLiteral("CREF2"), FReferenceConsumption2);
+    Values.WriteFloat(section, QStringLiteral("COST"), FCosts);
+    FInfo->WriteValues(Values, section);
+}
+
+void TOrvPmeEEEmeasure::ReadValues(const TOrvMemIniFile& Values)
+{
+    const QString section = GetTag();
+    SetEnabled(Values.ReadBool(section, QStringLiteral("ENA"), true));
+    FName = detail::ReadModuleText(Values, section, QStringLiteral("NAME"));
+    FHalvekCode = detail::ReadModuleText(Values, section, QStringLiteral("CODE"));
+    FNumberOf = Values.ReadInteger(section, QStringLiteral("NBOF"), 0);
+    FKwhSavings = Values.ReadInteger(section, QStringLiteral("ECON"), 0);
+    FReferenceConsumption = Values.ReadInteger(section, QStringLiteral("CREF"), 0);
+    FReferenceConsumption2 =
+        Values.ReadInteger(section, QStringLiteral("CREF2"), FReferenceConsumption);
+    FCosts = Values.ReadFloat(section, QStringLiteral("COST"), 0);
+    FInfo->ReadValues(Values, section);
+}
+
+void TOrvPmeEEEmeasure::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(FName);
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Name"), FName);
+    sl.addFmt(QStringLiteral("Categ"), Categ());
+    sl.addFmt(QStringLiteral("CategType"), CategType());
+    sl.addFmt(QStringLiteral("Code"), FHalvekCode);
+    sl.addFmt(QStringLiteral("NumberOf"), FNumberOf);
+    sl.addFmt(QStringLiteral("KwhSavings"), static_cast<double>(FKwhSavings), 0, 15);
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(FReferenceConsumption), 0, 15);
+    sl.addFmt(QStringLiteral("ReferenceConsumption2"), static_cast<double>(FReferenceConsumption2), 0, 15);
+    sl.addFmt(QStringLiteral("Costs"), FCosts, 2, 15);
+    sl.addFmt(QStringLiteral("ListValues"), ListValues().CommaText());
+    sl.addFmt(QStringLiteral("OptimizedConsumption"), static_cast<double>(FOptimizedConsumption), 0, 15);
+    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, 1, 15);
+    sl.addFmt(QStringLiteral("FinancialAid"), FinancialAid(), 2, 15);
+    sl.SetGoSort(false);
+    FInfo->Vlist(sl);
+    sl.DecLevel(1);
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvPmeEEEmeasures::TOrvPmeEEEmeasures(TOrvPmeCustomProject* cProject)
+    : TOrvObjectList(QStringLiteral("EEEMeasures"), QString()), FProject(cProject)
+{
+}
+
+TOrvPmeEEEmeasures::TOrvPmeEEEmeasures(TOrvPmeMainProject* cMainProject)
+    : TOrvObjectList(QStringLiteral("EEEMeasures"), QString()), FMainProject(cMainProject)
+{
+    SetOwnsObjects(false);
+}
+
+TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::GetItem(int Index) const
+{
+    return static_cast<TOrvPmeEEEmeasure*>(TOrvObjectList::GetItem(Index));
+}
+
+TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AppendRecord(const QString& cName, const QString& cCode,
+                                                    int cKwh, int cRef)
+{
+    auto record = std::make_unique<TOrvPmeEEEmeasure>(this, FProject);
+    record->SetName(cName);
+    record->SetHalvekCode(cCode);
+    record->SetKwhSavings(cKwh);
+    record->SetReferenceConsumption(cRef);
+    TOrvPmeEEEmeasure* result = record.get();
+    Add(std::move(record));
+    return result;
+}
+
+TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AddMeasure(const QString& cName, const QString& cCode,
+                                                  int cKwh, int cRef, int cOpt, int cRef2)
+{
+    TOrvPmeEEEmeasure* record = FDuplicateMes ? nullptr : GetMeasure(cCode);
+    if (record)
+        record->SetNumberOf(detail::CheckedAdd(record->NumberOf(), 1, QStringLiteral("NumberOf")));
+    else
+        record = FProject ? FProject->NewMeasure(cName, cCode) : AppendRecord(cName, cCode, 0, 0);
+    const int ref2 = cRef2 == -1 ? cRef : cRef2;
+    const int opt = cOpt == -1 ? ref2 - cKwh : cOpt;
+    record->AddFigures(0, cKwh, cRef, ref2, opt);
+    return record;
+}
+
+TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AddMeasure(TOrvPmeEEEmeasure* cMes)
+{
+    if (!cMes || !cMes->Enabled())
+        return nullptr;
+    TOrvPmeEEEmeasure* found = FDuplicateMes ? nullptr : GetMeasure(cMes->HalvekCode());
+    if (!found) {
+        if (OwnsObjects())
+            throw EOrvException(QStringLiteral(
+                "Une liste de mesures propriétaire ne peut pas recueillir la mesure d'une autre liste."));
+        Add(static_cast<TOrvObject0*>(cMes));
+        return cMes;
+    }
+    found->AddFigures(cMes->NumberOf(), cMes->KwhSavings(), cMes->ReferenceConsumption(),
+                      cMes->ReferenceConsumption2(), cMes->OptimizedConsumption());
+    return found;
+}
+
+void TOrvPmeEEEmeasures::AddMeasures(const TOrvPmeEEEmeasures& cMess)
+{
+    for (int i = 0; i < cMess.Count(); ++i)
+        AddMeasure(cMess.GetItem(i));
+}
+
+TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::GetMeasure(const QString& cCode) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (GetItem(i)->HalvekCode() == cCode)
+            return GetItem(i);
+    }
+    return nullptr;
+}
+
+TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::GetMeasure(const QString& cName, const QString& cCode) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (GetItem(i)->Name() == cName && GetItem(i)->HalvekCode() == cCode)
+            return GetItem(i);
+    }
+    return nullptr;
+}
+
+int TOrvPmeEEEmeasures::SumOf(int (TOrvPmeEEEmeasure::*Figure)() const, const QString& What) const
+{
+    int total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total = detail::CheckedAdd(total, (GetItem(i)->*Figure)(), What);
+    return total;
+}
+
+int TOrvPmeEEEmeasures::KwhSavings() const
+{
+    return SumOf(&TOrvPmeEEEmeasure::KwhSavings, QStringLiteral("KwhSavings"));
+}
+
+int TOrvPmeEEEmeasures::ReferenceConsumption() const
+{
+    return SumOf(&TOrvPmeEEEmeasure::ReferenceConsumption, QStringLiteral("ReferenceConsumption"));
+}
+
+int TOrvPmeEEEmeasures::OptimizedConsumption() const
+{
+    return SumOf(&TOrvPmeEEEmeasure::OptimizedConsumption, QStringLiteral("OptimizedConsumption"));
+}
+
+int TOrvPmeEEEmeasures::NumberOf() const
+{
+    return SumOf(&TOrvPmeEEEmeasure::NumberOf, QStringLiteral("NumberOf"));
+}
+
+double TOrvPmeEEEmeasures::Costs() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += GetItem(i)->Costs();
+    return total;
+}
+
+double TOrvPmeEEEmeasures::FinancialAid() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += GetItem(i)->FinancialAid();
+    return total;
+}
+
+double TOrvPmeEEEmeasures::SavingsRatio() const
+{
+    const int reference = ReferenceConsumption();
+    return reference == 0 ? 0.0 : static_cast<double>(KwhSavings()) / reference;
+}
+
+void TOrvPmeEEEmeasures::WriteValues(TOrvMemIniFile& Values, const QString& ProjSection) const
+{
+    Values.WriteInteger(ProjSection, QStringLiteral("NBOFMES"), Count());
+    for (int i = 0; i < Count(); ++i)
+        GetItem(i)->WriteValues(Values);
+}
+
+void TOrvPmeEEEmeasures::ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection)
+{
+    // A damaged count must not make millions of empty records: records
+    // beyond the last stored section would only hold defaults.
+    const int stored = Values.ReadInteger(ProjSection, QStringLiteral("NBOFMES"), 0);
+    const int count = std::min(stored, LastMeasureSection(Values) + 1);
+    for (int i = 0; i < count; ++i) {
+        TOrvPmeEEEmeasure* record = FProject ? FProject->NewMeasure() : AppendRecord({}, {}, 0, 0);
+        record->ReadValues(Values);
+    }
+}
+
+void TOrvPmeEEEmeasures::Vlist(TOrvvarList& sl)
+{
+    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(QStringLiteral("*Total*"));
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("KwhSavings"), static_cast<double>(KwhSavings()), 0, 15);
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(ReferenceConsumption()), 0, 15);
+    sl.addFmt(QStringLiteral("OptimizedConsumption"), static_cast<double>(OptimizedConsumption()), 0, 15);
+    sl.addFmt(QStringLiteral("FinancialAid"), FinancialAid(), 2, 15);
+    sl.addFmt(QStringLiteral("NumberOf"), NumberOf());
+    sl.addFmt(QStringLiteral("Costs"), Costs(), 2, 15);
+    sl.addFmt(QStringLiteral("AidPerKwh"), FAidPerKwh, 2, 15);
+    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, 1, 15);
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
+}

@@ -1,0 +1,349 @@
+#include "models/modules/base/financial_aid.h"
+
+#include "framework/app/orv_exception.h"
+#include "framework/model/number_text.h"
+#include "framework/model/var_list.h"
+#include "models/modules/base/custom_project.h"
+#include "models/modules/base/main_project.h"
+#include "models/modules/base/module_text.h"
+#include "models/modules/base/pme_library.h"
+
+TOrvPmeCustomFinancialAid::TOrvPmeCustomFinancialAid(TOrvPmeCustomProject* cProject,
+                                                     TOrvPmeMainProject* cMainProject,
+                                                     const QString& cTitle)
+    : TOrvObject(cTitle, QString()),
+      FProject(cProject),
+      FMainProject(cMainProject),
+      FAidTag(QStringLiteral("FINAID"))
+{
+}
+
+TOrvPmeCustomFinancialAid::TOrvPmeCustomFinancialAid(TOrvPmeMainProject* cMainProject,
+                                                     const QString& cTitle)
+    : TOrvPmeCustomFinancialAid(nullptr, cMainProject, cTitle)
+{
+}
+
+TOrvPmeCustomFinancialAid::TOrvPmeCustomFinancialAid(TOrvPmeCustomProject* cProject,
+                                                     const QString& cTitle)
+    : TOrvPmeCustomFinancialAid(cProject, cProject ? cProject->MainProject() : nullptr, cTitle)
+{
+}
+
+bool TOrvPmeCustomFinancialAid::Locked() const
+{
+    return FMainProject && FMainProject->Locked();
+}
+
+void TOrvPmeCustomFinancialAid::CheckIndex(int i)
+{
+    if (i != 0 && i != 1)
+        throw EOrvException(
+            QStringLiteral("Type de coûts hors limites : %1 (0 ou 1 attendu).").arg(i));
+}
+
+double TOrvPmeCustomFinancialAid::GetCostsRatio(int i) const
+{
+    CheckIndex(i);
+    return FCostsRatio[static_cast<std::size_t>(i)];
+}
+
+void TOrvPmeCustomFinancialAid::SetCostsRatio(int i, double Value)
+{
+    CheckIndex(i);
+    FCostsRatio[static_cast<std::size_t>(i)] = Value;
+}
+
+void TOrvPmeCustomFinancialAid::SetCostsByType(int i, double Value)
+{
+    CheckIndex(i);
+    FCostsByType[static_cast<std::size_t>(i)] = Value;
+}
+
+double TOrvPmeCustomFinancialAid::GetCostsByType(int i)
+{
+    CheckIndex(i);
+    return FCostsByType[static_cast<std::size_t>(i)];
+}
+
+bool TOrvPmeCustomFinancialAid::GetIsValid()
+{
+    return Dollars() > 0;
+}
+
+double TOrvPmeCustomFinancialAid::GetDollarsBrut()
+{
+    if (Locked())
+        return FDollarsBrut;
+    if (FLibraryFault || (FProject && !FProject->GetIsValid())) {
+        FDollarsBrut = 0;
+        return FDollarsBrut;
+    }
+    double dollars = DollarsFromKwh();
+    if (HaveCosts())
+        dollars = std::min(dollars, DollarsFromCosts());
+    if (FAidMaximum > 0)
+        dollars = std::min(dollars, FAidMaximum);
+    FDollarsBrut = dollars;
+    return FDollarsBrut;
+}
+
+int TOrvPmeCustomFinancialAid::GetTotalKwhSavings()
+{
+    if (!Locked() && FProject)
+        FTotalKwhSavings = FProject->EEEmeasures().KwhSavings();
+    return FTotalKwhSavings;
+}
+
+int TOrvPmeCustomFinancialAid::GetReferenceConsumption()
+{
+    if (!Locked() && FProject)
+        FReferenceConsumption = FProject->EEEmeasures().ReferenceConsumption();
+    return FReferenceConsumption;
+}
+
+TOrvMemIniFile* TOrvPmeCustomFinancialAid::GetValuesList()
+{
+    return FProject ? &FProject->Values() : nullptr;
+}
+
+TOrvPmeProjects* TOrvPmeCustomFinancialAid::GetProjectList()
+{
+    return FMainProject ? &FMainProject->Projects() : nullptr;
+}
+
+QString TOrvPmeCustomFinancialAid::GetCateg()
+{
+    return FProject ? FProject->Categ() : QString();
+}
+
+QString TOrvPmeCustomFinancialAid::GetDollarsFromCostsString()
+{
+    return FCostsRatio[1] > 0 ? QString() : DollarsFromCostsByTypeString(0);
+}
+
+void TOrvPmeCustomFinancialAid::ResetResults()
+{
+    FReferenceConsumption = 0;
+    FTotalKwhSavings = 0;
+    FDollarsBrut = 0;
+    FDollarsFromCosts = {};
+    FDollarsFromKwh = 0;
+    FBonusDollars = 0;
+}
+
+void TOrvPmeCustomFinancialAid::InitVar()
+{
+    const TOrvPmeAidRates& rates = PmeLibrary().AidRates();
+    FAidperKwh = rates.AidperKwh;
+    FCostsRatio = rates.CostsRatio;
+    FAidMinimum = rates.AidMinimum;
+    FAidMaximum = rates.AidMaximum;
+    FKwhMinimum = rates.KwhMinimum;
+    FLibraryFault = !rates.Complete;
+}
+
+void TOrvPmeCustomFinancialAid::GetValues()
+{
+    TOrvMemIniFile* values = GetValuesList();
+    if (!values)
+        return;
+    const QString section = GetTag();
+    values->WriteInteger(section, QStringLiteral("CREF"), GetReferenceConsumption());
+    values->WriteInteger(section, QStringLiteral("ECON"), GetTotalKwhSavings());
+    values->WriteFloat(section, QStringLiteral("BONI"), FBonusDollars);
+    values->WriteFloat(section, QStringLiteral("AFIN"), GetDollarsBrut());
+    values->WriteFloat(section, QStringLiteral("AFCST0"), GetDollarsFromCostsByType(0));
+    values->WriteFloat(section, QStringLiteral("AFCST1"), GetDollarsFromCostsByType(1));
+    values->WriteFloat(section, QStringLiteral("AFKWH"), DollarsFromKwh());
+    values->WriteFloat(section, QStringLiteral("DPKWH"), FAidperKwh);
+    values->WriteInteger(section, QStringLiteral("KWHMIN"), FKwhMinimum);
+    values->WriteFloat(section, QStringLiteral("AFMIN"), FAidMinimum);
+    values->WriteFloat(section, QStringLiteral("AFMAX"), FAidMaximum);
+    values->WriteFloat(section, QStringLiteral("CRAT0"), FCostsRatio[0]);
+    values->WriteFloat(section, QStringLiteral("CRAT1"), FCostsRatio[1]);
+    values->WriteFloat(section, QStringLiteral("COST0"), GetCostsByType(0));
+    values->WriteFloat(section, QStringLiteral("COST1"), GetCostsByType(1));
+}
+
+void TOrvPmeCustomFinancialAid::SetValues()
+{
+    const TOrvMemIniFile* values = GetValuesList();
+    if (!values)
+        return;
+    const QString section = GetTag();
+    const auto readFloat = [&](const char* key, double fallback) {
+        return values->ReadFloat(section, QString::fromLatin1(key), fallback);
+    };
+    FReferenceConsumption = values->ReadInteger(section, QStringLiteral("CREF"), 0);
+    FTotalKwhSavings = values->ReadInteger(section, QStringLiteral("ECON"), 0);
+    FBonusDollars = readFloat("BONI", 0);
+    FDollarsBrut = readFloat("AFIN", 0);
+    FDollarsFromCosts[0] = readFloat("AFCST0", 0);
+    FDollarsFromCosts[1] = readFloat("AFCST1", 0);
+    FDollarsFromKwh = readFloat("AFKWH", 0);
+    FAidperKwh = readFloat("DPKWH", 0);
+    FKwhMinimum = values->ReadInteger(section, QStringLiteral("KWHMIN"), 0);
+    FAidMinimum = readFloat("AFMIN", 0);
+    FAidMaximum = readFloat("AFMAX", 0);
+    // Texts of older versions hold the type-0 values under single keys.
+    FCostsByType[0] = readFloat("COST", -1);
+    if (GetCostsByType(0) == -1)
+        FCostsByType[0] = readFloat("COST0", 0);
+    FCostsRatio[0] = readFloat("CRAT", -1);
+    if (FCostsRatio[0] == -1)
+        FCostsRatio[0] = readFloat("CRAT0", 0);
+    FDollarsFromCosts[0] = readFloat("AFCST", -1);
+    if (GetDollarsFromCostsByType(0) == -1)
+        FDollarsFromCosts[0] = readFloat("AFCST0", 0);
+    FCostsByType[1] = readFloat("COST1", 0);
+    FCostsRatio[1] = readFloat("CRAT1", 0);
+    FDollarsFromCosts[1] = readFloat("AFCST1", 0);
+}
+
+void TOrvPmeCustomFinancialAid::Execute()
+{
+    TOrvPmeProjects* list = GetProjectList();
+    if (!list || list->Count() != 1)
+        return;
+    TOrvPmeCustomFinancialAid* single = list->GetItem(0)->FinancialAid();
+    if (!single)
+        return;
+    FAidMaximum = single->AidMaximum();
+    FAidMinimum = single->AidMinimum();
+    FAidperKwh = single->AidperKwh();
+    for (int i = 0; i < 2; ++i) {
+        FCostsByType[static_cast<std::size_t>(i)] = single->GetCostsByType(i);
+        FCostsRatio[static_cast<std::size_t>(i)] = single->GetCostsRatio(i);
+    }
+}
+
+double TOrvPmeCustomFinancialAid::GetDollarsFromCostsByType(int i)
+{
+    CheckIndex(i);
+    const auto index = static_cast<std::size_t>(i);
+    if (!Locked())
+        FDollarsFromCosts[index] = FCostsRatio[index] * GetCostsByType(i);
+    return FDollarsFromCosts[index];
+}
+
+double TOrvPmeCustomFinancialAid::DollarsFromKwh()
+{
+    if (Locked())
+        return FDollarsFromKwh;
+    FDollarsFromKwh = HaveMinimumKwh() ? FTotalKwhSavings * FAidperKwh + FBonusDollars : 0.0;
+    return FDollarsFromKwh;
+}
+
+double TOrvPmeCustomFinancialAid::DollarsFromCosts()
+{
+    return GetDollarsFromCostsByType(0) + GetDollarsFromCostsByType(1);
+}
+
+double TOrvPmeCustomFinancialAid::Costs()
+{
+    return GetCostsByType(0) + GetCostsByType(1);
+}
+
+double TOrvPmeCustomFinancialAid::Dollars()
+{
+    const double brut = GetDollarsBrut();
+    return brut >= FAidMinimum ? brut : 0.0;
+}
+
+double TOrvPmeCustomFinancialAid::DollarPerKwh()
+{
+    const int savings = GetTotalKwhSavings();
+    return savings == 0 ? 0.0 : GetDollarsBrut() / savings;
+}
+
+double TOrvPmeCustomFinancialAid::SavingsRatio()
+{
+    const int reference = GetReferenceConsumption();
+    return reference > 0 ? static_cast<double>(GetTotalKwhSavings()) / reference : 0.0;
+}
+
+bool TOrvPmeCustomFinancialAid::HaveBonus()
+{
+    return FBonusDollars > 0 && GetTotalKwhSavings() > 0;
+}
+
+bool TOrvPmeCustomFinancialAid::HaveCosts() const
+{
+    return FCostsRatio[0] != 0 || FCostsRatio[1] != 0;
+}
+
+bool TOrvPmeCustomFinancialAid::HaveMinimumKwh()
+{
+    return GetTotalKwhSavings() >= FKwhMinimum;
+}
+
+bool TOrvPmeCustomFinancialAid::HaveMinimumDollars()
+{
+    return GetDollarsBrut() >= FAidMinimum;
+}
+
+QString TOrvPmeCustomFinancialAid::DollarsFromKwhString()
+{
+    QString text = FormatNum(15, 0, false, GetTotalKwhSavings()) + QStringLiteral(" kWh  @ ")
+                 + FormatNum(5, 2, false, FAidperKwh) + QStringLiteral(" $ / kWh");
+    if (!HaveMinimumKwh())
+        text += QStringLiteral("  [ Minimum:") + FormatNum(15, 0, false, FKwhMinimum)
+              + QStringLiteral(" kWh ] ");
+    else if (HaveBonus())
+        text += QStringLiteral("  + ") + PmeLibString(6);
+    return text;
+}
+
+QString TOrvPmeCustomFinancialAid::DollarsMinimumString()
+{
+    if (FAidMinimum == 0 || HaveMinimumDollars())
+        return QString();
+    return QStringLiteral(" [ Minimum:") + FormatNum(15, 0, false, FAidMinimum) + QStringLiteral(" $ ]");
+}
+
+QString TOrvPmeCustomFinancialAid::DollarsFromCostsByTypeString(int i)
+{
+    if (!HaveCosts())
+        return QString();
+    return FormatNum(15, 0, false, GetCostsByType(i)) + QStringLiteral(" $   @ ")
+         + FormatNum(15, 0, false, GetCostsRatio(i) * 100) + QStringLiteral(" %");
+}
+
+void TOrvPmeCustomFinancialAid::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(ObjectTitle());
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(GetReferenceConsumption()), 0, 15);
+    sl.addFmt(QStringLiteral("TotalKwhSavings"), static_cast<double>(GetTotalKwhSavings()), 0, 15);
+    sl.addFmt(QStringLiteral("DollarsBrut"), GetDollarsBrut(), 2, 15);
+    sl.addFmt(QStringLiteral("Dollars"), Dollars(), 2, 15);
+    sl.addFmt(QStringLiteral("DollarPerKwh"), DollarPerKwh(), 4, 15);
+    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, 1, 15);
+    sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
+    sl.addFmt(QStringLiteral("KwhMinimum"), static_cast<double>(FKwhMinimum), 0, 15);
+    sl.addFmt(QStringLiteral("AidMinimum"), FAidMinimum, 0, 15);
+    sl.addFmt(QStringLiteral("AidMaximum"), FAidMaximum, 0, 15);
+    sl.addFmt(QStringLiteral("AidperKwh"), FAidperKwh, 2, 15);
+    sl.addFmt(QStringLiteral("BonusDollars"), FBonusDollars, 2, 15);
+    sl.addFmt(QStringLiteral("HaveCosts"), HaveCosts(), false);
+    sl.addFmt(QStringLiteral("HaveBonus"), HaveBonus(), false);
+    sl.addFmt(QStringLiteral("Costs"), Costs(), 2, 15);
+    sl.addFmt(QStringLiteral("DollarsFromCosts"), DollarsFromCosts(), 2, 15);
+    sl.addFmt(QStringLiteral("DollarsFromKwh"), DollarsFromKwh(), 2, 15);
+    sl.addFmt(QStringLiteral("DollarsFromKwhString"), DollarsFromKwhString());
+    sl.addFmt(QStringLiteral("DollarsFromCostsString"), GetDollarsFromCostsString());
+    sl.addFmt(QStringLiteral("BonusString"), GetBonusString());
+    sl.addFmt(QStringLiteral("HaveMinimumKwh"), HaveMinimumKwh(), false);
+    sl.addFmt(QStringLiteral("HaveMinimumDollars"), HaveMinimumDollars(), false);
+    for (int i = 0; i < 2; ++i) {
+        const QString index = QStringLiteral(" [%1]").arg(i);
+        sl.addFmt(QStringLiteral("CostsRatio") + index, GetCostsRatio(i), 4, 15);
+        sl.addFmt(QStringLiteral("CostsByType") + index, GetCostsByType(i), 2, 15);
+        sl.addFmt(QStringLiteral("DollarsFromCostsByType") + index, GetDollarsFromCostsByType(i), 2, 15);
+        sl.addFmt(QStringLiteral("DollarsFromCostsByTypeString") + index, DollarsFromCostsByTypeString(i));
+    }
+    sl.SetGoSort(false);
+}

@@ -1,0 +1,465 @@
+#include "models/modules/base/main_project.h"
+
+#include "framework/app/orv_exception.h"
+#include "framework/model/file_utils.h"
+#include "framework/model/var_list.h"
+#include "models/modules/base/module_text.h"
+#include "models/modules/base/oth_financial_aid.h"
+#include "models/modules/base/other_project.h"
+#include "models/modules/base/placeholder_project.h"
+#include "models/modules/base/pme_library.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+// The class of each module kind. The three engineering models are stand-ins
+// until their own classes exist.
+std::unique_ptr<TOrvPmeCustomProject> CreateProjectOfType(TOrvPmeProjectType TypeOf)
+{
+    if (PmeIsAutonomous(TypeOf))
+        return std::make_unique<TOrvPmePlaceholderProject>();
+    return std::make_unique<TOrvPmeOtherProject>();
+}
+
+std::unique_ptr<TOrvPmeCustomFinancialAid> CreateAidOfType(TOrvPmeCustomProject& Project)
+{
+    if (PmeIsAutonomous(Project.TypeOf()))
+        return std::make_unique<TOrvPmeCustomFinancialAid>(&Project);
+    return std::make_unique<TOrvOthFinancialAid>(&Project);
+}
+
+// Overwrites the file with the lines only when it already exists.
+void RewriteWhenPresent(const QString& FileName, const TStringList& Lines)
+{
+    if (QFileInfo(FileName).isFile())
+        Lines.SaveToFile(FileName);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TOrvPmeProjects::TOrvPmeProjects(TOrvPmeMainProject* cMainProject, TOrvPmeProjectType cTypeOf,
+                                 TOrvPmeProjectTypeList* cProjectList)
+    : TOrvObjectList(PmeProjectTypeCaption(cTypeOf), QString(), cProjectList),
+      FProjectList(cProjectList),
+      FTypeOf(cTypeOf),
+      FEEEmeasures(std::make_unique<TOrvPmeEEEmeasures>(cMainProject)),
+      FMainProject(cMainProject)
+{
+    SetOwnsObjects(cProjectList != nullptr);
+}
+
+TOrvPmeCustomProject* TOrvPmeProjects::GetItem(int Index) const
+{
+    return static_cast<TOrvPmeCustomProject*>(TOrvObjectList::GetItem(Index));
+}
+
+bool TOrvPmeProjects::IsValid() const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (GetItem(i)->GetIsValid())
+            return true;
+    }
+    return false;
+}
+
+int TOrvPmeProjects::NumberOfAutonomous() const
+{
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        count += GetItem(i)->IsAutonomous() ? 1 : 0;
+    return count;
+}
+
+void TOrvPmeProjects::AddMeasures()
+{
+    FEEEmeasures->Clear();
+    for (int i = 0; i < Count(); ++i)
+        FEEEmeasures->AddMeasures(GetItem(i)->EEEmeasures());
+}
+
+TStringList TOrvPmeProjects::GetListIDs() const
+{
+    TStringList ids;
+    for (int i = 0; i < Count(); ++i)
+        ids.Add(GetItem(i)->XmlID());
+    return ids;
+}
+
+void TOrvPmeProjects::Vlist(TOrvvarList& sl)
+{
+    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(QStringLiteral("*Total*"));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("TypeOf"), PmeProjectTypeTag(FTypeOf));
+    sl.addFmt(QStringLiteral("Categ"), Categ());
+    sl.addFmt(QStringLiteral("IsValid "), IsValid(), false);
+    sl.addFmt(QStringLiteral("NumberOfAutonomous"), NumberOfAutonomous());
+    sl.addFmt(QStringLiteral("NumberOfOthers"), NumberOfOthers());
+    sl.SetGoSort(false);
+    FEEEmeasures->Vlist(sl);
+    sl.DecLevel(1);
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvPmeProjectTypeList::TOrvPmeProjectTypeList() : TOrvObjectListList(QStringLiteral("ProjectsList"))
+{
+}
+
+TOrvPmeProjects* TOrvPmeProjectTypeList::GetItem(int Index) const
+{
+    return static_cast<TOrvPmeProjects*>(TOrvObjectListList::GetItem(Index));
+}
+
+TOrvPmeProjects* TOrvPmeProjectTypeList::GetProjectsOfType(TOrvPmeProjectType TypeOf) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (GetItem(i)->TypeOf() == TypeOf)
+            return GetItem(i);
+    }
+    return nullptr;
+}
+
+void TOrvPmeProjectTypeList::AddMeasures()
+{
+    for (int i = 0; i < Count(); ++i)
+        GetItem(i)->AddMeasures();
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvPmeMainProject::TOrvPmeMainProject()
+    : TOrvCustomProject(TOrvProjectType::ptUndefined),
+      FProjects(std::make_unique<TOrvPmeProjects>(this, TOrvPmeProjectType::pptMain, nullptr)),
+      FTotFinancialAid(std::make_unique<TOrvPmeMainFinancialAid>(this)),
+      FOthFinancialAid(std::make_unique<TOrvPmeOthersFinancialAid>(this)),
+      FAutFinancialAid(std::make_unique<TOrvPmeAutonomousFinancialAid>(this)),
+      FAutonomousProjects(std::make_unique<TOrvPmeProjects>(this, TOrvPmeProjectType::pptAutonome, nullptr)),
+      FOtherProjects(std::make_unique<TOrvPmeProjects>(this, TOrvPmeProjectType::pptOther, nullptr))
+{
+    for (int i = static_cast<int>(TOrvPmeProjectType::pptRefrigeration); i < PmeProjectTypeCount; ++i)
+        FProjectsList.Add(std::make_unique<TOrvPmeProjects>(this, static_cast<TOrvPmeProjectType>(i),
+                                                            &FProjectsList));
+}
+
+TOrvPmeMainProject::~TOrvPmeMainProject()
+{
+    // The views refer to projects that the type lists own.
+    ClearCollectedRecords();
+    FProjects->Clear();
+    FAutonomousProjects->Clear();
+    FOtherProjects->Clear();
+    FProjectsList.Clear();
+}
+
+void TOrvPmeMainProject::InitLib(const QString& LibFileName)
+{
+    PmeLibrary().InitLib(LibFileName);
+}
+
+void TOrvPmeMainProject::InitLib(QIODevice& LibStream)
+{
+    PmeLibrary().InitLib(LibStream);
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf)
+{
+    return NewProject(cTypeOf, TStringList(), TOrvPmeConfigNewType::pcntInitial);
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
+                                                     TOrvPmeConfigNewType TypeOfConfig)
+{
+    return NewProject(cTypeOf, TStringList(), TypeOfConfig);
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(const TStringList& slInit)
+{
+    TOrvMemIniFile text;
+    text.SetStrings(slInit);
+    const QString tag = text.ReadString(TagIni(), QStringLiteral("TYPE"), QString());
+    TOrvPmeProjectType typeOf = TOrvPmeProjectType::pptUndefined;
+    if (!PmeProjectTypeFromTag(tag, typeOf) || !PmeIsCreatable(typeOf)) {
+        FLoadWarnings.append(
+            QStringLiteral("Projet de module de type inconnu « %1 » ignoré ; ses données sont "
+                           "conservées telles quelles dans le document.")
+                .arg(tag));
+        return nullptr;
+    }
+    return NewProject(typeOf, slInit, TOrvPmeConfigNewType::pcntList);
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
+                                                     const TStringList& slInit)
+{
+    return NewProject(cTypeOf, slInit, TOrvPmeConfigNewType::pcntList);
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
+                                                     const TStringList& slInit,
+                                                     TOrvPmeConfigNewType TypeOfConfig)
+{
+    TOrvPmeProjects* typeList = FProjectsList.GetProjectsOfType(cTypeOf);
+    if (!typeList)
+        throw EOrvException(
+            QStringLiteral("Aucun projet de module ne peut être du type « %1 ».").arg(PmeProjectTypeTag(cTypeOf)));
+    std::unique_ptr<TOrvPmeCustomProject> created = CreateProjectOfType(cTypeOf);
+    TOrvPmeCustomProject* project = created.get();
+    project->SetMainProject(this);
+    project->SetTypeOf(cTypeOf);
+    project->SetXmlID(NewCode(FProjects->GetListIDs()));
+    project->SetName(PmeLibString(10) + u' ' + project->XmlID());
+    typeList->Add(std::move(created));
+    FProjects->Add(project);
+    if (project->IsAutonomous()) {
+        FAutonomousProjects->Add(project);
+        project->SetProjects(typeList);
+    } else {
+        FOtherProjects->Add(project);
+        project->SetProjects(FOtherProjects.get());
+    }
+    project->SetFinancialAid(CreateAidOfType(*project));
+    switch (TypeOfConfig) {
+    case TOrvPmeConfigNewType::pcntList:
+        project->SetValues(slInit);
+        break;
+    case TOrvPmeConfigNewType::pcntInitial:
+        project->ConfigureNew(TOrvPmeConfigNewType::pcntInitial);
+        break;
+    case TOrvPmeConfigNewType::pcntNone:
+        break;
+    }
+    if (TypeOfConfig != TOrvPmeConfigNewType::pcntNone) {
+        project->Initialize();
+        project->Execute();
+    }
+    return project;
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::AddProject(TOrvPmeProjectType cTypeOf)
+{
+    return NewProject(cTypeOf, TStringList(), TOrvPmeConfigNewType::pcntNone);
+}
+
+TOrvPmeCustomProject* TOrvPmeMainProject::AddProject(const TStringList& slInit)
+{
+    return NewProject(slInit);
+}
+
+void TOrvPmeMainProject::DeleteProject(TOrvPmeCustomProject* cProject)
+{
+    if (!cProject)
+        return;
+    for (TOrvPmeProjects* view : {FAutonomousProjects.get(), FOtherProjects.get(), FProjects.get()}) {
+        const int index = view->IndexOf(cProject);
+        if (index >= 0)
+            view->Delete(index);
+    }
+    // Collected records may be the project's own.
+    ClearCollectedRecords();
+    if (TOrvPmeProjects* typeList = FProjectsList.GetProjectsOfType(cProject->TypeOf())) {
+        const int index = typeList->IndexOf(cProject);
+        if (index >= 0)
+            typeList->Delete(index);
+    }
+}
+
+void TOrvPmeMainProject::ClearCollectedRecords()
+{
+    FProjects->EEEmeasures().Clear();
+    FAutonomousProjects->EEEmeasures().Clear();
+    FOtherProjects->EEEmeasures().Clear();
+    for (int i = 0; i < FProjectsList.Count(); ++i)
+        FProjectsList.GetItem(i)->EEEmeasures().Clear();
+}
+
+void TOrvPmeMainProject::Clear()
+{
+    FProjects->Clear();
+    FAutonomousProjects->Clear();
+    FOtherProjects->Clear();
+    ClearCollectedRecords();
+    for (int i = 0; i < FProjectsList.Count(); ++i)
+        FProjectsList.GetItem(i)->Clear();
+    FNumberOfProjects = 0;
+    Execute();
+}
+
+void TOrvPmeMainProject::LoadDocument(const QString& MainText,
+                                      std::span<IOrvPmeModuleRecord* const> Records)
+{
+    Clear();
+    FLoadWarnings.clear();
+    TStringList main;
+    main.SetText(MainText);
+    SetValues(main);
+    for (IOrvPmeModuleRecord* record : Records) {
+        TStringList text;
+        text.SetText(record->ProjectData());
+        AddProject(text);
+    }
+}
+
+TStringList TOrvPmeMainProject::GetValues()
+{
+    FValues.Clear();
+    FValues.WriteString(TagIni(), QStringLiteral("VERSION"), GetExeFileVersion());
+    FValues.WriteBool(TagIni(), QStringLiteral("UNSI"), FUnitesSI);
+    FValues.WriteBool(TagIni(), QStringLiteral("LOCK"), FLocked);
+    FValues.WriteBool(TagIni(), QStringLiteral("ANAL"), FAnalysisMode);
+    FValues.WriteInteger(TagIni(), QStringLiteral("NBPRJ"), FProjects->Count());
+    FOthFinancialAid->GetValues();
+    FAutFinancialAid->GetValues();
+    FTotFinancialAid->GetValues();
+    return detail::ModuleTextLines(FValues);
+}
+
+void TOrvPmeMainProject::SetValues(const TStringList& sl)
+{
+    FValues.SetStrings(sl);
+    FUnitesSI = FValues.ReadBool(TagIni(), QStringLiteral("UNSI"), false);
+    FLocked = FValues.ReadBool(TagIni(), QStringLiteral("LOCK"), false);
+    FAnalysisMode = FValues.ReadBool(TagIni(), QStringLiteral("ANAL"), false);
+    FNumberOfProjects = FValues.ReadInteger(TagIni(), QStringLiteral("NBPRJ"), 0);
+    FOthFinancialAid->SetValues();
+    FAutFinancialAid->SetValues();
+    FTotFinancialAid->SetValues();
+}
+
+int TOrvPmeMainProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
+{
+    const IOrvPmeErrorTree::TNode top = Nodes.AddChild(IOrvPmeErrorTree::NoNode, PmeLibString(8), nullptr);
+    int total = 0;
+    for (int i = 0; i < FProjects->Count(); ++i)
+        total += FProjects->GetItem(i)->GetErrorsObjects(Nodes, mode);
+    SetNodeNbErrors(Nodes, top, total);
+    return total;
+}
+
+void TOrvPmeMainProject::SetNodeNbErrors(IOrvPmeErrorTree& Nodes, IOrvPmeErrorTree::TNode Node,
+                                         int nbErr)
+{
+    if (nbErr < 1) {
+        Nodes.DeleteNode(Node);
+        return;
+    }
+    Nodes.SetCaption(Node, Nodes.Caption(Node) + QStringLiteral("  ( %1 ").arg(nbErr) + PmeLibString(9)
+                               + (nbErr >= 2 ? QStringLiteral("s") : QString()) + QStringLiteral(" )"));
+}
+
+int TOrvPmeMainProject::GetNbErrors() const
+{
+    int total = 0;
+    for (int i = 0; i < FProjects->Count(); ++i)
+        total += FProjects->GetItem(i)->GetNbErrors();
+    return total;
+}
+
+std::unique_ptr<TOrvvarList> TOrvPmeMainProject::GetPinFileValues()
+{
+    auto pin = std::make_unique<TOrvvarList>();
+    pin->AddSectionTitle1(GetTag());
+    pin->Add(QString());
+    pin->AddStrings(GetValues());
+    for (int i = 0; i < FProjects->Count(); ++i) {
+        pin->AddSectionTitle1(TagIni() + QString::number(i));
+        pin->AddStrings(FProjects->GetItem(i)->GetValues());
+    }
+    return pin;
+}
+
+void TOrvPmeMainProject::ExecuteMeasures()
+{
+    if (!FLocked) {
+        FOthFinancialAid->ResetResults();
+        FAutFinancialAid->ResetResults();
+        FTotFinancialAid->ResetResults();
+    }
+    ClearCollectedRecords();
+    FProjectsList.AddMeasures();
+    FProjects->AddMeasures();
+    FAutonomousProjects->AddMeasures();
+    FOtherProjects->AddMeasures();
+    FAutFinancialAid->Execute();
+    FOthFinancialAid->Execute();
+    FTotFinancialAid->Execute();
+}
+
+QString TOrvPmeMainProject::NewCode(const TStringList& Ids) const
+{
+    return NewUniqueCode(&Ids, FCodeSources);
+}
+
+bool TOrvPmeMainProject::GetIsValid() const
+{
+    for (int i = 0; i < FProjects->Count(); ++i) {
+        const TOrvPmeCustomProject* project = FProjects->GetItem(i);
+        if (project->Enabled() && project->GetIsValid())
+            return true;
+    }
+    return false;
+}
+
+void TOrvPmeMainProject::InitVar()
+{
+    FTotFinancialAid->InitVar();
+    // Lists of several projects compute with the library's rates; a list of
+    // one takes that project's rates in ExecuteMeasures.
+    if (!FLocked) {
+        FAutFinancialAid->InitVar();
+        FOthFinancialAid->InitVar();
+    }
+}
+
+void TOrvPmeMainProject::Execute()
+{
+    InitVar();
+    for (int i = 0; i < FProjects->Count(); ++i) {
+        TOrvPmeCustomProject* project = FProjects->GetItem(i);
+        if (project->Enabled())
+            project->Execute();
+    }
+    ExecuteMeasures();
+    const QString folder = PathEXE();
+    if (QFileInfo(folder + QStringLiteral("debug.txt")).isFile()) {
+        TOrvvarList listing;
+        Vlist(listing);
+        RewriteWhenPresent(folder + QStringLiteral("debug.txt"), listing);
+    }
+    if (QFileInfo(folder + QStringLiteral("debug.pin")).isFile())
+        RewriteWhenPresent(folder + QStringLiteral("debug.pin"), *GetPinFileValues());
+}
+
+void TOrvPmeMainProject::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(QStringLiteral("MainProject"));
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("TypeOfPme"), PmeProjectTypeCaption(TypeOfPme()));
+    sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("TagIni"), TagIni());
+    sl.addFmt(QStringLiteral("UnitesSI"), FUnitesSI, false);
+    sl.addFmt(QStringLiteral("Locked"), FLocked, false);
+    sl.addFmt(QStringLiteral("OtherProjects.Count"), FOtherProjects->Count());
+    sl.addFmt(QStringLiteral("AutonomousProjects.Count"), FAutonomousProjects->Count());
+    sl.addFmt(QStringLiteral("Projects.Count"), FProjects->Count());
+    sl.addFmt(QStringLiteral("NumberOfProjects"), FNumberOfProjects);
+    sl.addFmt(QStringLiteral("AnalysisMode"), FAnalysisMode, false);
+    sl.addFmt(QStringLiteral("NbErrors"), GetNbErrors());
+    sl.SetGoSort(false);
+    for (TOrvPmeCustomFinancialAid* aid : std::initializer_list<TOrvPmeCustomFinancialAid*>{
+             FTotFinancialAid.get(), FAutFinancialAid.get(), FOthFinancialAid.get()}) {
+        aid->Vlist(sl);
+        sl.DecLevel(1);
+    }
+    FProjects->EEEmeasures().Vlist(sl);
+    FProjectsList.Vlist(sl);
+    FAutonomousProjects->Vlist(sl);
+    FOtherProjects->Vlist(sl);
+    sl.DecLevel(1);
+}

@@ -1,0 +1,10 @@
+#include "models/modules/base/other_project.h"
+
+#include "models/modules/base/module_text.h"
+
+TStringList TOrvPmeOtherProject::GetValues()
+{
+    TOrvPmeCustomProject::GetValues();
+    Values().WriteTstrings(QStringLiteral("EXTERN"), FSLvar);
+    return detail::ModuleTextLines(Values());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/localization/format_settings.h"
+#include "models/modules/base/pme_library.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// The small test library: strings named after their role ("Projet" is
+// string 10, "erreur" string 9...), AFKWH 0.10 $/kWh, AFRAT 50 % and 25 %,
+// AFMIN 1 000 $, AFMAX 100 000 $, KWHMIN 10 000 kWh.
+inline QString TestLibraryFile()
+{
+    return QStringLiteral(ORV_TEST_FIXTURES "/models/module_library.txt");
+}
+
+// Loads the test library for the test and empties the library afterwards;
+// the user's number settings are pinned to French.
+class TModuleLibraryTest : public testing::Test
+{
+protected:
+    TModuleLibraryTest() { PmeLibrary().InitLib(TestLibraryFile()); }
+    ~TModuleLibraryTest() override { PmeLibrary().Clear(); }
+
+    TUserFormatSettingsScope FrenchNumbers{FrenchUserFormatSettings()};
+};
+
+inline TStringList Lines(const char* text)
+{
+    TStringList lines;
+    lines.SetText(QString::fromUtf8(text));
+    return lines;
+}
