@@ -75,9 +75,9 @@ TTagHandler::TTagHandler(TTagValueList& values, ITagLibraryOwner* owner) : FValu
 QString TTagHandler::Expand(const QString& text)
 {
     const TDepthGuard guard(FDepth);
-    return TTagScanner::Expand(text, [this](const QString& name, const QStringList& params) {
-        return DoTag(name, params);
-    });
+    return TTagScanner::Expand(
+        text, [this](const QString& name, const QStringList& params) { return DoTag(name, params); },
+        FStripParamQuotes);
 }
 
 bool TTagHandler::LookupValue(const QString& name, QString& value) const

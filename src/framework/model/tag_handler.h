@@ -67,6 +67,10 @@ class TTagHandler
 public:
     explicit TTagHandler(TTagValueList& values, ITagLibraryOwner* owner = nullptr);
 
+    // Whether a parameter that begins with a double quote loses its quotes
+    // (the default), or keeps them for a document that writes values quoted.
+    void SetStripParamQuotes(bool value) { FStripParamQuotes = value; }
+
     // The text with every tag replaced by its reply. Raises ETagDecodeError
     // on a bad "%" escape and EOrvException when sections include each
     // other without end.
@@ -90,4 +94,5 @@ private:
     TTagValueList& FValues;
     ITagLibraryOwner* FOwner;
     int FDepth = 0;
+    bool FStripParamQuotes = true;
 };

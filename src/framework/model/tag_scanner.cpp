@@ -57,7 +57,7 @@ qsizetype ClosingBracket(const QString& text, qsizetype from)
 
 }  // namespace
 
-QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag)
+QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag, bool stripParamQuotes)
 {
     QString out;
     out.reserve(text.size());
@@ -94,7 +94,8 @@ QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag)
             break;
         }
         const QString name = text.mid(nameStart, k - nameStart);
-        QStringList params = SplitParameters(detail::TrimBlanks(QStringView(text).mid(k, close - k)));
+        QStringList params = SplitParameters(detail::TrimBlanks(QStringView(text).mid(k, close - k)),
+                                             stripParamQuotes);
         for (QString& param : params)
             param = Decode(param);
         out.append(onTag(name, params));
@@ -103,7 +104,7 @@ QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag)
     return out;
 }
 
-QStringList TTagScanner::SplitParameters(const QString& paramText)
+QStringList TTagScanner::SplitParameters(const QString& paramText, bool stripParamQuotes)
 {
     QStringList params;
     const qsizetype n = paramText.size();
@@ -114,7 +115,7 @@ QStringList TTagScanner::SplitParameters(const QString& paramText)
         if (i >= n)
             break;
         QString param;
-        if (paramText[i] == u'"') {
+        if (stripParamQuotes && paramText[i] == u'"') {
             const qsizetype closing = paramText.indexOf(u'"', i + 1);
             const qsizetype end = closing < 0 ? n : closing;
             param.append(QStringView(paramText).mid(i + 1, end - i - 1));

@@ -27,8 +27,9 @@ using TTagEvent = std::function<QString(const QString& tagName, const QStringLis
 // - the parameters run to the first ">" outside single and double quotes
 //   (each kind of quote ignored inside the other), trimmed, split at blanks,
 //   CR and LF outside double quotes; a parameter that begins with a double
-//   quote loses that quote and its closing one; a quoted run further in keeps
-//   its quotes; single quotes do not group;
+//   quote loses that quote and its closing one (unless stripParamQuotes is
+//   false: documents whose values are written quoted keep them); a quoted
+//   run further in keeps its quotes; single quotes do not group;
 // - every parameter is URL-decoded ("+" blank, "%%" "%", "%XX" the
 //   character of that code); any other "%" raises ETagDecodeError;
 // - text outside tags is copied, except that blanks and line breaks right
@@ -41,10 +42,11 @@ class TTagScanner
 public:
     // The text with every tag replaced by the reply of onTag. Replies are
     // not scanned again.
-    static QString Expand(const QString& text, const TTagEvent& onTag);
+    static QString Expand(const QString& text, const TTagEvent& onTag,
+                          bool stripParamQuotes = true);
 
     // The raw parameter text of a tag split into parameters (not decoded).
-    static QStringList SplitParameters(const QString& paramText);
+    static QStringList SplitParameters(const QString& paramText, bool stripParamQuotes = true);
 
     // One parameter URL-decoded; raises ETagDecodeError on a bad escape.
     static QString Decode(const QString& param);

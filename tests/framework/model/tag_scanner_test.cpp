@@ -68,6 +68,12 @@ TEST(TagScanner, RepliesAreNotScannedAgain)
     EXPECT_EQ(out, QStringLiteral("<#B>"));
 }
 
+TEST(TagScanner, LeadingQuotesMayBeKept)
+{
+    const QStringList params = TTagScanner::SplitParameters(QStringLiteral("\"a b\" c \"d\"e"), false);
+    EXPECT_EQ(params, QStringList({"\"a b\"", "c", "\"d\"e"}));
+}
+
 TEST(TagScanner, DecodesEveryParameterOnce)
 {
     EXPECT_EQ(Echo(QStringLiteral("<#SET Z a+b>")), QStringLiteral("[SET|Z|a b]"));
