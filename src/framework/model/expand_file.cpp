@@ -63,7 +63,10 @@ int FirstBlockOfTitle(const TStringList& blockIndex, const QString& titleName)
 
 }  // namespace
 
-TOrvCustomExpandFile::TOrvCustomExpandFile() : FPtrBlok{-1} {}
+TOrvCustomExpandFile::TOrvCustomExpandFile() : FPtrBlok{-1}
+{
+    FPP.SetStripParamQuotes(false);
+}
 
 TOrvCustomExpandFile::~TOrvCustomExpandFile() = default;
 

@@ -3,6 +3,8 @@
 #include "framework/app/orv_exception.h"
 #include "framework/model/orv_object.h"
 #include "framework/model/string_list.h"
+#include "framework/model/tag_handler.h"
+#include "framework/model/tag_value_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -199,6 +201,25 @@ public:
     bool FindGetSetSaveBlock(const QString& Blkname, const QString& TitleName,
                              const QString& Name, const QString& Value);
 
+    // Template blocks ------------------------------------------------------
+    // The values of the template tags: a name (compared without regard to
+    // case) gets its new value, an empty text deletes it, a new name is
+    // appended.
+    void AddListVal(const QString& name, const QString& value);
+    void AddListVal(const QString& name, int value);
+    void AddListVal(const QString& name, double value, int nbdig);
+    void ClearList() { FListVal.Clear(); }
+    const TTagValueList& ListVal() const { return FListVal; }
+    // Expands the tags of the current block's lines and of its title with
+    // the reduced tag language (values, CV, TEST, TSTV, TST2V, LK, MIN,
+    // MAX; no library). Parameters keep their double quotes, which the
+    // engine files need around names. Raises ETagDecodeError on a bad "%"
+    // escape.
+    void ExpandBlockTags();
+    // ExpandBlockTags, then appends to the file an empty line (HaveTitle)
+    // and the block, left open for what follows unless EndSection.
+    void AddBlockPP(bool HaveTitle, bool EndSection);
+
     // Hooks of the file formats --------------------------------------------
     virtual QString GetFileName() const { return FFileName; }
     virtual void SetBlockTitle(int index, const QString& Title);
@@ -231,6 +252,9 @@ protected:
     bool FNameHaveQuotes = false;
 
 private:
+    TTagValueList FListVal;
+    TTagHandler FPP{FListVal};
+
     // The block number entry no of a found-blocks list names.
     static std::optional<int> FoundBlockNumber(const TStringList& sl, int no);
     void CheckBlockNumber(int No) const;

@@ -1,6 +1,7 @@
 #include "framework/model/expand_file.h"
 
 #include "framework/localization/text_codec.h"
+#include "framework/model/tag_scanner.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -433,4 +434,71 @@ TEST_F(ExpandFileTest, TheFileIsLoadedIndexedAndSavedInTheSystemCodePage)
 
     file.SetFileName(folder.filePath("no/such/folder/input.inp"));
     EXPECT_THROW(file.Save(), EExpandFileError);
+}
+
+TEST_F(ExpandFileTest, TemplateValuesAreSetReplacedAndDeletedByName)
+{
+    FFile.AddListVal("Zone", "Z1");
+    FFile.AddListVal("Count", 3);
+    FFile.AddListVal("Area", 12.345, 1);
+    FFile.AddListVal("ZONE", "Z2");   // the existing name, whatever its case
+    FFile.AddListVal("Count", "");    // deleted
+    FFile.AddListVal("Unset", "");    // nothing to add
+    EXPECT_EQ(FFile.ListVal().Lines(), QStringList({"Zone=Z2", "Area=12.3"}));
+    FFile.ClearList();
+    EXPECT_TRUE(FFile.ListVal().IsEmpty());
+}
+
+TEST_F(ExpandFileTest, TemplateBlocksSpeakTheReducedTagLanguage)
+{
+    FFile.AddListVal("NAME", "\"ZONE 3\"");
+    FFile.AddListVal("ON", "1");
+    FFile.AddListVal("OFF", "0");
+    FFile.AddListVal("H", "3");
+    FFile.AddListVal("DIR", "12");
+    const struct
+    {
+        const char* line;
+        const char* expanded;
+    } cases[] = {
+        {"NAME-OF = <#NAME>", "NAME-OF = \"ZONE 3\""},
+        {"A = <#TEST ON \"yes\" \"no\">", "A = \"yes\""},       // quoted parameters keep their quotes
+        {"B = <#TEST OFF yes>", "B = "},
+        {"C = <#TSTV OFF x H>", "C = 3"},
+        {"D = <#TST2V ON H DIR>", "D = 3"},
+        {"E = <#LK 0 DIR>", "E = W"},
+        {"F = <#MIN H 5>", "F = 5.00"},
+        {"G = <#MAX H 5 0>", "G = 3"},
+        {"H = <#CV -1 H>", "H = CV-1 H ??? ***"},
+        {"I = <#IF ON=1 THEN ok>", "I = ok"},
+        {"J = <#IF H%%GE%%2 THEN ok>", "J = "},                  // no operators: an equality on a missing name
+        {"K = <#IF MISSING=1 OR ON=1 THEN ok>", "K = "},
+        {"L = <#TLOAD ON sec>", "L = "},
+        {"M = <#TLOAD MISSING sec>", "M = TLOAD ??? ***"},
+        {"N = <#LOAD sec>", "N = LOAD ??? ***"},
+        {"O = <#GET sec>", "O = GET ??? ***"},
+        {"P = <#SET X 1><#X>", "P = SET ??? ***X ??? ***"},  // SET keeps its tag; X stays unset
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        FFile.NewBlock();
+        FFile.InsertValue(0, QString(c.line));
+        FFile.ExpandBlockTags();
+        EXPECT_EQ(Block(), QStringList({c.expanded}));
+    }
+}
+
+TEST_F(ExpandFileTest, AddBlockPPAppendsTheExpandedBlock)
+{
+    FFile.AddListVal("N", "7");
+    FFile.NewBlock();
+    FFile.SetTitleBlok("ZONE-<#N>=SPACE");
+    FFile.AddValue("AREA", "<#N>");
+    FFile.AddBlockPP(true, true);
+    const QStringList lines = FileLines();
+    EXPECT_EQ(lines.mid(kFile.size()), QStringList({"", "ZONE-7=SPACE", "AREA=7"}));
+
+    FFile.AddValue("BAD", "<#TEST N %zz>");
+    EXPECT_THROW(FFile.AddBlockPP(false, true), ETagDecodeError);
+    EXPECT_EQ(FileLines(), lines);
 }
