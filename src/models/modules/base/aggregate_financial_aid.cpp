@@ -65,6 +65,20 @@ TOrvMemIniFile* TOrvPmeAggregateFinancialAid::GetValuesList()
     return FMainProject ? &FMainProject->Values() : nullptr;
 }
 
+void TOrvPmeAggregateFinancialAid::Execute()
+{
+    TOrvPmeCustomFinancialAid::Execute();
+    TOrvPmeProjects* list = GetProjectList();
+    if (Locked() || !list || list->Count() < 2)
+        return;
+    FCostsByType = {};
+    for (int p = 0; p < list->Count(); ++p) {
+        TOrvPmeCustomFinancialAid* aid = list->GetItem(p)->FinancialAid();
+        for (int i = 0; aid && i < 2; ++i)
+            FCostsByType[static_cast<std::size_t>(i)] += aid->GetCostsByType(i);
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 TOrvPmeAutonomousFinancialAid::TOrvPmeAutonomousFinancialAid(TOrvPmeMainProject* cMainProject)

@@ -14,6 +14,10 @@ public:
     int GetReferenceConsumption() override;
     QString GetCateg() override;
     TOrvMemIniFile* GetValuesList() override;
+    // A list of one project copies its rates; a list of several adds up the
+    // eligible costs of its projects (the rates being the library's), so that
+    // several projects are not capped by costs of 0.
+    void Execute() override;
 };
 
 // The support of the main project's autonomous projects: the sum of the
