@@ -149,7 +149,8 @@ void TOrvPmeCustomProject::Execute()
     if (MainLocked())
         return;
     FIsValidated = false;
-    FIsValid = GetIsValid();
+    // A model may gather its checks while it answers.
+    static_cast<void>(GetIsValid());
     if (FFinancialAid)
         FFinancialAid->ResetResults();
 }

@@ -123,5 +123,4 @@ private:
     QString FVersionNumber = QStringLiteral("0");
     QString FDescription;
     bool FIsValidated = false;
-    bool FIsValid = false;
 };

@@ -51,6 +51,12 @@ TOrvPmeInfoMeasure::TOrvPmeInfoMeasure(TOrvPmeEEEmeasure* cMeasure)
 
 void TOrvPmeInfoMeasure::SetDate(TDateTime x)
 {
+    // A stored value beyond the calendar (a damaged file) is no date at all.
+    if (!(x >= EncodeDate(1, 1, 1) && x < EncodeDate(9999, 12, 31) + 1)) {
+        FDate = 0;
+        FDateString.clear();
+        return;
+    }
     FDate = x;
     int year = 0;
     int month = 0;

@@ -39,7 +39,7 @@ public:
     TDateTime Date() const { return FDate; }
     const QString& DateString() const { return FDateString; }
     // The date, and as text its month name in the main project's language,
-    // a blank and its year.
+    // a blank and its year; a value outside the years 1 to 9999 clears both.
     void SetDate(TDateTime x);
     // The text; when it is a French month name, a blank and a year (2000 when
     // that is no number), the date becomes the first day of that month.

@@ -1,5 +1,6 @@
 #include "models/modules/base/main_project.h"
 
+#include "framework/app/kesto_file_utils.h"
 #include "framework/app/orv_exception.h"
 #include "framework/model/file_utils.h"
 #include "framework/model/var_list.h"
@@ -164,6 +165,16 @@ void TOrvPmeMainProject::InitLib(const QString& LibFileName)
 void TOrvPmeMainProject::InitLib(QIODevice& LibStream)
 {
     PmeLibrary().InitLib(LibStream);
+}
+
+void TOrvPmeMainProject::InitLibFromProgramFolder(const QString& ProgramFolder,
+                                                  const QString& TemplateLibText)
+{
+    const QString file = FindFileCaseInsensitive(ProgramFolder, QStringLiteral("PMELib.txt"));
+    if (file.isEmpty())
+        PmeLibrary().InitLibText(TemplateLibText);
+    else
+        PmeLibrary().InitLib(file);
 }
 
 TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf)
@@ -424,7 +435,8 @@ void TOrvPmeMainProject::Execute()
             project->Execute();
     }
     ExecuteMeasures();
-    const QString folder = PathEXE();
+    // Beside the program, or where the program writes when that folder is read-only.
+    const QString folder = WritableFolderOr(PathEXE(), QStandardPaths::AppDataLocation);
     if (QFileInfo(folder + QStringLiteral("debug.txt")).isFile()) {
         TOrvvarList listing;
         Vlist(listing);
@@ -461,5 +473,4 @@ void TOrvPmeMainProject::Vlist(TOrvvarList& sl)
     FProjectsList.Vlist(sl);
     FAutonomousProjects->Vlist(sl);
     FOtherProjects->Vlist(sl);
-    sl.DecLevel(1);
 }

@@ -96,6 +96,9 @@ public:
     // Loads the module library of the layer (PmeLibrary()).
     void InitLib(const QString& LibFileName);
     void InitLib(QIODevice& LibStream);
+    // "PMELib.txt" of the program folder (letter case ignored) when it is
+    // there, else the library text kept in the template document.
+    void InitLibFromProgramFolder(const QString& ProgramFolder, const QString& TemplateLibText);
 
     // Factory: all return the new project.
     TOrvPmeCustomProject* NewProject(TOrvPmeProjectType cTypeOf);

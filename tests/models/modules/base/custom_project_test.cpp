@@ -126,3 +126,27 @@ TEST_F(CustomProject, SummaryLinesAreKeyedByLibraryStrings)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(CustomProject, ListingMarksAnInvalidProjectAndListsItsErrorsLast)
+{
+    TOrvPmeCustomProject* project = Main.NewProject(TOrvPmeProjectType::pptVent);
+    project->SetName(QStringLiteral("V1"));
+    project->ListErrors().Add(QStringLiteral("Débit absent"));
+    project->ListErrors().Add(QStringLiteral("Puissance absente"));
+    TOrvvarList listing;
+    project->Vlist(listing);
+    const QStringList lines = listing.Lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("x Ventilation: V1"))) << lines[0].toStdString();
+    const qsizetype id = lines.indexOf(QStringLiteral("XmlID=") + project->XmlID());
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(lines.mid(id + 1, 3), (QStringList{QStringLiteral("NbErrors=2"),
+                                                 QStringLiteral("ListErrors[0]=Débit absent"),
+                                                 QStringLiteral("ListErrors[1]=Puissance absente")}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("HaveErrors=Oui")));
+}
+
+}  // namespace

@@ -189,4 +189,14 @@ TEST(InfoMeasure, DateTextOfAFrenchMonthSetsTheDate)
     }
 }
 
+TEST(InfoMeasure, AStoredValueOutsideTheCalendarIsNoDate)
+{
+    for (const double value : {1e308, -1e308, std::numeric_limits<double>::quiet_NaN(), 3e6}) {
+        TOrvPmeInfoMeasure info(nullptr);
+        info.SetDate(value);
+        EXPECT_DOUBLE_EQ(info.Date(), 0) << value;
+        EXPECT_EQ(info.DateString(), "") << value;
+    }
+}
+
 }  // namespace

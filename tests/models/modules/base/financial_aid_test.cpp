@@ -163,7 +163,11 @@ TEST_F(FinancialAid, AnIncompleteLibraryPaysNothing)
     PmeLibrary().InitLibText(QStringLiteral("{==MAIN.varlib==}\n[==V.FINAID==]\nAFKWH=0.10\nAFRAT=50\n"));
     Project->Initialize();
     Save(50000);
+    Aid.SetCostsByType(0, 100000);
+    // Missing values read as 0, never as -1 ...
     EXPECT_EQ(Aid.KwhMinimum(), 0);
+    EXPECT_DOUBLE_EQ(Aid.AidMaximum(), 0);
+    // ... and nothing is paid on rates the library does not give.
     EXPECT_DOUBLE_EQ(Aid.GetDollarsBrut(), 0);
 }
 

@@ -241,3 +241,22 @@ TEST_F(MainProject, ClearEmptiesEverything)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(MainProject, LibraryFromTheProgramFolderElseFromTheTemplate)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString templateText = QStringLiteral("{==MAIN.varlib==}\n[==S.STRG==]\nNom du modèle\n");
+    Main.InitLibFromProgramFolder(folder.path(), templateText);
+    EXPECT_EQ(PmeLibString(0), "Nom du modèle");
+
+    ASSERT_TRUE(QFile::copy(TestLibraryFile(), folder.filePath(QStringLiteral("pmelib.TXT"))));
+    Main.InitLibFromProgramFolder(folder.path(), templateText);
+    EXPECT_EQ(PmeLibString(0), "Nom");
+    EXPECT_TRUE(PmeLibrary().ConfigurationErrors().isEmpty());
+}
+
+}  // namespace
