@@ -87,9 +87,7 @@ public:
     QString DollarsMinimumString();
     QString DollarsFromCostsByTypeString(int i);
 
-    // Stored figures as they stand.
-    int StoredTotalKwhSavings() const { return FTotalKwhSavings; }
-    int StoredReferenceConsumption() const { return FReferenceConsumption; }
+    // The support last computed or stored, as it stands.
     double StoredDollarsBrut() const { return FDollarsBrut; }
 
     void Vlist(TOrvvarList& sl) override;

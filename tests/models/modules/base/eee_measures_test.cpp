@@ -11,8 +11,6 @@
 namespace
 {
 
-TOrvPmeEEEmeasures* const NoProject = nullptr;
-
 std::unique_ptr<TOrvPmeEEEmeasures> OwnList()
 {
     return std::make_unique<TOrvPmeEEEmeasures>(static_cast<TOrvPmeCustomProject*>(nullptr));
