@@ -111,7 +111,7 @@ void TOrvvarList::DecLevel(int incr)
 
 void TOrvvarList::AddNode(const QString& s)
 {
-    if (!FEnabled)
+    if (!FEnabled || !FTreeView)
         return;
     const TOrvTreeSink::TNode node = FTreeView->AddChild(Pnode[FPtr], s, Count());
     if (FPtr < MaxLevel)
@@ -121,7 +121,7 @@ void TOrvvarList::AddNode(const QString& s)
 
 void TOrvvarList::AddNode(const QString& s, int nb)
 {
-    AddNode(nb > 0 ? QStringLiteral("%1 (%2)").arg(s).arg(nb) : s);
+    AddNode(nb > 0 ? s + QStringLiteral(" (") + QString::number(nb) + u')' : s);
 }
 
 void TOrvvarList::AddNodeAndTitle(const QString& NodeName)
@@ -179,7 +179,7 @@ void TOrvvarList::AddListErrNode(const QString& titre0, const QString& titre,
 {
     if (NbErr == -1)
         NbErr = slerr.Count();
-    AddNode(NbErr > 0 ? QStringLiteral("%1  (%2)").arg(titre).arg(NbErr) : titre);
+    AddNode(NbErr > 0 ? titre + QStringLiteral("  (") + QString::number(NbErr) + u')' : titre);
     const QString head = titre0.isEmpty() ? QString() : u'[' + titre0 + QStringLiteral("] : ");
     if (NbErr > 0 || !slerr.IsEmpty())
         Add(head + titre);

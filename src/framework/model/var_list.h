@@ -55,7 +55,8 @@ public:
     void SetFloatUsePoint(bool Value) { FFloatUsePoint = Value; }
     bool FloatNoSpace() const { return FFloatNoSpace; }
     void SetFloatNoSpace(bool Value) { FFloatNoSpace = Value; }
-    // The tree in use; a new one takes effect at the next Init.
+    // The tree nodes go to. Mirroring starts at the next Init; a list whose
+    // tree was taken away adds no node.
     TOrvTreeSink* TreeView() const { return FTreeView; }
     void SetTreeView(TOrvTreeSink* Value) { FTreeView = Value; }
 

@@ -316,6 +316,29 @@ TEST(TOrvvarList, NodesMirrorTheListingIntoTheTree)
     EXPECT_EQ(list.Ptr(), 0);
 }
 
+TEST(TOrvvarList, NodeTextsAreKeptAsWritten)
+{
+    // Object titles are the user's names: a "%1" in them is plain text.
+    TFakeTreeSink tree;
+    TOrvvarList list(&tree);
+    list.AddNode("Zone %1", 2);
+    list.DecLevel(1);
+    list.AddListErrNode("", "Avis %2", TStringList(QStringList{"x"}), -1);
+    EXPECT_EQ(Text(tree.Paths()), Text(QStringList({"Zone %1 (2)", "Avis %2  (1)"})));
+    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"Avis %2", "  1: x"})));
+}
+
+TEST(TOrvvarList, ListWhoseTreeWasTakenAwayAddsNoNode)
+{
+    TFakeTreeSink tree;
+    TOrvvarList list(&tree);
+    list.AddNode("Avant");
+    list.SetTreeView(nullptr);
+    list.AddNodeAndTitle("Après");
+    EXPECT_EQ(Text(tree.Paths()), Text(QStringList({"Avant"})));
+    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"--- Après ---="})));
+}
+
 TEST(TOrvvarList, LevelStaysWithinItsBounds)
 {
     TFakeTreeSink tree;
