@@ -90,11 +90,16 @@ TEST(TOrvObject0, RootListingIsANodeOnly)
 {
     TFakeTreeSink tree;
     TOrvvarList sl(&tree);
+    sl.AddNode("Parent");
+    sl.AddNode("Enfant");
     TOrvObject0 object;
+    // The node closes itself and the caller's form lowers one level more.
     object.Vlist(sl, true);
     EXPECT_EQ(sl.Count(), 0);
-    EXPECT_EQ(Text(tree.Paths()), Text(QStringList({"TOrvObject0"})));
-    EXPECT_EQ(sl.Ptr(), 0);
+    EXPECT_EQ(Text(tree.Paths()), Text(QStringList({"Parent", "Parent/Enfant", "Parent/Enfant/TOrvObject0"})));
+    EXPECT_EQ(sl.Ptr(), 1);
+    object.Vlist(sl);
+    EXPECT_EQ(sl.Ptr(), 1);
 }
 
 TEST(TOrvObject, TagsOfObjectsAndLists)

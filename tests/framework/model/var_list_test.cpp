@@ -247,8 +247,7 @@ TEST(TOrvvarList, BareWritersBypassTheSort)
     list.addFmt(2.5, true, false, 1, 15);
     list.addFmt("K", "v");
     list.addFmt(EncodeDate(2024, 3, 5), gFileFormatSettings);
-    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"7", "2.50", "2,5", DateTimeToStr(EncodeDate(2024, 3, 5),
-                                                                            gFileFormatSettings)})));
+    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"7", "2.50", "2,5", "2024-03-05"})));
     list.SetGoSort(false);
     EXPECT_EQ(list.Lines().last(), "K=v");
 }
@@ -258,8 +257,9 @@ TEST(TOrvvarList, DateTimeWriterUsesTheGivenSettings)
     const TDateTime when = EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
     TOrvvarList list;
     list.addFmt("D", when, gFileFormatSettings);
-    EXPECT_EQ(list.GetVarS("D", ""), DateTimeToStr(when, gFileFormatSettings));
-    EXPECT_TRUE(list.GetVarS("D", "").startsWith("2024-03-05"));
+    list.addFmt("D", when, FrenchUserFormatSettings());
+    EXPECT_EQ(Text(list.Lines()),
+              Text(QStringList({"D=2024-03-05 14:07:09", "D=2024-03-05 14 h 07 min 09 s"})));
 }
 
 TEST(TOrvvarList, ErrorBlockListsNumberedErrors)
