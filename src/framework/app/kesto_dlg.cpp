@@ -199,7 +199,11 @@ int TKestoDlg::OptionsDlg(const QString& MsgStr, TMsgDlgType DlgType, const QStr
     TKestoTaskDialog dialog = NewDialog(FLanguage, MsgStr, DlgType, HelpCtx, TitleStr, ContentStr, ExpandedStr);
     dialog.RadioButtons = DisplayTexts(RadioBtns);
     dialog.CommonOkButton = true;
-    return IndexFrom(KestoDialogBackend().Execute(dialog).RadioButton, TKestoTaskDialog::FirstRadioButton);
+    // A radio button is always selected on screen; only OK makes it a choice.
+    const TKestoTaskDialogAnswer answer = KestoDialogBackend().Execute(dialog);
+    if (answer.Button == TKestoTaskDialog::ClosedButton)
+        return -1;
+    return IndexFrom(answer.RadioButton, TKestoTaskDialog::FirstRadioButton);
 }
 
 void TKestoDlg::ShowMessage(const QString& Msg) const

@@ -83,8 +83,9 @@ public:
     int CommandsDlg(const QString& MsgStr, TMsgDlgType DlgType, const QStringList& CustomBtns,
                     int HelpCtx = 0, const QString& TitleStr = {}, const QString& ContentStr = {},
                     const QString& ExpandedStr = {}) const;
-    // Radio buttons under the text: the 0-based index of the one selected when
-    // the dialog closes, negative when none.
+    // Radio buttons under the text and an OK button: the 0-based index of the
+    // one selected when OK is pressed, negative when the dialog is closed
+    // without OK or with none selected.
     int OptionsDlg(const QString& MsgStr, TMsgDlgType DlgType, const QStringList& RadioBtns,
                    int HelpCtx = 0, const QString& TitleStr = {}, const QString& ContentStr = {},
                    const QString& ExpandedStr = {}) const;

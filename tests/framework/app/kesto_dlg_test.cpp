@@ -194,7 +194,7 @@ TEST_F(KestoDlgTest, CommandLinksAnswerTheChosenIndex)
     EXPECT_TRUE(Last().CommandLinks);
     EXPECT_EQ(Last().CustomButtons, entries);
     EXPECT_EQ(Last().Title, QStringLiteral("Question"));
-    EXPECT_LT(TKestoDlg(TKestoLangue::klFR).CommandsDlg(QStringLiteral("m"), TMsgDlgType::mtConfirmation, entries), 0);
+    EXPECT_EQ(TKestoDlg(TKestoLangue::klFR).CommandsDlg(QStringLiteral("m"), TMsgDlgType::mtConfirmation, entries), -1);
 }
 
 TEST_F(KestoDlgTest, RadioButtonsAnswerTheSelectedIndex)
@@ -206,6 +206,8 @@ TEST_F(KestoDlgTest, RadioButtonsAnswerTheSelectedIndex)
     EXPECT_TRUE(Last().CommonOkButton);
     FBackend.Answer(QStringLiteral("OK"));
     EXPECT_EQ(TKestoDlg(TKestoLangue::klFR).OptionsDlg(QStringLiteral("Unités"), TMsgDlgType::mtCustom, options), 0);
+    FBackend.Answer({}, QStringLiteral("Impérial"));  // selected, then closed without OK
+    EXPECT_EQ(TKestoDlg(TKestoLangue::klFR).OptionsDlg(QStringLiteral("Unités"), TMsgDlgType::mtCustom, options), -1);
 }
 
 TEST_F(KestoDlgTest, ShowMessageHasTitleMessageAndOneOkButton)

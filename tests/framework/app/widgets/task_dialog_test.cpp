@@ -75,8 +75,19 @@ TEST(TaskDialogForm, DetailsButtonTogglesItsTextAndTheExpandedText)
     TKestoTaskDialogForm form(Request());
     QPushButton* details = ButtonNamed(form, QStringLiteral("Click to see more"));
     ASSERT_NE(details, nullptr);
+    QLabel* expanded = nullptr;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Détails du problème"))
+            expanded = label;
+    ASSERT_NE(expanded, nullptr);
+    EXPECT_TRUE(expanded->isHidden());
+
     details->click();
     EXPECT_EQ(details->text(), QStringLiteral("Click to hide"));
+    EXPECT_FALSE(expanded->isHidden());
+    details->click();
+    EXPECT_EQ(details->text(), QStringLiteral("Click to see more"));
+    EXPECT_TRUE(expanded->isHidden());
 }
 
 TEST(TaskDialogForm, CommandLinksAndClosing)
