@@ -134,8 +134,12 @@ void TKestoApplication::DoUpdate()
     QDir().mkpath(FDownloadFolder);
     const QString fileName = QDir(FDownloadFolder).absoluteFilePath(InstallerFileName(QUrl(address)));
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*installer) != installer->size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(*installer) != installer->size() || !file.commit()) {
+        ShowDialogError(QStringLiteral("Le programme d'installation téléchargé n'a pas pu être enregistré :\\n%1")
+                            .arg(QDir::toNativeSeparators(fileName)),
+                        {.Title = QStringLiteral("Mise à jour")});
         return;
+    }
     ShowDialogInformation(QStringLiteral("La nouvelle version du programme a été téléchargée :\\n%1\\n\\n"
                                          "Quittez le programme, puis installez-la à partir de ce fichier.")
                               .arg(QDir::toNativeSeparators(fileName)),

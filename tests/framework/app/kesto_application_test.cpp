@@ -266,6 +266,24 @@ TEST_F(KestoApplicationTest, ForceUpdateLeavesTheVerifiedInstallerAndTellsWhereI
     }
 }
 
+TEST_F(KestoApplicationTest, InstallerThatCannotBeSavedIsReportedAndTheProgramGoesOn)
+{
+    ConfigureCheck();
+    PublishRelease("VERSION_INFO_MAJOR=99\nURL_INSTALLER=" + kInstallerUrl.toUtf8());
+    Downloader->Answers[kInstallerUrl] = kInstaller;
+    QFile blocker(Downloads.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    TKestoApplicationEnvironment environment = Environment({QStringLiteral("-FORCE_UPDATE")});
+    environment.DownloadFolder = blocker.fileName() + QStringLiteral("/sous-dossier");  // below a file
+
+    TKestoApplication app(environment);
+    EXPECT_FALSE(app.TerminateRequested());
+    ASSERT_EQ(Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(Dialogs.Shown().back().Icon, TKestoDlgIcon::kdiError);
+    EXPECT_TRUE(Dialogs.Shown().back().Instruction.contains(environment.DownloadFolder))
+        << Dialogs.Shown().back().Instruction.toStdString();
+}
+
 TEST_F(KestoApplicationTest, InstallerOnlyOverHttpsAndSavedUnderABareName)
 {
     ConfigureCheck();
