@@ -78,8 +78,11 @@ bool TKestoDebugInfo::WriteOutput() const
 TKestoDebugInfo& KestoDebugInfo()
 {
     std::unique_ptr<TKestoDebugInfo>& instance = TheHolder().Instance;
-    if (!instance)
+    if (!instance) {
         instance = std::make_unique<TKestoDebugInfo>(ProgramFolder(), ProcessArguments());
+        // The list opens with the debug code's own line, which dates the build.
+        instance->LogUnitUsed(QStringLiteral("$Header: kesto_debug_info.cpp " ORV_VERSION_TEXT " $"));
+    }
     return *instance;
 }
 

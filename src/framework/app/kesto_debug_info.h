@@ -43,7 +43,8 @@ private:
     TStringList FUnitList;
 };
 
-// The one instance, made on first use from the running process.
+// The one instance, made on first use from the running process; its list
+// starts with the debug code's own identification line.
 TKestoDebugInfo& KestoDebugInfo();
 // Writes the output (when debugging is on) and frees the instance; the end
 // of the run does the same when it is still there.

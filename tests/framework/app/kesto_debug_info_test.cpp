@@ -92,3 +92,16 @@ TEST_F(KestoDebugInfoTest, OutputListsTheUnitsInOrderInWindows1252OnlyWhenActive
     EXPECT_EQ(output.readAll(), ToWindows1252(QStringLiteral(
                                     "$Header: Kesto.Debug.pas 1.4 2009/01/05 $\r\n$Header: Orv.Unités.pas 2.0 $\r\n")));
 }
+
+TEST(KestoDebugInfoInstance, MadeOnFirstUseWithItsOwnIdentificationLineFirst)
+{
+    FreeKestoDebugInfo();
+    KestoDebugInfo().LogUnitUsed(QStringLiteral("$Header: main.cpp 1.0 $"));
+    const TStringList& units = KestoDebugInfo().UnitList();
+    ASSERT_EQ(units.Count(), 2);
+    EXPECT_EQ(units.Strings(0), QStringLiteral("$Header: kesto_debug_info.cpp " ORV_VERSION_TEXT " $"));
+    EXPECT_EQ(units.Strings(1), QStringLiteral("$Header: main.cpp 1.0 $"));
+    FreeKestoDebugInfo();
+    EXPECT_EQ(KestoDebugInfo().UnitList().Count(), 1);  // a new instance after the release
+    FreeKestoDebugInfo();
+}
