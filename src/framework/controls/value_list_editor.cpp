@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <utility>
 
 class TKestoValueListEditor::TUpdateScope
@@ -159,8 +160,11 @@ void TKestoValueListEditor::DeleteRow(int row)
     CheckRow(row);
     Changing();
     FRows.erase(FRows.begin() + row);
-    if (FRow > row || FRow >= RowCount())
+    if (FRow > row)
         --FRow;
+    else if (FRow == row)
+        // The row taking its place must not be restored to the deleted row's value.
+        SetRow(std::min(row, RowCount() - 1));
     Changed();
 }
 

@@ -323,6 +323,19 @@ TEST_F(ValueListEditorTest, RestoreCurrentRowPutsBackTheValueItHadWhenItBecameCu
     FEditor.SetRowValue(2, "typed");
     FEditor.RestoreCurrentRow();
     EXPECT_EQ(FEditor.RowValue(2), "3");
+
+    // Deleting the current row makes the next one (or the new last one) current, unchanged.
+    for (const int current : {1, 2}) {
+        SCOPED_TRACE(current);
+        TKestoValueListEditor editor;
+        FillAbc(editor);
+        editor.SetRow(current);
+        editor.DeleteRow(current);
+        editor.RestoreCurrentRow();
+        EXPECT_EQ(editor.Row(), 1);
+        EXPECT_EQ(editor.Strings().Lines(),
+                  current == 1 ? QStringList({"A=1", "C=3"}) : QStringList({"A=1", "B=2"}));
+    }
 }
 
 TEST_F(ValueListEditorTest, LoadConfigSignalsOneChangeForAllItsRows)
