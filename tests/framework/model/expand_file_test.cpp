@@ -373,6 +373,16 @@ TEST_F(ExpandFileTest, BlocksAreInsertedAppendedAndReplaced)
 
     FFile.InsertBlock(-1, TStringList({"never"}));
     EXPECT_EQ(FileLines(), expected);
+
+    FFile.LoadStrings(TStringList(kFile));
+    FFile.GetBlock(2);
+    FFile.InsertBlock(TStringList({"C"}));  // before the current block
+    FFile.InsertBlock(0);                   // the current block's lines, before block 0
+    expected = kFile;
+    expected.insert(10, "C");
+    expected.insert(11, "");
+    expected = QStringList({"ZONE = ZONE-2", "ANGLE = 90", ""}) + expected;
+    EXPECT_EQ(FileLines(), expected);
 }
 
 TEST_F(ExpandFileTest, AppendStringsAddsABlockToTheIndex)
@@ -485,6 +495,41 @@ TEST_F(ExpandFileTest, TemplateBlocksSpeakTheReducedTagLanguage)
         FFile.InsertValue(0, QString(c.line));
         FFile.ExpandBlockTags();
         EXPECT_EQ(Block(), QStringList({c.expanded}));
+    }
+}
+
+TEST_F(ExpandFileTest, AddBlockPPLeavesTheBlockOpenUnlessItEndsTheSection)
+{
+    // A format that closes a complete block with "..".
+    class TClosingExpandFile : public TParagraphExpandFile
+    {
+    public:
+        TStringList BlockLines(bool Continued) const override
+        {
+            TStringList lines = TParagraphExpandFile::BlockLines(Continued);
+            if (!Continued)
+                lines.Add("..");
+            return lines;
+        }
+    };
+    const struct
+    {
+        bool haveTitle;
+        bool endSection;
+        QStringList appended;
+    } cases[] = {
+        {true, true, {"", "Z=SPACE", "A=1", ".."}},
+        {true, false, {"", "Z=SPACE", "A=1"}},
+        {false, true, {"Z=SPACE", "A=1", ".."}},
+        {false, false, {"Z=SPACE", "A=1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.haveTitle).arg(c.endSection).toStdString());
+        TClosingExpandFile file;
+        file.SetTitleBlok("Z=SPACE");
+        file.AddValue("A", "1");
+        file.AddBlockPP(c.haveTitle, c.endSection);
+        EXPECT_EQ(file.slFile.Lines(), c.appended);
     }
 }
 
