@@ -59,6 +59,10 @@ QString ReadLibraryText(QIODevice& stream)
 
 TOrvCustomInputFile::TOrvCustomInputFile(const QString& FileName) : PP(ListVal, this)
 {
+    // Engine inputs write their object names between double quotes, and the
+    // libraries pass them through tags ("<#TEST F "Fan On" "Fan Off">" must
+    // give a quoted name), so parameters keep their quotes here.
+    PP.SetStripParamQuotes(false);
     if (!FileName.isEmpty())
         TOrvCustomInputFile::loadLib(FileName);
 }

@@ -23,8 +23,9 @@
 // As a generator it holds a value list that template tags read and write,
 // adds library sections to its output one after the other, each expanded
 // by the full tag language (TTagHandler) with this object as its library
-// owner, writes every schedule and curve named on the way once, collects
-// their totals across files, aligns and saves the output.
+// owner and tag parameters keeping their double quotes, writes every
+// schedule and curve named on the way once, collects their totals across
+// files, aligns and saves the output.
 //
 // Section names are matched without regard to case; when a name is used
 // twice the first head wins.

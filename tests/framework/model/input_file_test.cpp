@@ -171,6 +171,16 @@ TEST_F(InputFile, SetInASectionIsSeenByTheTagsAfterIt)
     EXPECT_EQ(File.ListVal.Values(QStringLiteral("Z")).toStdString(), "a b");
 }
 
+TEST_F(InputFile, TagParametersKeepTheirDoubleQuotes)
+{
+    Load("[==S==]\n"
+         "FAN-SCH = <#TEST ON \"Fan On\" \"Fan Off\">\n"
+         "<#SET ZN \"Zone 1\">ZONE = <#ZN>\n");
+    File.addText(QStringLiteral("ON"), QStringLiteral("0"));
+    File.AddSection(QStringLiteral("S"), false);
+    EXPECT_EQ(Output(), "FAN-SCH = \"Fan Off\"|ZONE = \"Zone 1\"");
+}
+
 TEST_F(InputFile, AlignLinesUpTheDelimiter)
 {
     TStringList lines = TextLines("A=1\n  LONG = 2\n=x\nno delimiter\n B  =  3 ");
