@@ -159,12 +159,13 @@ QString TTagScanner::Decode(const QString& param)
             ++i;
             continue;
         }
-        // Positions count from 1, at the "%".
-        if (i + 2 >= n)
+        // Positions count from 1, at the "%". Only a "%" that ends the
+        // parameter is a cut-off escape; "%4" at the end is a bad one.
+        if (i + 1 >= n)
             throw ETagDecodeError(
                 QStringLiteral("Error decoding URL style (%XX) encoded string at position %1").arg(i + 1));
         const int high = HexDigit(param[i + 1]);
-        const int low = HexDigit(param[i + 2]);
+        const int low = i + 2 < n ? HexDigit(param[i + 2]) : -1;
         if (high < 0 || low < 0)
             throw ETagDecodeError(QStringLiteral("Invalid URL encoded character (%1) at position %2")
                                       .arg(param.mid(i, 3))

@@ -92,7 +92,8 @@ TEST(TagScanner, BadEscapesStopWithTheProducerMessages)
         {"<#IF X%GT%4 THEN>", "Invalid URL encoded character (%GT) at position 2"},
         {"<#T ab%zz>", "Invalid URL encoded character (%zz) at position 3"},
         {"<#T ab%>", "Error decoding URL style (%XX) encoded string at position 3"},
-        {"<#T ab%4>", "Error decoding URL style (%XX) encoded string at position 3"},
+        {"<#T ab%4>", "Invalid URL encoded character (%4) at position 3"},
+        {"<#T %%%>", "Error decoding URL style (%XX) encoded string at position 3"},
     };
     for (const TCase& c : cases) {
         try {
