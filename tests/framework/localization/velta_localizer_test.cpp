@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 namespace
 {
 
@@ -185,6 +187,9 @@ TEST(LocalizerProper, CapitalsOfProperNames)
         {u"LA MAISON-BLANCHE", false, TKestoLangue::klFR, "La maison-blanche"},
         {u"LA MAISON-BLANCHE", true, TKestoLangue::klFR, "La Maison-Blanche"},
         {u"MC", false, TKestoLangue::klFR, "Mc"},
+        // Accented letters keep their case and do not take the capital.
+        {u"ÉTÉ CHAUD", false, TKestoLangue::klFR, "ÉTÉ chaud"},
+        {u"élan VITAL", true, TKestoLangue::klFR, "éLan Vital"},
         {u"", false, TKestoLangue::klFR, ""},
     };
     for (const Case& c : cases)
@@ -252,6 +257,57 @@ TEST_F(TableLocalizer, MeasuringUnitLabels)
               "kPa (EN)");
 }
 
+TEST_F(TableLocalizer, EveryMeasuringUnitLabelInBothModes)
+{
+    using enum TOrvMeasuringUnitsType;
+    struct Row
+    {
+        TOrvMeasuringUnitsType type;
+        const char* metric;
+        const char* imperial;
+    };
+    const Row rows[] = {
+        {omutChaleurparOccupant, "W / occupant", "BTU/h / occupant"},
+        {omutConductiviteThermique, "W/m²-°C", "BTU/h-pi²-°F"},
+        {omutConductiviteThermiquePerimetrique, "W/m-°C", "BTU/h-pi-°F"},
+        {omutConsommation, "kWh", "kWh"},
+        {omutConsommationSpecifique, "kWh/m²", "kWh/pi²"},
+        {omutCoutauVolume, "$/m3", "$/pi3"},
+        {omutCoutauVolumeGazNaturel, "$/m³", "$/m³"},
+        {omutCoutauVolumeMazout, "$/litre", "$/litre"},
+        {omutCoutauVolumePropane, "$/litre", "$/litre"},
+        {omutDebitdAir, "l/s", "PCM"},
+        {omutDebitdInfiltration, "l/s /m² de mur extérieur", "PCM/pi² de mur extérieur"},
+        {omutDebitparOccupant, "l/s / occupant", "PCM / occupant"},
+        {omutDebitSpecifique, "l/s /m²", "PCM/pi²"},
+        {omutDensitedeChargeElectrique, "W/m²", "W/pi²"},
+        {omutDensitedeChargeThermique, "W/m²", "BTU/h / pi²"},
+        {omutDensitedOccupation, "m² / occupant", "pi² / occupant"},
+        {omutDistance, "m", "pi"},
+        {omutPression, "kPa", "pouces d'eau"},
+        {omutPuissanceElectrique, "kW", "kW"},
+        {omutPuissanceElectriqueLineaire, "W/m", "W/pi"},
+        {omutPuissanceThermique, "kW", "BTU/h"},
+        {omutRendement, "%", "%"},
+        {omutRendementEnergetique, "EER", "EER"},
+        {omutResitanceThermique, "RSI", "R"},
+        {omutSuperficie, "m²", "pi²"},
+        {omutTemperature, "°C", "°F"},
+        {omutVolume, "m3", "pi3"},
+        {omutVolumeGazNaturel, "m³", "m³"},
+        {omutVolumeMazout, "l", "l"},
+        {omutVolumePropane, "l", "l"},
+    };
+    ASSERT_EQ(std::size(rows), static_cast<std::size_t>(MeasuringUnitsTypeCount));
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+    {
+        const Row& row = rows[i];
+        ASSERT_EQ(static_cast<std::size_t>(row.type), i);
+        EXPECT_EQ(loc.GetMeasuringUnitString(row.type, TOrvMeasuringUnitsMode::omumMetric), row.metric) << i;
+        EXPECT_EQ(loc.GetMeasuringUnitString(row.type, TOrvMeasuringUnitsMode::omumImperial), row.imperial) << i;
+    }
+}
+
 TEST_F(TableLocalizer, MeasuringUnitOutsideTheEnumerations)
 {
     EXPECT_EQ(loc.GetMeasuringUnitString(static_cast<TOrvMeasuringUnitsType>(30)), "");
@@ -308,6 +364,20 @@ TEST_F(TableLocalizer, LongDateInEnglishHasCorrectOrdinals)
         EXPECT_EQ(loc.GetLongDate(EncodeDate(2013, 3, day)), expected) << day;
 }
 
+TEST_F(TableLocalizer, LongDateInAnotherLanguageRaises)
+{
+    loc.SetLangue(static_cast<TKestoLangue>(2));
+    try
+    {
+        loc.GetLongDate(EncodeDate(2013, 1, 1));
+        FAIL() << "no error";
+    }
+    catch (const EOrvException& e)
+    {
+        EXPECT_EQ(e.Message(), "Langue inconnu");
+    }
+}
+
 TEST_F(Localizer, LongMonthNamesAreNotAvailable)
 {
     try
@@ -323,6 +393,9 @@ TEST_F(Localizer, LongMonthNamesAreNotAvailable)
 
 TEST(VeltaLocalizerAccessor, OneLocalizerWithTheCaptionTableUntilReset)
 {
+    // Other tests may have made the one localizer and registered captions of
+    // their own in it.
+    ResetVeltaLocalizer();
     TVeltaLocalizer& first = VeltaLocalizer();
     EXPECT_EQ(&first, &VeltaLocalizer());
     EXPECT_EQ(first.Count(), CaptionTableCount);
