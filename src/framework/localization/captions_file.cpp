@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <sstream>
 
 namespace
@@ -98,6 +99,12 @@ void TVeltaLocalizer::SaveToXMLFile(const QString& sFilename) const
     pugi::xml_document document;
     if (QFile::exists(sFilename))
         Parse(document, ReadFile(sFilename), sFilename);
+    // A second root element would make the file unreadable XML: another
+    // document is left as it is.
+    const pugi::xml_node root = document.document_element();
+    if (root && std::strcmp(root.name(), RootElement) != 0)
+        throw EOrvException(QStringLiteral("Le fichier « %1 » n'est pas un fichier des libellés : il n'est pas modifié")
+                                .arg(sFilename));
     pugi::xml_node captions = ChildOrNew(ChildOrNew(document, RootElement), CaptionsElement);
 
     // The last child of each name (letter case ignored) is the one rewritten.

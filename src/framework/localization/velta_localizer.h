@@ -107,7 +107,8 @@ public:
     void LoadFromXMLStream(QIODevice& stream);
     // Writes every caption's name, texts and use count into the file,
     // keeping what else the file holds; one "String" per name. Saved
-    // atomically; raises when the file cannot be read or written.
+    // atomically; raises, leaving the file as it was, when it cannot be read
+    // or written or holds another XML document.
     void SaveToXMLFile(const QString& sFilename) const;
 
 private:

@@ -147,11 +147,15 @@ TEST_F(CaptionsFile, WritingIntoAnExistingFileKeepsOneStringPerNameAndOtherConte
     EXPECT_STREQ(third.child_value("Note"), "garder aussi");
 }
 
-TEST_F(CaptionsFile, UnreadableExistingFileIsNotOverwritten)
+TEST_F(CaptionsFile, UnreadableOrForeignExistingFileIsNotOverwritten)
 {
-    Write(Path("captions.xml"), "<KestoLocalization><CaptionsRes>");
-    EXPECT_THROW(loc.SaveToXMLFile(Path("captions.xml")), EOrvException);
-    QFile file(Path("captions.xml"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "<KestoLocalization><CaptionsRes>");
+    for (const QByteArray& bytes : {QByteArray("<KestoLocalization><CaptionsRes>"),
+                                    QByteArray("<Projet><CaptionsRes/></Projet>")})
+    {
+        Write(Path("captions.xml"), bytes);
+        EXPECT_THROW(loc.SaveToXMLFile(Path("captions.xml")), EOrvException) << bytes.constData();
+        QFile file(Path("captions.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+    }
 }
