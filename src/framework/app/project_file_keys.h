@@ -23,8 +23,6 @@ public:
     // Keys of the file `FileName` in `folder`.
     explicit TProjectFileKeys(const QString& folder);
 
-    const QString& Path() const { return FPath; }
-
     // Key `index` (1 to KeyCount). Raises a French error that names the file
     // and the key number when the file is missing or the key is absent or
     // not 32 upper-case hexadecimal characters.

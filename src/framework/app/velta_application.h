@@ -98,7 +98,6 @@ public:
     // The key number of an edition, 0 for none. Raises "AppVersion non
     // prévue pour Prescriptif (<version>) " and "Unsupported VeltaAppClient".
     static int GetEncryptionKeyIndex(TVeltaApplicationClient VeltaAppClient, TVeltaApplicationApp App, int AppVersion);
-    const TProjectFileKeys& ProjectFileKeys() const { return FProjectFileKeys; }
 
     // Nothing fills the two sets: both answer false.
     bool IsClientSupported(TVeltaApplicationClient AppClient) const { return FClients.Contains(AppClient); }
