@@ -6,7 +6,8 @@ TValueListTableModel::TValueListTableModel(TKestoValueListEditor& editor, QObjec
     : QAbstractTableModel(parent), FEditor(editor)
 {
     // Changes made elsewhere (loading, by-name access) show in full; an edit
-    // made through this model only repaints its own cell.
+    // made through this model only repaints the cells, keeping the editor
+    // and the current cell.
     connect(&FEditor, &TKestoValueListEditor::OnStringsChanging, this, [this] {
         if (!FWriting)
             beginResetModel();
@@ -88,7 +89,9 @@ bool TValueListTableModel::setData(const QModelIndex& index, const QVariant& val
         return false;
     }
     FWriting = false;
-    emit dataChanged(index, index);
+    // Listeners of the editor's change signal may have set other rows (an
+    // interlocked switch) while this write held the full refresh back.
+    emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, 1));
     if (index.column() == 1 && FOnValidate)
         FOnValidate(row, FEditor.Keys(row), text);
     return true;

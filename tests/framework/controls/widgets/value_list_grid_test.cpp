@@ -127,3 +127,22 @@ TEST_F(ValueListGridTest, TheCurrentRowFollowsTheSelectionSoInterlockActsOnIt)
     FGrid.Editor().interlock("Lock", "Zero", "0", "");
     EXPECT_EQ(FGrid.Editor().GetValueOfName("Lock"), "1");
 }
+
+TEST_F(ValueListGridTest, RowsThatAChangeListenerSetsDuringAnEditAreRepainted)
+{
+    TKestoValueListEditor& editor = FGrid.Editor();
+    QObject::connect(&editor, &TKestoValueListEditor::OnStringsChange, [&editor] {
+        if (editor.GetValueOfName("Zero") == "5" && editor.GetValueOfName("Lock") != "1")
+            editor.SetValueOfName("Lock", "1");
+    });
+    const int lock = editor.GetIndexOfName("Lock");
+    bool lockRepainted = false;
+    QObject::connect(&FGrid.TableModel(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         lockRepainted |= topLeft.row() <= lock && lock <= bottomRight.row()
+                                          && bottomRight.column() == 1;
+                     });
+    EXPECT_TRUE(FGrid.TableModel().setData(Value("Zero"), "5", Qt::EditRole));
+    EXPECT_EQ(editor.GetValueOfName("Lock"), "1");
+    EXPECT_TRUE(lockRepainted);
+}
