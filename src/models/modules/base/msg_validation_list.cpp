@@ -69,7 +69,7 @@ void TOrvPmeMsgValidationList::AddError(int no, const QStringList& values)
     IOrvPmePrevalidationItems* items = services->PrevalidationItems();
     if (!items)
         return;
-    const QString key = QStringLiteral("%1_%2").arg(ObjectIdOf(values)).arg(no);
+    const QString key = ObjectIdOf(values) + u'_' + QString::number(no);
     IOrvPmePrevalidationItem& item = items->ItemByUID(key);
     item.SetID(no);
     item.SetUID(key);

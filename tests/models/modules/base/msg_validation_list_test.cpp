@@ -69,6 +69,13 @@ TEST_F(MsgValidationList, WithoutObjectIdTheKeyIsTheNumberAlone)
     EXPECT_EQ(Items.Item(0).UID, "_10203");
 }
 
+TEST_F(MsgValidationList, TheKeyTakesTheObjectIdAsItStands)
+{
+    List.AddError(10203, {Param(TOrvPmeMsgParams::ObjectID, "C%2 %1")});
+    ASSERT_EQ(Items.Count(), 1);
+    EXPECT_EQ(Items.Item(0).UID, "C%2 %1_10203");
+}
+
 TEST_F(MsgValidationList, MessagesAreKeptWithoutCatalogueEntryCatalogueOrDocument)
 {
     List.AddError(10999, {Param(TOrvPmeMsgParams::ObjectID, "C12")});
