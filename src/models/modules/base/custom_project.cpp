@@ -109,8 +109,8 @@ TStringList TOrvPmeCustomProject::GetValues()
     SaveVar();
     FValues.WriteString(TagIni(), QStringLiteral("TYPE"), GetTag());
     FValues.WriteString(TagIni(), QStringLiteral("VERNO"), GetVersionNumber());
-    FValues.WriteString(TagIni(), QStringLiteral("NAME"), FName);
-    FValues.WriteString(TagIni(), QStringLiteral("DESC"), FDescription);
+    detail::WriteModuleText(FValues, TagIni(), QStringLiteral("NAME"), FName);
+    detail::WriteModuleText(FValues, TagIni(), QStringLiteral("DESC"), FDescription);
     FValues.WriteString(TagIni(), QStringLiteral("ID"), FXmlID);
     if (FFinancialAid)
         FFinancialAid->GetValues();

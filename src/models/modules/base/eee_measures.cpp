@@ -85,13 +85,13 @@ void TOrvPmeInfoMeasure::SetDateString(const QString& s)
 
 void TOrvPmeInfoMeasure::WriteValues(TOrvMemIniFile& Values, const QString& Section) const
 {
-    Values.WriteString(Section, EquKey(0), FSystem);
-    Values.WriteString(Section, EquKey(1), FEquipment);
-    Values.WriteString(Section, EquKey(2), FEquipmentNumber);
-    Values.WriteString(Section, EquKey(3), FEquipmentHP);
-    Values.WriteString(Section, EquKey(4), FEquipmentMeter);
+    detail::WriteModuleText(Values, Section, EquKey(0), FSystem);
+    detail::WriteModuleText(Values, Section, EquKey(1), FEquipment);
+    detail::WriteModuleText(Values, Section, EquKey(2), FEquipmentNumber);
+    detail::WriteModuleText(Values, Section, EquKey(3), FEquipmentHP);
+    detail::WriteModuleText(Values, Section, EquKey(4), FEquipmentMeter);
     Values.WriteFloat(Section, EquKey(5), FDate);
-    Values.WriteString(Section, EquKey(6), FDateString);
+    detail::WriteModuleText(Values, Section, EquKey(6), FDateString);
 }
 
 void TOrvPmeInfoMeasure::ReadValues(const TOrvMemIniFile& Values, const QString& Section)
@@ -196,8 +196,8 @@ void TOrvPmeEEEmeasure::WriteValues(TOrvMemIniFile& Values) const
 {
     const QString section = GetTag();
     Values.WriteBool(section, QStringLiteral("ENA"), Enabled());
-    Values.WriteString(section, QStringLiteral("NAME"), FName);
-    Values.WriteString(section, QStringLiteral("CODE"), FHalvekCode);
+    detail::WriteModuleText(Values, section, QStringLiteral("NAME"), FName);
+    detail::WriteModuleText(Values, section, QStringLiteral("CODE"), FHalvekCode);
     Values.WriteString(section, QStringLiteral("CATEG"), Categ());
     Values.WriteInteger(section, QStringLiteral("NBOF"), FNumberOf);
     Values.WriteInteger(section, QStringLiteral("ECON"), FKwhSavings);

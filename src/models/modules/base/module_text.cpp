@@ -14,11 +14,31 @@ TStringList ModuleTextLines(const TIniFile& Values)
     return lines;
 }
 
+void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name,
+                     const QString& Value)
+{
+    QString text = Value;
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    Values.WriteString(Section, Name, text);
+}
+
 QString ReadModuleText(const TIniFile& Values, const QString& Section, const QString& Name,
                        const QString& Default)
 {
-    QString text = Values.ReadString(Section, Name, Default);
-    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    if (!Values.ValueExists(Section, Name))
+        return Default;
+    const QString stored = Values.ReadString(Section, Name, QString());
+    QString text;
+    text.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
+        if (stored.at(i) == u'\\' && (next == u'n' || next == u'\\')) {
+            text += next == u'n' ? QChar(u'\n') : QChar(u'\\');
+            ++i;
+        } else {
+            text += stored.at(i);
+        }
+    }
     return text;
 }
 

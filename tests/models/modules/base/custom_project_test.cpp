@@ -73,7 +73,7 @@ TEST_F(CustomProject, WritesTheExactModuleText)
 TEST_F(CustomProject, TextRoundTripKeepsIdentityAidAndRecords)
 {
     TOrvPmeCustomProject* project = Main.NewProject(TOrvPmeProjectType::pptPompFix);
-    project->SetName(QStringLiteral("Pompe\nprincipale"));
+    project->SetName(QStringLiteral("Pompe\nprincipale C:\\nord"));
     project->SetDescription(QStringLiteral("Ligne 1\r\n[PROJ]\r\nID=injecté"));
     project->SetVersionNumber(QStringLiteral("2.1"));
     for (int i = 0; i < 3; ++i)
@@ -85,7 +85,7 @@ TEST_F(CustomProject, TextRoundTripKeepsIdentityAidAndRecords)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->TypeOf(), TOrvPmeProjectType::pptPompFix);
     EXPECT_EQ(read->XmlID(), project->XmlID());
-    EXPECT_EQ(read->Name(), "Pompe\nprincipale");
+    EXPECT_EQ(read->Name(), "Pompe\nprincipale C:\\nord");
     EXPECT_EQ(read->Description(), "Ligne 1\n[PROJ]\nID=injecté");
     EXPECT_EQ(read->VersionNumber(), "2.1");
     ASSERT_EQ(read->EEEmeasures().Count(), 3);
