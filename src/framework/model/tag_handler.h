@@ -68,7 +68,7 @@ public:
     explicit TTagHandler(TTagValueList& values, ITagLibraryOwner* owner = nullptr);
 
     // Whether a parameter that begins with a double quote loses its quotes
-    // (the default), or keeps them for a document that writes values quoted.
+    // (the default), or keeps them for texts that write names quoted.
     void SetStripParamQuotes(bool value) { FStripParamQuotes = value; }
 
     // The text with every tag replaced by its reply. Raises ETagDecodeError

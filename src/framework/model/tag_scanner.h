@@ -28,8 +28,9 @@ using TTagEvent = std::function<QString(const QString& tagName, const QStringLis
 //   (each kind of quote ignored inside the other), trimmed, split at blanks,
 //   CR and LF outside double quotes; a parameter that begins with a double
 //   quote loses that quote and its closing one (unless stripParamQuotes is
-//   false: documents whose values are written quoted keep them); a quoted
-//   run further in keeps its quotes; single quotes do not group;
+//   false: generated inputs and documents that write names quoted keep
+//   them); a quoted run further in keeps its quotes; single quotes do not
+//   group;
 // - every parameter is URL-decoded ("+" blank, "%%" "%", "%XX" the
 //   character of that code); any other "%" raises ETagDecodeError;
 // - text outside tags is copied, except that blanks and line breaks right

@@ -72,6 +72,10 @@ TEST_F(InputFile, SectionsAddedByATagReachTheOutputFirst)
     EXPECT_EQ(Output(), "sub line|A SUB");
     EXPECT_EQ(added.toStdString(), "A SUB\r\n");
     EXPECT_EQ(JoinedLines(File.SectionsAdded()), "MAIN|SUB");
+
+    // A section already added is not added again, but GET still replies it.
+    File.AddSection(QStringLiteral("MAIN"), false);
+    EXPECT_EQ(Output(), "sub line|A SUB|A SUB");
 }
 
 TEST_F(InputFile, AddOnceAddsASectionOnlyOnce)
