@@ -1,6 +1,7 @@
 #include "framework/controls/value_list_config.h"
 
 #include "framework/controls/value_list_editor.h"
+#include "framework/model/xml_bytes.h"
 
 #include <QFile>
 
@@ -52,11 +53,8 @@ std::vector<TValueListConfigRow> ReadValueListConfig(const QString& fileName,
     }
     const QByteArray bytes = file.readAll();
 
-    // The default parse options leave document type declarations out, so no
-    // entity of the file (internal or external) is ever expanded.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.constData(),
-                                                               static_cast<size_t>(bytes.size()));
+    const pugi::xml_parse_result parsed = LoadXmlBytes(document, bytes);
     if (!parsed) {
         throw EValueListError(
             QStringLiteral("Le fichier de configuration « %1 » n'est pas un document XML valide : "

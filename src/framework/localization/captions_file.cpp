@@ -2,6 +2,7 @@
 
 #include "framework/app/orv_exception.h"
 #include "framework/localization/velta_localizer.h"
+#include "framework/model/xml_bytes.h"
 
 #include <QFile>
 #include <QHash>
@@ -45,7 +46,7 @@ pugi::xml_node ChildOrNew(pugi::xml_node parent, const char* name)
 // Parses a captions file without DTD processing; raises on malformed XML.
 void Parse(pugi::xml_document& document, const QByteArray& bytes, const QString& source)
 {
-    const pugi::xml_parse_result result = document.load_buffer(bytes.constData(), bytes.size());
+    const pugi::xml_parse_result result = LoadXmlBytes(document, bytes);
     if (!result)
         throw EOrvException(QStringLiteral("Le fichier des libellés%1 n'est pas un XML valide : %2 (position %3)")
                                 .arg(source.isEmpty() ? QString() : QStringLiteral(" « %1 »").arg(source),

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <pugixml.hpp>
+
+// Parses the bytes of an XML file with the parser's defaults, which never
+// process a document type declaration, so no entity is ever expanded.
+// A file without byte-order mark whose declaration names the Windows code
+// page is decoded as such first: the parser itself only knows Latin-1, and
+// would read the accented letters of such a file as broken UTF-8.
+pugi::xml_parse_result LoadXmlBytes(pugi::xml_document& document, const QByteArray& bytes);
