@@ -11,14 +11,21 @@ namespace
 using Code = TKestoLogPipeCode;
 namespace Record = KestoLogPipeRecord;
 
-// Stores `value`; true when it differs from what was there.
+// Stores `value`; true when it differs from what the property reads as
+// (`current`: under kotInterne the window's state, which a progress group
+// changes behind the component's back).
+template <typename T>
+bool Change(T& field, const T& current, const T& value)
+{
+    const bool changed = !(current == value);
+    field = value;
+    return changed;
+}
+
 template <typename T>
 bool Change(T& field, const T& value)
 {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
+    return Change(field, field, value);
 }
 
 TLogWindowViewFactory& ViewFactory()
@@ -83,7 +90,7 @@ bool TKestoAdvLogWindowComp::AutoScroll() const
 
 void TKestoAdvLogWindowComp::SetAutoScroll(bool autoScroll)
 {
-    if (Change(FAutoScroll, autoScroll))
+    if (Change(FAutoScroll, AutoScroll(), autoScroll))
         ApplyAutoScroll();
 }
 
@@ -94,7 +101,7 @@ TKestoLogButtons TKestoAdvLogWindowComp::Buttons() const
 
 void TKestoAdvLogWindowComp::SetButtons(TKestoLogButtons buttons)
 {
-    if (Change(FButtons, buttons))
+    if (Change(FButtons, Buttons(), buttons))
         ApplyButtons();
 }
 
@@ -105,7 +112,7 @@ TKestoLogColumns TKestoAdvLogWindowComp::Columns() const
 
 void TKestoAdvLogWindowComp::SetColumns(TKestoLogColumns columns)
 {
-    if (Change(FColumns, columns))
+    if (Change(FColumns, Columns(), columns))
         ApplyColumns();
 }
 
@@ -116,7 +123,7 @@ QString TKestoAdvLogWindowComp::DateFormat() const
 
 void TKestoAdvLogWindowComp::SetDateFormat(const QString& format)
 {
-    if (Change(FDateFormat, format))
+    if (Change(FDateFormat, DateFormat(), format))
         ApplyDateFormat();
 }
 
@@ -127,7 +134,7 @@ TKestoMsgLevel TKestoAdvLogWindowComp::DisplayMsgLevel() const
 
 void TKestoAdvLogWindowComp::SetDisplayMsgLevel(TKestoMsgLevel level)
 {
-    if (Change(FDisplayMsgLevel, level))
+    if (Change(FDisplayMsgLevel, DisplayMsgLevel(), level))
         ApplyDisplayMsgLevel();
 }
 
@@ -138,7 +145,7 @@ TKestoMsgTypes TKestoAdvLogWindowComp::DisplayMsgType() const
 
 void TKestoAdvLogWindowComp::SetDisplayMsgType(TKestoMsgTypes types)
 {
-    if (Change(FDisplayMsgType, types))
+    if (Change(FDisplayMsgType, DisplayMsgType(), types))
         ApplyDisplayMsgType();
 }
 
@@ -149,7 +156,7 @@ bool TKestoAdvLogWindowComp::ShowGroupsOnOneLine() const
 
 void TKestoAdvLogWindowComp::SetShowGroupsOnOneLine(bool oneLine)
 {
-    if (Change(FShowGroupsOnOneLine, oneLine))
+    if (Change(FShowGroupsOnOneLine, ShowGroupsOnOneLine(), oneLine))
         ApplyShowGroupsOnOneLine();
 }
 

@@ -97,6 +97,21 @@ TEST_F(LogComponentTest, GettersAnswerTheWindowsState)
     EXPECT_FALSE(Log.ShowGroupsOnOneLine());
 }
 
+TEST_F(LogComponentTest, SettersCompareWithWhatTheWindowShows)
+{
+    // A progress group turns the progress column on and groups on one line
+    // off in the window; setting them back must reach the window.
+    Log.SetOutputTarget(TKestoOutputTarget::kotInterne);
+    Log.SetActive(true);
+    Log.AddProgressGroup(QStringLiteral("p"), 3, true);
+
+    Log.SetShowGroupsOnOneLine(true);
+    Log.SetColumns({TKestoLogColumn::klcDate});
+
+    EXPECT_TRUE(Log.LogWindow()->ShowGroupsOnOneLine());
+    EXPECT_EQ(Log.LogWindow()->Columns(), TKestoLogColumns{TKestoLogColumn::klcDate});
+}
+
 TEST_F(LogComponentTest, SwitchingToTheExternalTargetFreesTheWindow)
 {
     TTestPipeFolder folder;
