@@ -245,6 +245,21 @@ TEST_F(ExternalLogTest, DeactivationDisconnectsAndTheNextRecordReconnects)
     EXPECT_EQ(Receiver.Messages().back().Connection, 2);
 }
 
+TEST_F(ExternalLogTest, ALostReceiverIsReachedAgainByTheNextRecord)
+{
+    Log.SetActive(true);
+    ReceivedAfter(9);
+    Receiver.DropClient();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Log.PipeClient()->Connected(); }));
+
+    Log.AddToLog(QStringLiteral("après"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+
+    EXPECT_EQ(ReceivedAfter(10).back(),
+              Record::Entry(Code::lpcAddToLog, Noon20130305, QStringLiteral("après"),
+                            TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel));
+    EXPECT_EQ(Receiver.Messages().back().Connection, 2);
+}
+
 // --- lost connection ------------------------------------------------------------
 
 // The warning goes through the application object's dialogs.
