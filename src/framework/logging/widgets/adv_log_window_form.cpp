@@ -198,6 +198,13 @@ void TAdvLogWindowForm::FillItem(QTreeWidgetItem& item, TKestoLogNode& node)
     if (node.Data().FHasProgress)
         item.setText(TreeColumn(Col::colProgress), QString());  // the bar shows it
     item.setIcon(TreeColumn(Col::colMsg), TypeIcon(node.ImageIndex()));
+    const QString msg = node.Text(Col::colMsg);
+    if (KestoLogMessageHasLink(msg))
+    {
+        // The link label of NodeAdded shows the message.
+        item.setText(TreeColumn(Col::colMsg), QString());
+        item.setToolTip(TreeColumn(Col::colMsg), msg);
+    }
 }
 
 void TAdvLogWindowForm::NodeAdded(TKestoLogNode& node)
@@ -208,14 +215,14 @@ void TAdvLogWindowForm::NodeAdded(TKestoLogNode& node)
     FillItem(*item, node);
     if (parent)
         SetGroupStyle(*parent);
-    item->setFirstColumnSpanned(FWindow.ShowGroupsOnOneLine() &&
-                                !node.Text(Col::colGrp).isEmpty());
+    // Setting a span lays the whole tree out: only group rows ask for one
+    // (a new row spans nothing), so that long logs stay fast.
+    if (FWindow.ShowGroupsOnOneLine() && !node.Text(Col::colGrp).isEmpty())
+        item->setFirstColumnSpanned(true);
 
     const QString msg = node.Text(Col::colMsg);
     if (KestoLogMessageHasLink(msg))
     {
-        item->setText(TreeColumn(Col::colMsg), QString());
-        item->setToolTip(TreeColumn(Col::colMsg), msg);
         auto* label = new QLabel(KestoLogMessageHtml(msg));
         label->setTextFormat(Qt::RichText);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -243,6 +250,7 @@ void TAdvLogWindowForm::ExpansionChanged()
 
 void TAdvLogWindowForm::Cleared()
 {
+    FScrollTarget = nullptr;
     FItems.clear();
     FTree->clear();
 }
@@ -281,8 +289,20 @@ void TAdvLogWindowForm::SettingsChanged()
 
 void TAdvLogWindowForm::ScrollTo(TKestoLogNode& node)
 {
-    if (QTreeWidgetItem* item = ItemOf(node))
-        FTree->scrollToItem(item);
+    // Scrolling lays the whole tree out, so it happens once per pass of the
+    // event loop, to the latest node, however many entries came meanwhile.
+    const bool scheduled = FScrollTarget != nullptr;
+    FScrollTarget = ItemOf(node);
+    if (scheduled || !FScrollTarget)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (FScrollTarget)
+                FTree->scrollToItem(FScrollTarget);
+            FScrollTarget = nullptr;
+        },
+        Qt::QueuedConnection);
 }
 
 void TAdvLogWindowForm::SetVisible(bool visible)

@@ -56,6 +56,7 @@ private:
     std::map<TKestoLogButton, QPushButton*> FButtons;
     QMenu* FPopup = nullptr;
     std::map<const TKestoLogNode*, QTreeWidgetItem*> FItems;
+    QTreeWidgetItem* FScrollTarget = nullptr;  // the row a scheduled scroll shows
 };
 
 // Makes every log window appear on screen through TAdvLogWindowForm.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -75,6 +76,27 @@ TEST_F(LogWindowFormTest, TreeMirrorsEntriesGroupsAndProgress)
     EXPECT_EQ(progress->child(0)->text(0), QStringLiteral("Étape 1 de 2 "));
     EXPECT_TRUE(Shown(Col::colProgress));
     EXPECT_TRUE(progress->isExpanded());
+}
+
+TEST_F(LogWindowFormTest, AutoScrollShowsTheLatestEntryOnceEventsRun)
+{
+    for (int number = 0; number < 200; ++number)
+        Info(QString::number(number));
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* last = Tree().topLevelItem(199);
+    EXPECT_TRUE(Tree().viewport()->rect().intersects(Tree().visualItemRect(last)));
+
+    Log.SetAutoScroll(false);
+    Tree().scrollToTop();
+    Info(QStringLiteral("sans défilement"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tree().verticalScrollBar()->value(), 0);
+
+    Log.SetAutoScroll(true);
+    Info(QStringLiteral("effacé avant le défilement"));
+    Log.ClearLog();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tree().topLevelItemCount(), 0);
 }
 
 TEST_F(LogWindowFormTest, GroupRowsSpanTheRowOnlyWithGroupsOnOneLine)
@@ -172,6 +194,18 @@ TEST_F(LogWindowFormTest, LinksInMessagesOpenOnlyWebAndFileAddresses)
     ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
     EXPECT_EQ(desktop.OpenedUrls()[0], QUrl(QStringLiteral("file:///tmp/r.html")));
     SetKestoDesktop(nullptr);
+}
+
+TEST_F(LogWindowFormTest, AProgressGroupWithALinkKeepsOnlyItsLinkLabelAsItCounts)
+{
+    Log.AddProgressGroup(QStringLiteral("Voir https://exemple.org"), 2, true);
+    Log.IncStepProgressGroup();  // redraws the progress group's row
+
+    QTreeWidgetItem* progress = Tree().topLevelItem(0);
+    EXPECT_EQ(progress->text(TAdvLogWindowForm::TreeColumn(Col::colMsg)), QString());
+    EXPECT_NE(qobject_cast<QLabel*>(
+                  Tree().itemWidget(progress, TAdvLogWindowForm::TreeColumn(Col::colMsg))),
+              nullptr);
 }
 
 TEST_F(LogWindowFormTest, HideKeepsTheWindow)
