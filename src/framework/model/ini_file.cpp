@@ -38,13 +38,6 @@ bool ParseKey(const QString& line, QString& name, QString& value)
     return true;
 }
 
-bool IsKeyNamed(const QString& line, const QString& wanted)
-{
-    QString name;
-    QString value;
-    return ParseKey(line, name, value) && SameName(name, wanted);
-}
-
 QString SingleLine(const QString& text)
 {
     QString result = text;
@@ -52,6 +45,21 @@ QString SingleLine(const QString& text)
     result.replace(u'\r', QStringLiteral("\\n"));
     result.replace(u'\n', QStringLiteral("\\n"));
     return result;
+}
+
+// A section or key name as the text holds it: on one line and without the
+// blanks around it, which reading drops. Every lookup goes through it so that
+// a name is found again under the spelling it was written with.
+QString NameInText(const QString& name)
+{
+    return SingleLine(name).trimmed();
+}
+
+bool IsKeyNamed(const QString& line, const QString& wanted)
+{
+    QString name;
+    QString value;
+    return ParseKey(line, name, value) && SameName(name, NameInText(wanted));
 }
 
 }  // namespace
@@ -112,7 +120,7 @@ QString TIniFile::Text() const
 const TIniFile::Section* TIniFile::FindSection(const QString& name) const
 {
     for (const Section& section : FSections) {
-        if (SameName(section.Name, name))
+        if (SameName(section.Name, NameInText(name)))
             return &section;
     }
     return nullptr;
@@ -128,10 +136,11 @@ std::optional<QString> TIniFile::FindValue(const QString& section, const QString
     const Section* found = FindSection(section);
     if (!found)
         return std::nullopt;
+    const QString wanted = NameInText(name);
     for (const QString& line : found->Lines) {
         QString lineName;
         QString value;
-        if (ParseKey(line, lineName, value) && SameName(lineName, name))
+        if (ParseKey(line, lineName, value) && SameName(lineName, wanted))
             return value;
     }
     return std::nullopt;
@@ -144,15 +153,15 @@ QString TIniFile::ReadString(const QString& section, const QString& name, const 
 
 void TIniFile::WriteString(const QString& section, const QString& name, const QString& value)
 {
-    const QString line = SingleLine(name) + u'=' + SingleLine(value);
-    Section* target = FindSection(SingleLine(section));
+    const QString line = NameInText(name) + u'=' + SingleLine(value);
+    Section* target = FindSection(section);
     if (!target) {
         // A new section goes to the end, after a blank line when text precedes it.
         QStringList& last = FSections.empty() ? FPreamble : FSections.back().Lines;
         const bool textBefore = !FSections.empty() || !FPreamble.isEmpty();
         if (textBefore && (last.isEmpty() || !last.last().trimmed().isEmpty()))
             last.append(QString());
-        const QString sectionName = SingleLine(section);
+        const QString sectionName = NameInText(section);
         FSections.push_back(Section{sectionName, u'[' + sectionName + u']', {line}});
         return;
     }
@@ -239,7 +248,7 @@ TStringList TIniFile::ReadSectionValues(const QString& section) const
 
 void TIniFile::EraseSection(const QString& section)
 {
-    std::erase_if(FSections, [&](const Section& s) { return SameName(s.Name, section); });
+    std::erase_if(FSections, [&](const Section& s) { return SameName(s.Name, NameInText(section)); });
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& name)

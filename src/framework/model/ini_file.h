@@ -43,7 +43,8 @@ public:
     QString ReadString(const QString& section, const QString& name, const QString& fallback) const;
     // Line breaks in the section, name or value are written as the two
     // characters "\" and "n": a raw one would end the line and let the rest
-    // be read as other keys or sections.
+    // be read as other keys or sections. Section and key names lose the
+    // blanks around them, as reading drops them.
     void WriteString(const QString& section, const QString& name, const QString& value);
     // Decimal, "$" or "0x" hexadecimal; fallback when absent or unreadable.
     int ReadInteger(const QString& section, const QString& name, int fallback) const;

@@ -148,6 +148,33 @@ TEST(TIniFile, LineBreaksInWrittenTextCannotAddKeysOrSections)
     EXPECT_EQ(reread.ReadString("S", "k", ""), "a\\n[Evil]\\nx=1\\n");
 }
 
+TEST(TIniFile, NamesWrittenTwiceAreFoundAgainByTheSameName)
+{
+    // Reading drops the blanks around names and turns line breaks into "\n":
+    // a write must find the line it wrote before, and a read must find it too.
+    const std::pair<QString, QString> cases[] = {
+        {" S ", " k "},
+        {"S\nT", "k\r\nx"},
+    };
+    for (const auto& [section, name] : cases)
+    {
+        TIniFile ini;
+        ini.WriteString(section, name, "1");
+        ini.WriteString(section, name, "2");
+        TIniFile reread;
+        reread.SetText(ini.Text());
+        for (const TIniFile* file : {&ini, &reread})
+        {
+            EXPECT_EQ(file->ReadString(section, name, "none"), QStringLiteral("2")) << name.toStdString();
+            EXPECT_EQ(file->ReadSection(section).size(), 1) << name.toStdString();
+        }
+        ini.DeleteKey(section, name);
+        EXPECT_FALSE(ini.ValueExists(section, name)) << name.toStdString();
+        ini.EraseSection(section);
+        EXPECT_FALSE(ini.SectionExists(section)) << section.toStdString();
+    }
+}
+
 TEST(TIniFile, ListsSectionsAndKeysOnceEach)
 {
     const TIniFile ini = Sample();
