@@ -60,16 +60,8 @@ public:
             Include(item);
     }
 
-    static constexpr TKestoEnumSet FromBits(quint8 bits)
-    {
-        TKestoEnumSet set;
-        set.FBits = bits;
-        return set;
-    }
-
     constexpr bool Contains(E item) const { return (FBits & Bit(item)) != 0; }
     constexpr void Include(E item) { FBits = quint8(FBits | Bit(item)); }
-    constexpr void Exclude(E item) { FBits = quint8(FBits & ~Bit(item)); }
     constexpr quint8 Bits() const { return FBits; }
 
     friend constexpr bool operator==(TKestoEnumSet, TKestoEnumSet) = default;
