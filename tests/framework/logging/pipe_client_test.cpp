@@ -47,6 +47,24 @@ TEST_F(PipeClientTest, RecordsArriveInOrderOneMessageEach)
     EXPECT_EQ(receiver.Bytes(), sent);
 }
 
+TEST_F(PipeClientTest, AReceiverThatFallsBehindGetsEveryRecordInOrder)
+{
+    // The receiver reads nothing for a while: the socket fills up and the
+    // writes wait for room instead of failing or being lost.
+    TTestReceiver receiver(PipeName, [](TKestoLogPipeServer&) { QThread::msleep(300); });
+    ASSERT_TRUE(Client.Connect());
+    std::vector<QByteArray> sent;
+    for (int number = 0; number < 2000; ++number)
+    {
+        sent.push_back(NumberedRecord(number));
+        Client.Write(sent.back());
+    }
+
+    ASSERT_TRUE(ProcessEventsUntil([&] { return receiver.Messages().size() >= 2000; }, 20000));
+    EXPECT_EQ(receiver.Bytes(), sent);
+    EXPECT_TRUE(Client.Connected());
+}
+
 TEST_F(PipeClientTest, SentNoticesReportEachBufferOnTheMainThread)
 {
     TTestReceiver receiver(PipeName);
