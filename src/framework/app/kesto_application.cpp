@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace
@@ -133,8 +132,7 @@ void TKestoApplication::DoUpdate()
     }
     QDir().mkpath(FDownloadFolder);
     const QString fileName = QDir(FDownloadFolder).absoluteFilePath(InstallerFileName(QUrl(address)));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*installer) != installer->size() || !file.commit()) {
+    if (!WriteFileAtomically(fileName, *installer)) {
         ShowDialogError(QStringLiteral("Le programme d'installation téléchargé n'a pas pu être enregistré :\\n%1")
                             .arg(QDir::toNativeSeparators(fileName)),
                         {.Title = QStringLiteral("Mise à jour")});

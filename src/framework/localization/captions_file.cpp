@@ -1,12 +1,12 @@
 // The captions file of the localizer: reading and writing.
 
 #include "framework/app/orv_exception.h"
+#include "framework/localization/text_codec.h"
 #include "framework/localization/velta_localizer.h"
 #include "framework/model/xml_bytes.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
 
@@ -133,9 +133,6 @@ void TVeltaLocalizer::SaveToXMLFile(const QString& sFilename) const
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf8);
     const std::string bytes = text.str();
-    QSaveFile file(sFilename);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit())
+    if (!WriteFileAtomically(sFilename, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
         throw EOrvException(QStringLiteral("Impossible d'enregistrer le fichier des libellés « %1 »").arg(sFilename));
 }

@@ -34,20 +34,6 @@ QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-bool WriteAtomically(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The flush makes a failed write show here: the file device's own close
-    // does not tell QSaveFile about it.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 QByteArray ToWindows1252(const QString& text)
@@ -171,10 +157,24 @@ bool ReadTextFile(const QString& fileName, QString& text, TTextEncoding fallback
 
 bool WriteWindows1252File(const QString& fileName, const QString& text)
 {
-    return WriteAtomically(fileName, ToWindows1252(text));
+    return WriteFileAtomically(fileName, ToWindows1252(text));
 }
 
 bool WriteUtf8BomFile(const QString& fileName, const QString& text)
 {
-    return WriteAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+}
+
+bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The flush makes a failed write show here: the file device's own close
+    // does not tell QSaveFile about it.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

@@ -39,3 +39,5 @@ bool ReadTextFile(const QString& fileName, QString& text,
 // included).
 bool WriteWindows1252File(const QString& fileName, const QString& text);
 bool WriteUtf8BomFile(const QString& fileName, const QString& text);
+// The same for bytes that are already encoded.
+bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
