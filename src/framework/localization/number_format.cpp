@@ -1,6 +1,7 @@
 #include "framework/localization/number_format.h"
 
 #include "framework/localization/decimal_rounding.h"
+#include "framework/model/plain_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -123,20 +124,6 @@ void AddExponentForm(TShortText& out, const TDecimal& decimal, int precision, in
     out.AddExponent(decimal.Count > 0 ? decimal.Exponent : 0, true, exponentDigits);
 }
 
-bool IsBlank(QChar c)
-{
-    return c.unicode() <= u' ';
-}
-
-QStringView WithoutBlanks(QStringView text)
-{
-    while (!text.isEmpty() && IsBlank(text.front()))
-        text = text.mid(1);
-    while (!text.isEmpty() && IsBlank(text.back()))
-        text.chop(1);
-    return text;
-}
-
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -213,7 +200,7 @@ QString FloatToStr(double value, const TFormatSettings& settings)
 
 bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings)
 {
-    const QStringView trimmed = WithoutBlanks(text);
+    const QStringView trimmed = detail::TrimmedBlanks(text);
     if (ReadSpecialFloat(trimmed, value))
         return true;
     // Rewritten in the C form that std::from_chars reads; one character
@@ -297,7 +284,7 @@ double StrToFloatDef(const QString& text, double fallback, const TFormatSettings
 
 bool TryStrToInt(const QString& text, int& value)
 {
-    const QStringView trimmed = WithoutBlanks(text);
+    const QStringView trimmed = detail::TrimmedBlanks(text);
     qsizetype i = 0;
     bool negative = false;
     if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))

@@ -6,8 +6,15 @@
 namespace detail
 {
 
-// The text without the blanks and control characters (U+0000 to U+0020)
-// at either end, as the stored texts have always been trimmed.
+// Blanks and control characters (U+0000 to U+0020): what the stored texts
+// have always been trimmed of and split at.
+inline bool IsBlank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+// The text without blanks at either end.
+QStringView TrimmedBlanks(QStringView text);
 QString TrimBlanks(QStringView text);
 
 // Equal texts when the letters a to z are compared without regard to case;

@@ -1,6 +1,7 @@
 #include "framework/model/string_list.h"
 
 #include "framework/app/orv_exception.h"
+#include "framework/model/plain_text.h"
 
 #include <algorithm>
 
@@ -19,12 +20,6 @@ QString Quoted(const QString& item, QChar quote)
     QString doubled = item;
     doubled.replace(quote, QString(2, quote));
     return quote + doubled + quote;
-}
-
-// Blanks and control characters: separators between unquoted items.
-bool IsBlank(QChar c)
-{
-    return c.unicode() <= u' ';
 }
 
 }  // namespace
@@ -273,7 +268,7 @@ void TStringList::SetDelimitedText(const QString& text, QChar delimiter, QChar q
     qsizetype p = 0;
     const auto skipBlanks = [&] {
         if (!strictDelimiter) {
-            while (p < length && IsBlank(text[p]))
+            while (p < length && detail::IsBlank(text[p]))
                 ++p;
         }
     };
@@ -298,7 +293,7 @@ void TStringList::SetDelimitedText(const QString& text, QChar delimiter, QChar q
             }
         } else {
             const qsizetype start = p;
-            while (p < length && text[p] != delimiter && (strictDelimiter || !IsBlank(text[p])))
+            while (p < length && text[p] != delimiter && (strictDelimiter || !detail::IsBlank(text[p])))
                 ++p;
             item = text.mid(start, p - start);
         }

@@ -4,10 +4,6 @@
 
 namespace
 {
-bool IsBlank(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
 
 bool IsSplitter(QChar c)
 {
@@ -71,7 +67,7 @@ QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag, bool st
         }
         out.append(QStringView(text).mid(i, lt - i));
         qsizetype j = lt + 1;
-        while (j < n && IsBlank(text[j]))
+        while (j < n && detail::IsBlank(text[j]))
             ++j;
         if (j >= n || text[j] != u'#') {
             out.append(u'<');
@@ -79,7 +75,7 @@ QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag, bool st
             continue;
         }
         qsizetype k = j + 1;
-        while (k < n && IsBlank(text[k]))
+        while (k < n && detail::IsBlank(text[k]))
             ++k;
         const qsizetype nameStart = k;
         if (k < n && IsNameStart(text[k])) {
