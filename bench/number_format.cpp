@@ -1,6 +1,6 @@
 // General-form float text against std::to_chars shortest form, on the same
 // million mixed values; prints how many times slower ours is.
-#include "framework/localization/number_format.h"
+#include "framework/base/number_format.h"
 
 #include <benchmark/benchmark.h>
 

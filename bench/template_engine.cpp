@@ -1,6 +1,6 @@
 // Expanding a generated library the size of an engine input: 2,000 sections,
 // each with nested GETs, a condition and 25 value look-ups (50,000 in all).
-#include "framework/model/input_file.h"
+#include "framework/template/input_file.h"
 
 #include <benchmark/benchmark.h>
 

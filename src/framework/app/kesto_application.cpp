@@ -1,10 +1,11 @@
 #include "framework/app/kesto_application.h"
 
 #include "framework/app/command_line.h"
-#include "framework/app/kesto_file_utils.h"
 #include "framework/app/kesto_os.h"
-#include "framework/app/orv_exception.h"
-#include "framework/localization/text_codec.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/text_codec.h"
+#include "framework/logging/log_user_dialogs.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -250,6 +251,26 @@ std::unique_ptr<TKestoApplication> gOwnedApplication;
 
 }  // namespace
 
+namespace
+{
+// The log component's dialogs are those of the application object.
+class TApplicationLogDialogs final : public ILogUserDialogs
+{
+public:
+    void ShowLogError(const QString& Msg) override { gKestoApplication->ShowDialogError(Msg); }
+    bool ShowLogErrorWithVerification(const QString& Msg, const QString& VerificationMsg,
+                                      const QString& Title, const QString& SousMsg) override
+    {
+        bool ticked = false;
+        gKestoApplication->ShowDialogErrorWithVerification(Msg, VerificationMsg, ticked,
+                                                           {.Title = Title, .SousMsg = SousMsg});
+        return ticked;
+    }
+};
+
+TApplicationLogDialogs gApplicationLogDialogs;
+}  // namespace
+
 TKestoApplication* gKestoApplication = nullptr;
 TKestoApplicationClass gKestoApplicationClass = KestoApplicationClassOf<TKestoApplication>();
 
@@ -262,6 +283,8 @@ bool TryCreateKestoApplication()
         return false;
     }
     gKestoApplication = gOwnedApplication.get();
+    if (gKestoApplication)
+        SetLogUserDialogs(&gApplicationLogDialogs);
     return gKestoApplication != nullptr;
 }
 
@@ -273,6 +296,7 @@ bool CreateKestoApplication(TKestoApplicationClass applicationClass)
 
 void FreeKestoApplication()
 {
+    SetLogUserDialogs(nullptr);
     gKestoApplication = nullptr;
     gOwnedApplication.reset();
 }

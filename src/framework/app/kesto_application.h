@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/app/kesto_desktop.h"
 #include "framework/app/kesto_dlg.h"
 #include "framework/app/kesto_downloader.h"
-#include "framework/app/kesto_langue.h"
 #include "framework/app/kesto_options.h"
 #include "framework/app/kesto_temp_folder.h"
 #include "framework/app/kesto_variable_repository.h"
 #include "framework/app/kesto_version.h"
+#include "framework/base/kesto_desktop.h"
+#include "framework/base/kesto_langue.h"
 
 #include <QObject>
 #include <QString>
@@ -45,7 +45,7 @@ struct TKestoDialogTexts
 // language, dialogs, configuration and command-line options, version
 // information and update, a named-value repository, help, the cursor stack
 // and the counter that disables user-interface events.
-class TKestoApplication
+class TKestoApplication : public ILanguageSource
 {
 public:
     static constexpr int CursorStackSize = 100;
@@ -58,7 +58,7 @@ public:
     const QString& Folder() const { return FFolder; }
     const QString& TempFolder() const { return FTempFolder; }
     void SetTempFolder(const QString& value) { FTempFolder = value; }
-    TKestoLangue LanguageID() const { return FLanguage; }
+    TKestoLangue LanguageID() const override { return FLanguage; }
     void SetLanguageID(TKestoLangue value) { FLanguage = value; }
     TKestoOptions& ParamOptions() { return FParamOptions; }
     // None when neither the configuration file nor the embedded text exists.

@@ -2,8 +2,8 @@
 
 #include "framework/app/command_line.h"
 #include "framework/app/kesto_dlg.h"
-#include "framework/app/kesto_file_utils.h"
-#include "framework/localization/text_codec.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/text_codec.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "framework/app/kesto_dlg.h"
 
 #include "framework/app/dialog_backend.h"
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/model/ini_file.h"
-#include "framework/model/string_list.h"
+#include "framework/base/ini_file.h"
+#include "framework/base/string_list.h"
 
 #include <QString>
 

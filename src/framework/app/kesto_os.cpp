@@ -1,6 +1,6 @@
 #include "framework/app/kesto_os.h"
 
-#include "framework/app/kesto_file_utils.h"
+#include "framework/base/kesto_file_utils.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
 #include "framework/app/kesto_temp_folder.h"
 
-#include "framework/app/kesto_file_utils.h"
-#include "framework/app/kesto_guid.h"
 #include "framework/app/kesto_os.h"
-#include "framework/app/orv_exception.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/kesto_guid.h"
+#include "framework/base/orv_exception.h"
 
 #include <QDir>
 

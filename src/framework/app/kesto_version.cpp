@@ -1,7 +1,7 @@
 #include "framework/app/kesto_version.h"
 
-#include "framework/app/kesto_file_utils.h"
-#include "framework/app/orv_exception.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
 
 #include <QStringList>
 

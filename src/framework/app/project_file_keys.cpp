@@ -1,8 +1,8 @@
 #include "framework/app/project_file_keys.h"
 
-#include "framework/app/kesto_file_utils.h"
-#include "framework/app/orv_exception.h"
-#include "framework/model/ini_file.h"
+#include "framework/base/ini_file.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "framework/app/ressource_loader.h"
 
-#include "framework/app/kesto_file_utils.h"
-#include "framework/app/orv_exception.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "framework/app/scripted_dialog_backend.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 
 #include <cstdio>
 

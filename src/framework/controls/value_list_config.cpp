@@ -1,7 +1,7 @@
 #include "framework/controls/value_list_config.h"
 
+#include "framework/base/xml_bytes.h"
 #include "framework/controls/value_list_editor.h"
-#include "framework/model/xml_bytes.h"
 
 #include <QFile>
 

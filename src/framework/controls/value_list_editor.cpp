@@ -1,8 +1,8 @@
 #include "framework/controls/value_list_editor.h"
 
+#include "framework/base/number_format.h"
+#include "framework/base/text_codec.h"
 #include "framework/controls/value_list_config.h"
-#include "framework/localization/number_format.h"
-#include "framework/localization/text_codec.h"
 
 #include <QIODevice>
 

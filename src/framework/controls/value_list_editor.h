@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/string_list.h"
 #include "framework/controls/item_prop.h"
-#include "framework/model/string_list.h"
 
 #include <QFlags>
 #include <QObject>

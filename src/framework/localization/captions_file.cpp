@@ -1,9 +1,9 @@
 // The captions file of the localizer: reading and writing.
 
-#include "framework/app/orv_exception.h"
-#include "framework/localization/text_codec.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/text_codec.h"
+#include "framework/base/xml_bytes.h"
 #include "framework/localization/velta_localizer.h"
-#include "framework/model/xml_bytes.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/kesto_langue.h"
-#include "framework/localization/date_time.h"
+#include "framework/base/date_time.h"
+#include "framework/base/kesto_langue.h"
 #include "framework/localization/measuring_units.h"
 #include "framework/localization/res_string.h"
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 class QIODevice;
-class TKestoApplication;
 class TStringList;
 
 // Told when the language or the unit mode of the localizer changes.
@@ -68,8 +67,8 @@ public:
     // localizer's own (French unless set). Nothing in the program links one.
     TKestoLangue GetCurrentLangueID() const;
     void SetLangue(TKestoLangue value) { FLangue = value; }
-    TKestoApplication* Application() const { return FApp; }
-    void SetApplication(TKestoApplication* value) { FApp = value; }
+    ILanguageSource* Application() const { return FApp; }
+    void SetApplication(ILanguageSource* value) { FApp = value; }
 
     // Listeners are neither owned nor counted; one that goes away unregisters.
     void RegisterLocalizerListener(IOrvLocalizerListener* listener);
@@ -125,7 +124,7 @@ private:
     void CountUse(const QString& name);
 
     TKestoLangue FLangue = TKestoLangue::klFR;
-    TKestoApplication* FApp = nullptr;
+    ILanguageSource* FApp = nullptr;
     TOrvMeasuringUnitsMode FUnitsMode = TOrvMeasuringUnitsMode::omumImperial;
     std::vector<IOrvLocalizerListener*> FLstEvent;
     QHash<QString, int> FslRessNamesUsedCounter;  // by case-folded name

@@ -1,7 +1,7 @@
 #include "framework/logging/adv_log_window_comp.h"
+#include "framework/logging/log_user_dialogs.h"
 
-#include "framework/app/kesto_application.h"
-#include "framework/localization/number_format.h"
+#include "framework/base/number_format.h"
 #include "framework/logging/log_pipe_record.h"
 #include "framework/logging/log_window.h"
 #include "framework/logging/pipe_client.h"
@@ -318,16 +318,12 @@ void TKestoAdvLogWindowComp::SendRecord(const QByteArray& record)
 void TKestoAdvLogWindowComp::ShowLostConnectionWarning()
 {
     // Without an application object there is nobody to tell.
-    if (FIgnoreLostConnection || !gKestoApplication)
+    if (FIgnoreLostConnection || !LogUserDialogs())
         return;
-    bool ignore = false;
-    gKestoApplication->ShowDialogErrorWithVerification(
+    FIgnoreLostConnection = LogUserDialogs()->ShowLogErrorWithVerification(
         QStringLiteral("Connection impossible avec l'application de réception des log!"),
-        QStringLiteral("Ignorer cet avertissement"), ignore,
-        {.Title = QStringLiteral("Erreur de communication"),
-         .SousMsg =
-             QStringLiteral("Assurez vous que l'application «KESTOReceiver.exe» est en fonction")});
-    FIgnoreLostConnection = ignore;
+        QStringLiteral("Ignorer cet avertissement"), QStringLiteral("Erreur de communication"),
+        QStringLiteral("Assurez vous que l'application «KESTOReceiver.exe» est en fonction"));
 }
 
 // --- operations ------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "framework/logging/log_export.h"
 
-#include "framework/localization/format_settings.h"
-#include "framework/localization/text_codec.h"
+#include "framework/base/format_settings.h"
+#include "framework/base/text_codec.h"
 #include "framework/logging/log_window.h"
 
 #include <QFileInfo>

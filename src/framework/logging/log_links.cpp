@@ -1,6 +1,6 @@
 #include "framework/logging/log_links.h"
 
-#include "framework/app/kesto_desktop.h"
+#include "framework/base/kesto_desktop.h"
 
 #include <QRegularExpression>
 #include <QUrl>

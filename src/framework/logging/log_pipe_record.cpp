@@ -1,6 +1,6 @@
 #include "framework/logging/log_pipe_record.h"
 
-#include "framework/localization/text_codec.h"
+#include "framework/base/text_codec.h"
 #include "framework/logging/log_texts.h"
 
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "framework/logging/log_stop_watch.h"
 
-#include "framework/localization/date_time.h"
+#include "framework/base/date_time.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/kesto_langue.h"
+#include "framework/base/kesto_langue.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 
 #include "framework/logging/log_stop_watch.h"
 
-#include "framework/app/kesto_guid.h"
+#include "framework/base/kesto_guid.h"
 
 #include <QStringList>
 

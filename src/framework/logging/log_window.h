@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/localization/date_time.h"
+#include "framework/base/date_time.h"
 #include "framework/logging/log_node.h"
 #include "framework/logging/log_types.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 #include "framework/logging/main_thread_call.h"
 #include "framework/logging/pipe_event.h"
 #include "framework/logging/write_queue.h"

@@ -1,6 +1,6 @@
 #include "framework/logging/pipe_event.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>

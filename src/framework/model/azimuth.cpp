@@ -1,7 +1,7 @@
 #include "framework/model/azimuth.h"
 
-#include "framework/localization/number_format.h"
-#include "framework/localization/orv_types.h"
+#include "framework/base/number_format.h"
+#include "framework/base/orv_types.h"
 
 int AzimuthSectorIndex(double Azimuth)
 {

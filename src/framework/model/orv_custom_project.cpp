@@ -1,8 +1,8 @@
 #include "framework/model/orv_custom_project.h"
 
-#include "framework/localization/number_format.h"
-#include "framework/model/file_utils.h"
-#include "framework/model/text_split.h"
+#include "framework/base/file_utils.h"
+#include "framework/base/number_format.h"
+#include "framework/base/text_split.h"
 #include "framework/model/var_list.h"
 
 #include <QFileInfo>

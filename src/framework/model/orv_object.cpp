@@ -1,6 +1,6 @@
 #include "framework/model/orv_object.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
 
 #include <cxxabi.h>

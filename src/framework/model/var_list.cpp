@@ -1,9 +1,9 @@
 #include "framework/model/var_list.h"
 
-#include "framework/localization/number_format.h"
-#include "framework/localization/orv_types.h"
-#include "framework/model/number_text.h"
-#include "framework/model/text_lookup.h"
+#include "framework/base/number_format.h"
+#include "framework/base/number_text.h"
+#include "framework/base/orv_types.h"
+#include "framework/base/text_lookup.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/localization/date_time.h"
-#include "framework/localization/format_settings.h"
-#include "framework/model/string_list.h"
+#include "framework/base/date_time.h"
+#include "framework/base/format_settings.h"
+#include "framework/base/string_list.h"
 #include "framework/model/tree_sink.h"
 #include "framework/model/xyz_values.h"
 

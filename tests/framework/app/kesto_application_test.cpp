@@ -1,8 +1,8 @@
 #include "framework/app/kesto_application.h"
 
-#include "framework/app/kesto_file_utils.h"
-#include "framework/app/orv_exception.h"
 #include "framework/app/scripted_dialog_backend.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
 
 #include <QCryptographicHash>
 #include <QDir>

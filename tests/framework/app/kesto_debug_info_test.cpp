@@ -1,6 +1,6 @@
 #include "framework/app/kesto_debug_info.h"
 
-#include "framework/localization/text_codec.h"
+#include "framework/base/text_codec.h"
 
 #include <QDir>
 #include <QFile>

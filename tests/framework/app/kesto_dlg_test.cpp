@@ -1,7 +1,7 @@
 #include "framework/app/kesto_dlg.h"
 
-#include "framework/app/orv_exception.h"
 #include "framework/app/scripted_dialog_backend.h"
+#include "framework/base/orv_exception.h"
 
 #include <gtest/gtest.h>
 

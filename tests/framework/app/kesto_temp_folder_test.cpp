@@ -1,6 +1,6 @@
 #include "framework/app/kesto_temp_folder.h"
 
-#include "framework/app/kesto_guid.h"
+#include "framework/base/kesto_guid.h"
 
 #include <QDir>
 #include <QFile>

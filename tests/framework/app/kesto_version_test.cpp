@@ -1,6 +1,6 @@
 #include "framework/app/kesto_version.h"
 
-#include "framework/app/kesto_file_utils.h"
+#include "framework/base/kesto_file_utils.h"
 
 #include <gtest/gtest.h>
 

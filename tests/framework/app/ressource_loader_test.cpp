@@ -1,6 +1,6 @@
 #include "framework/app/ressource_loader.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "framework/app/velta_application.h"
 
-#include "framework/app/orv_exception.h"
-#include "framework/localization/orv_types.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/orv_types.h"
 #include "framework/localization/velta_localizer.h"
 #include "framework/logging/adv_log_window_comp.h"
 

@@ -1,8 +1,8 @@
 #include "framework/localization/caption_table.h"
 
-#include "framework/localization/date_time.h"
+#include "framework/base/date_time.h"
+#include "framework/base/string_list.h"
 #include "framework/localization/velta_localizer.h"
-#include "framework/model/string_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 #include "framework/localization/velta_localizer.h"
 
 #include <gtest/gtest.h>

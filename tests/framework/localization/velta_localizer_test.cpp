@@ -1,9 +1,9 @@
 #include "framework/localization/velta_localizer.h"
 
 #include "framework/app/kesto_application.h"
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/string_list.h"
 #include "framework/localization/caption_table.h"
-#include "framework/model/string_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/app/kesto_application.h"
 #include "framework/app/scripted_dialog_backend.h"
-#include "framework/localization/format_settings.h"
+#include "framework/base/format_settings.h"
 #include "framework/logging/log_pipe_record.h"
 #include "framework/logging/log_routines.h"
 #include "framework/logging/log_window.h"

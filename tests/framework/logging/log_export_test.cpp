@@ -1,7 +1,7 @@
 #include "framework/logging/log_export.h"
 
-#include "framework/app/kesto_desktop.h"
-#include "framework/localization/text_codec.h"
+#include "framework/base/kesto_desktop.h"
+#include "framework/base/text_codec.h"
 #include "framework/logging/log_links.h"
 #include "framework/logging/log_window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/localization/orv_types.h"
+#include "framework/base/orv_types.h"
 #include "framework/model/tree_sink.h"
 
 #include <QString>

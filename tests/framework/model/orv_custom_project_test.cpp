@@ -1,7 +1,7 @@
 #include "framework/model/orv_custom_project.h"
 
-#include "framework/localization/format_settings.h"
-#include "framework/model/file_utils.h"
+#include "framework/base/file_utils.h"
+#include "framework/base/format_settings.h"
 #include "framework/model/var_list.h"
 #include "listing_test_support.h"
 

@@ -1,9 +1,9 @@
 #include "framework/model/orv_object.h"
 
-#include "listing_test_support.h"
-#include "framework/app/orv_exception.h"
-#include "framework/localization/orv_types.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/orv_types.h"
 #include "framework/model/var_list.h"
+#include "listing_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/model/string_list.h"
+#include "framework/base/string_list.h"
 
 #include <string>
 

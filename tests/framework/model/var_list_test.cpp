@@ -1,8 +1,8 @@
 #include "framework/model/var_list.h"
 
+#include "framework/base/date_time.h"
+#include "framework/base/orv_types.h"
 #include "listing_test_support.h"
-#include "framework/localization/date_time.h"
-#include "framework/localization/orv_types.h"
 
 #include <gtest/gtest.h>
 

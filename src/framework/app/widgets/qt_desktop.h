@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/kesto_desktop.h"
+#include "framework/base/kesto_desktop.h"
 
 // The desktop on screen: addresses open in the user's viewer (xdg-open), the
 // screen cursor is the application's override cursor.

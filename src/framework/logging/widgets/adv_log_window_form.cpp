@@ -1,9 +1,9 @@
 #include "framework/logging/widgets/adv_log_window_form.h"
 
-#include "framework/app/kesto_dlg.h"
 #include "framework/logging/adv_log_window_comp.h"
 #include "framework/logging/log_export.h"
 #include "framework/logging/log_links.h"
+#include "framework/logging/log_user_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -319,10 +320,14 @@ void TAdvLogWindowForm::Save()
     const QString fileName = AskSaveFileName();
     if (fileName.isEmpty())
         return;
-    if (SaveLogToFile(FWindow, fileName) == TLogSaveResult::lsrFailed)
-        TKestoDlg().MessageDlg(
-            QStringLiteral("Impossible d'enregistrer les messages dans « %1 ».").arg(fileName),
-            TMsgDlgType::mtError, {TKestoMsgDlgButton::kmbOK});
+    if (SaveLogToFile(FWindow, fileName) != TLogSaveResult::lsrFailed)
+        return;
+    const QString message =
+        QStringLiteral("Impossible d'enregistrer les messages dans « %1 ».").arg(fileName);
+    if (LogUserDialogs())
+        LogUserDialogs()->ShowLogError(message);
+    else
+        QMessageBox::critical(this, windowTitle(), message);
 }
 
 void InstallLogWindowForms()

@@ -1,6 +1,6 @@
 #include "models/modules/base/checked_sum.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 
 namespace detail
 {

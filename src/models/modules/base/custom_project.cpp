@@ -1,6 +1,6 @@
 #include "models/modules/base/custom_project.h"
 
-#include "framework/model/short_codes.h"
+#include "framework/base/short_codes.h"
 #include "framework/model/var_list.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_text.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/model/mem_ini_file.h"
+#include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
-#include "framework/model/string_list.h"
+#include "framework/template/mem_ini_file.h"
 #include "models/modules/base/eee_measures.h"
 #include "models/modules/base/error_tree.h"
 #include "models/modules/base/financial_aid.h"

@@ -1,8 +1,8 @@
 #include "models/modules/base/eee_measures.h"
 
-#include "framework/app/orv_exception.h"
-#include "framework/localization/orv_types.h"
-#include "framework/model/month_lookup.h"
+#include "framework/base/month_lookup.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/orv_types.h"
 #include "models/modules/base/checked_sum.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/main_project.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/localization/date_time.h"
-#include "framework/model/mem_ini_file.h"
+#include "framework/base/date_time.h"
 #include "framework/model/orv_object.h"
 #include "framework/model/var_list.h"
+#include "framework/template/mem_ini_file.h"
 #include "models/modules/base/pme_project_type.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "models/modules/base/financial_aid.h"
 
-#include "framework/app/orv_exception.h"
-#include "framework/model/number_text.h"
+#include "framework/base/number_text.h"
+#include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/main_project.h"

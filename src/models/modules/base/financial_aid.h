@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/model/mem_ini_file.h"
 #include "framework/model/orv_object.h"
+#include "framework/template/mem_ini_file.h"
 
 #include <QString>
 

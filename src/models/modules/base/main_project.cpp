@@ -1,8 +1,8 @@
 #include "models/modules/base/main_project.h"
 
-#include "framework/app/kesto_file_utils.h"
-#include "framework/app/orv_exception.h"
-#include "framework/model/file_utils.h"
+#include "framework/base/file_utils.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
 #include "models/modules/base/module_text.h"
 #include "models/modules/base/oth_financial_aid.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/model/mem_ini_file.h"
+#include "framework/base/short_codes.h"
+#include "framework/base/string_list.h"
 #include "framework/model/orv_custom_project.h"
 #include "framework/model/orv_object.h"
-#include "framework/model/short_codes.h"
-#include "framework/model/string_list.h"
+#include "framework/template/mem_ini_file.h"
 #include "models/modules/base/aggregate_financial_aid.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/eee_measures.h"

@@ -1,8 +1,8 @@
 #include "models/modules/base/pme_library.h"
 
-#include "framework/localization/orv_types.h"
-#include "framework/model/input_file.h"
-#include "framework/model/var_file.h"
+#include "framework/base/orv_types.h"
+#include "framework/template/input_file.h"
+#include "framework/template/var_file.h"
 
 #include <QFile>
 

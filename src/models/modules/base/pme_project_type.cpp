@@ -1,6 +1,6 @@
 #include "models/modules/base/pme_project_type.h"
 
-#include "framework/localization/orv_types.h"
+#include "framework/base/orv_types.h"
 
 #include <QStringView>
 

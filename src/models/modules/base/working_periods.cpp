@@ -1,7 +1,7 @@
 #include "models/modules/base/working_periods.h"
 
-#include "framework/app/orv_exception.h"
-#include "framework/localization/number_format.h"
+#include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
 #include "models/modules/base/custom_project.h"
 

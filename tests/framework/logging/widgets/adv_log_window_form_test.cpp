@@ -1,8 +1,8 @@
 #include "framework/logging/widgets/adv_log_window_form.h"
 
-#include "framework/app/kesto_desktop.h"
-#include "framework/app/scripted_dialog_backend.h"
+#include "framework/base/kesto_desktop.h"
 #include "framework/logging/adv_log_window_comp.h"
+#include "framework/logging/log_user_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -169,13 +169,22 @@ TEST_F(LogWindowFormTest, SaveWritesTheChosenFileOrSaysWhyNot)
     Form().Button(TKestoLogButton::klbSave)->click();
     EXPECT_TRUE(QFile::exists(chosen));
 
-    TScriptedDialogBackend dialogs;
-    TKestoDialogBackendScope scope(dialogs);
+    struct TRecordingDialogs : ILogUserDialogs
+    {
+        void ShowLogError(const QString& Msg) override { Errors << Msg; }
+        bool ShowLogErrorWithVerification(const QString&, const QString&, const QString&,
+                                          const QString&) override
+        {
+            return false;
+        }
+        QStringList Errors;
+    } dialogs;
+    SetLogUserDialogs(&dialogs);
     chosen = dir.filePath(QStringLiteral("absent/journal.txt"));
     Form().Button(TKestoLogButton::klbSave)->click();
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Instruction,
-              QStringLiteral("Impossible d'enregistrer les messages dans « %1 ».").arg(chosen));
+    SetLogUserDialogs(nullptr);
+    EXPECT_EQ(dialogs.Errors,
+              QStringList{QStringLiteral("Impossible d'enregistrer les messages dans « %1 ».").arg(chosen)});
 }
 
 TEST_F(LogWindowFormTest, LinksInMessagesOpenOnlyWebAndFileAddresses)

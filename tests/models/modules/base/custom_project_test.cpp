@@ -1,6 +1,6 @@
 #include "models/modules/base/custom_project.h"
 
-#include "framework/localization/orv_types.h"
+#include "framework/base/orv_types.h"
 #include "framework/model/var_list.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"

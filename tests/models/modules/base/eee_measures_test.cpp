@@ -1,7 +1,7 @@
 #include "models/modules/base/eee_measures.h"
 
-#include "framework/app/orv_exception.h"
-#include "framework/localization/date_time.h"
+#include "framework/base/date_time.h"
+#include "framework/base/orv_exception.h"
 #include "models/modules/base/module_text.h"
 
 #include <gtest/gtest.h>

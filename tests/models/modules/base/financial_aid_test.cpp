@@ -1,6 +1,6 @@
 #include "models/modules/base/financial_aid.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"
 #include "models/modules/base/oth_financial_aid.h"

@@ -1,7 +1,7 @@
 #include "models/modules/base/main_project.h"
 
-#include "framework/app/orv_exception.h"
-#include "framework/model/file_utils.h"
+#include "framework/base/file_utils.h"
+#include "framework/base/orv_exception.h"
 #include "models/modules/base/memory_services.h"
 #include "models/modules/base/module_test_support.h"
 #include "models/modules/base/other_project.h"

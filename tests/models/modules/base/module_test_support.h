@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/localization/format_settings.h"
+#include "framework/base/format_settings.h"
 #include "models/modules/base/pme_library.h"
 
 #include <QString>

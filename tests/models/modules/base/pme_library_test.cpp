@@ -1,7 +1,7 @@
 #include "models/modules/base/pme_library.h"
 
-#include "framework/localization/orv_types.h"
-#include "framework/model/input_file.h"
+#include "framework/base/orv_types.h"
+#include "framework/template/input_file.h"
 #include "models/modules/base/module_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "models/modules/base/working_periods.h"
 
-#include "framework/app/orv_exception.h"
+#include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
 
 #include <gtest/gtest.h>

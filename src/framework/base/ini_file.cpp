@@ -1,0 +1,264 @@
+#include "framework/base/ini_file.h"
+
+#include "framework/base/number_format.h"
+#include "framework/base/text_codec.h"
+
+#include <QFile>
+
+namespace
+{
+
+bool SameName(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// "[name]" once trimmed; the name is the text between the brackets, trimmed.
+bool ParseHead(const QString& line, QString& name)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.size() < 2 || !trimmed.startsWith(u'[') || !trimmed.endsWith(u']'))
+        return false;
+    name = trimmed.mid(1, trimmed.size() - 2).trimmed();
+    return true;
+}
+
+// A key line holds "=" and is no comment; name and value are the trimmed
+// texts around its first "=".
+bool ParseKey(const QString& line, QString& name, QString& value)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(u';'))
+        return false;
+    const qsizetype separator = trimmed.indexOf(u'=');
+    if (separator < 0)
+        return false;
+    name = trimmed.left(separator).trimmed();
+    value = trimmed.mid(separator + 1).trimmed();
+    return true;
+}
+
+QString SingleLine(const QString& text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    result.replace(u'\r', QStringLiteral("\\n"));
+    result.replace(u'\n', QStringLiteral("\\n"));
+    return result;
+}
+
+// A section or key name as the text holds it: on one line and without the
+// blanks around it, which reading drops. Every lookup goes through it so that
+// a name is found again under the spelling it was written with.
+QString NameInText(const QString& name)
+{
+    return SingleLine(name).trimmed();
+}
+
+bool IsKeyNamed(const QString& line, const QString& wanted)
+{
+    QString name;
+    QString value;
+    return ParseKey(line, name, value) && SameName(name, NameInText(wanted));
+}
+
+}  // namespace
+
+TIniFile::TIniFile(const QString& fileName) : FFileName(fileName)
+{
+    if (QFile::exists(fileName))
+        LoadFromFile(fileName);
+}
+
+bool TIniFile::LoadFromFile(const QString& fileName)
+{
+    QString text;
+    if (!ReadTextFile(fileName, text, TTextEncoding::teUtf8WhenValid))
+        return false;
+    FFileName = fileName;
+    SetText(text);
+    return true;
+}
+
+bool TIniFile::UpdateFile() const
+{
+    return !FFileName.isEmpty() && WriteUtf8BomFile(FFileName, Text());
+}
+
+void TIniFile::SetText(const QString& text)
+{
+    TStringList lines;
+    lines.SetText(text);
+    SetStrings(lines);
+}
+
+void TIniFile::SetStrings(const TStringList& lines)
+{
+    Clear();
+    QStringList* target = &FPreamble;
+    for (const QString& line : lines.Lines()) {
+        QString name;
+        if (ParseHead(line, name)) {
+            FSections.push_back(Section{name, line, {}});
+            target = &FSections.back().Lines;
+        } else {
+            target->append(line);
+        }
+    }
+}
+
+QString TIniFile::Text() const
+{
+    TStringList lines(FPreamble);
+    for (const Section& section : FSections) {
+        lines.Add(section.Head);
+        lines.AddStrings(section.Lines);
+    }
+    return lines.Text();
+}
+
+const TIniFile::Section* TIniFile::FindSection(const QString& name) const
+{
+    for (const Section& section : FSections) {
+        if (SameName(section.Name, NameInText(name)))
+            return &section;
+    }
+    return nullptr;
+}
+
+TIniFile::Section* TIniFile::FindSection(const QString& name)
+{
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+std::optional<QString> TIniFile::FindValue(const QString& section, const QString& name) const
+{
+    const Section* found = FindSection(section);
+    if (!found)
+        return std::nullopt;
+    const QString wanted = NameInText(name);
+    for (const QString& line : found->Lines) {
+        QString lineName;
+        QString value;
+        if (ParseKey(line, lineName, value) && SameName(lineName, wanted))
+            return value;
+    }
+    return std::nullopt;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& name, const QString& fallback) const
+{
+    return FindValue(section, name).value_or(fallback);
+}
+
+void TIniFile::WriteString(const QString& section, const QString& name, const QString& value)
+{
+    const QString line = NameInText(name) + u'=' + SingleLine(value);
+    Section* target = FindSection(section);
+    if (!target) {
+        // A new section goes to the end, after a blank line when text precedes it.
+        QStringList& last = FSections.empty() ? FPreamble : FSections.back().Lines;
+        const bool textBefore = !FSections.empty() || !FPreamble.isEmpty();
+        if (textBefore && (last.isEmpty() || !last.last().trimmed().isEmpty()))
+            last.append(QString());
+        const QString sectionName = NameInText(section);
+        FSections.push_back(Section{sectionName, u'[' + sectionName + u']', {line}});
+        return;
+    }
+    QStringList& lines = target->Lines;
+    for (QString& existing : lines) {
+        if (IsKeyNamed(existing, name)) {
+            existing = line;
+            return;
+        }
+    }
+    // A new key follows the section's last line of text, before the blank
+    // lines that part it from the next head.
+    qsizetype at = lines.size();
+    while (at > 0 && lines.at(at - 1).trimmed().isEmpty())
+        --at;
+    lines.insert(at, line);
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& name, int fallback) const
+{
+    int value = 0;
+    const std::optional<QString> text = FindValue(section, name);
+    return text && TryStrToInt(*text, value) ? value : fallback;
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& name, int value)
+{
+    WriteString(section, name, QString::number(value));
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& name, bool fallback) const
+{
+    return ReadInteger(section, name, fallback ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& name, bool value)
+{
+    WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& name) const
+{
+    return FindValue(section, name).has_value();
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const Section& section : FSections) {
+        if (!names.contains(section.Name, Qt::CaseInsensitive))
+            names.append(section.Name);
+    }
+    return names;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    const TStringList values = ReadSectionValues(section);
+    QStringList names;
+    for (int i = 0; i < values.Count(); ++i)
+        names.append(values.Names(i));
+    return names;
+}
+
+TStringList TIniFile::ReadSectionValues(const QString& section) const
+{
+    TStringList values;
+    const Section* found = FindSection(section);
+    if (!found)
+        return values;
+    for (const QString& line : found->Lines) {
+        QString name;
+        QString value;
+        if (ParseKey(line, name, value) && values.IndexOfName(name) < 0)
+            values.Add(name + u'=' + value);
+    }
+    return values;
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    std::erase_if(FSections, [&](const Section& s) { return SameName(s.Name, NameInText(section)); });
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& name)
+{
+    if (Section* found = FindSection(section))
+        found->Lines.removeIf([&](const QString& line) { return IsKeyNamed(line, name); });
+}
+
+void TIniFile::Clear()
+{
+    FPreamble.clear();
+    FSections.clear();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/base/string_list.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A plain ini text held in memory: "[section]" heads and "name=value" lines.
+// Sections and names compare without regard to case; the first section of a
+// name and the first line of a name in it win. Names and values are read
+// without the blanks around them. Comment lines (";"), blank lines, lines
+// before the first head and the order of everything are kept so that a file
+// read and written back is unchanged.
+class TIniFile
+{
+public:
+    TIniFile() = default;
+    explicit TIniFile(const QString& fileName);  // reads the file when it exists
+    virtual ~TIniFile() = default;
+    TIniFile(const TIniFile&) = default;
+    TIniFile& operator=(const TIniFile&) = default;
+    TIniFile(TIniFile&&) = default;
+    TIniFile& operator=(TIniFile&&) = default;
+
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& fileName) { FFileName = fileName; }
+
+    // Replaces the text by that of the file, which becomes FileName: a
+    // byte-order mark names its encoding, otherwise UTF-8 when valid, else
+    // Windows-1252. False, nothing changed, when the file cannot be read.
+    bool LoadFromFile(const QString& fileName);
+    // Writes FileName atomically (UTF-8 with BOM, CR LF); false when the file
+    // could not be written, the previous file then left whole.
+    bool UpdateFile() const;
+
+    void SetText(const QString& text);
+    void SetStrings(const TStringList& lines);
+    QString Text() const;  // CR LF line ends
+
+    QString ReadString(const QString& section, const QString& name, const QString& fallback) const;
+    // Line breaks in the section, name or value are written as the two
+    // characters "\" and "n": a raw one would end the line and let the rest
+    // be read as other keys or sections. Section and key names lose the
+    // blanks around them, as reading drops them.
+    void WriteString(const QString& section, const QString& name, const QString& value);
+    // Decimal, "$" or "0x" hexadecimal; fallback when absent or unreadable.
+    int ReadInteger(const QString& section, const QString& name, int fallback) const;
+    void WriteInteger(const QString& section, const QString& name, int value);
+    bool ReadBool(const QString& section, const QString& name,
+                  bool fallback) const;  // "0" false, other integers true
+    void WriteBool(const QString& section, const QString& name, bool value);  // "1" / "0"
+
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& name) const;
+    QStringList ReadSections() const;                             // each name once, first spelling
+    QStringList ReadSection(const QString& section) const;        // the names, each once
+    TStringList ReadSectionValues(const QString& section) const;  // "name=value", first of each name
+    void EraseSection(const QString& section);                    // every section of that name
+    void DeleteKey(const QString& section, const QString& name);  // every line of that name
+    void Clear();
+
+private:
+    struct Section
+    {
+        QString Name;
+        QString Head;       // the head line as read
+        QStringList Lines;  // as read: name=value, comments, blank lines
+    };
+    const Section* FindSection(const QString& name) const;
+    Section* FindSection(const QString& name);
+    // Value of the first line named `name` in the section, none when absent.
+    std::optional<QString> FindValue(const QString& section, const QString& name) const;
+
+    QString FFileName;
+    QStringList FPreamble;  // lines before the first section head
+    std::vector<Section> FSections;
+};

@@ -1,0 +1,16 @@
+#include "framework/logging/log_user_dialogs.h"
+
+namespace
+{
+ILogUserDialogs* gLogUserDialogs = nullptr;
+}
+
+ILogUserDialogs* LogUserDialogs()
+{
+    return gLogUserDialogs;
+}
+
+void SetLogUserDialogs(ILogUserDialogs* dialogs)
+{
+    gLogUserDialogs = dialogs;
+}

@@ -1,0 +1,56 @@
+#include "framework/template/library_sections.h"
+
+#include "framework/base/plain_text.h"
+
+bool LibraryHeadName(const QString& line, TLibraryHeadKind kind, QString& name)
+{
+    const bool first = kind == TLibraryHeadKind::lhFirst;
+    const QLatin1String open(first ? "[==" : "{==");
+    const QLatin1String close(first ? "==]" : "==}");
+    const qsizetype openAt = line.indexOf(open);
+    const qsizetype closeAt = openAt < 0 ? -1 : line.indexOf(close);
+    if (closeAt < 0)
+        return false;
+    if (!first && line.contains(QLatin1String("[==")) && line.contains(QLatin1String("==]")))
+        return false;
+    const qsizetype nameStart = openAt + open.size();
+    name = closeAt >= nameStart ? detail::TrimBlanks(QStringView(line).mid(nameStart, closeAt - nameStart))
+                                : QString();
+    return true;
+}
+
+void TLibrarySectionIndex::Clear()
+{
+    FHeads.clear();
+    FFirstByName.clear();
+}
+
+void TLibrarySectionIndex::AddHeads(const TStringList& lines, TLibraryHeadKind kind, int fromLine,
+                                    const QString& prefix)
+{
+    QString name;
+    for (int i = fromLine; i < lines.Count(); ++i) {
+        if (!LibraryHeadName(lines[i], kind, name))
+            continue;
+        const detail::TCaseInsensitiveKey key{prefix + name};
+        if (!FFirstByName.contains(key))
+            FFirstByName.insert(key, static_cast<int>(FHeads.size()));
+        FHeads.push_back(THead{key.Text, i});
+    }
+}
+
+bool TLibrarySectionIndex::Find(const QString& name, int lineCount, TRange& range) const
+{
+    const auto it = FFirstByName.constFind(detail::TCaseInsensitiveKey{name});
+    if (it == FFirstByName.cend())
+        return false;
+    const size_t position = static_cast<size_t>(*it);
+    range.Begin = FHeads[position].Line + 1;
+    range.End = position + 1 < FHeads.size() ? FHeads[position + 1].Line : lineCount;
+    return true;
+}
+
+bool TLibrarySectionIndex::Contains(const QString& name) const
+{
+    return FFirstByName.contains(detail::TCaseInsensitiveKey{name});
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/base/string_list.h"
+#include "framework/template/tag_value_list.h"
+
+#include <QString>
+
+#include <vector>
+
+// The two kinds of section heads of a library text: "[==name==]" and
+// "{==name==}".
+enum class TLibraryHeadKind
+{
+    lhFirst,   // "[==" ... "==]"
+    lhSecond,  // "{==" ... "==}"
+};
+
+// The name of a head of that kind on the line: the text from after the
+// first opening mark to before the first closing mark, trimmed (empty when
+// the closing mark does not follow). False when the line is no head of that
+// kind; a line holding both kinds is a head of the first kind only.
+bool LibraryHeadName(const QString& line, TLibraryHeadKind kind, QString& name);
+
+// The heads of one kind of a library text in file order, with a lookup by
+// name (without regard to case; the first head of a name wins). A section
+// runs from the line after its head to the line before the next head of the
+// index, or to the end of the text.
+class TLibrarySectionIndex
+{
+public:
+    struct TRange
+    {
+        int Begin = 0;  // first line of the section
+        int End = 0;    // one past its last line
+    };
+
+    void Clear();
+    // Indexes every head of the kind among the lines from `fromLine` on,
+    // each named with `prefix` before its name.
+    void AddHeads(const TStringList& lines, TLibraryHeadKind kind, int fromLine = 0,
+                  const QString& prefix = QString());
+    // The lines of a section; false when no head has that name.
+    bool Find(const QString& name, int lineCount, TRange& range) const;
+    bool Contains(const QString& name) const;
+    int Count() const { return static_cast<int>(FHeads.size()); }
+
+private:
+    struct THead
+    {
+        QString Name;
+        int Line = 0;
+    };
+    std::vector<THead> FHeads;
+    QHash<detail::TCaseInsensitiveKey, int> FFirstByName;
+};

@@ -1,0 +1,264 @@
+#include "framework/template/tag_conditions.h"
+
+#include "framework/base/number_format.h"
+#include "framework/base/plain_text.h"
+
+#include <array>
+#include <cmath>
+
+namespace
+{
+enum class TPending
+{
+    None,
+    Or,
+    And,
+    OrNot,
+    AndNot,
+};
+
+struct TLevel
+{
+    bool Partial = false;
+    TPending Pending = TPending::None;
+};
+
+bool Combine(const TLevel& level, bool term)
+{
+    switch (level.Pending) {
+    case TPending::None:
+        return term;
+    case TPending::Or:
+        return level.Partial || term;
+    case TPending::And:
+        return level.Partial && term;
+    case TPending::OrNot:
+        return level.Partial || !term;
+    case TPending::AndNot:
+        return level.Partial && !term;
+    }
+    return term;
+}
+
+TPending Negated(TPending pending)
+{
+    switch (pending) {
+    case TPending::Or:
+        return TPending::OrNot;
+    case TPending::And:
+        return TPending::AndNot;
+    case TPending::OrNot:
+        return TPending::Or;
+    case TPending::AndNot:
+        return TPending::And;
+    case TPending::None:
+        break;
+    }
+    return TPending::None;
+}
+
+// Quotes every inner line of the tags nested at the first level of a body
+// parameter that spans lines: a double quote goes before every CR but the
+// first one at that level and after every LF; the last quote put after an
+// LF becomes a blank, because the line it would open ends the tag.
+QString QuoteNestedLines(const QString& param)
+{
+    QString out;
+    out.reserve(param.size() + 16);
+    int depth = 0;
+    bool crSeen = false;
+    qsizetype lastQuoteAfterLf = -1;
+    for (const QChar c : param) {
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>')
+            --depth;
+        if (depth == 1 && c == u'\r') {
+            if (crSeen)
+                out.append(u'"');
+            crSeen = true;
+            out.append(c);
+        } else if (depth == 1 && c == u'\n') {
+            out.append(c);
+            out.append(u'"');
+            lastQuoteAfterLf = out.size() - 1;
+        } else {
+            out.append(c);
+        }
+    }
+    if (lastQuoteAfterLf >= 0)
+        out[lastQuoteAfterLf] = u' ';
+    return out;
+}
+
+template <typename Result, size_t N>
+Result IndexIn(const std::array<const char*, N>& table, const QString& upper)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (upper == QLatin1String(table[i]))
+            return static_cast<Result>(i);
+    }
+    return static_cast<Result>(-1);
+}
+}  // namespace
+
+QString TagUpperAscii(const QString& word)
+{
+    QString upper = word;
+    for (QChar& c : upper) {
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(char16_t(c.unicode() - (u'a' - u'A')));
+    }
+    return upper;
+}
+
+TTagConditionWord TagConditionWordOf(const QString& text)
+{
+    static const std::array<const char*, 9> words = {"IFNOT", "IF", "OR",  "AND", "NOT",
+                                                     "(",     ")",  "IFF", "THEN"};
+    const QString word = detail::TrimBlanks(text);
+    if (word.size() > 5)  // most tags: value names, longer than any word
+        return TTagConditionWord::cwNone;
+    return IndexIn<TTagConditionWord>(words, TagUpperAscii(word));
+}
+
+TTagOperator TagOperatorOf(const QString& text)
+{
+    static const std::array<const char*, 6> operators = {"LT", "LE", "NE", "EQ", "GE", "GT"};
+    return IndexIn<TTagOperator>(operators, TagUpperAscii(text));
+}
+
+TTagTerm ParseTagTerm(const QString& term, bool allowOperators)
+{
+    TTagTerm parsed;
+    QString text = term;
+    if (!text.contains(u'=')) {
+        const qsizetype first = text.indexOf(u'%');
+        const qsizetype second = first < 0 ? -1 : text.indexOf(u'%', first + 1);
+        if (!allowOperators || second < 0)
+            return parsed;
+        parsed.Operator = TagOperatorOf(text.mid(first + 1, second - first - 1));
+        text = text.left(first) + u'=' + text.mid(second + 1);
+    }
+    const qsizetype eq = text.indexOf(u'=');
+    parsed.Name = text.left(eq);
+    parsed.Value = detail::TrimBlanks(QStringView(text).mid(eq + 1));
+    return parsed;
+}
+
+bool CompareTagTerm(const QString& listed, const TTagTerm& term)
+{
+    if (term.Operator == TTagOperator::toNone)
+        return listed == term.Value;
+    double a = 0;
+    double b = 0;
+    int order = 0;
+    bool numbersEqual = false;
+    if (TryStrToFloat(listed, a, gFileFormatSettings) && TryStrToFloat(term.Value, b, gFileFormatSettings)) {
+        order = a < b ? -1 : (a > b ? 1 : 0);
+        numbersEqual = std::fabs(a - b) <= 1e-6;
+    } else {
+        order = QString::compare(listed, term.Value, Qt::CaseSensitive);
+        numbersEqual = order == 0;
+    }
+    switch (term.Operator) {
+    case TTagOperator::toLT:
+        return order < 0;
+    case TTagOperator::toLE:
+        return order <= 0;
+    case TTagOperator::toNE:
+        return !numbersEqual;
+    case TTagOperator::toEQ:
+        return numbersEqual;
+    case TTagOperator::toGE:
+        return order >= 0;
+    case TTagOperator::toGT:
+        return order > 0;
+    case TTagOperator::toNone:
+        break;
+    }
+    return false;
+}
+
+TTagCondition::TResult TTagCondition::Evaluate(TTagConditionWord tagWord, const QStringList& params,
+                                               const TTermEvaluator& evaluateTerm)
+{
+    TResult result;
+    std::array<TLevel, MaxOpenLevels + 1> levels{};
+    int depth = 0;
+    auto addTerm = [&](bool term) { levels[depth].Partial = Combine(levels[depth], term); };
+    for (int i = 0; i < params.size(); ++i) {
+        const QString& param = params[i];
+        switch (TagConditionWordOf(param)) {
+        case TTagConditionWord::cwOR:
+            levels[depth].Pending = TPending::Or;
+            continue;
+        case TTagConditionWord::cwAND:
+            levels[depth].Pending = TPending::And;
+            continue;
+        case TTagConditionWord::cwNOT:
+            levels[depth].Pending = Negated(levels[depth].Pending);
+            continue;
+        case TTagConditionWord::cwOpen:
+            if (depth == MaxOpenLevels) {
+                result.Outcome = TOutcome::coNestingError;
+                result.FaultyParameter = param;
+                return result;
+            }
+            levels[++depth] = TLevel{};
+            continue;
+        case TTagConditionWord::cwClose:
+            if (depth == 0) {
+                result.Outcome = TOutcome::coNestingError;
+                result.FaultyParameter = param;
+                return result;
+            }
+            --depth;
+            addTerm(levels[depth + 1].Partial);
+            continue;
+        case TTagConditionWord::cwIF:
+        case TTagConditionWord::cwIFNOT:
+        case TTagConditionWord::cwIFF:
+            continue;
+        case TTagConditionWord::cwTHEN: {
+            const bool outer = levels[0].Partial;
+            const bool goOn = tagWord == TTagConditionWord::cwIF      ? outer
+                              : tagWord == TTagConditionWord::cwIFNOT ? !outer
+                                                                      : true;
+            if (goOn) {
+                result.Outcome = TOutcome::coBody;
+                result.BodyStart = i + 1;
+            }
+            return result;
+        }
+        case TTagConditionWord::cwNone:
+            break;
+        }
+        const std::optional<bool> term = evaluateTerm(param);
+        if (!term) {
+            result.Outcome = TOutcome::coTermFailed;
+            return result;
+        }
+        addTerm(*term);
+    }
+    return result;
+}
+
+QString TTagCondition::Body(const QStringList& params, int bodyStart)
+{
+    QString body;
+    const int last = static_cast<int>(params.size()) - 1;
+    for (int i = bodyStart; i <= last; ++i) {
+        QString param = detail::TrimBlanks(params[i]);
+        if (param.contains(u'\r') || param.contains(u'\n'))
+            param = QuoteNestedLines(param);
+        else
+            param.replace(u'\'', u'"');
+        if (param.isEmpty())
+            continue;
+        body += param;
+        if (i < last)
+            body += QLatin1String("\r\n");
+    }
+    return body;
+}

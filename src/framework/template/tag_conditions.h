@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The nine words of a tag condition, in their table order.
+enum class TTagConditionWord
+{
+    cwNone = -1,
+    cwIFNOT,
+    cwIF,
+    cwOR,
+    cwAND,
+    cwNOT,
+    cwOpen,   // "("
+    cwClose,  // ")"
+    cwIFF,
+    cwTHEN,
+};
+
+// The six comparison operators of a condition term ("X%GT%4"), in table order.
+enum class TTagOperator
+{
+    toNone = -1,
+    toLT,
+    toLE,
+    toNE,
+    toEQ,
+    toGE,
+    toGT,
+};
+
+// A word as the tag language compares it: ASCII letters upper-cased.
+QString TagUpperAscii(const QString& word);
+
+// The condition word of a text (trimmed first); cwNone when it is none.
+TTagConditionWord TagConditionWordOf(const QString& text);
+// The operator of a text (not trimmed); toNone when it is none.
+TTagOperator TagOperatorOf(const QString& text);
+
+// One condition term split into its parts: "name=value" (value trimmed),
+// or, when operators are allowed and the term holds no "=" but two "%",
+// "name%OP%value" (an unknown operator text makes an equality). A term of
+// neither form has an empty name.
+struct TTagTerm
+{
+    QString Name;
+    QString Value;
+    TTagOperator Operator = TTagOperator::toNone;  // toNone: exact equality
+};
+TTagTerm ParseTagTerm(const QString& term, bool allowOperators);
+
+// Compares a listed value with a term value by the term's operator: exact
+// text equality without one; numbers when both texts read as numbers (EQ
+// within 1e-6); otherwise character codes.
+bool CompareTagTerm(const QString& listed, const TTagTerm& term);
+
+// Evaluates the condition of an IF, IFNOT or IFF tag. Terms are combined
+// level by level: each level keeps a pending operator (OR, AND, OR NOT,
+// AND NOT, which stays set after use) and a partial result; "(" opens a
+// level, ")" closes one into its enclosing level; IF, IFNOT and IFF among
+// the parameters are ignored. At most nine levels may be open besides the
+// outermost one.
+class TTagCondition
+{
+public:
+    enum class TOutcome
+    {
+        coBody,         // go on with the parameters after THEN
+        coNoBody,       // the test decided against the body, or no THEN
+        coTermFailed,   // the term evaluator gave up (missing value name)
+        coNestingError  // more than nine open "(" or a ")" without its "("
+    };
+    struct TResult
+    {
+        TOutcome Outcome = TOutcome::coNoBody;
+        int BodyStart = -1;       // first body parameter when coBody
+        QString FaultyParameter;  // the parameter of a nesting error
+    };
+    // True or false for a term; nullopt stops the condition.
+    using TTermEvaluator = std::function<std::optional<bool>(const QString& term)>;
+
+    static constexpr int MaxOpenLevels = 9;
+
+    static TResult Evaluate(TTagConditionWord tagWord, const QStringList& params,
+                            const TTermEvaluator& evaluateTerm);
+
+    // The body text from the parameters after THEN, ready to be expanded:
+    // each parameter trimmed; in a one-line parameter single quotes become
+    // double quotes (a tag nested in a body quotes its own parameters with
+    // single quotes); in a parameter spanning lines, every inner line of a
+    // tag nested in it becomes one double-quoted parameter of that tag;
+    // non-empty parameters but the last are followed by CR LF.
+    static QString Body(const QStringList& params, int bodyStart);
+};

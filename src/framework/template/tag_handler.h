@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/template/tag_conditions.h"
+#include "framework/template/tag_value_list.h"
+
+#include <QString>
+#include <QStringList>
+
+// The fourteen commands of the tag language, in their table order.
+enum class TTagCommand
+{
+    tcNone = -1,
+    tcLOAD,
+    tcGET,
+    tcCV,
+    tcTEST,
+    tcTLOAD,
+    tcTGET,
+    tcSETV,
+    tcSET,
+    tcLOAD0,
+    tcTSTV,
+    tcLK,
+    tcMIN,
+    tcMAX,
+    tcTST2V,
+};
+
+// The command of a tag name (trimmed, ASCII letters upper-cased); tcNone
+// when it is none.
+TTagCommand TagCommandOf(const QString& name);
+
+// What the full tag language needs of the object that owns an expansion
+// besides its values: its library sections, its add-once operation and its
+// output.
+class ITagLibraryOwner
+{
+public:
+    virtual ~ITagLibraryOwner() = default;
+    // The text of a library section, not yet expanded; withPrefix puts the
+    // owner's section prefix before the name. A missing section gives the
+    // owner's visible missing-section text.
+    virtual QString TagSectionText(const QString& name, bool withPrefix) = 0;
+    // Adds a section (the owner puts its prefix before the name) to the
+    // output unless it is already there.
+    virtual void TagAddSectionOnce(const QString& name) = 0;
+    // Appends one line to the output at once.
+    virtual void TagAddOutputLine(const QString& line) = 0;
+};
+
+// Expands template texts: scans them (TTagScanner) and answers each tag.
+//
+// With a library owner it runs the full language: value lookup with "{}"
+// indirection, the fourteen commands, conditions with the six operators,
+// and the lines that report a condition term whose value is missing.
+// Without an owner it runs the reduced language of documents that have
+// values but no library: only CV, TEST, TSTV, TST2V, LK, MIN and MAX work;
+// TLOAD and TGET check their parameters as TEST does and reply empty;
+// LOAD, LOAD0, GET, SET and SETV stay unresolved; condition terms are
+// name=value equalities only, and a missing name ends the condition with an
+// empty reply and no line.
+//
+// A tag that cannot be resolved is replied as its name and " ??? ***", so
+// that it stays visible in the generated text.
+class TTagHandler
+{
+public:
+    explicit TTagHandler(TTagValueList& values, ITagLibraryOwner* owner = nullptr);
+
+    // Whether a parameter that begins with a double quote loses its quotes
+    // (the default), or keeps them for texts that write names quoted.
+    void SetStripParamQuotes(bool value) { FStripParamQuotes = value; }
+
+    // The text with every tag replaced by its reply. Raises ETagDecodeError
+    // on a bad "%" escape and EOrvException when sections include each
+    // other without end.
+    QString Expand(const QString& text);
+
+    // The reply to one tag.
+    QString DoTag(const QString& tagString, const QStringList& tagParams);
+
+    // The value of a value name, after replacing its first "{inner}" by the
+    // value of inner (one level, only when inner is a value name).
+    bool LookupValue(const QString& name, QString& value) const;
+
+    static constexpr int MaxExpansionDepth = 100;
+
+private:
+    QString Condition(const QString& tagString, TTagConditionWord word, const QStringList& params);
+    std::optional<bool> ConditionTerm(const QString& tagString, const QString& term);
+    QString RunCommand(TTagCommand command, const QString& tagString, const QStringList& p);
+    QString ExpandSection(const QString& name, bool withPrefix);
+
+    TTagValueList& FValues;
+    ITagLibraryOwner* FOwner;
+    int FDepth = 0;
+    bool FStripParamQuotes = true;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace detail
+{
+// A name compared without regard to letter case, hashed the same way, so
+// that lookups need no lower-cased copy of the name.
+struct TCaseInsensitiveKey
+{
+    QString Text;
+    bool operator==(const TCaseInsensitiveKey& other) const
+    {
+        return QString::compare(Text, other.Text, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const TCaseInsensitiveKey& key, size_t seed = 0) noexcept;
+}  // namespace detail
+
+// The values that template tags read and write: ordered "name=value" lines
+// whose names compare without regard to case, the first line of a name
+// winning. A generator sets and reads tens of thousands of values per file,
+// so every lookup goes through an index, and replacing a value does not
+// shift the lines after it.
+class TTagValueList
+{
+public:
+    int Count() const { return FAlive; }
+    bool IsEmpty() const { return FAlive == 0; }
+    void Clear();
+
+    // Appends a line as it stands ("name=value", or a line without "=",
+    // which no name finds).
+    void Add(const QString& line);
+    void AddStrings(const QStringList& lines);
+
+    // Nothing when name is empty; otherwise the first line of that name is
+    // removed and "name=value" is appended at the end.
+    void AddText(const QString& name, const QString& value);
+    // The first line of that name gets the value, or is deleted when the
+    // value is empty; a new name is appended (not when the value is empty).
+    void SetValues(const QString& name, const QString& value);
+    // Removes the first line of that name; false when there is none.
+    bool Remove(const QString& name);
+
+    // The value of the first line of that name; false when there is none.
+    // An empty name finds a line that starts with "=".
+    bool Find(const QString& name, QString& value) const;
+    bool Contains(const QString& name) const;
+    QString Values(const QString& name) const;  // empty when absent
+
+    QStringList Lines() const;
+    QString Text() const;  // CR LF after every line
+
+private:
+    struct TEntry
+    {
+        QString Name;
+        QString Value;
+        bool Named = false;  // the line holds "="
+        bool Alive = true;
+        int NextSame = -1;  // next line of the same name
+    };
+    struct TChain
+    {
+        int First = -1;
+        int Last = -1;
+    };
+
+    void Append(TEntry entry);
+    void Kill(int index);
+    void CompactIfSparse();
+
+    std::vector<TEntry> FEntries;
+    QHash<detail::TCaseInsensitiveKey, TChain> FIndex;
+    int FAlive = 0;
+};

@@ -1,0 +1,60 @@
+#include "framework/template/tag_value_list.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string Joined(const TTagValueList& values)
+{
+    return values.Lines().join(u'|').toStdString();
+}
+
+TEST(TagValueList, FirstLineOfANameWinsWhateverItsCase)
+{
+    TTagValueList values;
+    values.AddStrings({"Zone=1", "ZONE=2", "plain line", "=empty name"});
+    QString value;
+    ASSERT_TRUE(values.Find(QStringLiteral("zone"), value));
+    EXPECT_EQ(value.toStdString(), "1");
+    EXPECT_TRUE(values.Find(QString(), value));
+    EXPECT_EQ(value.toStdString(), "empty name");
+    EXPECT_FALSE(values.Contains(QStringLiteral("plain line")));
+    EXPECT_EQ(values.Count(), 4);
+}
+
+TEST(TagValueList, AddTextMovesTheLineToTheEnd)
+{
+    TTagValueList values;
+    values.AddStrings({"A=1", "B=2", "a=3"});
+    values.AddText(QStringLiteral("A"), QStringLiteral("9"));
+    EXPECT_EQ(Joined(values), "B=2|a=3|A=9");
+    // The older duplicate now answers for the name.
+    EXPECT_EQ(values.Values(QStringLiteral("A")).toStdString(), "3");
+    values.AddText(QString(), QStringLiteral("ignored"));
+    EXPECT_EQ(values.Count(), 3);
+}
+
+TEST(TagValueList, SetValuesChangesInPlaceAndDeletesOnEmpty)
+{
+    TTagValueList values;
+    values.AddStrings({"A=1", "B=2"});
+    values.SetValues(QStringLiteral("a"), QStringLiteral("5"));
+    values.SetValues(QStringLiteral("C"), QStringLiteral("3"));
+    values.SetValues(QStringLiteral("D"), QString());
+    values.SetValues(QStringLiteral("B"), QString());
+    EXPECT_EQ(Joined(values), "A=5|C=3");
+    EXPECT_EQ(values.Text().toStdString(), "A=5\r\nC=3\r\n");
+}
+
+TEST(TagValueList, StaysRightThroughManyReplacements)
+{
+    TTagValueList values;
+    for (int round = 0; round < 500; ++round) {
+        for (int i = 0; i < 10; ++i)
+            values.AddText(QStringLiteral("K%1").arg(i), QString::number(round));
+    }
+    EXPECT_EQ(values.Count(), 10);
+    EXPECT_EQ(values.Values(QStringLiteral("k7")).toStdString(), "499");
+    EXPECT_EQ(values.Lines().first().toStdString(), "K0=499");
+}
+}  // namespace
