@@ -2,8 +2,8 @@
 
 #include "framework/base/short_codes.h"
 #include "framework/model/var_list.h"
+#include "framework/template/module_text.h"
 #include "models/modules/base/main_project.h"
-#include "models/modules/base/module_text.h"
 #include "models/modules/base/pme_library.h"
 
 TOrvPmeCustomProject::TOrvPmeCustomProject()

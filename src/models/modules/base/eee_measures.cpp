@@ -3,10 +3,10 @@
 #include "framework/base/month_lookup.h"
 #include "framework/base/orv_exception.h"
 #include "framework/base/orv_types.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/checked_sum.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/main_project.h"
-#include "models/modules/base/module_text.h"
 
 #include <algorithm>
 
@@ -18,11 +18,6 @@ TOrvLanguage MainLanguage(const TOrvPmeEEEmeasure* measure)
     const TOrvPmeCustomProject* project = measure ? measure->Project() : nullptr;
     const TOrvPmeMainProject* main = project ? project->MainProject() : nullptr;
     return main ? main->Language() : TOrvLanguage::lgFrench;
-}
-
-QString EquKey(int index)
-{
-    return QStringLiteral("EQU%1").arg(index);
 }
 
 // The highest n of the sections "MESn" of the text, -1 when there is none.
@@ -83,27 +78,31 @@ void TOrvPmeInfoMeasure::SetDateString(const QString& s)
     FDate = date;
 }
 
+const TOrvFieldTable<TOrvPmeInfoMeasure>& TOrvPmeInfoMeasure::StoredFields()
+{
+    using T = TOrvPmeInfoMeasure;
+    static const auto table =
+        TOrvFieldTable<T>()
+            .Text("EQU0", &T::FSystem)
+            .Text("EQU1", &T::FEquipment)
+            .Text("EQU2", &T::FEquipmentNumber)
+            .Text("EQU3", &T::FEquipmentHP)
+            .Text("EQU4", &T::FEquipmentMeter)
+            .Date("EQU5", Via(&T::Date, &T::SetDate))
+            // Texts without a month text show the date in the user's form.
+            .Text("EQU6", Via(&T::DateString, &T::SetDateString))
+            .DefaultFrom([](const T& info) { return DateToStr(info.FDate, gUserFormatSettings); });
+    return table;
+}
+
 void TOrvPmeInfoMeasure::WriteValues(TOrvMemIniFile& Values, const QString& Section) const
 {
-    detail::WriteModuleText(Values, Section, EquKey(0), FSystem);
-    detail::WriteModuleText(Values, Section, EquKey(1), FEquipment);
-    detail::WriteModuleText(Values, Section, EquKey(2), FEquipmentNumber);
-    detail::WriteModuleText(Values, Section, EquKey(3), FEquipmentHP);
-    detail::WriteModuleText(Values, Section, EquKey(4), FEquipmentMeter);
-    Values.WriteFloat(Section, EquKey(5), FDate);
-    detail::WriteModuleText(Values, Section, EquKey(6), FDateString);
+    StoredFields().Write(*this, Values, Section);
 }
 
 void TOrvPmeInfoMeasure::ReadValues(const TOrvMemIniFile& Values, const QString& Section)
 {
-    FSystem = detail::ReadModuleText(Values, Section, EquKey(0));
-    FEquipment = detail::ReadModuleText(Values, Section, EquKey(1));
-    FEquipmentNumber = detail::ReadModuleText(Values, Section, EquKey(2));
-    FEquipmentHP = detail::ReadModuleText(Values, Section, EquKey(3));
-    FEquipmentMeter = detail::ReadModuleText(Values, Section, EquKey(4));
-    SetDate(Values.ReadFloat(Section, EquKey(5), 0));
-    SetDateString(detail::ReadModuleText(Values, Section, EquKey(6),
-                                         DateToStr(FDate, gUserFormatSettings)));
+    StoredFields().Read(*this, Values, Section);
 }
 
 void TOrvPmeInfoMeasure::Vlist(TOrvvarList& sl)
@@ -192,33 +191,34 @@ QString TOrvPmeEEEmeasure::GetTag() const
     return (FMeasures ? FMeasures->GetTag() : QStringLiteral("MES")) + QString::number(RefNo());
 }
 
+const TOrvFieldTable<TOrvPmeEEEmeasure>& TOrvPmeEEEmeasure::StoredFields()
+{
+    using T = TOrvPmeEEEmeasure;
+    static const auto table = TOrvFieldTable<T>()
+                                  .Bool("ENA", Via(&T::Enabled, &T::SetEnabled), true)
+                                  .Text("NAME", &T::FName)
+                                  .Text("CODE", &T::FHalvekCode)
+                                  .Plain("CATEG", Via(&T::Categ, nullptr))
+                                  .Integer("NBOF", &T::FNumberOf, 0)
+                                  .Integer("ECON", &T::FKwhSavings)
+                                  .Integer("CREF", &T::FReferenceConsumption)
+                                  .Integer("CREF2", &T::FReferenceConsumption2)
+                                  .DefaultFrom(&T::FReferenceConsumption)
+                                  .Float("COST", &T::FCosts);
+    return table;
+}
+
 void TOrvPmeEEEmeasure::WriteValues(TOrvMemIniFile& Values) const
 {
     const QString section = GetTag();
-    Values.WriteBool(section, QStringLiteral("ENA"), Enabled());
-    detail::WriteModuleText(Values, section, QStringLiteral("NAME"), FName);
-    detail::WriteModuleText(Values, section, QStringLiteral("CODE"), FHalvekCode);
-    Values.WriteString(section, QStringLiteral("CATEG"), Categ());
-    Values.WriteInteger(section, QStringLiteral("NBOF"), FNumberOf);
-    Values.WriteInteger(section, QStringLiteral("ECON"), FKwhSavings);
-    Values.WriteInteger(section, QStringLiteral("CREF"), FReferenceConsumption);
-    Values.WriteInteger(section, QStringLiteral("CREF2"), FReferenceConsumption2);
-    Values.WriteFloat(section, QStringLiteral("COST"), FCosts);
+    StoredFields().Write(*this, Values, section);
     FInfo->WriteValues(Values, section);
 }
 
 void TOrvPmeEEEmeasure::ReadValues(const TOrvMemIniFile& Values)
 {
     const QString section = GetTag();
-    SetEnabled(Values.ReadBool(section, QStringLiteral("ENA"), true));
-    FName = detail::ReadModuleText(Values, section, QStringLiteral("NAME"));
-    FHalvekCode = detail::ReadModuleText(Values, section, QStringLiteral("CODE"));
-    FNumberOf = Values.ReadInteger(section, QStringLiteral("NBOF"), 0);
-    FKwhSavings = Values.ReadInteger(section, QStringLiteral("ECON"), 0);
-    FReferenceConsumption = Values.ReadInteger(section, QStringLiteral("CREF"), 0);
-    FReferenceConsumption2 =
-        Values.ReadInteger(section, QStringLiteral("CREF2"), FReferenceConsumption);
-    FCosts = Values.ReadFloat(section, QStringLiteral("COST"), 0);
+    StoredFields().Read(*this, Values, section);
     FInfo->ReadValues(Values, section);
 }
 

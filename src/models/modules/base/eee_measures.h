@@ -14,6 +14,7 @@ class TOrvPmeCustomProject;
 class TOrvPmeMainProject;
 class TOrvPmeEEEmeasure;
 class TOrvPmeEEEmeasures;
+template <class Owner> class TOrvFieldTable;
 
 // The descriptive fields of a programme measure record, stored under the keys
 // "EQU0" to "EQU6" of the record's section.
@@ -45,6 +46,8 @@ public:
     // that is no number), the date becomes the first day of that month.
     void SetDateString(const QString& s);
 
+    // The keys "EQU0" to "EQU6" the fields are stored under.
+    static const TOrvFieldTable<TOrvPmeInfoMeasure>& StoredFields();
     void WriteValues(TOrvMemIniFile& Values, const QString& Section) const;
     void ReadValues(const TOrvMemIniFile& Values, const QString& Section);
 
@@ -107,6 +110,9 @@ public:
     int GetRefNo() const override;  // index in its own list
     QString GetTag() const override;  // the list's tag + RefNo: "MES0"
 
+    // The figures stored in the record's section, its info fields aside.
+    static const TOrvFieldTable<TOrvPmeEEEmeasure>& StoredFields();
+    // Writes the record into its section, reads it back from there.
     void WriteValues(TOrvMemIniFile& Values) const;
     void ReadValues(const TOrvMemIniFile& Values);
 

@@ -3,9 +3,9 @@
 #include "framework/base/number_text.h"
 #include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
+#include "framework/template/module_text.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/main_project.h"
-#include "models/modules/base/module_text.h"
 #include "models/modules/base/pme_library.h"
 
 TOrvPmeCustomFinancialAid::TOrvPmeCustomFinancialAid(TOrvPmeCustomProject* cProject,

@@ -4,7 +4,7 @@
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
 #include "models/modules/base/oth_financial_aid.h"
 #include "models/modules/base/other_project.h"
 #include "models/modules/base/placeholder_project.h"

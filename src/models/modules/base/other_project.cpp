@@ -1,6 +1,6 @@
 #include "models/modules/base/other_project.h"
 
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
 
 TStringList TOrvPmeOtherProject::GetValues()
 {

@@ -1,6 +1,6 @@
 #include "models/modules/base/placeholder_project.h"
 
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
 
 namespace
 {

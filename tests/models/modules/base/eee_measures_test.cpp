@@ -2,7 +2,8 @@
 
 #include "framework/base/date_time.h"
 #include "framework/base/orv_exception.h"
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
+#include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,21 @@ TEST(EEEmeasures, ReadingDefaultsAndADamagedCount)
     auto none = OwnList();
     none->ReadValues(text, QStringLiteral("PROJ"));
     EXPECT_EQ(none->Count(), 0);
+}
+
+TEST(EEEmeasures, EveryStoredFieldOfARecordComesBack)
+{
+    auto list = OwnList();
+    TOrvPmeEEEmeasure source(list.get(), nullptr);
+    TOrvPmeEEEmeasure fresh(list.get(), nullptr);
+    test_support::ExpectFieldsRoundTrip(TOrvPmeEEEmeasure::StoredFields(), source, fresh);
+}
+
+TEST(InfoMeasure, EveryStoredFieldComesBack)
+{
+    TOrvPmeInfoMeasure source(nullptr);
+    TOrvPmeInfoMeasure fresh(nullptr);
+    test_support::ExpectFieldsRoundTrip(TOrvPmeInfoMeasure::StoredFields(), source, fresh);
 }
 
 TEST(InfoMeasure, DateTextOfAFrenchMonthSetsTheDate)

@@ -1,4 +1,4 @@
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
 
 namespace detail
 {
@@ -14,8 +14,7 @@ TStringList ModuleTextLines(const TIniFile& Values)
     return lines;
 }
 
-void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name,
-                     const QString& Value)
+void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name, const QString& Value)
 {
     QString text = Value;
     text.replace(u'\\', QStringLiteral("\\\\"));

@@ -1,4 +1,4 @@
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(ModuleText, FreeTextsComeBackAsTheyWereGiven)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
         TIniFile values;
-        detail::WriteModuleText(values, QStringLiteral("PROJ"), QStringLiteral("DESC"), QString::fromUtf8(c.Text));
+        detail::WriteModuleText(values, QStringLiteral("PROJ"), QStringLiteral("DESC"),
+                                QString::fromUtf8(c.Text));
         EXPECT_EQ(values.ReadString(QStringLiteral("PROJ"), QStringLiteral("DESC"), QString()),
                   QString::fromUtf8(c.Stored));
         EXPECT_EQ(detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("DESC")),
@@ -36,10 +37,14 @@ TEST(ModuleText, StoredTextsWithLoneBackslashesReadAsTheyStand)
 {
     TIniFile values;
     values.SetText(QStringLiteral("[PROJ]\nDESC=C:\\temp\\a.txt\nNAME=\n"));
-    EXPECT_EQ(detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("DESC")), "C:\\temp\\a.txt");
-    EXPECT_EQ(detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("NAME"), QStringLiteral("x")), "");
-    EXPECT_EQ(detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("ID"), QStringLiteral("a\\nb")),
-              "a\\nb");
+    EXPECT_EQ(detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("DESC")),
+              "C:\\temp\\a.txt");
+    EXPECT_EQ(
+        detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("NAME"), QStringLiteral("x")),
+        "");
+    EXPECT_EQ(
+        detail::ReadModuleText(values, QStringLiteral("PROJ"), QStringLiteral("ID"), QStringLiteral("a\\nb")),
+        "a\\nb");
 }
 
 }  // namespace

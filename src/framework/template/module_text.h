@@ -17,8 +17,7 @@ TStringList ModuleTextLines(const TIniFile& Values);
 // A free text (a name, a description) on one line: the ini writes a line
 // break as the two characters "\" and "n", so a backslash of the text is
 // doubled first, or "C:\nouveau" would read back with a line break.
-void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name,
-                     const QString& Value);
+void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name, const QString& Value);
 // A free text as it was given to WriteModuleText: "\n" is a line break and
 // "\\" a backslash; any other backslash stands for itself, as in texts
 // written before line breaks were escaped. Default when the key is absent.

@@ -1,0 +1,276 @@
+#pragma once
+
+#include "framework/template/mem_ini_file.h"
+#include "framework/template/module_text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// The figures a class keeps in its key=value text, declared once: each row
+// names a key, where the value lives in the object, its default, the keys
+// older texts used for it and how its text is written. Write and Read walk
+// the same rows in the same order, so a field cannot be written under one
+// key and read under another, and the order of the written lines is the
+// order of the rows.
+//
+//     class TPump
+//     {
+//     public:
+//         static const TOrvFieldTable<TPump>& StoredFields();
+//         double Flow() const;
+//         void SetFlow(double Value);  // clamps
+//     private:
+//         QString FName;
+//         int FCount = 0;
+//         std::array<double, 2> FCosts{};
+//     };
+//
+//     const TOrvFieldTable<TPump>& TPump::StoredFields()
+//     {
+//         static const auto table = TOrvFieldTable<TPump>()
+//             .Text("NAME", &TPump::FName)                        // free text, escaped
+//             .Integer("NBOF", &TPump::FCount, 1)                 // default 1
+//             .Float("FLOW", Via(&TPump::Flow, &TPump::SetFlow))  // getter and setter
+//             .Float("COST0", At(&TPump::FCosts, 0)).Older("COST") // older texts: "COST"
+//             .Plain("TYPE", Via(&TPump::Tag, nullptr));          // written, never read
+//         return table;
+//     }
+//
+//     TPump::StoredFields().Write(pump, values, "PUMP");
+//     TPump::StoredFields().Read(pump, values, "PUMP");
+//
+// Kinds and their texts:
+//   Integer  int, decimal                        Float  double, shortest text with "."
+//   Text     QString, line breaks and "\" escaped  Plain  QString as it stands
+//   Bool     "1" / "0"                           Date   TDateTime days, written as Float
+//
+// A value is read from its key, else from the first of its older keys that
+// the section holds, else it takes its default. The default is a constant or,
+// with DefaultFrom, computed from the object as the rows before it left it
+// (a second reading that defaults to the first).
+//
+// Where is one of:
+//   &Owner::FMember            a data member (read and written directly);
+//   Via(getter, setter)        a const member function or a callable taking
+//                              const Owner&, and a member function, callable
+//                              (Owner&, value) or data member; nullptr as the
+//                              setter for a row that is written, never read;
+//   At(&Owner::FArray, i)      one element of an array member.
+template <class Owner> class TOrvFieldTable
+{
+public:
+    enum class TKind
+    {
+        Integer,
+        Float,
+        Text,
+        Plain,
+        Bool,
+        Date
+    };
+    using TValue = std::variant<int, double, QString, bool>;
+
+    struct TRow
+    {
+        QString Key;
+        QStringList OlderKeys;
+        TKind Kind = TKind::Integer;
+        std::function<TValue(const Owner&)> Get;         // empty: never written
+        std::function<void(Owner&, const TValue&)> Set;  // empty: never read
+        std::function<TValue(const Owner&)> Default;
+    };
+
+    template <class Where> TOrvFieldTable& Integer(const char* Key, Where W, int Default = 0)
+    {
+        return AddRow<int>(TKind::Integer, Key, std::move(W), Default);
+    }
+    template <class Where> TOrvFieldTable& Float(const char* Key, Where W, double Default = 0)
+    {
+        return AddRow<double>(TKind::Float, Key, std::move(W), Default);
+    }
+    template <class Where> TOrvFieldTable& Text(const char* Key, Where W, const QString& Default = QString())
+    {
+        return AddRow<QString>(TKind::Text, Key, std::move(W), Default);
+    }
+    template <class Where> TOrvFieldTable& Plain(const char* Key, Where W, const QString& Default = QString())
+    {
+        return AddRow<QString>(TKind::Plain, Key, std::move(W), Default);
+    }
+    template <class Where> TOrvFieldTable& Bool(const char* Key, Where W, bool Default = false)
+    {
+        return AddRow<bool>(TKind::Bool, Key, std::move(W), Default);
+    }
+    template <class Where> TOrvFieldTable& Date(const char* Key, Where W, double Default = 0)
+    {
+        return AddRow<double>(TKind::Date, Key, std::move(W), Default);
+    }
+
+    // Keys older texts used for the last row, tried in this order when its
+    // own key is absent.
+    TOrvFieldTable& Older(const char* Key)
+    {
+        FRows.back().OlderKeys.append(QString::fromLatin1(Key));
+        return *this;
+    }
+    // The default of the last row, computed from the object when it is read;
+    // Source is a data member, a const member function or a callable taking
+    // const Owner&.
+    template <class Source> TOrvFieldTable& DefaultFrom(Source From)
+    {
+        const TKind kind = FRows.back().Kind;
+        FRows.back().Default = [From, kind](const Owner& O) { return ToValue(kind, std::invoke(From, O)); };
+        return *this;
+    }
+
+    const std::vector<TRow>& Rows() const { return FRows; }
+
+    void Write(const Owner& O, TOrvMemIniFile& Values, const QString& Section) const
+    {
+        for (const TRow& row : FRows) {
+            if (!row.Get)
+                continue;
+            const TValue value = row.Get(O);
+            switch (row.Kind) {
+            case TKind::Integer:
+                Values.WriteInteger(Section, row.Key, std::get<int>(value));
+                break;
+            case TKind::Float:
+            case TKind::Date:
+                Values.WriteFloat(Section, row.Key, std::get<double>(value));
+                break;
+            case TKind::Text:
+                detail::WriteModuleText(Values, Section, row.Key, std::get<QString>(value));
+                break;
+            case TKind::Plain:
+                Values.WriteString(Section, row.Key, std::get<QString>(value));
+                break;
+            case TKind::Bool:
+                Values.WriteBool(Section, row.Key, std::get<bool>(value));
+                break;
+            }
+        }
+    }
+
+    void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section) const
+    {
+        for (const TRow& row : FRows) {
+            if (!row.Set)
+                continue;
+            const TValue fallback = row.Default(O);
+            const QString key = StoredKey(row, Values, Section);
+            switch (row.Kind) {
+            case TKind::Integer:
+                row.Set(O, Values.ReadInteger(Section, key, std::get<int>(fallback)));
+                break;
+            case TKind::Float:
+            case TKind::Date:
+                row.Set(O, Values.ReadFloat(Section, key, std::get<double>(fallback)));
+                break;
+            case TKind::Text:
+                row.Set(O, detail::ReadModuleText(Values, Section, key, std::get<QString>(fallback)));
+                break;
+            case TKind::Plain:
+                row.Set(O, Values.ReadString(Section, key, std::get<QString>(fallback)));
+                break;
+            case TKind::Bool:
+                row.Set(O, Values.ReadBool(Section, key, std::get<bool>(fallback)));
+                break;
+            }
+        }
+    }
+
+private:
+    // The row's own key, unless only one of its older keys is in the section.
+    static QString StoredKey(const TRow& Row, const TOrvMemIniFile& Values, const QString& Section)
+    {
+        if (Values.ValueExists(Section, Row.Key))
+            return Row.Key;
+        for (const QString& older : Row.OlderKeys)
+            if (Values.ValueExists(Section, older))
+                return older;
+        return Row.Key;
+    }
+
+    template <class V> static TValue ToValue(TKind Kind, const V& Value)
+    {
+        switch (Kind) {
+        case TKind::Integer:
+            if constexpr (std::is_convertible_v<V, int>)
+                return TValue(std::in_place_type<int>, static_cast<int>(Value));
+            break;
+        case TKind::Float:
+        case TKind::Date:
+            if constexpr (std::is_convertible_v<V, double>)
+                return TValue(std::in_place_type<double>, static_cast<double>(Value));
+            break;
+        case TKind::Text:
+        case TKind::Plain:
+            if constexpr (std::is_convertible_v<V, QString>)
+                return TValue(std::in_place_type<QString>, QString(Value));
+            break;
+        case TKind::Bool:
+            if constexpr (std::is_convertible_v<V, bool>)
+                return TValue(std::in_place_type<bool>, static_cast<bool>(Value));
+            break;
+        }
+        return TValue();
+    }
+
+    template <class V, class Where>
+    TOrvFieldTable& AddRow(TKind Kind, const char* Key, Where W, const V& Default)
+    {
+        TRow row;
+        row.Key = QString::fromLatin1(Key);
+        row.Kind = Kind;
+        row.Default = [Default](const Owner&) { return TValue(std::in_place_type<V>, Default); };
+        if constexpr (std::is_member_object_pointer_v<Where>) {
+            row.Get = [W](const Owner& O) { return TValue(std::in_place_type<V>, O.*W); };
+            row.Set = [W](Owner& O, const TValue& Value) { O.*W = std::get<V>(Value); };
+        } else {
+            if constexpr (!std::is_null_pointer_v<typename Where::TGetter>)
+                row.Get = [G = W.Get](const Owner& O) {
+                    return TValue(std::in_place_type<V>, V(std::invoke(G, O)));
+                };
+            if constexpr (!std::is_null_pointer_v<typename Where::TSetter>) {
+                row.Set = [S = W.Set](Owner& O, const TValue& Value) {
+                    if constexpr (std::is_member_object_pointer_v<typename Where::TSetter>)
+                        O.*S = std::get<V>(Value);
+                    else
+                        std::invoke(S, O, std::get<V>(Value));
+                };
+            }
+        }
+        FRows.push_back(std::move(row));
+        return *this;
+    }
+
+    std::vector<TRow> FRows;
+};
+
+// A getter and a setter for a field table row (see TOrvFieldTable).
+template <class Getter, class Setter> struct TOrvFieldAccess
+{
+    using TGetter = Getter;
+    using TSetter = Setter;
+    Getter Get;
+    Setter Set;
+};
+
+template <class Getter, class Setter> TOrvFieldAccess<Getter, Setter> Via(Getter Get, Setter Set)
+{
+    return {Get, Set};
+}
+
+// Element Index of an array data member (std::array or a built-in array).
+template <class Owner, class Array> auto At(Array Owner::*Member, std::size_t Index)
+{
+    return Via([Member, Index](const Owner& O) { return (O.*Member)[Index]; },
+               [Member, Index](Owner& O, const auto& Value) { (O.*Member)[Index] = Value; });
+}

@@ -1,0 +1,134 @@
+#include "framework/template/stored_fields.h"
+
+#include "support/stored_fields_round_trip.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace
+{
+
+// One field of every kind and of every way to reach it.
+class TSample
+{
+public:
+    static const TOrvFieldTable<TSample>& StoredFields()
+    {
+        using T = TSample;
+        static const auto table = TOrvFieldTable<T>()
+                                      .Plain("TYPE", Via(&T::Tag, nullptr))
+                                      .Text("NAME", &T::FName)
+                                      .Integer("NBOF", &T::FCount, 1)
+                                      .Float("FLOW", Via(&T::Flow, &T::SetFlow))
+                                      .Float("COST0", At(&T::FCosts, 0))
+                                      .Older("COST")
+                                      .Older("COUT")
+                                      .Float("COST1", At(&T::FCosts, 1))
+                                      .Bool("ENA", &T::FEnabled, true)
+                                      .Date("DATE", &T::FDate)
+                                      .Plain("ID", &T::FId, QStringLiteral("?"))
+                                      .Integer("CREF", &T::FRef)
+                                      .Integer("CREF2", &T::FRef2)
+                                      .DefaultFrom(&T::FRef);
+        return table;
+    }
+
+    QString Tag() const { return QStringLiteral("POMPE"); }
+    double Flow() const { return FFlow; }
+    void SetFlow(double Value) { FFlow = Value < 0 ? 0 : Value; }
+
+    QString FName;
+    int FCount = 0;
+    double FFlow = 0;
+    std::array<double, 2> FCosts{};
+    bool FEnabled = false;
+    double FDate = 0;
+    QString FId;
+    int FRef = 0;
+    int FRef2 = 0;
+};
+
+const QString kSection = QStringLiteral("PUMP");
+
+TEST(StoredFields, WritesEveryRowInOrderInItsOwnForm)
+{
+    TSample sample;
+    sample.FName = QStringLiteral("Pompe C:\\eau\nnord");
+    sample.FCount = 3;
+    sample.SetFlow(2.5);
+    sample.FCosts = {1000, 0.1};
+    sample.FEnabled = true;
+    sample.FDate = 45000.5;
+    sample.FId = QStringLiteral("A1");
+    sample.FRef = -7;
+    sample.FRef2 = 8;
+    TOrvMemIniFile values;
+    TSample::StoredFields().Write(sample, values, kSection);
+    EXPECT_EQ(values.Text(),
+              QStringLiteral("[PUMP]\r\nTYPE=POMPE\r\nNAME=Pompe C:\\\\eau\\nnord\r\nNBOF=3\r\n"
+                             "FLOW=2.5\r\nCOST0=1000\r\nCOST1=0.1\r\nENA=1\r\n"
+                             "DATE=45000.5\r\nID=A1\r\nCREF=-7\r\nCREF2=8\r\n"));
+}
+
+TEST(StoredFields, AbsentKeysTakeTheirDefaults)
+{
+    TSample sample;
+    sample.FName = QStringLiteral("avant");
+    sample.FRef = 5;
+    TOrvMemIniFile values;
+    values.SetText(QStringLiteral("[PUMP]\nCREF=40\nFLOW=-3\n"));
+    TSample::StoredFields().Read(sample, values, kSection);
+    EXPECT_EQ(sample.FName, QString());
+    EXPECT_EQ(sample.FCount, 1);
+    EXPECT_EQ(sample.Flow(), 0);  // through the setter, which clamps
+    EXPECT_EQ(sample.FCosts[0], 0);
+    EXPECT_TRUE(sample.FEnabled);
+    EXPECT_EQ(sample.FId, QStringLiteral("?"));
+    EXPECT_EQ(sample.FRef, 40);
+    EXPECT_EQ(sample.FRef2, 40);  // defaults to the reading before it
+}
+
+TEST(StoredFields, OlderKeysAreReadWhenTheKeyIsAbsent)
+{
+    struct TCase
+    {
+        const char* Text;
+        double Cost0;
+    };
+    const TCase cases[] = {
+        {"COST0=1\nCOST=2\nCOUT=3", 1},
+        {"COST=2\nCOUT=3", 2},
+        {"COUT=3", 3},
+        {"COST=abc\nCOUT=3", 0},  // the key found does not read: the default
+        {"AUTRE=4", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TOrvMemIniFile values;
+        values.SetText(QStringLiteral("[PUMP]\n") + QString::fromLatin1(c.Text));
+        TSample sample;
+        TSample::StoredFields().Read(sample, values, kSection);
+        EXPECT_EQ(sample.FCosts[0], c.Cost0);
+    }
+}
+
+TEST(StoredFields, WrittenOnlyRowsAreNotRead)
+{
+    TOrvMemIniFile values;
+    values.SetText(QStringLiteral("[PUMP]\nTYPE=AUTRE\n"));
+    TSample sample;
+    TSample::StoredFields().Read(sample, values, kSection);
+    TOrvMemIniFile written;
+    TSample::StoredFields().Write(sample, written, kSection);
+    EXPECT_EQ(written.ReadString(kSection, QStringLiteral("TYPE"), QString()), QStringLiteral("POMPE"));
+}
+
+TEST(StoredFields, EveryFieldComesBack)
+{
+    TSample source;
+    TSample fresh;
+    test_support::ExpectFieldsRoundTrip(TSample::StoredFields(), source, fresh);
+}
+
+}  // namespace
