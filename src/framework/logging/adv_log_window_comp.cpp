@@ -252,7 +252,9 @@ void TKestoAdvLogWindowComp::ApplyOutputTarget()
         {
             FKESTOPipeClient->SetPipeName(FPipeName);
             FKESTOPipeClient->SetServerName(QString());
-            if (!FKESTOPipeClient->Connect())
+            if (FKESTOPipeClient->Connect())
+                FLostConnectionTold = false;
+            else
                 ShowLostConnectionWarning();
         }
         break;
@@ -318,8 +320,9 @@ void TKestoAdvLogWindowComp::SendRecord(const QByteArray& record)
 void TKestoAdvLogWindowComp::ShowLostConnectionWarning()
 {
     // Without an application object there is nobody to tell.
-    if (FIgnoreLostConnection || !LogUserDialogs())
+    if (FIgnoreLostConnection || FLostConnectionTold || !LogUserDialogs())
         return;
+    FLostConnectionTold = true;
     FIgnoreLostConnection = LogUserDialogs()->ShowLogErrorWithVerification(
         QStringLiteral("Connection impossible avec l'application de réception des log!"),
         QStringLiteral("Ignorer cet avertissement"), QStringLiteral("Erreur de communication"),

@@ -109,6 +109,9 @@ private:
     bool FShowPopupMenu = false;
     TKestoLangue FLanguage = TKestoLangue::klFR;
     bool FIgnoreLostConnection = false;
+    // The user has been told of the current loss; cleared by the next
+    // connection that works, so one loss is told once.
+    bool FLostConnectionTold = false;
     std::unique_ptr<TfrmAdvLogWindow> FLogWindow;
     std::unique_ptr<TKESTOPipeClient> FKESTOPipeClient;
     std::function<TDateTime()> FClock;

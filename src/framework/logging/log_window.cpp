@@ -132,8 +132,10 @@ void TfrmAdvLogWindow::AddToLog(const QString& msg, const QString& valeur, TDate
 void TfrmAdvLogWindow::AddGroup(const QString& msg, TDateTime time, TKestoMsgType msgType,
                                 TKestoMsgLevel msgLevel)
 {
-    if (!MayShow(msgType, msgLevel))
+    if (!MayShow(msgType, msgLevel)) {
+        ++FHiddenGroups;
         return;
+    }
     TKestoLogNode& node = AddNode();
     ExpandLastNode(true);
     node.SetText(Col::colMsg, msg);
@@ -152,6 +154,10 @@ void TfrmAdvLogWindow::AddGroup(const QString& msg, TDateTime time, TKestoMsgTyp
 
 void TfrmAdvLogWindow::EndGroup(bool collapse)
 {
+    if (FHiddenGroups > 0) {
+        --FHiddenGroups;
+        return;
+    }
     if (!FDernierNoeud || !FActive)
         return;
     TKestoLogNode* parent = FDernierNoeud->Parent();
@@ -173,6 +179,7 @@ void TfrmAdvLogWindow::ClearLog()
     FDernierNoeud = nullptr;
     FDernierNoeudGroup = nullptr;
     FDernierNoeudGroupProgress = nullptr;
+    FHiddenGroups = 0;
     if (FView)
         FView->Cleared();
     FRoot.ClearChildren();

@@ -121,4 +121,7 @@ private:
     TKestoLogNode* FDernierNoeud = nullptr;
     TKestoLogNode* FDernierNoeudGroup = nullptr;
     TKestoLogNode* FDernierNoeudGroupProgress = nullptr;
+    // Groups the filters kept out of the tree that have not ended yet: their
+    // EndGroup must not close the group that holds them.
+    int FHiddenGroups = 0;
 };

@@ -284,13 +284,12 @@ protected:
     TKestoDialogBackendScope DialogScope{Dialogs};
 };
 
-TEST_F(LostConnectionTest, WarningComesBackUntilIgnored)
+TEST_F(LostConnectionTest, OneWarningPerLostConnection)
 {
-    Dialogs.Answer(QStringLiteral("OK"));  // activation: the connection fails first ...
-    for (int setting = 0; setting < 9; ++setting)
-        Dialogs.Answer(QStringLiteral("OK"));  // ... then once per setting record
-    Log.SetActive(true);
-    ASSERT_EQ(Dialogs.Shown().size(), 10u);
+    Dialogs.Answer(QStringLiteral("OK"));
+    Log.SetActive(true);  // the connection fails, then each setting record tries again
+    Log.AddToLog(QStringLiteral("a"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+    ASSERT_EQ(Dialogs.Shown().size(), 1u);
     const TKestoTaskDialog& warning = Dialogs.Shown()[0];
     EXPECT_EQ(warning.Title, QStringLiteral("Erreur de communication"));
     EXPECT_EQ(warning.Instruction,
@@ -299,12 +298,38 @@ TEST_F(LostConnectionTest, WarningComesBackUntilIgnored)
               QStringLiteral("Assurez vous que l'application «KESTOReceiver.exe» est en fonction"));
     EXPECT_EQ(warning.VerificationText, QStringLiteral("Ignorer cet avertissement"));
     EXPECT_EQ(warning.Icon, TKestoDlgIcon::kdiError);
+    EXPECT_FALSE(Log.IgnoreLostConnection());
 
-    Dialogs.Answer(QStringLiteral("OK"), {}, true);  // ticks "Ignorer cet avertissement"
-    Log.AddToLog(QStringLiteral("a"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-    EXPECT_TRUE(Log.IgnoreLostConnection());
+    {
+        TTestReceiver receiver(PipeName);
+        Log.AddToLog(QStringLiteral("reçu"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+        ASSERT_TRUE(Log.PipeClient()->Connected());
+        ProcessEventsUntil([&] { return !receiver.Messages().empty(); });
+    }
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Log.PipeClient()->Connected(); }));
+
+    // A connection that worked was lost: told once more.
+    Dialogs.Answer(QStringLiteral("OK"));
     Log.AddToLog(QStringLiteral("b"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-    EXPECT_EQ(Dialogs.Shown().size(), 11u);
+    Log.AddToLog(QStringLiteral("c"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+    EXPECT_EQ(Dialogs.Shown().size(), 2u);
+}
+
+TEST_F(LostConnectionTest, TickingTheBoxSilencesEveryLaterLoss)
+{
+    Dialogs.Answer(QStringLiteral("OK"), {}, true);  // ticks "Ignorer cet avertissement"
+    Log.SetActive(true);
+    EXPECT_TRUE(Log.IgnoreLostConnection());
+
+    {
+        TTestReceiver receiver(PipeName);
+        Log.AddToLog(QStringLiteral("reçu"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+        ProcessEventsUntil([&] { return !receiver.Messages().empty(); });
+    }
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Log.PipeClient()->Connected(); }));
+    Log.AddToLog(QStringLiteral("b"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+
+    EXPECT_EQ(Dialogs.Shown().size(), 1u);
 }
 
 TEST_F(LostConnectionTest, NoWarningWithoutAnApplicationObject)

@@ -124,6 +124,37 @@ TEST_F(LogWindowTest, GroupsNestLaterEntries)
     EXPECT_EQ(Window.Root().Children()[1]->Text(Col::colGrp), QStringLiteral("G1"));
 }
 
+TEST_F(LogWindowTest, AGroupTheFiltersHideEndsItselfNotTheOneAroundIt)
+{
+    // Default filters: warnings and developer-level groups stay out of the tree.
+    Group(QStringLiteral("G"));
+    Window.AddGroup(QStringLiteral("avertissement"), Noon20130305, TKestoMsgType::kmtWarning,
+                    TKestoMsgLevel::kmlEndUserLevel);
+    Window.AddGroup(QStringLiteral("développeur"), Noon20130305, TKestoMsgType::kmtInfo,
+                    TKestoMsgLevel::kmlDevLevel);
+    Info(QStringLiteral("a"));
+    Window.EndGroup(false);
+    Window.EndGroup(false);
+    Info(QStringLiteral("b"));
+    Window.EndGroup(false);
+    Info(QStringLiteral("après"));
+
+    EXPECT_THAT(Outline(Window), ElementsAre(QStringLiteral("G"), QStringLiteral("  a"),
+                                             QStringLiteral("  b"), QStringLiteral("après")));
+}
+
+TEST_F(LogWindowTest, ClearLogForgetsHiddenGroupsToo)
+{
+    Window.AddGroup(QStringLiteral("caché"), Noon20130305, TKestoMsgType::kmtWarning,
+                    TKestoMsgLevel::kmlEndUserLevel);
+    Window.ClearLog();
+    Group(QStringLiteral("G"));
+    Window.EndGroup(false);
+    Info(QStringLiteral("après"));
+
+    EXPECT_THAT(Outline(Window), ElementsAre(QStringLiteral("G"), QStringLiteral("après")));
+}
+
 TEST_F(LogWindowTest, EndGroupCollapsesTheGroupOnRequest)
 {
     Group(QStringLiteral("G"));
