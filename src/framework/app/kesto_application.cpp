@@ -92,12 +92,23 @@ void TKestoApplication::ParseCommandLine(const QStringList& arguments)
     }
 }
 
-std::optional<QByteArray> TKestoApplication::DownloadHttps(const QString& address) const
+std::optional<QUrl> TKestoApplication::DownloadAddress(const QString& address) const
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!FDownloader || !THttpsDownloader::IsAllowed(url))
         return std::nullopt;
-    return FDownloader->Download(url);
+    return url;
+}
+
+qint64 TKestoApplication::InstallerMaxBytes() const
+{
+    bool ok = false;
+    const qint64 megabytes =
+        FConfigOptions->GetParamValue(QStringLiteral("INSTALLER_MAX_SIZE_MB")).trimmed().toLongLong(&ok);
+    // A size beyond any real installer (1 TiB) is no bound at all.
+    if (!ok || megabytes <= 0 || megabytes > 1024 * 1024)
+        return DefaultInstallerMaxBytes;
+    return megabytes * 1024 * 1024;
 }
 
 void TKestoApplication::CheckLatestVersion()
@@ -109,7 +120,10 @@ void TKestoApplication::CheckLatestVersion()
     if (address.isEmpty())
         return;
     // A failed check changes nothing and tells nobody: the program starts as usual.
-    if (const std::optional<QByteArray> text = DownloadHttps(address))
+    const std::optional<QUrl> url = DownloadAddress(address);
+    if (!url)
+        return;
+    if (const std::optional<QByteArray> text = KestoDownloadBytes(*FDownloader, *url, VersionTextMaxBytes))
         FVersionsInfo.SetUpdateInfo(LinesOf(DecodeText(*text)));
 }
 
@@ -119,21 +133,31 @@ void TKestoApplication::DoUpdate()
     const QString address = info.Values(QStringLiteral("URL_INSTALLER"));
     if (address.isEmpty())
         return;
-    const std::optional<QByteArray> installer = DownloadHttps(address);
-    if (!installer)
+    const std::optional<QUrl> url = DownloadAddress(address);
+    if (!url)
         return;
-    const QString expected = info.Values(QStringLiteral("INSTALLER_SHA256")).trimmed();
-    if (!expected.isEmpty()
-        && QCryptographicHash::hash(*installer, QCryptographicHash::Sha256).toHex()
-               != expected.toLatin1().toLower()) {
+    QDir().mkpath(FDownloadFolder);
+    const QString fileName = QDir(FDownloadFolder).absoluteFilePath(InstallerFileName(*url));
+    const qint64 maxBytes = InstallerMaxBytes();
+    switch (KestoDownloadToFile(*FDownloader, *url, fileName, maxBytes,
+                                info.Values(QStringLiteral("INSTALLER_SHA256")))) {
+    case TKestoDownloadResult::kdrDone:
+        break;
+    case TKestoDownloadResult::kdrFailed:
+        return;
+    case TKestoDownloadResult::kdrTooLarge:
+        ShowDialogError(
+            QStringLiteral("Le programme d'installation téléchargé dépasse la taille permise (%1 Mo) ; "
+                           "il n'a pas été conservé.")
+                .arg(maxBytes / (1024 * 1024)),
+            {.Title = QStringLiteral("Mise à jour")});
+        return;
+    case TKestoDownloadResult::kdrDigestMismatch:
         ShowDialogError(QStringLiteral("Le programme d'installation téléchargé ne correspond pas à son empreinte "
                                        "SHA-256 ; il n'a pas été conservé."),
                         {.Title = QStringLiteral("Mise à jour")});
         return;
-    }
-    QDir().mkpath(FDownloadFolder);
-    const QString fileName = QDir(FDownloadFolder).absoluteFilePath(InstallerFileName(QUrl(address)));
-    if (!WriteFileAtomically(fileName, *installer)) {
+    case TKestoDownloadResult::kdrNotWritten:
         ShowDialogError(QStringLiteral("Le programme d'installation téléchargé n'a pas pu être enregistré :\\n%1")
                             .arg(QDir::toNativeSeparators(fileName)),
                         {.Title = QStringLiteral("Mise à jour")});

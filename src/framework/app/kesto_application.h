@@ -49,6 +49,9 @@ class TKestoApplication : public ILanguageSource
 {
 public:
     static constexpr int CursorStackSize = 100;
+    // A version text is a few lines; an installer is streamed to its file.
+    static constexpr qint64 VersionTextMaxBytes = 64 * 1024;
+    static constexpr qint64 DefaultInstallerMaxBytes = qint64(512) * 1024 * 1024;
 
     explicit TKestoApplication(const TKestoApplicationEnvironment& environment = TKestoApplicationEnvironment::OfProcess());
     virtual ~TKestoApplication();
@@ -103,10 +106,10 @@ public:
     void SetCursor(TCursor cur);
     void RestoreCursor();
 
-    // Downloads the installer named by the version text (HTTPS only), checks
-    // it against "INSTALLER_SHA256" when the text gives one, leaves it in the
-    // download folder and tells the user where; it is never started. Then
-    // TerminateRequested() becomes true.
+    // Streams the installer named by the version text (HTTPS only, at most
+    // InstallerMaxBytes()) to the download folder, keeps it only when it
+    // matches "INSTALLER_SHA256" (when the text gives one) and tells the user
+    // where it is; it is never started. Then TerminateRequested() becomes true.
     virtual void DoUpdate();
     bool TerminateRequested() const { return FTerminateRequested; }
 
@@ -115,7 +118,10 @@ private:
     void ParseCommandLine(const QStringList& arguments);
     void CheckLatestVersion();
     void OpenHelpContents();
-    std::optional<QByteArray> DownloadHttps(const QString& address) const;
+    // The address when it may be downloaded from (HTTPS with a host).
+    std::optional<QUrl> DownloadAddress(const QString& address) const;
+    // The configuration's "INSTALLER_MAX_SIZE_MB", else the default.
+    qint64 InstallerMaxBytes() const;
 
     QString FFolder;
     TKestoLangue FLanguage;

@@ -4,8 +4,11 @@
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cstdio>
 
 const QString TProjectFileKeys::FileName = QStringLiteral("ProjectFileKeys.ini");
 const QString TProjectFileKeys::Section = QStringLiteral("ProjectFileKeys");
@@ -24,6 +27,8 @@ QString TProjectFileKeys::Key(int index) const
         throw EOrvException(QStringLiteral("Le fichier des clés des fichiers projet « %1 » est introuvable : "
                                            "les fichiers projet ne peuvent être ni ouverts ni enregistrés.")
                                 .arg(FPath));
+    if (QFileInfo(found).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        TellExposure(found);
     TIniFile file;
     if (!file.LoadFromFile(found))
         throw EOrvException(QStringLiteral("Le fichier des clés des fichiers projet « %1 » ne peut pas être lu.")
@@ -36,4 +41,25 @@ QString TProjectFileKeys::Key(int index) const
                                 .arg(index)
                                 .arg(found));
     return key;
+}
+
+QString TProjectFileKeys::ExposureText(const QString& path)
+{
+    return QStringLiteral("Le fichier des clés des fichiers projet « %1 » peut être lu par d'autres "
+                          "utilisateurs : réservez-en la lecture à son propriétaire (chmod 600).")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void TProjectFileKeys::TellExposure(const QString& path) const
+{
+    if (FExposureTold)
+        return;
+    FExposureTold = true;
+    const QString text = ExposureText(path);
+    // Said on standard error as well: the log may be off, and whoever
+    // installed the program reads this when starting it from a terminal.
+    std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    if (FLog)
+        FLog(text);
 }

@@ -78,6 +78,9 @@ TVeltaApplication::TVeltaApplication(const TKestoApplicationEnvironment& environ
 {
     FLogFrm->SetColumns(TKestoLogColumns{TKestoLogColumn::klcDate, TKestoLogColumn::klcValeur});
     FLogFrm->SetDateFormat(QStringLiteral("hh:nn:ss"));
+    FProjectFileKeys.SetLog([this](const QString& Msg) {
+        FLogFrm->AddToLog(Msg, TKestoMsgType::kmtWarning, TKestoMsgLevel::kmlEndUserLevel);
+    });
     RegisterWaitCaptions(VeltaLocalizer());
 }
 

@@ -16,20 +16,30 @@
 namespace
 {
 
+// Answers from memory in small pieces, as a network answer arrives.
 class TFakeDownloader : public IKestoDownloader
 {
 public:
-    std::optional<QByteArray> Download(const QUrl& url) override
+    TKestoDownloadResult Fetch(const QUrl& url, qint64 /*maxBytes*/, const TReceive& receive) override
     {
         Requested.append(url.toString());
         const auto found = Answers.find(url.toString());
         if (found == Answers.end())
-            return std::nullopt;
-        return found->second;
+            return TKestoDownloadResult::kdrFailed;
+        const QByteArray& bytes = found->second;
+        for (qsizetype at = 0; at < bytes.size(); at += PieceBytes) {
+            if (!receive(QByteArrayView(bytes).sliced(at, qMin(PieceBytes, bytes.size() - at)))) {
+                ++Abandoned;
+                return TKestoDownloadResult::kdrFailed;
+            }
+        }
+        return TKestoDownloadResult::kdrDone;
     }
 
+    static constexpr qsizetype PieceBytes = 1000;
     std::map<QString, QByteArray> Answers;
     QStringList Requested;
+    int Abandoned = 0;
 };
 
 const QString kVersionUrl = QStringLiteral("https://example.test/latest.txt");
@@ -263,6 +273,73 @@ TEST_F(KestoApplicationTest, ForceUpdateLeavesTheVerifiedInstallerAndTellsWhereI
             EXPECT_EQ(told.Icon, TKestoDlgIcon::kdiError);
         }
         EXPECT_FALSE(QFileInfo(saved).isExecutable()) << c.Name;
+    }
+}
+
+TEST_F(KestoApplicationTest, VersionTextLongerThan64KiBIsAbandoned)
+{
+    const QByteArray release = "VERSION_INFO_MAJOR=" + QByteArray::number(ORV_VERSION_MAJOR + 1) + "\n";
+    const struct
+    {
+        const char* Name;
+        qsizetype Size;
+        bool Taken;
+    } cases[] = {
+        {"64 KiB", 64 * 1024, true},
+        {"one byte more", 64 * 1024 + 1, false},
+    };
+    ConfigureCheck();
+    for (const auto& c : cases) {
+        Downloader->Abandoned = 0;
+        PublishRelease(release + QByteArray(c.Size - release.size(), ' '));
+        TKestoApplication app(Environment());
+        EXPECT_EQ(app.VersionsInfo().CurrentRelease().MajorNo() == ORV_VERSION_MAJOR + 1, c.Taken) << c.Name;
+        EXPECT_EQ(Downloader->Abandoned, c.Taken ? 0 : 1) << c.Name;
+    }
+}
+
+TEST_F(KestoApplicationTest, InstallerLargerThanTheSettingIsAbandonedAndAnEarlierFileKept)
+{
+    const QString saved = Downloads.filePath(QStringLiteral("orvipr-22.0.tar.gz"));
+    const struct
+    {
+        const char* Name;
+        const char* Setting;
+        qsizetype Size;
+        bool Kept;
+    } cases[] = {
+        {"1 MB allowed, 1 MB sent", "1", 1024 * 1024, true},
+        {"1 MB allowed, one byte more", "1", 1024 * 1024 + 1, false},
+        {"2 MB allowed, 1 MB and one byte sent", "2", 1024 * 1024 + 1, true},
+        {"unreadable setting: the default allows it", "beaucoup", 1024 * 1024 + 1, true},
+    };
+    for (const auto& c : cases) {
+        WriteConfig(
+            QStringLiteral("[Switches]\nCHECK_IS_LATEST_VERSION=1\n[Values]\nLATEST_VERSION_INFO_URL=") +
+            kVersionUrl + QStringLiteral("\nINSTALLER_MAX_SIZE_MB=") + QLatin1String(c.Setting));
+        {
+            QFile earlier(saved);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        PublishRelease("VERSION_INFO_MAJOR=99\nURL_INSTALLER=" + kInstallerUrl.toUtf8());
+        Downloader->Answers[kInstallerUrl] = QByteArray(c.Size, 'i');
+        Downloader->Abandoned = 0;
+        const size_t shownBefore = Dialogs.Shown().size();
+        TKestoApplication app(Environment({QStringLiteral("-FORCE_UPDATE")}));
+
+        EXPECT_EQ(app.TerminateRequested(), c.Kept) << c.Name;
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
+        EXPECT_EQ(file.size(), c.Kept ? c.Size : 7) << c.Name;
+        EXPECT_EQ(Downloader->Abandoned, c.Kept ? 0 : 1) << c.Name;
+        ASSERT_EQ(Dialogs.Shown().size(), shownBefore + 1) << c.Name;
+        if (!c.Kept) {
+            EXPECT_EQ(
+                Dialogs.Shown().back().Instruction,
+                QStringLiteral("Le programme d'installation téléchargé dépasse la taille permise (1 Mo) ; "
+                               "il n'a pas été conservé."));
+        }
     }
 }
 

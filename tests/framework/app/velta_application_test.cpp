@@ -4,6 +4,8 @@
 #include "framework/base/orv_types.h"
 #include "framework/localization/velta_localizer.h"
 #include "framework/logging/adv_log_window_comp.h"
+#include "framework/logging/log_window.h"
+#include "support/captured_stderr.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,6 +225,49 @@ TEST_F(VeltaApplicationTest, KeysComeOnlyFromTheInstallationKeyFile)
 
     WriteKeys(QStringLiteral("[projectfilekeys]\nkey10 = %1\n").arg(MadeUpKey(10)));
     EXPECT_EQ(app.EncryptionKey(), MadeUpKey(10));
+}
+
+TEST_F(VeltaApplicationTest, AKeyFileOthersCanReadServesAndIsToldOnce)
+{
+    const QString path = program.filePath(QStringLiteral("ProjectFileKeys.ini"));
+    const struct
+    {
+        const char* Name;
+        QFileDevice::Permissions Mode;
+        bool Told;
+    } cases[] = {
+        {"644",
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+         true},
+        {"640", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, true},
+        {"600", QFileDevice::ReadOwner | QFileDevice::WriteOwner, false},
+    };
+    for (const auto& c : cases) {
+        WriteAllKeys();
+        ASSERT_TRUE(QFile::setPermissions(path, c.Mode)) << c.Name;
+        TVeltaApplication app(Environment());
+        TKestoAdvLogWindowComp& log = app.LogWindow();
+        log.SetOutputTarget(TKestoOutputTarget::kotInterne);
+        log.SetDisplayMsgType({TKestoMsgType::kmtInfo, TKestoMsgType::kmtWarning});
+        log.SetActive(true);
+        app.SetClient(vacDrom_Xel);
+        app.SetApp(vaaXel_REFRIGERATION);
+        app.SetAppVersion(21);
+
+        TCapturedStderr captured;
+        EXPECT_EQ(app.EncryptionKey(), MadeUpKey(10)) << c.Name;
+        EXPECT_EQ(app.EncryptionKey(), MadeUpKey(10)) << c.Name;
+
+        const QString told = TProjectFileKeys::ExposureText(path);
+        EXPECT_EQ(QString::fromLocal8Bit(captured.Text()), c.Told ? told + u'\n' : QString()) << c.Name;
+        const auto& entries = log.LogWindow()->Root().Children();
+        ASSERT_EQ(entries.size(), c.Told ? 1u : 0u) << c.Name;
+        if (c.Told) {
+            EXPECT_EQ(entries[0]->Text(TKestoLogTreeColumn::colMsg), told);
+            EXPECT_EQ(entries[0]->ImageIndex(), int(TKestoMsgType::kmtWarning));
+            EXPECT_FALSE(told.contains(MadeUpKey(10)));
+        }
+    }
 }
 
 TEST_F(VeltaApplicationTest, ApplicationsWithoutExtensionsKeepThePreviousOnes)
