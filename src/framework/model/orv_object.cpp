@@ -1,7 +1,8 @@
 #include "framework/model/orv_object.h"
 
-#include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
+
+#include <QRegularExpression>
 
 #include <cxxabi.h>
 
@@ -12,15 +13,39 @@
 namespace
 {
 
-// The unqualified name of a class as its declaration writes it.
+// A template's name with its first argument only: the item type says what a
+// typed list holds, its further arguments are plumbing.
+QString FirstTemplateArguments(const QString& name)
+{
+    QString result;
+    int depth = 0;
+    int skipFrom = -1;  // depth of the argument list being skipped
+    for (const QChar c : name) {
+        if (c == u'<') {
+            ++depth;
+        } else if (c == u'>') {
+            --depth;
+            if (skipFrom >= 0 && depth < skipFrom)
+                skipFrom = -1;
+        } else if (c == u',' && skipFrom < 0) {
+            skipFrom = depth;
+        }
+        if (skipFrom < 0 && c != u' ')
+            result += c;
+    }
+    return result;
+}
+
+// The unqualified name of a class as its declaration writes it; a template
+// shows its first argument, unqualified too ("TOrvObjectListOf<TZone>").
 QString ClassNameOf(const std::type_info& type)
 {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && demangled ? demangled : type.name());
     std::free(demangled);
-    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
-    return scope < 0 ? name : name.mid(scope + 2);
+    static const QRegularExpression scope(QStringLiteral(R"((\(anonymous namespace\)|\w+)::)"));
+    return FirstTemplateArguments(name.remove(scope));
 }
 
 QString TitleOrClassName(const QString& title, const std::type_info& type)
@@ -123,22 +148,24 @@ void TOrvObjectOfList::Vlist(TOrvvarList& sl)
     sl.SetGoSort(true);
 }
 
-TOrvObjectList::TOrvObjectList() : TOrvObjectList(QString(), QString(), nullptr)
+TOrvObjectList::TOrvObjectList(TOwnership cOwnership)
+    : TOrvObjectList(cOwnership, QString(), QString(), nullptr)
 {
 }
 
-TOrvObjectList::TOrvObjectList(const QString& cTag0) : TOrvObjectList(QString(), cTag0, nullptr)
+TOrvObjectList::TOrvObjectList(TOwnership cOwnership, const QString& cTag0)
+    : TOrvObjectList(cOwnership, QString(), cTag0, nullptr)
 {
 }
 
-TOrvObjectList::TOrvObjectList(TOrvObjectListList* cList)
-    : TOrvObjectList(QString(), QString(), cList)
+TOrvObjectList::TOrvObjectList(TOwnership cOwnership, TOrvObjectListList* cList)
+    : TOrvObjectList(cOwnership, QString(), QString(), cList)
 {
 }
 
-TOrvObjectList::TOrvObjectList(const QString& cObjectTitle, const QString& cTag0,
+TOrvObjectList::TOrvObjectList(TOwnership cOwnership, const QString& cObjectTitle, const QString& cTag0,
                                TOrvObjectListList* cList)
-    : FObjectTitle(cObjectTitle), FList(cList)
+    : FObjectTitle(cObjectTitle), FList(cList), FOwnership(cOwnership)
 {
     InitTags(cTag0);
 }
@@ -153,18 +180,10 @@ QString TOrvObjectList::ClassName() const
     return ClassNameOf(typeid(*this));
 }
 
-int TOrvObjectList::Add(TOrvObject0* item)
+int TOrvObjectList::AddItem(TOrvObject0* item)
 {
     FItems.push_back(item);
     return Count() - 1;
-}
-
-int TOrvObjectList::Add(std::unique_ptr<TOrvObject0> item)
-{
-    if (!FOwnsObjects)
-        throw EOrvException(QStringLiteral(
-            "Une liste de consultation ne peut pas recevoir un objet à posséder."));
-    return Add(item.release());
 }
 
 int TOrvObjectList::IndexOf(const TOrvObject0* item) const
@@ -177,7 +196,7 @@ void TOrvObjectList::Delete(int index)
 {
     TOrvObject0* item = FItems.at(static_cast<std::size_t>(index));
     FItems.erase(FItems.begin() + index);
-    if (FOwnsObjects)
+    if (OwnsObjects())
         delete item;
 }
 
@@ -185,7 +204,7 @@ void TOrvObjectList::Clear()
 {
     std::vector<TOrvObject0*> items;
     items.swap(FItems);
-    if (FOwnsObjects)
+    if (OwnsObjects())
         for (TOrvObject0* item : items)
             delete item;
 }
@@ -256,7 +275,7 @@ QString TOrvObjectListList::ClassName() const
     return ClassNameOf(typeid(*this));
 }
 
-TOrvObjectList* TOrvObjectListList::Add(std::unique_ptr<TOrvObjectList> item)
+TOrvObjectList* TOrvObjectListList::AddList(std::unique_ptr<TOrvObjectList> item)
 {
     FItems.push_back(std::move(item));
     return FItems.back().get();

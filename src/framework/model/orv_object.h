@@ -7,8 +7,16 @@
 #include <vector>
 
 class TOrvvarList;
+class TOrvObject0;
 class TOrvObjectList;
 class TOrvObjectListList;
+
+// The typed lists (orv_object_list_of.h); declared here with their defaults
+// because the base lists let only them add items.
+template <class T, class TBase = TOrvObjectList> class TOrvObjectItemsOf;
+template <class T, class TBase = TOrvObjectItemsOf<T>> class TOrvObjectListOf;
+template <class T, class TBase = TOrvObjectItemsOf<T>> class TOrvObjectViewOf;
+template <class L, class TBase = TOrvObjectListList> class TOrvObjectListListOf;
 
 // Version stamp of a model class: "ID:" (only when ID is not 0), then "Major.Minor".
 class TOrvClassVersion
@@ -141,36 +149,35 @@ protected:
 };
 
 // A list of objects that runs and lists them; its enabled state is derived
-// from its items at every read. It owns its items unless it is made a view
-// (SetOwnsObjects(false)), which only refers to items owned elsewhere.
+// from its items at every read. Whether it owns its items is fixed when it is
+// made and never changes: items enter only through the typed lists of
+// orv_object_list_of.h (TOrvObjectListOf owns, TOrvObjectViewOf refers).
 class TOrvObjectList
 {
 public:
-    TOrvObjectList();
-    explicit TOrvObjectList(const QString& cTag0);
-    explicit TOrvObjectList(TOrvObjectListList* cList);
-    TOrvObjectList(const QString& cObjectTitle, const QString& cTag0,
-                   TOrvObjectListList* cList = nullptr);
     virtual ~TOrvObjectList();
     TOrvObjectList(const TOrvObjectList&) = delete;
     TOrvObjectList& operator=(const TOrvObjectList&) = delete;
 
+    enum class TOwnership
+    {
+        Owning,  // frees its items when they leave it
+        View     // refers to items owned elsewhere
+    };
+    using TItemPointer = TOrvObject0*;
+
     QString ClassName() const;
 
-    bool OwnsObjects() const { return FOwnsObjects; }
-    void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
+    bool OwnsObjects() const { return FOwnership == TOwnership::Owning; }
     int Count() const { return static_cast<int>(FItems.size()); }
-    // Appends item; an owning list takes it over.
-    int Add(TOrvObject0* item);
-    int Add(std::unique_ptr<TOrvObject0> item);
     // Index of item, -1 when it is not in the list.
     int IndexOf(const TOrvObject0* item) const;
     // Removes the item at index, freeing it when the list owns it.
     void Delete(int index);
     void Clear();
 
-    // Subclasses return their own item type.
-    virtual TOrvObject0* GetItem(int Index) const;
+    // The typed lists return their own item type.
+    TOrvObject0* GetItem(int Index) const;
 
     void InitTags(const QString& cTag0);
     QString ObjectTitle() const;
@@ -203,6 +210,15 @@ public:
     virtual void Vlist(TOrvvarList& sl);
 
 protected:
+    // An empty title reads as the class name.
+    explicit TOrvObjectList(TOwnership cOwnership);
+    TOrvObjectList(TOwnership cOwnership, const QString& cTag0);
+    TOrvObjectList(TOwnership cOwnership, TOrvObjectListList* cList);
+    TOrvObjectList(TOwnership cOwnership, const QString& cObjectTitle, const QString& cTag0,
+                   TOrvObjectListList* cList = nullptr);
+
+    const std::vector<TItemPointer>& Items() const { return FItems; }
+
     QString FObjectTitle;
     QString FTag0;
     QString FTagLogic;
@@ -213,23 +229,30 @@ protected:
     mutable bool FEnabled = true;
 
 private:
-    std::vector<TOrvObject0*> FItems;
-    bool FOwnsObjects = true;
+    template <class T, class TBase> friend class TOrvObjectListOf;
+    template <class T, class TBase> friend class TOrvObjectViewOf;
+
+    // Appends item; an owning list takes it over.
+    int AddItem(TOrvObject0* item);
+
+    std::vector<TItemPointer> FItems;
+    const TOwnership FOwnership;
 };
 
-// An owning list of object lists.
+// An owning list of object lists. Lists enter only through the typed
+// TOrvObjectListListOf of orv_object_list_of.h.
 class TOrvObjectListList
 {
 public:
-    explicit TOrvObjectListList(const QString& cTitle = QString());
     virtual ~TOrvObjectListList() = default;
     TOrvObjectListList(const TOrvObjectListList&) = delete;
     TOrvObjectListList& operator=(const TOrvObjectListList&) = delete;
 
+    using TListPointer = std::unique_ptr<TOrvObjectList>;
+
     QString ClassName() const;
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TOrvObjectList* Add(std::unique_ptr<TOrvObjectList> item);
     int IndexOf(const TOrvObjectList* item) const;
     void Clear() { FItems.clear(); }
 
@@ -238,7 +261,8 @@ public:
     bool Enabled() const { return GetEnabled(); }
     int NbActives() const { return GetNbActives(); }
 
-    virtual TOrvObjectList* GetItem(int Index) const;
+    // The typed lists of lists return their own list type.
+    TOrvObjectList* GetItem(int Index) const;
     // Node and title with the number of enabled lists, the listing of each
     // enabled list, then one level lowered.
     virtual void Vlist(TOrvvarList& sl);
@@ -248,8 +272,17 @@ public:
     virtual bool GetEnabled() const;
 
 protected:
+    // An empty title reads as the class name.
+    explicit TOrvObjectListList(const QString& cTitle = QString());
+
+    const std::vector<TListPointer>& Items() const { return FItems; }
+
     QString FObjectTitle;
 
 private:
-    std::vector<std::unique_ptr<TOrvObjectList>> FItems;
+    template <class L, class TBase> friend class TOrvObjectListListOf;
+
+    TOrvObjectList* AddList(std::unique_ptr<TOrvObjectList> item);
+
+    std::vector<TListPointer> FItems;
 };

@@ -1,6 +1,7 @@
 #include "framework/model/orv_object.h"
 
-#include "framework/base/orv_exception.h"
+#include "framework/model/orv_object_list_of.h"
+
 #include "framework/base/orv_types.h"
 #include "framework/model/var_list.h"
 #include "listing_test_support.h"
@@ -36,7 +37,7 @@ public:
         Children.Vlist(sl);
     }
 
-    TOrvObjectList Children{"Equipements", ""};
+    TOrvObjectListOf<TZone> Children{"Equipements", ""};
 
 private:
     int* FExecutions;
@@ -79,10 +80,10 @@ TEST(TOrvObject0, AnEmptyTitleReadsAsTheClassName)
     EXPECT_EQ(TOrvObject0("Titre").ObjectTitle(), "Titre");
     EXPECT_EQ(TZone().ObjectTitle(), "TZone");
     EXPECT_EQ(TZone().ClassName(), "TZone");
-    EXPECT_EQ(TOrvObjectList().ObjectTitle(), "TOrvObjectList");
-    TOrvObjectListList lists;
-    EXPECT_EQ(TOrvObjectList(&lists).ObjectTitle(), "TOrvObjectList");
-    EXPECT_EQ(lists.ObjectTitle(), "TOrvObjectListList");
+    EXPECT_EQ(TOrvObjectListOf<TZone>().ObjectTitle(), "TOrvObjectListOf<TZone>");
+    TOrvObjectListListOf<TOrvObjectListOf<TZone>> lists;
+    EXPECT_EQ(TOrvObjectListOf<TZone>(&lists).ObjectTitle(), "TOrvObjectListOf<TZone>");
+    EXPECT_EQ(lists.ObjectTitle(), "TOrvObjectListListOf<TOrvObjectListOf<TZone>>");
     EXPECT_TRUE(TOrvObject0().Enabled());
 }
 
@@ -122,11 +123,11 @@ TEST(TOrvObject, TagsOfObjectsAndLists)
     EXPECT_EQ(retagged.Tag(), "");
     EXPECT_EQ(retagged.TagLogic(), "");
 
-    const TOrvObjectList list("Title", "Zone1");
+    const TOrvObjectListOf<TZone> list("Title", "Zone1");
     EXPECT_EQ(list.Tag0(), "Zone1");
     EXPECT_EQ(list.Tag(), "Zone1_");
     EXPECT_EQ(list.TagLogic(), "zone1");
-    const TOrvObjectList untagged("Title", "");
+    const TOrvObjectListOf<TZone> untagged("Title", "");
     EXPECT_EQ(untagged.Tag(), "");
     EXPECT_EQ(untagged.TagLogic(), "");
 }
@@ -152,13 +153,13 @@ TEST(TOrvObject, ListingHeadNamesTheClassOnlyWhenTheTitleDiffers)
 
 TEST(TOrvObjectOfList, RefNoIsTheIndexInItsList)
 {
-    TOrvObjectList list;
-    auto* first = new TZone(&list);
+    TOrvObjectListOf<TZone> list;
+    auto made = std::make_unique<TZone>(&list);
+    TZone* first = made.get();
     EXPECT_EQ(list.Count(), 0);  // the creator adds it
     EXPECT_EQ(first->RefNo(), -1);
-    list.Add(first);
-    auto* second = new TZone(&list);
-    list.Add(second);
+    list.Add(std::move(made));
+    TZone* second = list.GetItem(list.Add(std::make_unique<TZone>(&list)));
     EXPECT_EQ(first->RefNo(), 0);
     EXPECT_EQ(second->RefNo(), 1);
     list.Delete(0);
@@ -172,14 +173,13 @@ TEST(TOrvObjectOfList, RefNoIsTheIndexInItsList)
 
 TEST(TOrvObjectList, EnabledAndCountFollowTheItems)
 {
-    TOrvObjectList list;
+    TOrvObjectListOf<TZone> list;
     EXPECT_FALSE(list.Enabled());
     EXPECT_EQ(list.NbActives(), 0);
 
     int executions = 0;
-    auto* off = new TZone(&list, "Off", &executions);
-    off->SetEnabled(false);
-    list.Add(off);
+    list.Add(std::make_unique<TZone>(&list, "Off", &executions));
+    list.GetItem(0)->SetEnabled(false);
     EXPECT_FALSE(list.Enabled());
     list.Add(std::make_unique<TZone>(&list, "On", &executions));
     list.Add(std::make_unique<TZone>(&list, "On", &executions));
@@ -198,20 +198,16 @@ TEST(TOrvObjectList, OwningListFreesItsItemsAndAViewDoesNot)
 {
     int alive = 0;
     {
-        TOrvObjectList owner;
-        TOrvObjectList view;
-        view.SetOwnsObjects(false);
-        for (int i = 0; i < 3; ++i) {
-            auto* item = new TCounted(alive);
-            owner.Add(item);
-            view.Add(item);
-        }
+        TOrvObjectListOf<TCounted> owner;
+        TOrvObjectViewOf<TCounted> view;
+        EXPECT_TRUE(owner.OwnsObjects());
+        EXPECT_FALSE(view.OwnsObjects());
+        for (int i = 0; i < 3; ++i)
+            view.Add(owner.GetItem(owner.Add(std::make_unique<TCounted>(alive))));
         view.Delete(0);
         view.Clear();
         EXPECT_EQ(alive, 3);
         owner.Delete(0);
-        EXPECT_EQ(alive, 2);
-        EXPECT_THROW(view.Add(std::make_unique<TCounted>(alive)), EOrvException);
         EXPECT_EQ(alive, 2);
     }
     EXPECT_EQ(alive, 0);
@@ -220,31 +216,31 @@ TEST(TOrvObjectList, OwningListFreesItsItemsAndAViewDoesNot)
 TEST(TOrvObjectList, EmptyListListsItsTitleWithZero)
 {
     TOrvvarList sl;
-    TOrvObjectList list("Zones", "");
+    TOrvObjectListOf<TZone> list("Zones", "");
     list.Vlist(sl);
     EXPECT_EQ(Text(sl.Lines()), Text(QStringList({"--- Zones ---=0"})));
 }
 
 TEST(TOrvObjectList, RefNoOfAListIsItsIndexInTheListOfLists)
 {
-    TOrvObjectListList lists;
-    auto* first = lists.Add(std::make_unique<TOrvObjectList>(&lists));
-    auto* second = lists.Add(std::make_unique<TOrvObjectList>("B", "", &lists));
+    TOrvObjectListListOf<TOrvObjectListOf<TZone>> lists;
+    auto* first = lists.Add(std::make_unique<TOrvObjectListOf<TZone>>(&lists));
+    auto* second = lists.Add(std::make_unique<TOrvObjectListOf<TZone>>("B", "", &lists));
     EXPECT_EQ(first->GetRefNo(), 0);
     EXPECT_EQ(second->GetRefNo(), 1);
     EXPECT_EQ(second->List(), &lists);
-    EXPECT_EQ(TOrvObjectList().GetRefNo(), 0);
-    const TOrvObjectList stray(&lists);
+    EXPECT_EQ(TOrvObjectListOf<TZone>().GetRefNo(), 0);
+    const TOrvObjectListOf<TZone> stray(&lists);
     EXPECT_EQ(stray.GetRefNo(), -1);
 }
 
 TEST(TOrvObjectListList, RunsAndCountsItsEnabledLists)
 {
-    TOrvObjectListList lists("Niveaux");
+    TOrvObjectListListOf<TOrvObjectListOf<TZone>> lists("Niveaux");
     int executions = 0;
-    auto* empty = lists.Add(std::make_unique<TOrvObjectList>("Vide", ""));
+    auto* empty = lists.Add(std::make_unique<TOrvObjectListOf<TZone>>("Vide", ""));
     static_cast<void>(empty);
-    auto* full = lists.Add(std::make_unique<TOrvObjectList>("Plein", ""));
+    auto* full = lists.Add(std::make_unique<TOrvObjectListOf<TZone>>("Plein", ""));
     full->Add(std::make_unique<TZone>(full, "Z", &executions));
     EXPECT_TRUE(lists.Enabled());
     EXPECT_EQ(lists.NbActives(), 1);
@@ -262,14 +258,11 @@ TEST(TOrvObjectListList, ListingFollowsTheProtocol)
     TOrvvarList sl(&tree, false, true, false);
     sl.Init("Projet");
 
-    TOrvObjectListList lists("Niveaux");
-    lists.Add(std::make_unique<TOrvObjectList>("Vide", ""));
-    auto* zones = lists.Add(std::make_unique<TOrvObjectList>("Zones", ""));
-    auto* zone = new TZone(zones, "Zone1");
-    zones->Add(zone);
-    auto* off = new TZone(zones, "Zone2");
-    off->SetEnabled(false);
-    zones->Add(off);
+    TOrvObjectListListOf<TOrvObjectListOf<TZone>> lists("Niveaux");
+    lists.Add(std::make_unique<TOrvObjectListOf<TZone>>("Vide", ""));
+    auto* zones = lists.Add(std::make_unique<TOrvObjectListOf<TZone>>("Zones", ""));
+    TZone* zone = zones->GetItem(zones->Add(std::make_unique<TZone>(zones, "Zone1")));
+    zones->GetItem(zones->Add(std::make_unique<TZone>(zones, "Zone2")))->SetEnabled(false);
     zone->Children.Add(std::make_unique<TZone>(&zone->Children, "Evap"));
 
     lists.Vlist(sl);

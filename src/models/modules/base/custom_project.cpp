@@ -7,7 +7,7 @@
 #include "models/modules/base/pme_library.h"
 
 TOrvPmeCustomProject::TOrvPmeCustomProject()
-    : FEEEmeasures(std::make_unique<TOrvPmeEEEmeasures>(this)),
+    : FEEEmeasures(std::make_unique<TOrvPmeOwnEEEmeasures>(this)),
       FWarnings(std::make_unique<TOrvPmeMsgValidationList>(this))
 {
 }

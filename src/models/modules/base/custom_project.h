@@ -48,8 +48,8 @@ public:
 
     TOrvPmeCustomFinancialAid* FinancialAid() const { return FFinancialAid.get(); }
     void SetFinancialAid(std::unique_ptr<TOrvPmeCustomFinancialAid> Value);
-    TOrvPmeEEEmeasures& EEEmeasures() { return *FEEEmeasures; }
-    const TOrvPmeEEEmeasures& EEEmeasures() const { return *FEEEmeasures; }
+    TOrvPmeOwnEEEmeasures& EEEmeasures() { return *FEEEmeasures; }
+    const TOrvPmeOwnEEEmeasures& EEEmeasures() const { return *FEEEmeasures; }
     TOrvMemIniFile& Values() { return FValues; }
     TOrvPmeMsgValidationList& Warnings() { return *FWarnings; }
     TStringList& ListErrors() { return FListErrors; }
@@ -115,7 +115,7 @@ private:
     QString FName;
     TOrvPmeProjectType FTypeOf = TOrvPmeProjectType::pptUndefined;
     std::unique_ptr<TOrvPmeCustomFinancialAid> FFinancialAid;
-    std::unique_ptr<TOrvPmeEEEmeasures> FEEEmeasures;
+    std::unique_ptr<TOrvPmeOwnEEEmeasures> FEEEmeasures;
     TOrvMemIniFile FValues;
     std::unique_ptr<TOrvPmeMsgValidationList> FWarnings;
     TOrvPmeMainProject* FMainProject = nullptr;

@@ -247,59 +247,70 @@ void TOrvPmeEEEmeasure::Vlist(TOrvvarList& sl)
 
 // ---------------------------------------------------------------------------
 
-TOrvPmeEEEmeasures::TOrvPmeEEEmeasures(TOrvPmeCustomProject* cProject)
-    : TOrvObjectList(QStringLiteral("EEEMeasures"), QString()), FProject(cProject)
+TOrvPmeEEEmeasures::TOrvPmeEEEmeasures(TOwnership cOwnership, TOrvPmeCustomProject* cProject,
+                                       TOrvPmeMainProject* cMainProject)
+    : TOrvObjectItemsOf(cOwnership, QStringLiteral("EEEMeasures"), QString()), FProject(cProject),
+      FMainProject(cMainProject)
 {
 }
 
-TOrvPmeEEEmeasures::TOrvPmeEEEmeasures(TOrvPmeMainProject* cMainProject)
-    : TOrvObjectList(QStringLiteral("EEEMeasures"), QString()), FMainProject(cMainProject)
+TOrvPmeOwnEEEmeasures::TOrvPmeOwnEEEmeasures(TOrvPmeCustomProject* cProject)
+    : TOrvObjectListOf(cProject, nullptr)
 {
-    SetOwnsObjects(false);
 }
 
-TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::GetItem(int Index) const
+TOrvPmeEEEmeasure* TOrvPmeOwnEEEmeasures::AppendRecord(const QString& cName, const QString& cCode, int cKwh,
+                                                       int cRef)
 {
-    return static_cast<TOrvPmeEEEmeasure*>(TOrvObjectList::GetItem(Index));
-}
-
-TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AppendRecord(const QString& cName, const QString& cCode,
-                                                    int cKwh, int cRef)
-{
-    auto record = std::make_unique<TOrvPmeEEEmeasure>(this, FProject);
+    auto record = std::make_unique<TOrvPmeEEEmeasure>(this, Project());
     record->SetName(cName);
     record->SetHalvekCode(cCode);
     record->SetKwhSavings(cKwh);
     record->SetReferenceConsumption(cRef);
-    TOrvPmeEEEmeasure* result = record.get();
-    Add(std::move(record));
-    return result;
+    return GetItem(Add(std::move(record)));
 }
 
-TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AddMeasure(const QString& cName, const QString& cCode,
-                                                  int cKwh, int cRef, int cOpt, int cRef2)
+TOrvPmeEEEmeasure* TOrvPmeOwnEEEmeasures::NewRecord(const QString& cName, const QString& cCode)
 {
-    TOrvPmeEEEmeasure* record = FDuplicateMes ? nullptr : GetMeasure(cCode);
+    return Project() ? Project()->NewMeasure(cName, cCode) : AppendRecord(cName, cCode, 0, 0);
+}
+
+TOrvPmeEEEmeasure* TOrvPmeOwnEEEmeasures::AddMeasure(const QString& cName, const QString& cCode, int cKwh,
+                                                     int cRef, int cOpt, int cRef2)
+{
+    TOrvPmeEEEmeasure* record = DuplicateMes() ? nullptr : GetMeasure(cCode);
     if (record)
         record->SetNumberOf(detail::CheckedAdd(record->NumberOf(), 1, QStringLiteral("NumberOf")));
     else
-        record = FProject ? FProject->NewMeasure(cName, cCode) : AppendRecord(cName, cCode, 0, 0);
+        record = NewRecord(cName, cCode);
     const int ref2 = cRef2 == -1 ? cRef : cRef2;
     const int opt = cOpt == -1 ? ref2 - cKwh : cOpt;
     record->AddFigures(0, cKwh, cRef, ref2, opt);
     return record;
 }
 
-TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AddMeasure(TOrvPmeEEEmeasure* cMes)
+void TOrvPmeOwnEEEmeasures::ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection)
+{
+    // A damaged count must not make millions of empty records: records
+    // beyond the last stored section would only hold defaults.
+    const int stored = Values.ReadInteger(ProjSection, QStringLiteral("NBOFMES"), 0);
+    const int count = std::min(stored, LastMeasureSection(Values) + 1);
+    for (int i = 0; i < count; ++i)
+        NewRecord(QString(), QString())->ReadValues(Values);
+}
+
+TOrvPmeCollectedEEEmeasures::TOrvPmeCollectedEEEmeasures(TOrvPmeMainProject* cMainProject)
+    : TOrvObjectViewOf(nullptr, cMainProject)
+{
+}
+
+TOrvPmeEEEmeasure* TOrvPmeCollectedEEEmeasures::AddMeasure(TOrvPmeEEEmeasure* cMes)
 {
     if (!cMes || !cMes->Enabled())
         return nullptr;
-    TOrvPmeEEEmeasure* found = FDuplicateMes ? nullptr : GetMeasure(cMes->HalvekCode());
+    TOrvPmeEEEmeasure* found = DuplicateMes() ? nullptr : GetMeasure(cMes->HalvekCode());
     if (!found) {
-        if (OwnsObjects())
-            throw EOrvException(QStringLiteral(
-                "Une liste de mesures propriétaire ne peut pas recueillir la mesure d'une autre liste."));
-        Add(static_cast<TOrvObject0*>(cMes));
+        Add(cMes);
         return cMes;
     }
     found->AddFigures(cMes->NumberOf(), cMes->KwhSavings(), cMes->ReferenceConsumption(),
@@ -307,10 +318,10 @@ TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::AddMeasure(TOrvPmeEEEmeasure* cMes)
     return found;
 }
 
-void TOrvPmeEEEmeasures::AddMeasures(const TOrvPmeEEEmeasures& cMess)
+void TOrvPmeCollectedEEEmeasures::AddMeasures(const TOrvPmeEEEmeasures& cMess)
 {
-    for (int i = 0; i < cMess.Count(); ++i)
-        AddMeasure(cMess.GetItem(i));
+    for (TOrvPmeEEEmeasure* record : cMess)
+        AddMeasure(record);
 }
 
 TOrvPmeEEEmeasure* TOrvPmeEEEmeasures::GetMeasure(const QString& cCode) const
@@ -386,18 +397,6 @@ void TOrvPmeEEEmeasures::WriteValues(TOrvMemIniFile& Values, const QString& Proj
     Values.WriteInteger(ProjSection, QStringLiteral("NBOFMES"), Count());
     for (int i = 0; i < Count(); ++i)
         GetItem(i)->WriteValues(Values);
-}
-
-void TOrvPmeEEEmeasures::ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection)
-{
-    // A damaged count must not make millions of empty records: records
-    // beyond the last stored section would only hold defaults.
-    const int stored = Values.ReadInteger(ProjSection, QStringLiteral("NBOFMES"), 0);
-    const int count = std::min(stored, LastMeasureSection(Values) + 1);
-    for (int i = 0; i < count; ++i) {
-        TOrvPmeEEEmeasure* record = FProject ? FProject->NewMeasure() : AppendRecord({}, {}, 0, 0);
-        record->ReadValues(Values);
-    }
 }
 
 void TOrvPmeEEEmeasures::Vlist(TOrvvarList& sl)

@@ -2,6 +2,7 @@
 
 #include "framework/base/date_time.h"
 #include "framework/model/orv_object.h"
+#include "framework/model/orv_object_list_of.h"
 #include "framework/model/var_list.h"
 #include "framework/template/mem_ini_file.h"
 #include "models/modules/base/pme_project_type.h"
@@ -134,17 +135,14 @@ private:
     TOrvvarList FListValues;
 };
 
-// A list of programme measure records. A project's own list owns its
-// records; a collecting list of the main project only refers to records of
-// the projects' lists.
-class TOrvPmeEEEmeasures : public TOrvObjectList
+// What the two kinds of programme measure record lists share: a module
+// project's own list (TOrvPmeOwnEEEmeasures), which makes and owns its
+// records, and a collecting list of the main project
+// (TOrvPmeCollectedEEEmeasures), which refers to records of the projects'
+// own lists.
+class TOrvPmeEEEmeasures : public TOrvObjectItemsOf<TOrvPmeEEEmeasure>
 {
 public:
-    // A project's own list.
-    explicit TOrvPmeEEEmeasures(TOrvPmeCustomProject* cProject);
-    // A collecting list of the main project.
-    explicit TOrvPmeEEEmeasures(TOrvPmeMainProject* cMainProject);
-
     TOrvPmeCustomProject* Project() const { return FProject; }
     TOrvPmeMainProject* MainProject() const { return FMainProject; }
     void SetMainProject(TOrvPmeMainProject* Value) { FMainProject = Value; }
@@ -155,21 +153,6 @@ public:
     void SetAidPerKwh(double Value) { FAidPerKwh = Value; }
     QString GetTag() const override { return QStringLiteral("MES"); }
 
-    TOrvPmeEEEmeasure* GetItem(int Index) const override;
-    // A new record of this list (number 1) with these values.
-    TOrvPmeEEEmeasure* AppendRecord(const QString& cName, const QString& cCode, int cKwh, int cRef);
-
-    // Reports a measure: a new record, or with DuplicateMes off the record
-    // of that code counted once more; then the figures are added. cRef2 -1
-    // stands for cRef, cOpt -1 for cRef2 − cKwh. A sum beyond 32 bits
-    // raises EOrvException.
-    TOrvPmeEEEmeasure* AddMeasure(const QString& cName, const QString& cCode, int cKwh, int cRef,
-                                  int cOpt = -1, int cRef2 = -1);
-    // Collects a record of another list: none for a disabled record; the
-    // record itself, or with DuplicateMes off its figures added to the record
-    // of the same code.
-    TOrvPmeEEEmeasure* AddMeasure(TOrvPmeEEEmeasure* cMes);
-    void AddMeasures(const TOrvPmeEEEmeasures& cMess);
     // First record with that code (letter case counts), none when absent.
     TOrvPmeEEEmeasure* GetMeasure(const QString& cCode) const;
     TOrvPmeEEEmeasure* GetMeasure(const QString& cName, const QString& cCode) const;
@@ -185,11 +168,12 @@ public:
 
     // "NBOFMES" in section ProjSection, then one section per record.
     void WriteValues(TOrvMemIniFile& Values, const QString& ProjSection) const;
-    // Appends the "NBOFMES" records of the text, each reading its section;
-    // no more records than the text has sections for.
-    void ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection);
 
     void Vlist(TOrvvarList& sl) override;
+
+protected:
+    TOrvPmeEEEmeasures(TOwnership cOwnership, TOrvPmeCustomProject* cProject,
+                       TOrvPmeMainProject* cMainProject);
 
 private:
     // The sum of one whole-number figure of the records; EOrvException beyond 32 bits.
@@ -199,4 +183,45 @@ private:
     TOrvPmeMainProject* FMainProject = nullptr;
     bool FDuplicateMes = true;
     double FAidPerKwh = 0;
+};
+
+// A module project's own record list: the models report their measures into
+// it and it owns the records it makes.
+class TOrvPmeOwnEEEmeasures : public TOrvObjectListOf<TOrvPmeEEEmeasure, TOrvPmeEEEmeasures>
+{
+public:
+    // cProject may be none (a list on its own makes its records itself).
+    explicit TOrvPmeOwnEEEmeasures(TOrvPmeCustomProject* cProject);
+
+    // A new record of this list (number 1) with these values.
+    TOrvPmeEEEmeasure* AppendRecord(const QString& cName, const QString& cCode, int cKwh, int cRef);
+
+    // Reports a measure: a new record, or with DuplicateMes off the record
+    // of that code counted once more; then the figures are added. cRef2 -1
+    // stands for cRef, cOpt -1 for cRef2 − cKwh. A sum beyond 32 bits
+    // raises EOrvException.
+    TOrvPmeEEEmeasure* AddMeasure(const QString& cName, const QString& cCode, int cKwh, int cRef,
+                                  int cOpt = -1, int cRef2 = -1);
+
+    // Appends the "NBOFMES" records of the text, each reading its section;
+    // no more records than the text has sections for.
+    void ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection);
+
+private:
+    // A new record made by the project, or by the list without one.
+    TOrvPmeEEEmeasure* NewRecord(const QString& cName, const QString& cCode);
+};
+
+// A collecting list of the main project: the enabled records of the
+// projects' own lists, which it refers to without owning them.
+class TOrvPmeCollectedEEEmeasures : public TOrvObjectViewOf<TOrvPmeEEEmeasure, TOrvPmeEEEmeasures>
+{
+public:
+    explicit TOrvPmeCollectedEEEmeasures(TOrvPmeMainProject* cMainProject);
+
+    // Collects a record of another list: none for a disabled record; the
+    // record itself, or with DuplicateMes off its figures added to the record
+    // of the same code.
+    TOrvPmeEEEmeasure* AddMeasure(TOrvPmeEEEmeasure* cMes);
+    void AddMeasures(const TOrvPmeEEEmeasures& cMess);
 };

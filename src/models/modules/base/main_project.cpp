@@ -42,26 +42,18 @@ void RewriteWhenPresent(const QString& FileName, const TStringList& Lines)
 
 // ---------------------------------------------------------------------------
 
-TOrvPmeProjects::TOrvPmeProjects(TOrvPmeMainProject* cMainProject, TOrvPmeProjectType cTypeOf,
-                                 TOrvPmeProjectTypeList* cProjectList)
-    : TOrvObjectList(PmeProjectTypeCaption(cTypeOf), QString(), cProjectList),
-      FProjectList(cProjectList),
-      FTypeOf(cTypeOf),
-      FEEEmeasures(std::make_unique<TOrvPmeEEEmeasures>(cMainProject)),
-      FMainProject(cMainProject)
+TOrvPmeProjects::TOrvPmeProjects(TOwnership cOwnership, TOrvPmeMainProject* cMainProject,
+                                 TOrvPmeProjectType cTypeOf, TOrvPmeProjectTypeList* cProjectList)
+    : TOrvObjectItemsOf(cOwnership, PmeProjectTypeCaption(cTypeOf), QString(), cProjectList),
+      FProjectList(cProjectList), FTypeOf(cTypeOf),
+      FEEEmeasures(std::make_unique<TOrvPmeCollectedEEEmeasures>(cMainProject)), FMainProject(cMainProject)
 {
-    SetOwnsObjects(cProjectList != nullptr);
-}
-
-TOrvPmeCustomProject* TOrvPmeProjects::GetItem(int Index) const
-{
-    return static_cast<TOrvPmeCustomProject*>(TOrvObjectList::GetItem(Index));
 }
 
 bool TOrvPmeProjects::IsValid() const
 {
-    for (int i = 0; i < Count(); ++i) {
-        if (GetItem(i)->GetIsValid())
+    for (const TOrvPmeCustomProject* project : *this) {
+        if (project->GetIsValid())
             return true;
     }
     return false;
@@ -70,23 +62,23 @@ bool TOrvPmeProjects::IsValid() const
 int TOrvPmeProjects::NumberOfAutonomous() const
 {
     int count = 0;
-    for (int i = 0; i < Count(); ++i)
-        count += GetItem(i)->IsAutonomous() ? 1 : 0;
+    for (const TOrvPmeCustomProject* project : *this)
+        count += project->IsAutonomous() ? 1 : 0;
     return count;
 }
 
 void TOrvPmeProjects::AddMeasures()
 {
     FEEEmeasures->Clear();
-    for (int i = 0; i < Count(); ++i)
-        FEEEmeasures->AddMeasures(GetItem(i)->EEEmeasures());
+    for (const TOrvPmeCustomProject* project : *this)
+        FEEEmeasures->AddMeasures(project->EEEmeasures());
 }
 
 TStringList TOrvPmeProjects::GetListIDs() const
 {
     TStringList ids;
-    for (int i = 0; i < Count(); ++i)
-        ids.Add(GetItem(i)->XmlID());
+    for (const TOrvPmeCustomProject* project : *this)
+        ids.Add(project->XmlID());
     return ids;
 }
 
@@ -107,44 +99,38 @@ void TOrvPmeProjects::Vlist(TOrvvarList& sl)
 
 // ---------------------------------------------------------------------------
 
-TOrvPmeProjectTypeList::TOrvPmeProjectTypeList() : TOrvObjectListList(QStringLiteral("ProjectsList"))
-{
-}
+TOrvPmeProjectTypeList::TOrvPmeProjectTypeList() : TOrvObjectListListOf(QStringLiteral("ProjectsList")) {}
 
-TOrvPmeProjects* TOrvPmeProjectTypeList::GetItem(int Index) const
+TOrvPmeTypeProjects* TOrvPmeProjectTypeList::GetProjectsOfType(TOrvPmeProjectType TypeOf) const
 {
-    return static_cast<TOrvPmeProjects*>(TOrvObjectListList::GetItem(Index));
-}
-
-TOrvPmeProjects* TOrvPmeProjectTypeList::GetProjectsOfType(TOrvPmeProjectType TypeOf) const
-{
-    for (int i = 0; i < Count(); ++i) {
-        if (GetItem(i)->TypeOf() == TypeOf)
-            return GetItem(i);
+    for (TOrvPmeTypeProjects* projects : *this) {
+        if (projects->TypeOf() == TypeOf)
+            return projects;
     }
     return nullptr;
 }
 
 void TOrvPmeProjectTypeList::AddMeasures()
 {
-    for (int i = 0; i < Count(); ++i)
-        GetItem(i)->AddMeasures();
+    for (TOrvPmeTypeProjects* projects : *this)
+        projects->AddMeasures();
 }
 
 // ---------------------------------------------------------------------------
 
 TOrvPmeMainProject::TOrvPmeMainProject()
     : TOrvCustomProject(TOrvProjectType::ptUndefined),
-      FProjects(std::make_unique<TOrvPmeProjects>(this, TOrvPmeProjectType::pptMain, nullptr)),
+      FProjects(std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptMain, nullptr)),
       FTotFinancialAid(std::make_unique<TOrvPmeMainFinancialAid>(this)),
       FOthFinancialAid(std::make_unique<TOrvPmeOthersFinancialAid>(this)),
       FAutFinancialAid(std::make_unique<TOrvPmeAutonomousFinancialAid>(this)),
-      FAutonomousProjects(std::make_unique<TOrvPmeProjects>(this, TOrvPmeProjectType::pptAutonome, nullptr)),
-      FOtherProjects(std::make_unique<TOrvPmeProjects>(this, TOrvPmeProjectType::pptOther, nullptr))
+      FAutonomousProjects(
+          std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptAutonome, nullptr)),
+      FOtherProjects(std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptOther, nullptr))
 {
     for (int i = static_cast<int>(TOrvPmeProjectType::pptRefrigeration); i < PmeProjectTypeCount; ++i)
-        FProjectsList.Add(std::make_unique<TOrvPmeProjects>(this, static_cast<TOrvPmeProjectType>(i),
-                                                            &FProjectsList));
+        FProjectsList.Add(
+            std::make_unique<TOrvPmeTypeProjects>(this, static_cast<TOrvPmeProjectType>(i), &FProjectsList));
 }
 
 TOrvPmeMainProject::~TOrvPmeMainProject()
@@ -214,7 +200,7 @@ TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
                                                      const TStringList& slInit,
                                                      TOrvPmeConfigNewType TypeOfConfig)
 {
-    TOrvPmeProjects* typeList = FProjectsList.GetProjectsOfType(cTypeOf);
+    TOrvPmeTypeProjects* typeList = FProjectsList.GetProjectsOfType(cTypeOf);
     if (!typeList)
         throw EOrvException(
             QStringLiteral("Aucun projet de module ne peut être du type « %1 ».").arg(PmeProjectTypeTag(cTypeOf)));
@@ -265,14 +251,14 @@ void TOrvPmeMainProject::DeleteProject(TOrvPmeCustomProject* cProject)
 {
     if (!cProject)
         return;
-    for (TOrvPmeProjects* view : {FAutonomousProjects.get(), FOtherProjects.get(), FProjects.get()}) {
+    for (TOrvPmeProjectsView* view : {FAutonomousProjects.get(), FOtherProjects.get(), FProjects.get()}) {
         const int index = view->IndexOf(cProject);
         if (index >= 0)
             view->Delete(index);
     }
     // Collected records may be the project's own.
     ClearCollectedRecords();
-    if (TOrvPmeProjects* typeList = FProjectsList.GetProjectsOfType(cProject->TypeOf())) {
+    if (TOrvPmeTypeProjects* typeList = FProjectsList.GetProjectsOfType(cProject->TypeOf())) {
         const int index = typeList->IndexOf(cProject);
         if (index >= 0)
             typeList->Delete(index);
@@ -284,8 +270,8 @@ void TOrvPmeMainProject::ClearCollectedRecords()
     FProjects->EEEmeasures().Clear();
     FAutonomousProjects->EEEmeasures().Clear();
     FOtherProjects->EEEmeasures().Clear();
-    for (int i = 0; i < FProjectsList.Count(); ++i)
-        FProjectsList.GetItem(i)->EEEmeasures().Clear();
+    for (TOrvPmeTypeProjects* projects : FProjectsList)
+        projects->EEEmeasures().Clear();
 }
 
 void TOrvPmeMainProject::Clear()
@@ -294,8 +280,8 @@ void TOrvPmeMainProject::Clear()
     FAutonomousProjects->Clear();
     FOtherProjects->Clear();
     ClearCollectedRecords();
-    for (int i = 0; i < FProjectsList.Count(); ++i)
-        FProjectsList.GetItem(i)->Clear();
+    for (TOrvPmeTypeProjects* projects : FProjectsList)
+        projects->Clear();
     FNumberOfProjects = 0;
     Execute();
 }

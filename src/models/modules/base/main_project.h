@@ -4,6 +4,7 @@
 #include "framework/base/string_list.h"
 #include "framework/model/orv_custom_project.h"
 #include "framework/model/orv_object.h"
+#include "framework/model/orv_object_list_of.h"
 #include "framework/template/mem_ini_file.h"
 #include "models/modules/base/aggregate_financial_aid.h"
 #include "models/modules/base/custom_project.h"
@@ -19,22 +20,19 @@
 
 class TOrvPmeProjectTypeList;
 
-// A list of module projects: the owning list of one type, or one of the main
-// project's views (all, autonomous, others) that only refer to them.
-class TOrvPmeProjects : public TOrvObjectList
+// What the main project's lists of module projects share: the owning list of
+// one type (TOrvPmeTypeProjects) and the views of all, autonomous and other
+// projects (TOrvPmeProjectsView), which only refer to them.
+class TOrvPmeProjects : public TOrvObjectItemsOf<TOrvPmeCustomProject>
 {
 public:
-    TOrvPmeProjects(TOrvPmeMainProject* cMainProject, TOrvPmeProjectType cTypeOf,
-                    TOrvPmeProjectTypeList* cProjectList);
-
     TOrvPmeProjectTypeList* ProjectList() const { return FProjectList; }
     TOrvPmeProjectType TypeOf() const { return FTypeOf; }
     TOrvPmeMainProject* MainProject() const { return FMainProject; }
     QString Categ() const { return PmeProjectTypeCaption(FTypeOf); }
     // The records collected from the list's projects.
-    TOrvPmeEEEmeasures& EEEmeasures() { return *FEEEmeasures; }
+    TOrvPmeCollectedEEEmeasures& EEEmeasures() { return *FEEEmeasures; }
 
-    TOrvPmeCustomProject* GetItem(int Index) const override;
     bool GetEnabled() const override { return Count() > 0; }
     bool IsValid() const;  // at least one of its projects is valid
     int NumberOfAutonomous() const;
@@ -44,22 +42,31 @@ public:
     TStringList GetListIDs() const;
     void Vlist(TOrvvarList& sl) override;
 
+protected:
+    // cProjectList: the owner of a type list, none for a view.
+    TOrvPmeProjects(TOwnership cOwnership, TOrvPmeMainProject* cMainProject, TOrvPmeProjectType cTypeOf,
+                    TOrvPmeProjectTypeList* cProjectList);
+
 private:
     TOrvPmeProjectTypeList* FProjectList = nullptr;
     TOrvPmeProjectType FTypeOf;
-    std::unique_ptr<TOrvPmeEEEmeasures> FEEEmeasures;
+    std::unique_ptr<TOrvPmeCollectedEEEmeasures> FEEEmeasures;
     TOrvPmeMainProject* FMainProject = nullptr;
 };
 
+// The projects of one type, which it owns.
+using TOrvPmeTypeProjects = TOrvObjectListOf<TOrvPmeCustomProject, TOrvPmeProjects>;
+// Projects owned by the type lists.
+using TOrvPmeProjectsView = TOrvObjectViewOf<TOrvPmeCustomProject, TOrvPmeProjects>;
+
 // The owning project lists, one per creatable type.
-class TOrvPmeProjectTypeList : public TOrvObjectListList
+class TOrvPmeProjectTypeList : public TOrvObjectListListOf<TOrvPmeTypeProjects>
 {
 public:
     TOrvPmeProjectTypeList();
 
-    TOrvPmeProjects* GetItem(int Index) const override;
     // The first list of that type; none when absent.
-    TOrvPmeProjects* GetProjectsOfType(TOrvPmeProjectType TypeOf) const;
+    TOrvPmeTypeProjects* GetProjectsOfType(TOrvPmeProjectType TypeOf) const;
     void AddMeasures();
 };
 
@@ -120,7 +127,7 @@ public:
     // Why stored module texts were not loaded.
     const QStringList& LoadWarnings() const { return FLoadWarnings; }
 
-    TOrvPmeEEEmeasures& GetEEEMeasures() { return FProjects->EEEmeasures(); }
+    TOrvPmeCollectedEEEmeasures& GetEEEMeasures() { return FProjects->EEEmeasures(); }
     TStringList GetValues();
     void SetValues(const TStringList& sl);
     int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode);
@@ -151,14 +158,14 @@ private:
 
     TOrvPmeProjectTypeList FProjectsList;
     bool FUnitesSI = false;
-    std::unique_ptr<TOrvPmeProjects> FProjects;
+    std::unique_ptr<TOrvPmeProjectsView> FProjects;
     std::unique_ptr<TOrvPmeMainFinancialAid> FTotFinancialAid;
     std::unique_ptr<TOrvPmeOthersFinancialAid> FOthFinancialAid;
     std::unique_ptr<TOrvPmeAutonomousFinancialAid> FAutFinancialAid;
     bool FLocked = false;
     TOrvMemIniFile FValues;
-    std::unique_ptr<TOrvPmeProjects> FAutonomousProjects;
-    std::unique_ptr<TOrvPmeProjects> FOtherProjects;
+    std::unique_ptr<TOrvPmeProjectsView> FAutonomousProjects;
+    std::unique_ptr<TOrvPmeProjectsView> FOtherProjects;
     int FNumberOfProjects = 0;
     bool FAnalysisMode = false;
     QStringList FLoadWarnings;

@@ -68,11 +68,9 @@ void TOrvPmeWorkingPeriod::Vlist(TOrvvarList& sl)
     sl.SetGoSort(false);
 }
 
-TOrvPmeWorkingPeriods::TOrvPmeWorkingPeriods(TOrvPmeCustomProject* cProject, int cNbPeriods,
-                                             int cNbShifts, TOrvvarList* cSLvar, bool cEnabled)
-    : TOrvObjectList(QStringLiteral("Periods"), QStringLiteral("WP")),
-      FProject(cProject),
-      FSLvar(cSLvar),
+TOrvPmeWorkingPeriods::TOrvPmeWorkingPeriods(TOrvPmeCustomProject* cProject, int cNbPeriods, int cNbShifts,
+                                             TOrvvarList* cSLvar, bool cEnabled)
+    : TOrvObjectListOf(QStringLiteral("Periods"), QStringLiteral("WP")), FProject(cProject), FSLvar(cSLvar),
       FFixedEnabled(cEnabled)
 {
     SetMaxNumberOfShifts(cNbShifts);
@@ -82,17 +80,9 @@ TOrvPmeWorkingPeriods::TOrvPmeWorkingPeriods(TOrvPmeCustomProject* cProject, int
     }
 }
 
-TOrvPmeWorkingPeriod* TOrvPmeWorkingPeriods::GetItem(int Index) const
-{
-    return static_cast<TOrvPmeWorkingPeriod*>(TOrvObjectList::GetItem(Index));
-}
-
 TOrvPmeWorkingPeriod* TOrvPmeWorkingPeriods::NewPeriod()
 {
-    auto period = std::make_unique<TOrvPmeWorkingPeriod>(this);
-    TOrvPmeWorkingPeriod* result = period.get();
-    Add(std::move(period));
-    return result;
+    return GetItem(Add(std::make_unique<TOrvPmeWorkingPeriod>(this)));
 }
 
 void TOrvPmeWorkingPeriods::SetMaxNumberOfShifts(int Value)
@@ -104,16 +94,16 @@ void TOrvPmeWorkingPeriods::SetMaxNumberOfShifts(int Value)
 int TOrvPmeWorkingPeriods::GetTotalHours() const
 {
     double total = 0;
-    for (int i = 0; i < Count(); ++i)
-        total += GetItem(i)->Hours();
+    for (const TOrvPmeWorkingPeriod* period : *this)
+        total += period->Hours();
     return static_cast<int>(Round(total));
 }
 
 int TOrvPmeWorkingPeriods::TotalMonths() const
 {
     int total = 0;
-    for (int i = 0; i < Count(); ++i)
-        total += GetItem(i)->NumberOfMonths();
+    for (const TOrvPmeWorkingPeriod* period : *this)
+        total += period->NumberOfMonths();
     return total;
 }
 
@@ -149,11 +139,10 @@ void TOrvPmeWorkingPeriods::SaveVar()
 
 void TOrvPmeWorkingPeriods::Execute()
 {
-    for (int i = 0; i < Count(); ++i)
-        GetItem(i)->SetEnabled(false);
+    for (TOrvPmeWorkingPeriod* period : *this)
+        period->SetEnabled(false);
     int freeMonths = 12;
-    for (int i = 0; i < Count(); ++i) {
-        TOrvPmeWorkingPeriod* period = GetItem(i);
+    for (TOrvPmeWorkingPeriod* period : *this) {
         period->FMaxNumberOfMonths = freeMonths;
         freeMonths -= period->FNumberOfMonths;
         period->SetEnabled(true);
@@ -162,8 +151,7 @@ void TOrvPmeWorkingPeriods::Execute()
         if (freeMonths <= 0 || period->FNumberOfMonths == 0 || period->FNumberOfShifts == 0)
             break;
     }
-    for (int i = 0; i < Count(); ++i) {
-        TOrvPmeWorkingPeriod* period = GetItem(i);
+    for (TOrvPmeWorkingPeriod* period : *this) {
         if (!period->Enabled()) {
             period->FNumberOfMonths = 0;
             period->FNumberOfShifts = 0;

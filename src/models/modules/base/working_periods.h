@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/model/orv_object.h"
+#include "framework/model/orv_object_list_of.h"
 
 #include <QString>
 
@@ -46,14 +47,13 @@ private:
 
 // Working periods that share the 12 months of a year in list order: each
 // period may use only the months that the periods before it left.
-class TOrvPmeWorkingPeriods : public TOrvObjectList
+class TOrvPmeWorkingPeriods : public TOrvObjectListOf<TOrvPmeWorkingPeriod>
 {
 public:
     // cSLvar: the owner's variable list in which the periods are stored (not owned).
     TOrvPmeWorkingPeriods(TOrvPmeCustomProject* cProject, int cNbPeriods, int cNbShifts,
                           TOrvvarList* cSLvar, bool cEnabled);
 
-    TOrvPmeWorkingPeriod* GetItem(int Index) const override;
     TOrvPmeWorkingPeriod* NewPeriod();
 
     int MaxNumberOfShifts() const { return FMaxNumberOfShifts; }

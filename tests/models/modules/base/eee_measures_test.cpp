@@ -12,15 +12,21 @@
 namespace
 {
 
-std::unique_ptr<TOrvPmeEEEmeasures> OwnList()
+std::unique_ptr<TOrvPmeOwnEEEmeasures> OwnList()
 {
-    return std::make_unique<TOrvPmeEEEmeasures>(static_cast<TOrvPmeCustomProject*>(nullptr));
+    return std::make_unique<TOrvPmeOwnEEEmeasures>(nullptr);
 }
 
-std::unique_ptr<TOrvPmeEEEmeasures> CollectingList()
+std::unique_ptr<TOrvPmeCollectedEEEmeasures> CollectingList()
 {
-    return std::make_unique<TOrvPmeEEEmeasures>(static_cast<TOrvPmeMainProject*>(nullptr));
+    return std::make_unique<TOrvPmeCollectedEEEmeasures>(nullptr);
 }
+
+template <class TList>
+concept CanCollect = requires(TList& list, TOrvPmeEEEmeasure* record)
+{
+    list.AddMeasure(record);
+};
 
 TEST(EEEmeasures, OneRecordPerCodeOrPerReport)
 {
@@ -93,10 +99,11 @@ TEST(EEEmeasures, SumsBeyond32BitsAreErrors)
 
 TEST(EEEmeasures, ARecordOfAnotherListCannotBeTakenOver)
 {
-    auto first = OwnList();
-    auto second = OwnList();
-    TOrvPmeEEEmeasure* record = first->AddMeasure(QStringLiteral("A"), QStringLiteral("C"), 1, 1);
-    EXPECT_THROW(second->AddMeasure(record), EOrvException);
+    // Only a collecting list takes records of other lists, and it owns none.
+    static_assert(!CanCollect<TOrvPmeOwnEEEmeasures>);
+    static_assert(CanCollect<TOrvPmeCollectedEEEmeasures>);
+    EXPECT_TRUE(OwnList()->OwnsObjects());
+    EXPECT_FALSE(CollectingList()->OwnsObjects());
 }
 
 TEST(EEEmeasures, TextRoundTripKeepsRecordsInOrder)
