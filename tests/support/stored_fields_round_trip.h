@@ -3,6 +3,7 @@
 #include "framework/template/stored_fields.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 // Round trip of a field table: every row that is written and read gets a
 // value of its own (so two rows swapped or sharing a key show), the object is
 // written, a fresh one reads the text, and every such row must read back.
+// Rows named in Apart (written from one figure, read into another) are left
+// to the caller to check.
 namespace test_support
 {
 
@@ -39,28 +42,29 @@ typename TOrvFieldTable<Owner>::TValue DistinctValue(const typename TOrvFieldTab
 }
 
 // Sets every row that is written and read to its distinct value.
-template <class Owner> void SetDistinctFields(const TOrvFieldTable<Owner>& Table, Owner& O)
+template <class Owner>
+void SetDistinctFields(const TOrvFieldTable<Owner>& Table, Owner& O, const QStringList& Apart = {})
 {
     const auto& rows = Table.Rows();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const auto& row = rows[static_cast<std::size_t>(i)];
-        if (row.Get && row.Set)
+        if (row.Get && row.Set && !Apart.contains(row.Key))
             row.Set(O, DistinctValue(row, O, i));
     }
 }
 
 template <class Owner>
 void ExpectFieldsRoundTrip(const TOrvFieldTable<Owner>& Table, Owner& Source, Owner& Fresh,
-                           const QString& Section = QStringLiteral("SECT"))
+                           const QString& Section = QStringLiteral("SECT"), const QStringList& Apart = {})
 {
-    SetDistinctFields(Table, Source);
+    SetDistinctFields(Table, Source, Apart);
     TOrvMemIniFile values;
     Table.Write(Source, values, Section);
     Table.Read(Fresh, values, Section);
     const auto& rows = Table.Rows();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const auto& row = rows[static_cast<std::size_t>(i)];
-        if (!row.Get || !row.Set)
+        if (!row.Get || !row.Set || Apart.contains(row.Key))
             continue;
         SCOPED_TRACE(row.Key.toStdString());
         EXPECT_TRUE(values.ValueExists(Section, row.Key));

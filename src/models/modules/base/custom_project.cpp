@@ -3,6 +3,7 @@
 #include "framework/base/short_codes.h"
 #include "framework/model/var_list.h"
 #include "framework/template/module_text.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/pme_library.h"
 
@@ -103,15 +104,24 @@ void TOrvPmeCustomProject::ExecuteMeasures()
     FEEEmeasures->SetAidPerKwh(FFinancialAid ? FFinancialAid->AidperKwh() : 0.0);
 }
 
+const TOrvFieldTable<TOrvPmeCustomProject>& TOrvPmeCustomProject::StoredFields()
+{
+    using T = TOrvPmeCustomProject;
+    static const auto table =
+        TOrvFieldTable<T>()
+            .Plain("TYPE", Via(&T::GetTag, nullptr))
+            .Plain("VERNO", Via(&T::GetVersionNumber, &T::FVersionNumber), QStringLiteral("0"))
+            .Text("NAME", &T::FName)
+            .Text("DESC", &T::FDescription)
+            .Plain("ID", &T::FXmlID);
+    return table;
+}
+
 TStringList TOrvPmeCustomProject::GetValues()
 {
     FValues.Clear();
     SaveVar();
-    FValues.WriteString(TagIni(), QStringLiteral("TYPE"), GetTag());
-    FValues.WriteString(TagIni(), QStringLiteral("VERNO"), GetVersionNumber());
-    detail::WriteModuleText(FValues, TagIni(), QStringLiteral("NAME"), FName);
-    detail::WriteModuleText(FValues, TagIni(), QStringLiteral("DESC"), FDescription);
-    FValues.WriteString(TagIni(), QStringLiteral("ID"), FXmlID);
+    StoredFields().Write(*this, FValues, TagIni());
     if (FFinancialAid)
         FFinancialAid->GetValues();
     FEEEmeasures->WriteValues(FValues, TagIni());
@@ -121,16 +131,13 @@ TStringList TOrvPmeCustomProject::GetValues()
 void TOrvPmeCustomProject::SetValues(const TStringList& sl)
 {
     FValues.SetStrings(sl);
-    FXmlID = FValues.ReadString(TagIni(), QStringLiteral("ID"), QString());
+    StoredFields().Read(*this, FValues, TagIni());
     if (FXmlID.isEmpty()) {
         const TStringList ids = FProjects ? FProjects->GetListIDs() : TStringList();
         FXmlID = FMainProject ? FMainProject->NewCode(ids) : NewUniqueCode(&ids);
     }
-    FName = detail::ReadModuleText(FValues, TagIni(), QStringLiteral("NAME"));
     if (FName.isEmpty())
         FName = QStringLiteral("Projet no ") + FXmlID;
-    FDescription = detail::ReadModuleText(FValues, TagIni(), QStringLiteral("DESC"));
-    FVersionNumber = FValues.ReadString(TagIni(), QStringLiteral("VERNO"), QStringLiteral("0"));
     if (FFinancialAid)
         FFinancialAid->SetValues();
     FEEEmeasures->ReadValues(FValues, TagIni());

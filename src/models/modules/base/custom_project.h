@@ -13,6 +13,7 @@
 
 #include <memory>
 
+template <class Owner> class TOrvFieldTable;
 class TOrvvarList;
 class TOrvPmeMainProject;
 class TOrvPmeProjects;
@@ -95,6 +96,8 @@ public:
     virtual void ConfigureNew(TOrvPmeConfigNewType) {}
     virtual TStringList GetValues();
     virtual void SetValues(const TStringList& sl);
+    // The keys of the project's own fields in the section "PROJ".
+    static const TOrvFieldTable<TOrvPmeCustomProject>& StoredFields();
     // Adds the project's error node and returns its number of errors.
     virtual int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode);
 

@@ -3,7 +3,7 @@
 #include "framework/base/number_text.h"
 #include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
-#include "framework/template/module_text.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/pme_library.h"
@@ -60,7 +60,7 @@ void TOrvPmeCustomFinancialAid::SetCostsByType(int i, double Value)
     FCostsByType[static_cast<std::size_t>(i)] = Value;
 }
 
-double TOrvPmeCustomFinancialAid::GetCostsByType(int i)
+double TOrvPmeCustomFinancialAid::GetCostsByType(int i) const
 {
     CheckIndex(i);
     return FCostsByType[static_cast<std::size_t>(i)];
@@ -143,62 +143,59 @@ void TOrvPmeCustomFinancialAid::InitVar()
     FLibraryFault = !rates.Complete;
 }
 
+const TOrvFieldTable<TOrvPmeCustomFinancialAid>& TOrvPmeCustomFinancialAid::StoredFields()
+{
+    using T = TOrvPmeCustomFinancialAid;
+    // The costs of a type may be computed by the kind of rule, not kept.
+    const auto costs = [](std::size_t i) {
+        return Via([i](const T& aid) { return aid.GetCostsByType(static_cast<int>(i)); },
+                   [i](T& aid, double Value) { aid.FCostsByType[i] = Value; });
+    };
+    static const auto table = TOrvFieldTable<T>()
+                                  .Integer("CREF", &T::FReferenceConsumption)
+                                  .Integer("ECON", &T::FTotalKwhSavings)
+                                  .Float("BONI", &T::FBonusDollars)
+                                  .Float("AFIN", &T::FDollarsBrut)
+                                  .Float("AFCST0", At(&T::FDollarsFromCosts, 0))
+                                  .Older("AFCST")
+                                  .Float("AFCST1", At(&T::FDollarsFromCosts, 1))
+                                  .Float("AFKWH", &T::FDollarsFromKwh)
+                                  .Float("DPKWH", &T::FAidperKwh)
+                                  .Integer("KWHMIN", &T::FKwhMinimum)
+                                  .Float("AFMIN", &T::FAidMinimum)
+                                  .Float("AFMAX", &T::FAidMaximum)
+                                  .Float("CRAT0", At(&T::FCostsRatio, 0))
+                                  .Older("CRAT")
+                                  .Float("CRAT1", At(&T::FCostsRatio, 1))
+                                  .Float("COST0", costs(0))
+                                  .Older("COST")
+                                  .Float("COST1", costs(1));
+    return table;
+}
+
+void TOrvPmeCustomFinancialAid::UpdateFigures()
+{
+    GetReferenceConsumption();
+    GetTotalKwhSavings();
+    GetDollarsBrut();
+    GetDollarsFromCostsByType(0);
+    GetDollarsFromCostsByType(1);
+    DollarsFromKwh();
+}
+
 void TOrvPmeCustomFinancialAid::GetValues()
 {
     TOrvMemIniFile* values = GetValuesList();
     if (!values)
         return;
-    const QString section = GetTag();
-    values->WriteInteger(section, QStringLiteral("CREF"), GetReferenceConsumption());
-    values->WriteInteger(section, QStringLiteral("ECON"), GetTotalKwhSavings());
-    values->WriteFloat(section, QStringLiteral("BONI"), FBonusDollars);
-    values->WriteFloat(section, QStringLiteral("AFIN"), GetDollarsBrut());
-    values->WriteFloat(section, QStringLiteral("AFCST0"), GetDollarsFromCostsByType(0));
-    values->WriteFloat(section, QStringLiteral("AFCST1"), GetDollarsFromCostsByType(1));
-    values->WriteFloat(section, QStringLiteral("AFKWH"), DollarsFromKwh());
-    values->WriteFloat(section, QStringLiteral("DPKWH"), FAidperKwh);
-    values->WriteInteger(section, QStringLiteral("KWHMIN"), FKwhMinimum);
-    values->WriteFloat(section, QStringLiteral("AFMIN"), FAidMinimum);
-    values->WriteFloat(section, QStringLiteral("AFMAX"), FAidMaximum);
-    values->WriteFloat(section, QStringLiteral("CRAT0"), FCostsRatio[0]);
-    values->WriteFloat(section, QStringLiteral("CRAT1"), FCostsRatio[1]);
-    values->WriteFloat(section, QStringLiteral("COST0"), GetCostsByType(0));
-    values->WriteFloat(section, QStringLiteral("COST1"), GetCostsByType(1));
+    UpdateFigures();
+    StoredFields().Write(*this, *values, GetTag());
 }
 
 void TOrvPmeCustomFinancialAid::SetValues()
 {
-    const TOrvMemIniFile* values = GetValuesList();
-    if (!values)
-        return;
-    const QString section = GetTag();
-    const auto readFloat = [&](const char* key, double fallback) {
-        return values->ReadFloat(section, QString::fromLatin1(key), fallback);
-    };
-    FReferenceConsumption = values->ReadInteger(section, QStringLiteral("CREF"), 0);
-    FTotalKwhSavings = values->ReadInteger(section, QStringLiteral("ECON"), 0);
-    FBonusDollars = readFloat("BONI", 0);
-    FDollarsBrut = readFloat("AFIN", 0);
-    FDollarsFromCosts[0] = readFloat("AFCST0", 0);
-    FDollarsFromCosts[1] = readFloat("AFCST1", 0);
-    FDollarsFromKwh = readFloat("AFKWH", 0);
-    FAidperKwh = readFloat("DPKWH", 0);
-    FKwhMinimum = values->ReadInteger(section, QStringLiteral("KWHMIN"), 0);
-    FAidMinimum = readFloat("AFMIN", 0);
-    FAidMaximum = readFloat("AFMAX", 0);
-    // Texts of older versions hold the type-0 values under single keys.
-    FCostsByType[0] = readFloat("COST", -1);
-    if (GetCostsByType(0) == -1)
-        FCostsByType[0] = readFloat("COST0", 0);
-    FCostsRatio[0] = readFloat("CRAT", -1);
-    if (FCostsRatio[0] == -1)
-        FCostsRatio[0] = readFloat("CRAT0", 0);
-    FDollarsFromCosts[0] = readFloat("AFCST", -1);
-    if (GetDollarsFromCostsByType(0) == -1)
-        FDollarsFromCosts[0] = readFloat("AFCST0", 0);
-    FCostsByType[1] = readFloat("COST1", 0);
-    FCostsRatio[1] = readFloat("CRAT1", 0);
-    FDollarsFromCosts[1] = readFloat("AFCST1", 0);
+    if (const TOrvMemIniFile* values = GetValuesList())
+        StoredFields().Read(*this, *values, GetTag());
 }
 
 void TOrvPmeCustomFinancialAid::Execute()

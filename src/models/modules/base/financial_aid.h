@@ -11,6 +11,7 @@ class TOrvvarList;
 class TOrvPmeCustomProject;
 class TOrvPmeMainProject;
 class TOrvPmeProjects;
+template <class Owner> class TOrvFieldTable;
 
 // The financial-aid rule of a module project: a rate per kWh saved, limited
 // by a share of the eligible costs and by a maximum, subject to a minimum of
@@ -50,7 +51,7 @@ public:
     void SetCostsByType(int i, double Value);
 
     // Virtual operations.
-    virtual double GetCostsByType(int i);
+    virtual double GetCostsByType(int i) const;
     virtual bool GetIsValid();  // Dollars > 0
     virtual double GetDollarsBrut();
     virtual int GetTotalKwhSavings();
@@ -67,6 +68,9 @@ public:
     virtual void InitVar();
     virtual void GetValues();
     virtual void SetValues();
+    // The keys of the figures in the rule's section; texts of older versions
+    // hold the type-0 costs, ratio and support under "COST", "CRAT", "AFCST".
+    static const TOrvFieldTable<TOrvPmeCustomFinancialAid>& StoredFields();
 
     // Copies the rates of the list's project when it holds exactly one.
     void Execute() override;
@@ -95,6 +99,8 @@ public:
 
 protected:
     bool Locked() const;
+    // Computes and keeps every figure the text holds, as reading them does.
+    void UpdateFigures();
     static void CheckIndex(int i);
 
     TOrvPmeCustomProject* FProject = nullptr;

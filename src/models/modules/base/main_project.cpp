@@ -5,6 +5,7 @@
 #include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
 #include "framework/template/module_text.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/oth_financial_aid.h"
 #include "models/modules/base/other_project.h"
 #include "models/modules/base/placeholder_project.h"
@@ -301,14 +302,25 @@ void TOrvPmeMainProject::LoadDocument(const QString& MainText,
     }
 }
 
+const TOrvFieldTable<TOrvPmeMainProject>& TOrvPmeMainProject::StoredFields()
+{
+    using T = TOrvPmeMainProject;
+    static const auto table =
+        TOrvFieldTable<T>()
+            .Plain("VERSION", Via([](const T&) { return GetExeFileVersion(); }, nullptr))
+            .Bool("UNSI", &T::FUnitesSI)
+            .Bool("LOCK", &T::FLocked)
+            .Bool("ANAL", &T::FAnalysisMode)
+            // The count the text was written with; the projects come with their own texts.
+            .Integer("NBPRJ",
+                     Via([](const T& main) { return main.Projects().Count(); }, &T::FNumberOfProjects));
+    return table;
+}
+
 TStringList TOrvPmeMainProject::GetValues()
 {
     FValues.Clear();
-    FValues.WriteString(TagIni(), QStringLiteral("VERSION"), GetExeFileVersion());
-    FValues.WriteBool(TagIni(), QStringLiteral("UNSI"), FUnitesSI);
-    FValues.WriteBool(TagIni(), QStringLiteral("LOCK"), FLocked);
-    FValues.WriteBool(TagIni(), QStringLiteral("ANAL"), FAnalysisMode);
-    FValues.WriteInteger(TagIni(), QStringLiteral("NBPRJ"), FProjects->Count());
+    StoredFields().Write(*this, FValues, TagIni());
     FOthFinancialAid->GetValues();
     FAutFinancialAid->GetValues();
     FTotFinancialAid->GetValues();
@@ -318,10 +330,7 @@ TStringList TOrvPmeMainProject::GetValues()
 void TOrvPmeMainProject::SetValues(const TStringList& sl)
 {
     FValues.SetStrings(sl);
-    FUnitesSI = FValues.ReadBool(TagIni(), QStringLiteral("UNSI"), false);
-    FLocked = FValues.ReadBool(TagIni(), QStringLiteral("LOCK"), false);
-    FAnalysisMode = FValues.ReadBool(TagIni(), QStringLiteral("ANAL"), false);
-    FNumberOfProjects = FValues.ReadInteger(TagIni(), QStringLiteral("NBPRJ"), 0);
+    StoredFields().Read(*this, FValues, TagIni());
     FOthFinancialAid->SetValues();
     FAutFinancialAid->SetValues();
     FTotFinancialAid->SetValues();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <span>
 
+template <class Owner> class TOrvFieldTable;
 class TOrvPmeProjectTypeList;
 
 // What the main project's lists of module projects share: the owning list of
@@ -130,6 +131,7 @@ public:
     TOrvPmeCollectedEEEmeasures& GetEEEMeasures() { return FProjects->EEEmeasures(); }
     TStringList GetValues();
     void SetValues(const TStringList& sl);
+    static const TOrvFieldTable<TOrvPmeMainProject>& StoredFields();
     int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode);
     // Deletes the node when nbErr < 1, else appends the count to its caption.
     static void SetNodeNbErrors(IOrvPmeErrorTree& Nodes, IOrvPmeErrorTree::TNode Node, int nbErr);

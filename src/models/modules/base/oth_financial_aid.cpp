@@ -7,7 +7,7 @@ TOrvOthFinancialAid::TOrvOthFinancialAid(TOrvPmeCustomProject* cProject)
 {
 }
 
-double TOrvOthFinancialAid::GetCostsByType(int)
+double TOrvOthFinancialAid::GetCostsByType(int) const
 {
     return FProject ? FProject->EEEmeasures().Costs() : 0.0;
 }

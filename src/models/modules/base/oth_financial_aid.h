@@ -11,7 +11,7 @@ public:
     explicit TOrvOthFinancialAid(TOrvPmeCustomProject* cProject);
 
     // Any index: the costs of all records.
-    double GetCostsByType(int i) override;
+    double GetCostsByType(int i) const override;
     int GetTotalKwhSavings() override;
     int GetReferenceConsumption() override;
 };

@@ -4,6 +4,7 @@
 #include "framework/model/var_list.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"
+#include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,13 @@ TEST_F(CustomProject, TextRoundTripKeepsIdentityAidAndRecords)
     EXPECT_EQ(read->EEEmeasures().GetItem(2)->Name(), "M2");
     EXPECT_EQ(read->EEEmeasures().GetItem(2)->KwhSavings(), 3000);
     EXPECT_EQ(read->GetValues(), text);
+}
+
+TEST_F(CustomProject, EveryStoredFieldComesBack)
+{
+    TOrvPmeCustomProject* source = Main.NewProject(TOrvPmeProjectType::pptRefrigeration);
+    TOrvPmeCustomProject* fresh = Main.NewProject(TOrvPmeProjectType::pptRefrigeration);
+    test_support::ExpectFieldsRoundTrip(TOrvPmeCustomProject::StoredFields(), *source, *fresh);
 }
 
 TEST_F(CustomProject, NamesAndListTypes)

@@ -4,6 +4,7 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"
 #include "models/modules/base/oth_financial_aid.h"
+#include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,18 @@ TEST_F(FinancialAid, OlderSingleKeysReadIntoCostTypeZero)
     EXPECT_DOUBLE_EQ(Aid.GetCostsByType(0), 7000);
     EXPECT_DOUBLE_EQ(Aid.GetCostsRatio(0), 0.3);
     EXPECT_DOUBLE_EQ(Aid.GetDollarsFromCostsByType(0), 2100);
+
+    // The current key wins over an older one beside it.
+    Project->Values().SetText(QStringLiteral("[FINAID]\nCOST=8000\nCOST0=7000\n"));
+    Aid.SetValues();
+    EXPECT_DOUBLE_EQ(Aid.GetCostsByType(0), 7000);
+}
+
+TEST(FinancialAidFields, EveryStoredFigureComesBack)
+{
+    TOrvPmeCustomFinancialAid source(nullptr, nullptr, QStringLiteral("FinancialAid"));
+    TOrvPmeCustomFinancialAid fresh(nullptr, nullptr, QStringLiteral("FinancialAid"));
+    test_support::ExpectFieldsRoundTrip(TOrvPmeCustomFinancialAid::StoredFields(), source, fresh);
 }
 
 TEST_F(FinancialAid, AnIncompleteLibraryPaysNothing)

@@ -6,6 +6,7 @@
 #include "models/modules/base/module_test_support.h"
 #include "models/modules/base/other_project.h"
 #include "models/modules/base/placeholder_project.h"
+#include "support/stored_fields_round_trip.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,6 +171,14 @@ TEST_F(MainProject, MainTextRoundTrip)
     EXPECT_EQ(read.NumberOfProjects(), 1);
     read.SetLocked(true);
     EXPECT_DOUBLE_EQ(read.TotFinancialAid().Dollars(), 2000);
+}
+
+TEST_F(MainProject, EveryStoredFieldComesBack)
+{
+    TOrvPmeMainProject read;
+    // NBPRJ, written from the projects held and read as a count, is checked above.
+    test_support::ExpectFieldsRoundTrip(TOrvPmeMainProject::StoredFields(), Main, read,
+                                        QStringLiteral("PROJ"), {QStringLiteral("NBPRJ")});
 }
 
 TEST_F(MainProject, TotalPaysNothingBelowItsMinimumEvenWhenProjectsPay)
