@@ -13,3 +13,13 @@ ENoCaseForValue::ENoCaseForValue(qint64 value, const QString& procedure)
                         .arg(procedure))
 {
 }
+
+EFOpenError::EFOpenError(const QString& fileName, const QString& reason)
+    : EFileError(QStringLiteral("Impossible d'ouvrir le fichier %1. %2").arg(fileName, reason))
+{
+}
+
+EFCreateError::EFCreateError(const QString& fileName, const QString& reason)
+    : EFileError(QStringLiteral("Impossible de créer le fichier %1. %2").arg(fileName, reason))
+{
+}

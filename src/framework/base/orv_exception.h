@@ -34,3 +34,23 @@ class EConvertError : public EOrvException
 public:
     using EOrvException::EOrvException;
 };
+
+// A file that cannot be opened, read, created or written; the message names
+// the file and the system's reason.
+class EFileError : public EOrvException
+{
+public:
+    using EOrvException::EOrvException;
+};
+
+class EFOpenError : public EFileError
+{
+public:
+    EFOpenError(const QString& fileName, const QString& reason);
+};
+
+class EFCreateError : public EFileError
+{
+public:
+    EFCreateError(const QString& fileName, const QString& reason);
+};

@@ -83,3 +83,36 @@ TOrvHeatingSource WaterLoopTypeToHeatingSource(TOrvWaterLoopType value);
 // kWh per unit of energy of etElectricity to etMazoutOil; any other energy
 // type has no heating value and raises ENoCaseForValue.
 double EnergyUnitToKWh(TOrvEnergyType value);
+
+// The calculation engines, in their stored order.
+enum class TOrvCalculationType
+{
+    ctUndefined,
+    ctDOE2,
+    ctEPlus,
+    ctDOE22,
+};
+
+// The end uses of a building's consumption, in their stored order.
+enum class TOrvUsageID
+{
+    ueUnknown,
+    ueAreaLights,
+    ueTaskLights,
+    ueExtLights,
+    ueMiscEquipmt,
+    ueSourceUses,
+    ueSpaceHeat,
+    ueSpaceCool,
+    ueHeatReject,
+    uePumpsMisc,
+    ueVentFans,
+    ueRefrigeration,
+    ueSupplmtHeat,
+    ueDomHotWater,
+    ueExtMisc,
+    ueCogeneration,
+    ueCooking,
+    ueOther,
+    ueTotal,
+};

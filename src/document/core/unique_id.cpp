@@ -1,0 +1,41 @@
+#include "document/core/unique_id.h"
+
+#include <QRandomGenerator>
+
+namespace
+{
+
+constexpr QStringView Digits36 = u"0123456789abcdefghijklmnopqrstuvwxyz";
+
+QChar Digit36(int value)
+{
+    const int count = static_cast<int>(Digits36.size());
+    return Digits36[((value % count) + count) % count];
+}
+
+}  // namespace
+
+QString GenerateUniqueID(const QDateTime& now, const TOrvRandomDraw& draw)
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    QString id;
+    id.reserve(14);
+    id += Digit36(date.year() - 2000);
+    id += Digit36(date.month());
+    id += Digit36(date.day());
+    id += Digit36(time.hour());
+    id += QStringLiteral("%1%2%3")
+              .arg(time.minute(), 2, 10, QChar(u'0'))
+              .arg(time.second(), 2, 10, QChar(u'0'))
+              .arg(time.msec(), 3, 10, QChar(u'0'));
+    for (int i = 0; i < 3; ++i)
+        id += Digit36(static_cast<int>(draw(static_cast<quint32>(Digits36.size()))));
+    return id;
+}
+
+QString GenerateUniqueID()
+{
+    return GenerateUniqueID(QDateTime::currentDateTime(),
+                            [](quint32 bound) { return QRandomGenerator::global()->bounded(bound); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+// Draws a whole number in 0..bound-1.
+using TOrvRandomDraw = std::function<quint32(quint32 bound)>;
+
+// The 14-character identifier of a new document item: year since 2000,
+// month, day and hour as one base-36 digit each, then minutes, seconds and
+// milliseconds in decimal (2, 2 and 3 digits), then three random base-36
+// digits. The clock is read once, so the parts always belong together.
+// Years outside 2000..2035 wrap around the 36 digits.
+QString GenerateUniqueID();
+QString GenerateUniqueID(const QDateTime& now, const TOrvRandomDraw& draw);
