@@ -14,13 +14,18 @@ namespace detail
 // then one empty line.
 TStringList ModuleTextLines(const TIniFile& Values);
 
-// A free text (a name, a description) on one line: the ini writes a line
-// break as the two characters "\" and "n", so a backslash of the text is
-// doubled first, or "C:\nouveau" would read back with a line break.
+// A free text (a name, a description) on one line. Texts written by earlier
+// versions never held a line break and are read exactly as they stand, lone
+// backslashes and "\n" pairs included ("C:\nouveau" stays a path). Only a text
+// that holds a line break (or that begins with the marker itself) is escaped:
+// it is written as the marker U+E000, then the text with each backslash
+// doubled and each line break ("\r\n", "\r" or "\n") as "\n". The marker is a
+// private-use character, which no typed text begins with, and not a blank,
+// which reading would trim away.
+inline constexpr QChar EscapedModuleTextMarker = QChar(0xE000);
 void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name, const QString& Value);
-// A free text as it was given to WriteModuleText: "\n" is a line break and
-// "\\" a backslash; any other backslash stands for itself, as in texts
-// written before line breaks were escaped. Default when the key is absent.
+// A free text as it was given to WriteModuleText, or as an earlier version
+// wrote it. Default when the key is absent.
 QString ReadModuleText(const TIniFile& Values, const QString& Section, const QString& Name,
                        const QString& Default = QString());
 

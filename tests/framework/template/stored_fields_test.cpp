@@ -66,7 +66,7 @@ TEST(StoredFields, WritesEveryRowInOrderInItsOwnForm)
     TOrvMemIniFile values;
     TSample::StoredFields().Write(sample, values, kSection);
     EXPECT_EQ(values.Text(),
-              QStringLiteral("[PUMP]\r\nTYPE=POMPE\r\nNAME=Pompe C:\\\\eau\\nnord\r\nNBOF=3\r\n"
+              QStringLiteral("[PUMP]\r\nTYPE=POMPE\r\nNAME=\uE000Pompe C:\\\\eau\\nnord\r\nNBOF=3\r\n"
                              "FLOW=2.5\r\nCOST0=1000\r\nCOST1=0.1\r\nENA=1\r\n"
                              "DATE=45000.5\r\nID=A1\r\nCREF=-7\r\nCREF2=8\r\n"));
 }

@@ -123,7 +123,7 @@ TEST(EEEmeasures, TextRoundTripKeepsRecordsInOrder)
     EXPECT_EQ(text.ReadSections(), (QStringList{QStringLiteral("PROJ"), QStringLiteral("MES0"),
                                                 QStringLiteral("MES1"), QStringLiteral("MES2")}));
     EXPECT_EQ(text.ReadString(QStringLiteral("MES1"), QStringLiteral("EQU0"), QString()),
-              "Système\\nsur deux lignes");
+              "\uE000Système\\nsur deux lignes");
     EXPECT_EQ(text.ReadString(QStringLiteral("MES2"), QStringLiteral("COST"), QString()), "2469");
 
     auto read = OwnList();
