@@ -169,6 +169,8 @@ int TOrvPmeMainFinancialAid::GetReferenceConsumption()
 
 void TOrvPmeMainFinancialAid::InitVar()
 {
+    if (Locked())
+        return;
     TOrvPmeProjects* projects = FMainProject ? &FMainProject->Projects() : nullptr;
     if (projects && projects->Count() == 1 && projects->GetItem(0)->FinancialAid()) {
         const TOrvPmeCustomFinancialAid* single = projects->GetItem(0)->FinancialAid();

@@ -134,6 +134,10 @@ void TOrvPmeCustomFinancialAid::ResetResults()
 
 void TOrvPmeCustomFinancialAid::InitVar()
 {
+    // A locked document keeps the rates and limits it was stored with,
+    // whatever the library says now.
+    if (Locked())
+        return;
     const TOrvPmeAidRates& rates = PmeLibrary().AidRates();
     FAidperKwh = rates.AidperKwh;
     FCostsRatio = rates.CostsRatio;

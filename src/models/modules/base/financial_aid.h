@@ -64,7 +64,8 @@ public:
     virtual QString GetCateg();
     virtual QString GetDollarsFromCostsString();
     virtual void ResetResults();
-    // Rates and limits from the library section "V.FINAID".
+    // Rates and limits from the library section "V.FINAID"; nothing while
+    // the main project is locked.
     virtual void InitVar();
     virtual void GetValues();
     virtual void SetValues();

@@ -7,9 +7,11 @@ TOrvOthFinancialAid::TOrvOthFinancialAid(TOrvPmeCustomProject* cProject)
 {
 }
 
-double TOrvOthFinancialAid::GetCostsByType(int) const
+double TOrvOthFinancialAid::GetCostsByType(int i) const
 {
-    return FProject ? FProject->EEEmeasures().Costs() : 0.0;
+    // The records' costs are of type 0 only: counted under both types they
+    // made the project's own support twice what the total pays.
+    return FProject && i == 0 ? FProject->EEEmeasures().Costs() : 0.0;
 }
 
 int TOrvOthFinancialAid::GetTotalKwhSavings()

@@ -10,7 +10,9 @@ class TOrvOthFinancialAid : public TOrvPmeCustomFinancialAid
 public:
     explicit TOrvOthFinancialAid(TOrvPmeCustomProject* cProject);
 
-    // Any index: the costs of all records.
+    // Type 0: the costs of all records; any other type: none, so that the
+    // project's support counts its costs once, as the others' and the total
+    // rules do.
     double GetCostsByType(int i) const override;
     int GetTotalKwhSavings() override;
     int GetReferenceConsumption() override;

@@ -52,6 +52,20 @@ TEST_F(AggregateFinancialAid, OtherProjectsAreCappedByTheirCostsOfTypeZeroAlone)
     EXPECT_DOUBLE_EQ(Main.TotFinancialAid().Dollars(), 5000);
 }
 
+TEST_F(AggregateFinancialAid, AProjectWithoutACalculationShowsWhatTheTotalPays)
+{
+    // 30 000 kWh at 0.10 $/kWh = 3 000 $, capped by 50 % of 2 000 $ of costs.
+    TOrvPmeCustomProject* ventilation = Project(TOrvPmeProjectType::pptVent, 30000, 2000);
+    ventilation->FinancialAid()->SetCostsRatio(1, 0.5);
+    Main.Execute();
+    TOrvPmeCustomFinancialAid& own = *ventilation->FinancialAid();
+    EXPECT_DOUBLE_EQ(own.Costs(), 2000);
+    EXPECT_DOUBLE_EQ(own.DollarsFromCosts(), 1000);
+    EXPECT_DOUBLE_EQ(own.Dollars(), 1000);
+    EXPECT_DOUBLE_EQ(Main.OthFinancialAid().Dollars(), 1000);
+    EXPECT_DOUBLE_EQ(Main.TotFinancialAid().Dollars(), 1000);
+}
+
 TEST_F(AggregateFinancialAid, OtherProjectsPayNothingWhenNoneIsValid)
 {
     Project(TOrvPmeProjectType::pptVent, 60000, 40000)->ListErrors().Add(QStringLiteral("Débit absent"));

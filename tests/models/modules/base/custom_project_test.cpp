@@ -59,16 +59,17 @@ TEST_F(CustomProject, WritesTheExactModuleText)
     TOrvPmeEEEmeasure* record = project->NewMeasure(QStringLiteral("VFD"), QStringLiteral("VEN0001"), 12000, 40000);
     record->SetCosts(2500.5);
     const TStringList text = project->GetValues();
-    EXPECT_EQ(text.Text(), QStringLiteral("[PROJ]\r\nTYPE=VEN\r\nVERNO=3\r\nNAME=Ventilateur\r\nDESC=\r\n"
-                                          "ID=ABCDEFGHIJ\r\nNBOFMES=1\r\n\r\n"
-                                          "[FINAID]\r\nCREF=40000\r\nECON=12000\r\nBONI=0\r\nAFIN=1200\r\n"
-                                          "AFCST0=1250.25\r\nAFCST1=625.125\r\nAFKWH=1200\r\nDPKWH=0.1\r\n"
-                                          "KWHMIN=10000\r\nAFMIN=1000\r\nAFMAX=100000\r\nCRAT0=0.5\r\n"
-                                          "CRAT1=0.25\r\nCOST0=2500.5\r\nCOST1=2500.5\r\n\r\n"
-                                          "[MES0]\r\nENA=1\r\nNAME=VFD\r\nCODE=VEN0001\r\nCATEG=Ventilation\r\n"
-                                          "NBOF=1\r\nECON=12000\r\nCREF=40000\r\nCREF2=0\r\nCOST=2500.5\r\n"
-                                          "EQU0=\r\nEQU1=\r\nEQU2=\r\nEQU3=\r\nEQU4=\r\nEQU5=0\r\n"
-                                          "EQU6=\r\n\r\n"));
+    EXPECT_EQ(text.Text(),
+              QStringLiteral("[PROJ]\r\nTYPE=VEN\r\nVERNO=3\r\nNAME=Ventilateur\r\nDESC=\r\n"
+                             "ID=ABCDEFGHIJ\r\nNBOFMES=1\r\n\r\n"
+                             "[FINAID]\r\nCREF=40000\r\nECON=12000\r\nBONI=0\r\nAFIN=1200\r\n"
+                             "AFCST0=1250.25\r\nAFCST1=0\r\nAFKWH=1200\r\nDPKWH=0.1\r\n"
+                             "KWHMIN=10000\r\nAFMIN=1000\r\nAFMAX=100000\r\nCRAT0=0.5\r\n"
+                             "CRAT1=0.25\r\nCOST0=2500.5\r\nCOST1=0\r\n\r\n"
+                             "[MES0]\r\nENA=1\r\nNAME=VFD\r\nCODE=VEN0001\r\nCATEG=Ventilation\r\n"
+                             "NBOF=1\r\nECON=12000\r\nCREF=40000\r\nCREF2=0\r\nCOST=2500.5\r\n"
+                             "EQU0=\r\nEQU1=\r\nEQU2=\r\nEQU3=\r\nEQU4=\r\nEQU5=0\r\n"
+                             "EQU6=\r\n\r\n"));
 }
 
 TEST_F(CustomProject, TextRoundTripKeepsIdentityAidAndRecords)

@@ -2,6 +2,7 @@
 
 #include "framework/base/orv_exception.h"
 #include "models/modules/base/main_project.h"
+#include "models/modules/base/memory_services.h"
 #include "models/modules/base/module_test_support.h"
 #include "models/modules/base/oth_financial_aid.h"
 #include "support/stored_fields_round_trip.h"
@@ -142,6 +143,39 @@ TEST_F(FinancialAid, LockedFiguresAreTheStoredOnes)
     EXPECT_DOUBLE_EQ(Aid.GetDollarsBrut(), 7000);
 }
 
+TEST_F(FinancialAid, ALockedDocumentKeepsItsStoredLimitsWhenItsProjectsAreCreated)
+{
+    // The library's minimum support is 1 000 $; the document was stored with 5 $.
+    const struct
+    {
+        const char* Name;
+        const char* Lock;
+        double Minimum;
+        double Dollars;
+        double Total;
+    } cases[] = {
+        {"locked: the stored figures", "1", 5, 777, 777},
+        {"unlocked: the library's limits and computed figures", "0", 1000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TOrvPmeMainProject main;
+        const QString project = QStringLiteral(
+            "[PROJ]\nTYPE=RFG\nID=R1\n[FINAID]\nAFIN=777\nAFKWH=777\nAFMIN=5\nKWHMIN=1\nDPKWH=0.5\n");
+        TOrvPmeMemoryModuleRecord record(project);
+        IOrvPmeModuleRecord* records[] = {&record};
+        main.LoadDocument(QStringLiteral("[PROJ]\nLOCK=%1\nNBPRJ=1\n[TOTFINAID]\nAFIN=777\nAFMIN=5\n")
+                              .arg(QLatin1String(c.Lock)),
+                          records);
+        main.Execute();
+        ASSERT_EQ(main.Projects().Count(), 1) << c.Name;
+        TOrvPmeCustomFinancialAid& aid = *main.Projects().GetItem(0)->FinancialAid();
+        EXPECT_DOUBLE_EQ(aid.AidMinimum(), c.Minimum) << c.Name;
+        EXPECT_DOUBLE_EQ(aid.Dollars(), c.Dollars) << c.Name;
+        EXPECT_DOUBLE_EQ(main.TotFinancialAid().AidMinimum(), c.Minimum) << c.Name;
+        EXPECT_DOUBLE_EQ(main.TotFinancialAid().Dollars(), c.Total) << c.Name;
+    }
+}
+
 TEST_F(FinancialAid, OlderSingleKeysReadIntoCostTypeZero)
 {
     Main.SetLocked(true);
@@ -196,7 +230,9 @@ TEST_F(FinancialAid, OtherKindsSumAllTheirRecordsWhateverTheLock)
     EXPECT_EQ(aid.GetTotalKwhSavings(), 15000);
     EXPECT_EQ(aid.GetReferenceConsumption(), 50000);
     EXPECT_DOUBLE_EQ(aid.GetCostsByType(0), 1500);
-    EXPECT_DOUBLE_EQ(aid.GetCostsByType(7), 1500);
+    // Counted once: type 1 holds none of them.
+    EXPECT_DOUBLE_EQ(aid.GetCostsByType(1), 0);
+    EXPECT_DOUBLE_EQ(aid.Costs(), 1500);
 }
 
 }  // namespace
