@@ -3,16 +3,20 @@
 #include "models/modules/base/custom_project.h"
 
 // Stands for a refrigeration, lighting or compressed-air project until its
-// engineering model exists: it computes nothing, and it keeps the sections
-// of its stored text that the base does not read, so that saving the
-// document again loses none of the model's data.
+// engineering model exists. It computes nothing and loses nothing: saving
+// writes back the text it was read from, line for line in order (sections
+// and keys of the model, repeated keys, lines without "=" and comments
+// included), with only the values the base computes brought up to date and
+// the base keys the text lacked added to their section.
 class TOrvPmePlaceholderProject : public TOrvPmeCustomProject
 {
 public:
     TStringList GetValues() override;
     void SetValues(const TStringList& sl) override;
+    // Nothing recomputes the records without the model: they stay as read.
+    void ExecuteMeasures() override;
 
 private:
-    // The model's own sections as they were read: head, lines, head, lines...
-    TStringList FModelSections;
+    // The text as it was read; empty for a new project.
+    TStringList FStoredText;
 };

@@ -269,3 +269,46 @@ TEST_F(MainProject, LibraryFromTheProgramFolderElseFromTheTemplate)
 }
 
 }  // namespace
+
+namespace
+{
+
+QString ReadFixture(const QString& name)
+{
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/models/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST_F(MainProject, AStandInKeepsEveryLineItDoesNotComputeInOrder)
+{
+    const QString stored = ReadFixture(QStringLiteral("refrigeration_stand_in.txt"));
+    ASSERT_FALSE(stored.isEmpty());
+    for (const bool locked : {false, true}) {
+        TOrvPmeMainProject main;
+        main.SetLocked(locked);
+        TOrvPmeCustomProject* project = main.AddProject(Lines(stored.toUtf8().constData()));
+        ASSERT_NE(project, nullptr);
+        main.Execute();
+        EXPECT_EQ(project->GetValues().Text(), stored) << (locked ? "locked" : "unlocked");
+    }
+}
+
+TEST_F(MainProject, AStandInBringsOnlyTheValuesItComputesUpToDate)
+{
+    const QString stored = ReadFixture(QStringLiteral("refrigeration_stand_in.txt"));
+    TOrvPmeMainProject main;
+    TOrvPmeCustomProject* project = main.AddProject(Lines(stored.toUtf8().constData()));
+    ASSERT_NE(project, nullptr);
+    project->SetName(QStringLiteral("Entrepôt nord"));
+    project->FinancialAid()->SetCostsByType(0, 2000);  // the support falls to 50 % of 2 000 $
+
+    QString expected = stored;
+    expected.replace(QStringLiteral("Name = Entrepôt C:\\nouveau\r\n"),
+                     QStringLiteral("Name=Entrepôt nord\r\n"));
+    expected.replace(QStringLiteral("AFIN=2000\r\nAFCST0=5000\r\n"),
+                     QStringLiteral("AFIN=1000\r\nAFCST0=1000\r\n"));
+    expected.replace(QStringLiteral("COST0=10000\r\n"), QStringLiteral("COST0=2000\r\n"));
+    EXPECT_EQ(project->GetValues().Text(), expected);
+}
+
+}  // namespace
