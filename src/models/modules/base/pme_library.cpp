@@ -32,6 +32,21 @@ void TOrvPmeLibrary::Clear()
     FStrings.clear();
     FAidRates = TOrvPmeAidRates{};
     FConfigurationErrors.clear();
+    for (IOrvPmeLibraryPartReader* reader : FPartReaders)
+        if (reader)
+            reader->ClearPart();
+}
+
+void TOrvPmeLibrary::SetPartReader(TOrvPmeProjectType TypeOf, IOrvPmeLibraryPartReader* Reader)
+{
+    IOrvPmeLibraryPartReader*& slot = FPartReaders.at(static_cast<std::size_t>(TypeOf));
+    if (slot == Reader)
+        return;
+    if (slot)
+        slot->ClearPart();
+    slot = Reader;
+    if (Reader && FWhole)
+        Reader->ReadPart(TypeInputFile(TypeOf), FConfigurationErrors);
 }
 
 void TOrvPmeLibrary::InitLib(const QString& LibFileName)
@@ -77,6 +92,9 @@ void TOrvPmeLibrary::LoadParts()
     const TOrvCustomInputFile* main = TypeInputFile(TOrvPmeProjectType::pptMain);
     FStrings = main->GetLines(LanguageSection(QStringLiteral("S.STRG"))).Lines();
     LoadAidRates();
+    for (int i = 0; i < PmeProjectTypeCount; ++i)
+        if (IOrvPmeLibraryPartReader* reader = FPartReaders[static_cast<std::size_t>(i)])
+            reader->ReadPart(TypeInputFile(static_cast<TOrvPmeProjectType>(i)), FConfigurationErrors);
 }
 
 void TOrvPmeLibrary::LoadAidRates()

@@ -24,6 +24,20 @@ struct TOrvPmeAidRates
     bool Complete = false;
 };
 
+// What a module model reads from its part of the library beyond what the
+// base reads (a database, its own checks). The model installs it from its own
+// layer; the library calls it at each load and each clear.
+class IOrvPmeLibraryPartReader
+{
+public:
+    virtual ~IOrvPmeLibraryPartReader() = default;
+    // Reads the part of its type (none when the library has none) and appends
+    // to Errors what the model cannot work without, one text per breach.
+    virtual void ReadPart(const TOrvCustomInputFile* Part, QStringList& Errors) = 0;
+    // Forgets what it read.
+    virtual void ClearPart() = 0;
+};
+
 // The module library: coefficients, texts and report templates of every
 // module model, in one text whose second-kind sections "{==TAG.varlib==}"
 // hold each type's part as a library of its own.
@@ -53,6 +67,10 @@ public:
     // What the loaded library lacks that the models need; empty when it is complete.
     const QStringList& ConfigurationErrors() const { return FConfigurationErrors; }
 
+    // Installs the reader of a type's part in place of any earlier one (none
+    // removes it). A library already loaded is read by it at once.
+    void SetPartReader(TOrvPmeProjectType TypeOf, IOrvPmeLibraryPartReader* Reader);
+
     // The section name for the caption language: Name, + ".E" in English.
     static QString LanguageSection(const QString& Name);
 
@@ -65,6 +83,7 @@ private:
     QStringList FStrings;
     TOrvPmeAidRates FAidRates;
     QStringList FConfigurationErrors;
+    std::array<IOrvPmeLibraryPartReader*, PmeProjectTypeCount> FPartReaders{};
 };
 
 // The module layer's one library, loaded once per run.
