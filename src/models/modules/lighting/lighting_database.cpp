@@ -3,7 +3,6 @@
 #include "framework/base/format_settings.h"
 #include "framework/base/number_format.h"
 
-
 #include <pugixml.hpp>
 
 #include <array>
@@ -33,7 +32,8 @@ int ReadInteger(const pugi::xml_node& Record, const char* Name)
     return StrToIntDef(ElementText(Record, Name).value_or(QString()), -1);
 }
 
-detail::TStrictInteger ReadStrictInteger(const pugi::xml_node& Record, const char* Name, const char* RecordName)
+detail::TStrictInteger ReadStrictInteger(const pugi::xml_node& Record, const char* Name,
+                                         const char* RecordName)
 {
     const QString text = ElementText(Record, Name).value_or(QString());
     int value = 0;
@@ -86,9 +86,10 @@ namespace detail
 int TStrictInteger::Get() const
 {
     if (!FValue)
-        throw EConvertError(QStringLiteral("Base de données de l'éclairage, « %1 » de « %2 » : %3 n'est pas "
-                                           "un nombre entier valide.")
-                                .arg(QString::fromLatin1(FElement), QString::fromLatin1(FRecord), Quoted(FText)));
+        throw EConvertError(
+            QStringLiteral("Base de données de l'éclairage, « %1 » de « %2 » : %3 n'est pas "
+                           "un nombre entier valide.")
+                .arg(QString::fromLatin1(FElement), QString::fromLatin1(FRecord), Quoted(FText)));
     return *FValue;
 }
 
@@ -213,7 +214,8 @@ public:
             check(measure.FID, QStringLiteral("Mesure d'optimisation n° %1").arg(++index));
         index = 0;
         for (const TXMLCodeHalvekType& code : Database.Get_CodesHalvek()) {
-            const QString item = QStringLiteral("Code de programme n° %1 (%2)").arg(++index).arg(Quoted(code.FCode));
+            const QString item =
+                QStringLiteral("Code de programme n° %1 (%2)").arg(++index).arg(Quoted(code.FCode));
             check(code.FID, item);
             check(code.FBeforeID, item);
             check(code.FAfterID, item);
@@ -331,9 +333,8 @@ IXMLXelEclairageType OpenLightingDatabase(const QString& Text)
     const QByteArray utf8 = Text.toUtf8();
     pugi::xml_document document;
     // The default options never process a document type declaration.
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(utf8.constData(), static_cast<std::size_t>(utf8.size()), pugi::parse_default,
-                             pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        utf8.constData(), static_cast<std::size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         const auto [line, column] = LineAndColumn(utf8, parsed.offset);
         throw ELightingDatabaseError(
@@ -378,7 +379,8 @@ void CheckMeasures(const TXMLOptMeasuresType& Measures, QStringList& Errors)
     for (const char* tag : kMeasureTags) {
         if (!Measures.Get_OptMeasureByTag(QString::fromLatin1(tag))) {
             allThere = false;
-            Errors.append(QStringLiteral("La mesure d'optimisation %1 est absente.").arg(Quoted(QString::fromLatin1(tag))));
+            Errors.append(QStringLiteral("La mesure d'optimisation %1 est absente.")
+                              .arg(Quoted(QString::fromLatin1(tag))));
         }
     }
     if (!allThere)
@@ -392,18 +394,20 @@ void CheckMeasures(const TXMLOptMeasuresType& Measures, QStringList& Errors)
             inOrder = false;
     }
     if (!inOrder)
-        Errors.append(QStringLiteral("Les mesures d'optimisation doivent venir dans l'ordre AR, DP, CC, 2N, FB, DH "
-                                     "; elles viennent dans l'ordre %1.")
-                          .arg(order.join(QStringLiteral(", "))));
+        Errors.append(
+            QStringLiteral("Les mesures d'optimisation doivent venir dans l'ordre AR, DP, CC, 2N, FB, DH "
+                           "; elles viennent dans l'ordre %1.")
+                .arg(order.join(QStringLiteral(", "))));
 }
 
 void CheckLampTypes(const TXMLLampTypesType& LampTypes, QStringList& Errors)
 {
     for (const TXMLLampType& lampType : LampTypes)
         if (lampType.Get_HaveDHI() && !(lampType.Get_DHIfactor() > 0))
-            Errors.append(QStringLiteral("Type de lampe %1 : « HaveDHI » est vrai, mais « DHIfactor » n'est pas "
-                                         "un nombre positif.")
-                              .arg(lampType.Get_ID()));
+            Errors.append(
+                QStringLiteral("Type de lampe %1 : « HaveDHI » est vrai, mais « DHIfactor » n'est pas "
+                               "un nombre positif.")
+                    .arg(lampType.Get_ID()));
 }
 
 void CheckLuminaires(const TXMLLuminairesType& Luminaires, QStringList& Errors)
@@ -458,10 +462,11 @@ void CheckScenarios(const TXMLXelEclairageType& Database, QStringList& Errors)
                                        after->Get_lampTypeID(), after->Get_lampCategeoryID()};
         const auto first = firstOfCombination.find(combination);
         if (first != firstOfCombination.end())
-            Errors.append(QStringLiteral("%1 : même luminaire existant, même intervention et même luminaire de "
-                                         "remplacement (types et catégories) que le scénario %2.")
-                              .arg(ScenarioItem(scenario))
-                              .arg(first->second));
+            Errors.append(
+                QStringLiteral("%1 : même luminaire existant, même intervention et même luminaire de "
+                               "remplacement (types et catégories) que le scénario %2.")
+                    .arg(ScenarioItem(scenario))
+                    .arg(first->second));
         else
             firstOfCombination.emplace(combination, scenario.Get_ID());
         // Interior and exterior zones that are not new construction report a
@@ -473,11 +478,12 @@ void CheckScenarios(const TXMLXelEclairageType& Database, QStringList& Errors)
             if (!HasCode(Database.Get_CodesHalvek(), keys.first, keys.second) &&
                 !replacementsReported.contains(keys)) {
                 replacementsReported.insert(keys);
-                Errors.append(QStringLiteral("%1 : aucun code de programme pour le remplacement du type de lampe "
-                                             "%2 par le type %3.")
-                                  .arg(ScenarioItem(scenario))
-                                  .arg(keys.first)
-                                  .arg(keys.second));
+                Errors.append(
+                    QStringLiteral("%1 : aucun code de programme pour le remplacement du type de lampe "
+                                   "%2 par le type %3.")
+                        .arg(ScenarioItem(scenario))
+                        .arg(keys.first)
+                        .arg(keys.second));
             }
         }
     }
@@ -487,8 +493,9 @@ void CheckSpecialCodes(const TXMLCodesHalvekType& Codes, QStringList& Errors)
 {
     for (int beforeID : kSpecialCodes)
         if (!HasCode(Codes, beforeID, -1))
-            Errors.append(QStringLiteral("Le code de programme de « BeforeID » %1 et « AfterID » -1 est absent.")
-                              .arg(beforeID));
+            Errors.append(
+                QStringLiteral("Le code de programme de « BeforeID » %1 et « AfterID » -1 est absent.")
+                    .arg(beforeID));
 }
 
 }  // namespace

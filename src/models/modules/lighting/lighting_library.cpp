@@ -14,8 +14,9 @@ QString MissingSectionError()
 
 QString NotLoadedError()
 {
-    return QStringLiteral("La base de données de l'éclairage n'est pas chargée : la bibliothèque des modules ne "
-                          "l'est pas.");
+    return QStringLiteral(
+        "La base de données de l'éclairage n'est pas chargée : la bibliothèque des modules ne "
+        "l'est pas.");
 }
 
 }  // namespace

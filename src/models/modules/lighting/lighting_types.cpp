@@ -8,12 +8,12 @@ namespace
 template <std::size_t N> using TTexts = std::array<const char*, N>;
 
 constexpr TTexts<EclZoneTypeCount> kZoneTypeNames{"Indéfinie", "Intérieure", "Extérieure",
-                                                   "Indicateurs de sortie"};
+                                                  "Indicateurs de sortie"};
 constexpr TTexts<EclZoneTypeCount> kZoneTypeAbrevs{"X", "I", "E", "S"};
 constexpr TTexts<EclZoneTypeCount> kZoneTypeShortNames{"Indéfinie", "Intérieure", "Extérieure",
-                                                        "Ind. de sortie"};
+                                                       "Ind. de sortie"};
 constexpr TTexts<EclLuminaireTypeCount> kLuminaireTypeNames{"Indéfini", "Luminaire existant",
-                                                             "Luminaire de remplacement"};
+                                                            "Luminaire de remplacement"};
 constexpr TTexts<EclLuminaireTypeCount> kLuminaireTypeAbrevs{"x", "EX", "RE"};
 constexpr TTexts<EclLimitTypeCount> kLimitTypeNames{"Minimum", "Maximum"};
 constexpr TTexts<EclListTypeCount> kListTypeNames{"EX.Typ", "EX.Cat", "Interv", "RE.Typ", "RE.Cat"};
@@ -22,7 +22,7 @@ constexpr TTexts<EclZoneStatusTypeCount> kZoneStatusTexts{
 constexpr TTexts<EclZoneStatusTypeCount> kZoneStatusAbrevs{"Incomplet", "Erreur", "Valide", "Justifié"};
 // $00BBGGRR, as the colours were first written.
 constexpr std::array<std::uint32_t, EclZoneStatusTypeCount> kZoneStatusColors{0x0043FAF5, 0x005151FD,
-                                                                               0x00F1CB7A, 0x0082DB40};
+                                                                              0x00F1CB7A, 0x0082DB40};
 
 constexpr std::array<rTOrveclTypeAction, EclActionTypeCount> kActions{{
     {{"", ""}, {"", ""}, {"", ""}},

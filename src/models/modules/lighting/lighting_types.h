@@ -119,9 +119,9 @@ std::uint32_t EclZoneStatusColorValue(TOrveclZoneStatusType Value);
 // construction, [1] for a new-construction zone.
 struct rTOrveclTypeAction
 {
-    std::array<const char*, 2> name;  // the zone's action name, the action list's item
-    std::array<const char*, 2> abrv;  // in the zone's system tag and debug table
-    std::array<const char*, 2> abrv2; // the zone's action abbreviation
+    std::array<const char*, 2> name;   // the zone's action name, the action list's item
+    std::array<const char*, 2> abrv;   // in the zone's system tag and debug table
+    std::array<const char*, 2> abrv2;  // the zone's action abbreviation
 };
 
 const rTOrveclTypeAction& EclTypeAction(TOrveclActionType Value);

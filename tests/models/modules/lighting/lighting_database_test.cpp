@@ -12,7 +12,8 @@ namespace
 
 IXMLXelEclairageType Open(const char* Body)
 {
-    return OpenLightingDatabase(QStringLiteral("<Xel-Eclairage>%1</Xel-Eclairage>").arg(QString::fromUtf8(Body)));
+    return OpenLightingDatabase(
+        QStringLiteral("<Xel-Eclairage>%1</Xel-Eclairage>").arg(QString::fromUtf8(Body)));
 }
 
 TEST(LightingDatabase, ReadsEveryCollectionInDocumentOrder)
@@ -77,12 +78,9 @@ struct TValueCase
 TEST(LightingDatabase, NumbersReadWithAPointWhateverTheUserSettings)
 {
     const TValueCase cases[] = {
-        {"point", "<Wattage>12.5</Wattage>", 12.5},
-        {"comma", "<Wattage>12,5</Wattage>", 0.0},
-        {"thousands", "<Wattage>1,250.5</Wattage>", 0.0},
-        {"missing", "", -1.0},
-        {"empty", "<Wattage></Wattage>", -1.0},
-        {"not a number", "<Wattage>abc</Wattage>", 0.0},
+        {"point", "<Wattage>12.5</Wattage>", 12.5},       {"comma", "<Wattage>12,5</Wattage>", 0.0},
+        {"thousands", "<Wattage>1,250.5</Wattage>", 0.0}, {"missing", "", -1.0},
+        {"empty", "<Wattage></Wattage>", -1.0},           {"not a number", "<Wattage>abc</Wattage>", 0.0},
         {"exponent", "<Wattage>1.5E2</Wattage>", 150.0},
     };
     for (const TFormatSettings& user : {FrenchUserFormatSettings(), EnglishUserFormatSettings()}) {
@@ -101,16 +99,16 @@ TEST(LightingDatabase, NumbersReadWithAPointWhateverTheUserSettings)
 
 TEST(LightingDatabase, IntegersFlagsAndTextsReadByTheirKind)
 {
-    const IXMLXelEclairageType database =
-        Open("<Luminaires>"
-             "<Luminaire><ID>7</ID><lampTypeID></lampTypeID><lampCategeoryID>x</lampCategeoryID></Luminaire>"
-             "<Luminaire><ID> 8 </ID></Luminaire>"
-             "</Luminaires>"
-             "<Scenarios>"
-             "<Scenario><GoRegu>TrUe</GoRegu><Go1f1>1</Go1f1><GoRea>yes</GoRea><okIntZone> TRUE</okIntZone>"
-             "<okExtZone>true</okExtZone></Scenario>"
-             "</Scenarios>"
-             "<LampTypes><LampType><Name>A<![CDATA[ & B]]></Name><Abrev>x &amp; y</Abrev></LampType></LampTypes>");
+    const IXMLXelEclairageType database = Open(
+        "<Luminaires>"
+        "<Luminaire><ID>7</ID><lampTypeID></lampTypeID><lampCategeoryID>x</lampCategeoryID></Luminaire>"
+        "<Luminaire><ID> 8 </ID></Luminaire>"
+        "</Luminaires>"
+        "<Scenarios>"
+        "<Scenario><GoRegu>TrUe</GoRegu><Go1f1>1</Go1f1><GoRea>yes</GoRea><okIntZone> TRUE</okIntZone>"
+        "<okExtZone>true</okExtZone></Scenario>"
+        "</Scenarios>"
+        "<LampTypes><LampType><Name>A<![CDATA[ & B]]></Name><Abrev>x &amp; y</Abrev></LampType></LampTypes>");
     const TXMLLuminaireType* first = database->Get_Luminaires().Get_Item(0);
     EXPECT_EQ(first->Get_lampTypeID(), -1);
     EXPECT_EQ(first->Get_lampCategeoryID(), -1);
@@ -186,16 +184,18 @@ TEST(LightingDatabase, StrictIntegersRaiseOnlyWhenRead)
         codes.Get_CodeByID(101, -1);
         FAIL() << "no conversion error";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(),
-                  "Base de données de l'éclairage, « BeforeID » de « CodeHalvek » : « abc » n'est pas un nombre "
-                  "entier valide.");
+        EXPECT_EQ(
+            error.Message(),
+            "Base de données de l'éclairage, « BeforeID » de « CodeHalvek » : « abc » n'est pas un nombre "
+            "entier valide.");
     }
 }
 
 TEST(LightingDatabase, NavigationsFollowTheIdentifiers)
 {
-    const IXMLXelEclairageType database = OpenLightingDatabase(TestLightingDatabaseWith(
-        QStringLiteral("<ID>30</ID><lampTypeID>2</lampTypeID>"), QStringLiteral("<ID>30</ID><lampTypeID></lampTypeID>")));
+    const IXMLXelEclairageType database = OpenLightingDatabase(
+        TestLightingDatabaseWith(QStringLiteral("<ID>30</ID><lampTypeID>2</lampTypeID>"),
+                                 QStringLiteral("<ID>30</ID><lampTypeID></lampTypeID>")));
     const TXMLScenarioType* scenario = database->Get_Scenarios().Get_ScenarioByID(200);
     ASSERT_NE(scenario, nullptr);
     ASSERT_NE(scenario->Get_LumiBefore(), nullptr);
@@ -237,7 +237,8 @@ TEST(LightingDatabase, MissingCollectionsAreEmpty)
 
 TEST(LightingDatabase, TextThatIsNotXmlRaisesTheParserMessage)
 {
-    for (const char* text : {"", "<Xel-Eclairage><LampTypes></Xel-Eclairage>", "Section \"DB.XML\" ??? ***"}) {
+    for (const char* text :
+         {"", "<Xel-Eclairage><LampTypes></Xel-Eclairage>", "Section \"DB.XML\" ??? ***"}) {
         try {
             OpenLightingDatabase(QString::fromUtf8(text));
             ADD_FAILURE() << "read: " << text;
@@ -296,18 +297,20 @@ struct TCheckCase
 TEST(LightingDatabaseCheck, EachBreachGivesOneTextNamingTheItem)
 {
     const TCheckCase cases[] = {
-        {"measure missing", "<Tag>2N</Tag>", "<Tag>2n</Tag>",
-         "La mesure d'optimisation « 2N » est absente."},
-        {"measures out of order", "<Tag>DP</Tag>", "<Tag>DX</Tag></OptMeasure><OptMeasure><ID>9</ID><Tag>DP</Tag>",
+        {"measure missing", "<Tag>2N</Tag>", "<Tag>2n</Tag>", "La mesure d'optimisation « 2N » est absente."},
+        {"measures out of order", "<Tag>DP</Tag>",
+         "<Tag>DX</Tag></OptMeasure><OptMeasure><ID>9</ID><Tag>DP</Tag>",
          "Les mesures d'optimisation doivent venir dans l'ordre AR, DP, CC, 2N, FB, DH ; elles viennent dans "
          "l'ordre AR, DX, DP, CC, 2N, FB, DH."},
-        {"two scenarios, one combination", "<ID>200</ID><lumiBeforeID>10</lumiBeforeID><lumiAfterID>30</lumiAfterID>"
-                                           "<ActionNo>3</ActionNo>",
+        {"two scenarios, one combination",
+         "<ID>200</ID><lumiBeforeID>10</lumiBeforeID><lumiAfterID>30</lumiAfterID>"
+         "<ActionNo>3</ActionNo>",
          "<ID>200</ID><lumiBeforeID>10</lumiBeforeID><lumiAfterID>20</lumiAfterID><ActionNo>2</ActionNo>",
-         "Scénario 200 : même luminaire existant, même intervention et même luminaire de remplacement (types et "
+         "Scénario 200 : même luminaire existant, même intervention et même luminaire de remplacement (types "
+         "et "
          "catégories) que le scénario 100."},
-        {"unknown lamp type", "<ID>30</ID><lampTypeID>2</lampTypeID>", "<ID>30</ID><lampTypeID>9</lampTypeID>",
-         "Luminaire 30 : le type de lampe 9 n'existe pas."},
+        {"unknown lamp type", "<ID>30</ID><lampTypeID>2</lampTypeID>",
+         "<ID>30</ID><lampTypeID>9</lampTypeID>", "Luminaire 30 : le type de lampe 9 n'existe pas."},
         {"unknown category", "<ID>30</ID><lampTypeID>2</lampTypeID><lampCategeoryID>2</lampCategeoryID>",
          "<ID>30</ID><lampTypeID>2</lampTypeID><lampCategeoryID>8</lampCategeoryID>",
          "Luminaire 30 : la catégorie de lampe 8 n'existe pas."},
@@ -323,7 +326,8 @@ TEST(LightingDatabaseCheck, EachBreachGivesOneTextNamingTheItem)
          "<BeforeID>1</BeforeID><AfterID>3</AfterID>",
          "Scénario 100 : aucun code de programme pour le remplacement du type de lampe 1 par le type 2."},
         {"unreadable identifier", "<OptMeasure><ID>5</ID>", "<OptMeasure><ID>cinq</ID>",
-         "Mesure d'optimisation n° 5 : Base de données de l'éclairage, « ID » de « OptMeasure » : « cinq » n'est "
+         "Mesure d'optimisation n° 5 : Base de données de l'éclairage, « ID » de « OptMeasure » : « cinq » "
+         "n'est "
          "pas un nombre entier valide."},
         {"another root", "<Xel-Eclairage>\n", "<Eclairage>\n",
          "L'élément racine est « Eclairage » au lieu de « Xel-Eclairage »."},
@@ -341,8 +345,9 @@ TEST(LightingDatabaseCheck, ARegulationOrNewConstructionOnlyScenarioNeedsNoRepla
 {
     // Scenario 200 becomes new construction only: no lamp-type code 1 -> 2 is then needed for it,
     // and scenario 100 becomes a regulation.
-    QString text = TestLightingDatabaseWith(QStringLiteral("<ActionNo>3</ActionNo><okIntZone>TRUE</okIntZone>"),
-                                            QStringLiteral("<ActionNo>3</ActionNo><okIntZone>FALSE</okIntZone>"));
+    QString text =
+        TestLightingDatabaseWith(QStringLiteral("<ActionNo>3</ActionNo><okIntZone>TRUE</okIntZone>"),
+                                 QStringLiteral("<ActionNo>3</ActionNo><okIntZone>FALSE</okIntZone>"));
     text.replace(QStringLiteral("<ActionNo>2</ActionNo>"), QStringLiteral("<ActionNo>1</ActionNo>"));
     text.replace(QStringLiteral("<BeforeID>1</BeforeID><AfterID>2</AfterID>"),
                  QStringLiteral("<BeforeID>7</BeforeID><AfterID>7</AfterID>"));

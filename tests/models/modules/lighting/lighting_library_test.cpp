@@ -55,7 +55,8 @@ TEST_F(LightingLibraryTest, AFaultyDatabaseIsAConfigurationErrorAndTheReasonProj
     PmeLibrary().InitLibText(LibraryText(QStringLiteral("[==DB.XML==]\n<Xel-Eclairage><LampTypes>\n")));
     ASSERT_EQ(PmeLibrary().ConfigurationErrors().size(), 1);
     const QString error = PmeLibrary().ConfigurationErrors().first();
-    EXPECT_TRUE(error.startsWith("La base de données de l'éclairage n'est pas un document XML valide")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("La base de données de l'éclairage n'est pas un document XML valide"))
+        << error.toStdString();
     EXPECT_FALSE(EclLibrary().Database());
     try {
         EclLibrary().RequireDatabase();
@@ -83,9 +84,10 @@ TEST_F(LightingLibraryTest, AMissingSectionIsAConfigurationError)
     EXPECT_EQ(PmeLibrary().ConfigurationErrors(), QStringList());
     // Installed after the load: the part is read at once.
     EclLibrary();
-    EXPECT_EQ(PmeLibrary().ConfigurationErrors(),
-              QStringList{"La base de données de l'éclairage est absente : la partie éclairage de la bibliothèque "
-                          "des modules n'a pas de section « DB.XML »."});
+    EXPECT_EQ(
+        PmeLibrary().ConfigurationErrors(),
+        QStringList{"La base de données de l'éclairage est absente : la partie éclairage de la bibliothèque "
+                    "des modules n'a pas de section « DB.XML »."});
     EXPECT_EQ(EclLibrary().DatabaseError(), PmeLibrary().ConfigurationErrors().first());
 }
 

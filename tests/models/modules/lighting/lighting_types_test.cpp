@@ -61,7 +61,8 @@ TEST(LightingTypes, ActionTextsDependOnNewConstruction)
     } const cases[] = {
         {TOrveclActionType::ecatUndefined, false, "", "", ""},
         {TOrveclActionType::ecatRegulation, true, "Régulation", "Régu", "Régu."},
-        {TOrveclActionType::ecatReplace1for1, false, "Remplacement un pour un des luminaires", "1/1", "Rempl. 1/1"},
+        {TOrveclActionType::ecatReplace1for1, false, "Remplacement un pour un des luminaires", "1/1",
+         "Rempl. 1/1"},
         {TOrveclActionType::ecatReplace1for1, true, "", "", ""},
         {TOrveclActionType::ecatRearrangement, false, "Réagencement des luminaires", "Réa", "Réag."},
         {TOrveclActionType::ecatRearrangement, true, "Installation de luminaires", "Inst", "Inst."},
