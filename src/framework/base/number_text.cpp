@@ -21,6 +21,11 @@ QString FormatNum(int Precision, int Digits, bool BlankIfZero, double Value)
     return FormatNumWith(gUserFormatSettings, Precision, Digits, BlankIfZero, Value);
 }
 
+QString FormatNum(TOrvNumFmt Fmt, bool BlankIfZero, double Value)
+{
+    return FormatNum(Fmt.Precision, Fmt.Decimals, BlankIfZero, Value);
+}
+
 QString FormatNumPoint(int Precision, int Digits, bool BlankIfZero, double Value)
 {
     return FormatNumWith(gFileFormatSettings, Precision, Digits, BlankIfZero, Value);

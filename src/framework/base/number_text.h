@@ -4,6 +4,17 @@
 
 #include <QString>
 
+// How a number is written: exactly Decimals decimals, at most Precision
+// significant digits. Callers name the fields, so that the two numbers
+// cannot be swapped unseen:
+//   sl.addFmt(QStringLiteral("Costs"), FCosts, {.Decimals = 2});
+//   FormatNum({.Decimals = 2, .Precision = 5}, false, rate);
+struct TOrvNumFmt
+{
+    int Decimals = 0;
+    int Precision = 15;  // what listings and reports keep unless they say otherwise
+};
+
 // Number text with `Digits` decimals under `Settings` (grouped when the
 // settings group), `Precision` significant digits kept; from a magnitude of
 // 1e9 on, exponent form with 5 significant digits ("2.0000E+9"). Empty for
@@ -13,6 +24,7 @@ QString FormatNumWith(const TFormatSettings& Settings, int Precision, int Digits
 
 // FormatNumWith under the user's settings, with thousand separators.
 QString FormatNum(int Precision, int Digits, bool BlankIfZero, double Value);
+QString FormatNum(TOrvNumFmt Fmt, bool BlankIfZero, double Value);
 // FormatNumWith under the file settings: ".", no thousand separator.
 QString FormatNumPoint(int Precision, int Digits, bool BlankIfZero, double Value);
 // FormatNumWith under the user's settings without thousand separator.

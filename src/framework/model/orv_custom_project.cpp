@@ -80,7 +80,7 @@ void TOrvCustomProject::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("PathDATA"), FpathDATA);
     sl.addFmt(QStringLiteral("SamePath"), FSamePath, false);
     sl.addFmt(QStringLiteral("VersionString"), GetVersionString());
-    sl.addFmt(QStringLiteral("VersionNumber"), VersionNumber(), 4, 15);
+    sl.addFmt(QStringLiteral("VersionNumber"), VersionNumber(), {.Decimals = 4});
     sl.addFmt(QStringLiteral("VersionIndex"), GetVersionIndex());
     sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
     sl.addFmt(QStringLiteral("Language"), LanguageNames[static_cast<std::size_t>(Flanguage)].toString());

@@ -221,6 +221,16 @@ void TOrvvarList::addFmt(const QString& Key, double v, int dg, int lg, const QSt
     addFmt(Key, NumText(v, dg, lg) + suf);
 }
 
+void TOrvvarList::addFmt(const QString& Key, double v, TOrvNumFmt fmt)
+{
+    addFmt(Key, v, fmt.Decimals, fmt.Precision);
+}
+
+void TOrvvarList::addFmt(const QString& Key, double v, TOrvNumFmt fmt, const QString& suf)
+{
+    addFmt(Key, v, fmt.Decimals, fmt.Precision, suf);
+}
+
 void TOrvvarList::addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg,
                          int lg)
 {
@@ -265,6 +275,11 @@ void TOrvvarList::addFmt(int v)
 void TOrvvarList::addFmt(double v, int dg, int lg)
 {
     Add(NumText(v, dg, lg));
+}
+
+void TOrvvarList::addFmt(double v, TOrvNumFmt fmt)
+{
+    addFmt(v, fmt.Decimals, fmt.Precision);
 }
 
 void TOrvvarList::addFmt(double v, bool IPSI, double ofs, double Mult, int dg, int lg)

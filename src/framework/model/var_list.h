@@ -2,6 +2,7 @@
 
 #include "framework/base/date_time.h"
 #include "framework/base/format_settings.h"
+#include "framework/base/number_text.h"
 #include "framework/base/string_list.h"
 #include "framework/model/tree_sink.h"
 #include "framework/model/xyz_values.h"
@@ -105,8 +106,11 @@ public:
     {
         addFmt(Key, BoolText(TF, TF01));
     }
+    // dg decimals, lg significant digits; listings write the TOrvNumFmt forms.
     void addFmt(const QString& Key, double v, int dg, int lg);
     void addFmt(const QString& Key, double v, int dg, int lg, const QString& suf);
+    void addFmt(const QString& Key, double v, TOrvNumFmt fmt);
+    void addFmt(const QString& Key, double v, TOrvNumFmt fmt, const QString& suf);
     void addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg, int lg);
     void addFmt(const QString& Key, double v, bool NoSpace, bool UsePoint, int dg, int lg,
                 const QString& suf);
@@ -132,6 +136,7 @@ public:
     void addFmt(double v) = delete;
     void addFmt(bool v) = delete;
     void addFmt(double v, int dg, int lg);
+    void addFmt(double v, TOrvNumFmt fmt);
     void addFmt(double v, bool IPSI, double ofs, double Mult, int dg, int lg);
     void addFmt(double v, bool NoSpace, bool UsePoint, int dg, int lg);
     void addFmt(TDateTime td, const TFormatSettings& fmt);

@@ -45,6 +45,9 @@ TEST(FormatNum, FollowsTheUsersSettings)
     const TUserFormatSettingsScope english(EnglishUserFormatSettings());
     EXPECT_EQ(FormatNum(15, 2, false, 1234567.891), "1,234,567.89");
     EXPECT_EQ(FormatNumNoThousands(15, 0, true, -1234.4), "-1234");
+    // The named form: decimals and precision in their places.
+    EXPECT_EQ(FormatNum({.Decimals = 3, .Precision = 4}, false, 123.456), "123.500");
+    EXPECT_EQ(FormatNum({.Decimals = 0}, true, 0), "");
 }
 
 TEST(FormatNumSelect, PicksTheSettingsByItsFlags)

@@ -227,6 +227,16 @@ TEST(TOrvvarList, NumberWritersWithTheListOptions)
     EXPECT_EQ(noSpaceList.GetVarS("V", ""), "1234,50");
 }
 
+TEST(TOrvvarList, NamedNumberFormatsPutDecimalsAndPrecisionInTheirPlaces)
+{
+    TOrvvarList list;
+    list.addFmt("V", 2.5, {.Decimals = 2});
+    list.addFmt("V", 2.5, {.Decimals = 0}, " $");
+    list.addFmt("V", 123.456, {.Decimals = 3, .Precision = 4});
+    list.addFmt(1234.5, {.Decimals = 1});
+    EXPECT_EQ(Text(list.Lines()), Text(QStringList({"V=2.50", "V=3 $", "V=123.500", "1234.5"})));
+}
+
 TEST(TOrvvarList, UnitConvertingWriterNamesTheUnitInTheKey)
 {
     TOrvvarList list;

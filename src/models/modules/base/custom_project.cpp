@@ -83,7 +83,7 @@ std::unique_ptr<TOrvvarList> TOrvPmeCustomProject::GetSummary()
     summary->addFmt(PmeLibString(2), GetIsValid(), QString(), QString());
     summary->addFmt(PmeLibString(3), enabledRecords);
     if (FFinancialAid) {
-        summary->addFmt(PmeLibString(5), FFinancialAid->Dollars(), 0, 15, QStringLiteral(" $"));
+        summary->addFmt(PmeLibString(5), FFinancialAid->Dollars(), {.Decimals = 0}, QStringLiteral(" $"));
         summary->addFmt(PmeLibString(4), static_cast<double>(FFinancialAid->GetTotalKwhSavings()), 0,
                         15, QStringLiteral(" kWh"));
         summary->addFmt(PmeLibString(7), static_cast<double>(FFinancialAid->GetReferenceConsumption()),

@@ -232,14 +232,17 @@ void TOrvPmeEEEmeasure::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("CategType"), CategType());
     sl.addFmt(QStringLiteral("Code"), FHalvekCode);
     sl.addFmt(QStringLiteral("NumberOf"), FNumberOf);
-    sl.addFmt(QStringLiteral("KwhSavings"), static_cast<double>(FKwhSavings), 0, 15);
-    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(FReferenceConsumption), 0, 15);
-    sl.addFmt(QStringLiteral("ReferenceConsumption2"), static_cast<double>(FReferenceConsumption2), 0, 15);
-    sl.addFmt(QStringLiteral("Costs"), FCosts, 2, 15);
+    sl.addFmt(QStringLiteral("KwhSavings"), static_cast<double>(FKwhSavings), {.Decimals = 0});
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(FReferenceConsumption),
+              {.Decimals = 0});
+    sl.addFmt(QStringLiteral("ReferenceConsumption2"), static_cast<double>(FReferenceConsumption2),
+              {.Decimals = 0});
+    sl.addFmt(QStringLiteral("Costs"), FCosts, {.Decimals = 2});
     sl.addFmt(QStringLiteral("ListValues"), ListValues().CommaText());
-    sl.addFmt(QStringLiteral("OptimizedConsumption"), static_cast<double>(FOptimizedConsumption), 0, 15);
-    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, 1, 15);
-    sl.addFmt(QStringLiteral("FinancialAid"), FinancialAid(), 2, 15);
+    sl.addFmt(QStringLiteral("OptimizedConsumption"), static_cast<double>(FOptimizedConsumption),
+              {.Decimals = 0});
+    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, {.Decimals = 1});
+    sl.addFmt(QStringLiteral("FinancialAid"), FinancialAid(), {.Decimals = 2});
     sl.SetGoSort(false);
     FInfo->Vlist(sl);
     sl.DecLevel(1);
@@ -406,14 +409,16 @@ void TOrvPmeEEEmeasures::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
     sl.SetGoSort(true);
     sl.addFmt(QStringLiteral("Tag"), GetTag());
-    sl.addFmt(QStringLiteral("KwhSavings"), static_cast<double>(KwhSavings()), 0, 15);
-    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(ReferenceConsumption()), 0, 15);
-    sl.addFmt(QStringLiteral("OptimizedConsumption"), static_cast<double>(OptimizedConsumption()), 0, 15);
-    sl.addFmt(QStringLiteral("FinancialAid"), FinancialAid(), 2, 15);
+    sl.addFmt(QStringLiteral("KwhSavings"), static_cast<double>(KwhSavings()), {.Decimals = 0});
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(ReferenceConsumption()),
+              {.Decimals = 0});
+    sl.addFmt(QStringLiteral("OptimizedConsumption"), static_cast<double>(OptimizedConsumption()),
+              {.Decimals = 0});
+    sl.addFmt(QStringLiteral("FinancialAid"), FinancialAid(), {.Decimals = 2});
     sl.addFmt(QStringLiteral("NumberOf"), NumberOf());
-    sl.addFmt(QStringLiteral("Costs"), Costs(), 2, 15);
-    sl.addFmt(QStringLiteral("AidPerKwh"), FAidPerKwh, 2, 15);
-    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, 1, 15);
+    sl.addFmt(QStringLiteral("Costs"), Costs(), {.Decimals = 2});
+    sl.addFmt(QStringLiteral("AidPerKwh"), FAidPerKwh, {.Decimals = 2});
+    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, {.Decimals = 1});
     sl.SetGoSort(false);
     sl.DecLevel(1);
 }

@@ -286,11 +286,11 @@ bool TOrvPmeCustomFinancialAid::HaveMinimumDollars()
 
 QString TOrvPmeCustomFinancialAid::DollarsFromKwhString()
 {
-    QString text = FormatNum(15, 0, false, GetTotalKwhSavings()) + QStringLiteral(" kWh  @ ")
-                 + FormatNum(5, 2, false, FAidperKwh) + QStringLiteral(" $ / kWh");
+    QString text = FormatNum({.Decimals = 0}, false, GetTotalKwhSavings()) + QStringLiteral(" kWh  @ ") +
+                   FormatNum({.Decimals = 2, .Precision = 5}, false, FAidperKwh) + QStringLiteral(" $ / kWh");
     if (!HaveMinimumKwh())
-        text += QStringLiteral("  [ Minimum:") + FormatNum(15, 0, false, FKwhMinimum)
-              + QStringLiteral(" kWh ] ");
+        text += QStringLiteral("  [ Minimum:") + FormatNum({.Decimals = 0}, false, FKwhMinimum) +
+                QStringLiteral(" kWh ] ");
     else if (HaveBonus())
         text += QStringLiteral("  + ") + PmeLibString(6);
     return text;
@@ -300,15 +300,16 @@ QString TOrvPmeCustomFinancialAid::DollarsMinimumString()
 {
     if (FAidMinimum == 0 || HaveMinimumDollars())
         return QString();
-    return QStringLiteral(" [ Minimum:") + FormatNum(15, 0, false, FAidMinimum) + QStringLiteral(" $ ]");
+    return QStringLiteral(" [ Minimum:") + FormatNum({.Decimals = 0}, false, FAidMinimum) +
+           QStringLiteral(" $ ]");
 }
 
 QString TOrvPmeCustomFinancialAid::DollarsFromCostsByTypeString(int i)
 {
     if (!HaveCosts())
         return QString();
-    return FormatNum(15, 0, false, GetCostsByType(i)) + QStringLiteral(" $   @ ")
-         + FormatNum(15, 0, false, GetCostsRatio(i) * 100) + QStringLiteral(" %");
+    return FormatNum({.Decimals = 0}, false, GetCostsByType(i)) + QStringLiteral(" $   @ ") +
+           FormatNum({.Decimals = 0}, false, GetCostsRatio(i) * 100) + QStringLiteral(" %");
 }
 
 void TOrvPmeCustomFinancialAid::Vlist(TOrvvarList& sl)
@@ -317,23 +318,24 @@ void TOrvPmeCustomFinancialAid::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
     sl.SetGoSort(true);
     sl.addFmt(QStringLiteral("Tag"), GetTag());
-    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(GetReferenceConsumption()), 0, 15);
-    sl.addFmt(QStringLiteral("TotalKwhSavings"), static_cast<double>(GetTotalKwhSavings()), 0, 15);
-    sl.addFmt(QStringLiteral("DollarsBrut"), GetDollarsBrut(), 2, 15);
-    sl.addFmt(QStringLiteral("Dollars"), Dollars(), 2, 15);
-    sl.addFmt(QStringLiteral("DollarPerKwh"), DollarPerKwh(), 4, 15);
-    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, 1, 15);
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), static_cast<double>(GetReferenceConsumption()),
+              {.Decimals = 0});
+    sl.addFmt(QStringLiteral("TotalKwhSavings"), static_cast<double>(GetTotalKwhSavings()), {.Decimals = 0});
+    sl.addFmt(QStringLiteral("DollarsBrut"), GetDollarsBrut(), {.Decimals = 2});
+    sl.addFmt(QStringLiteral("Dollars"), Dollars(), {.Decimals = 2});
+    sl.addFmt(QStringLiteral("DollarPerKwh"), DollarPerKwh(), {.Decimals = 4});
+    sl.addFmt(QStringLiteral("SavingsRatio%"), SavingsRatio() * 100, {.Decimals = 1});
     sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
-    sl.addFmt(QStringLiteral("KwhMinimum"), static_cast<double>(FKwhMinimum), 0, 15);
-    sl.addFmt(QStringLiteral("AidMinimum"), FAidMinimum, 0, 15);
-    sl.addFmt(QStringLiteral("AidMaximum"), FAidMaximum, 0, 15);
-    sl.addFmt(QStringLiteral("AidperKwh"), FAidperKwh, 2, 15);
-    sl.addFmt(QStringLiteral("BonusDollars"), FBonusDollars, 2, 15);
+    sl.addFmt(QStringLiteral("KwhMinimum"), static_cast<double>(FKwhMinimum), {.Decimals = 0});
+    sl.addFmt(QStringLiteral("AidMinimum"), FAidMinimum, {.Decimals = 0});
+    sl.addFmt(QStringLiteral("AidMaximum"), FAidMaximum, {.Decimals = 0});
+    sl.addFmt(QStringLiteral("AidperKwh"), FAidperKwh, {.Decimals = 2});
+    sl.addFmt(QStringLiteral("BonusDollars"), FBonusDollars, {.Decimals = 2});
     sl.addFmt(QStringLiteral("HaveCosts"), HaveCosts(), false);
     sl.addFmt(QStringLiteral("HaveBonus"), HaveBonus(), false);
-    sl.addFmt(QStringLiteral("Costs"), Costs(), 2, 15);
-    sl.addFmt(QStringLiteral("DollarsFromCosts"), DollarsFromCosts(), 2, 15);
-    sl.addFmt(QStringLiteral("DollarsFromKwh"), DollarsFromKwh(), 2, 15);
+    sl.addFmt(QStringLiteral("Costs"), Costs(), {.Decimals = 2});
+    sl.addFmt(QStringLiteral("DollarsFromCosts"), DollarsFromCosts(), {.Decimals = 2});
+    sl.addFmt(QStringLiteral("DollarsFromKwh"), DollarsFromKwh(), {.Decimals = 2});
     sl.addFmt(QStringLiteral("DollarsFromKwhString"), DollarsFromKwhString());
     sl.addFmt(QStringLiteral("DollarsFromCostsString"), GetDollarsFromCostsString());
     sl.addFmt(QStringLiteral("BonusString"), GetBonusString());
@@ -341,9 +343,10 @@ void TOrvPmeCustomFinancialAid::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("HaveMinimumDollars"), HaveMinimumDollars(), false);
     for (int i = 0; i < 2; ++i) {
         const QString index = QStringLiteral(" [%1]").arg(i);
-        sl.addFmt(QStringLiteral("CostsRatio") + index, GetCostsRatio(i), 4, 15);
-        sl.addFmt(QStringLiteral("CostsByType") + index, GetCostsByType(i), 2, 15);
-        sl.addFmt(QStringLiteral("DollarsFromCostsByType") + index, GetDollarsFromCostsByType(i), 2, 15);
+        sl.addFmt(QStringLiteral("CostsRatio") + index, GetCostsRatio(i), {.Decimals = 4});
+        sl.addFmt(QStringLiteral("CostsByType") + index, GetCostsByType(i), {.Decimals = 2});
+        sl.addFmt(QStringLiteral("DollarsFromCostsByType") + index, GetDollarsFromCostsByType(i),
+                  {.Decimals = 2});
         sl.addFmt(QStringLiteral("DollarsFromCostsByTypeString") + index, DollarsFromCostsByTypeString(i));
     }
     sl.SetGoSort(false);

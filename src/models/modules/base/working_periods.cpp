@@ -59,7 +59,7 @@ void TOrvPmeWorkingPeriod::Vlist(TOrvvarList& sl)
     sl.SetGoSort(true);
     sl.addFmt(QStringLiteral("> NumberOfMonths"), FNumberOfMonths);
     sl.addFmt(QStringLiteral("> NumberOfShifts"), FNumberOfShifts);
-    sl.addFmt(QStringLiteral("Hours"), Hours(), 0, 15);
+    sl.addFmt(QStringLiteral("Hours"), Hours(), {.Decimals = 0});
     sl.addFmt(QStringLiteral("Name"), Name());
     sl.addFmt(QStringLiteral("RefNo"), RefNo());
     sl.addFmt(QStringLiteral("TagIni"), TagIni());
