@@ -10,6 +10,7 @@ public:
     TOrvPmeAggregateFinancialAid(TOrvPmeMainProject* cMainProject, const QString& cTitle,
                                  const QString& cTag);
 
+    // Computed from the list's collected records and stored (unless locked).
     int GetTotalKwhSavings() override;
     int GetReferenceConsumption() override;
     QString GetCateg() override;

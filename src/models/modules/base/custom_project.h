@@ -94,7 +94,10 @@ public:
     virtual void ExecuteErrors() { FListErrors.Clear(); }
     virtual void AddWarnings() { FWarnings->Clear(); }
     virtual void ConfigureNew(TOrvPmeConfigNewType) {}
+    // Writes the project's figures into Values and returns its lines, the
+    // text the document stores for the project.
     virtual TStringList GetValues();
+    // Reads the project's figures back from such a text.
     virtual void SetValues(const TStringList& sl);
     // The keys of the project's own fields in the section "PROJ".
     static const TOrvFieldTable<TOrvPmeCustomProject>& StoredFields();

@@ -53,8 +53,12 @@ public:
     // Virtual operations.
     virtual double GetCostsByType(int i) const;
     virtual bool GetIsValid();  // Dollars > 0
+    // The three compute their figure and store it; while locked they return
+    // the stored one. The support before its minimum applies.
     virtual double GetDollarsBrut();
+    // The savings of the project's records.
     virtual int GetTotalKwhSavings();
+    // The reference consumption of the project's records.
     virtual int GetReferenceConsumption();
     virtual QString GetBonusString() { return QString(); }
     // The ini text the rule writes into and reads from.
@@ -67,7 +71,9 @@ public:
     // Rates and limits from the library section "V.FINAID"; nothing while
     // the main project is locked.
     virtual void InitVar();
+    // Writes the rule's figures into its section of GetValuesList().
     virtual void GetValues();
+    // Reads the rule's figures back from that section.
     virtual void SetValues();
     // The keys of the figures in the rule's section; texts of older versions
     // hold the type-0 costs, ratio and support under "COST", "CRAT", "AFCST".
@@ -76,7 +82,7 @@ public:
     // Copies the rates of the list's project when it holds exactly one.
     void Execute() override;
 
-    // Computed figures.
+    // Computed figures. These two also store what they compute (unless locked).
     double GetDollarsFromCostsByType(int i);
     double DollarsFromKwh();
     double DollarsFromCosts();

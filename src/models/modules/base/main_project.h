@@ -129,7 +129,10 @@ public:
     const QStringList& LoadWarnings() const { return FLoadWarnings; }
 
     TOrvPmeCollectedEEEmeasures& GetEEEMeasures() { return FProjects->EEEmeasures(); }
+    // Writes the main figures and the three aggregate rules into Values and
+    // returns its lines: the main text of the document.
     TStringList GetValues();
+    // Reads the main figures and the rules back from the main text.
     void SetValues(const TStringList& sl);
     static const TOrvFieldTable<TOrvPmeMainProject>& StoredFields();
     int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode);
