@@ -12,17 +12,8 @@ if(NOT INPUT OR NOT OUTPUT_DIR)
     message(FATAL_ERROR "GenerateCaptionTable: INPUT and OUTPUT_DIR are required")
 endif()
 
-file(READ "${INPUT}" content)
-# CMake lists split at ";" and brackets hold them together: park both while
-# the text is cut into lines.
-string(ASCII 1 semicolon)
-string(ASCII 2 open_bracket)
-string(ASCII 3 close_bracket)
-string(REPLACE ";" "${semicolon}" content "${content}")
-string(REPLACE "[" "${open_bracket}" content "${content}")
-string(REPLACE "]" "${close_bracket}" content "${content}")
-string(REPLACE "\r" "" content "${content}")
-string(REPLACE "\n" ";" lines "${content}")
+include(${CMAKE_CURRENT_LIST_DIR}/TsvTable.cmake)
+orv_tsv_lines("${INPUT}" lines)
 
 set(declarations "")
 set(definitions "")
@@ -51,11 +42,7 @@ foreach(line IN LISTS lines)
     endif()
     set(seen_${name} ${line_number})
 
-    string(REPLACE "${semicolon}" ";" text "${text}")
-    string(REPLACE "${open_bracket}" "[" text "${text}")
-    string(REPLACE "${close_bracket}" "]" text "${text}")
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
+    orv_tsv_c_string("${text}" text)
 
     string(APPEND declarations "extern const TResStringRec ${name};\n")
     string(APPEND definitions "const TResStringRec ${name}{u\"${text}\"};\n")

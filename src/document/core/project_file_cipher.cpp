@@ -67,38 +67,54 @@ struct Cast128Key
     cast128_ctx Context{};
 };
 
-// The CBC pass shared by both directions: the initial vector is E(0), and
-// the tail is XORed with E(last full cipher block).
-void Cast128Cbc(const QByteArray& input, QByteArray& output, const QByteArray& keyText, bool encrypt)
+// CBC with the initial vector E(0); the tail is XORed with E(last full
+// cipher block) in both directions.
+void Cast128Tail(const Cast128Key& key, const quint8* lastCipherBlock, const QByteArray& input,
+                 QByteArray& output)
+{
+    const qsizetype full = input.size() / BlockSize * BlockSize;
+    Block stream;
+    key.Encrypt(lastCipherBlock, stream.data());
+    for (qsizetype i = full; i < input.size(); ++i)
+        Bytes(output)[i] = Bytes(input)[i] ^ stream[i - full];
+}
+
+void Cast128Encrypt(const QByteArray& input, QByteArray& output, const QByteArray& keyText)
 {
     const Cast128Key key(keyText);
     output = QByteArray(input.size(), Qt::Uninitialized);
-    Block previous{};
-    key.Encrypt(previous.data(), previous.data());
+    Block iv{};
+    key.Encrypt(iv.data(), iv.data());
+    const quint8* previous = iv.data();
     const qsizetype full = input.size() / BlockSize * BlockSize;
     const quint8* in = Bytes(input);
     quint8* out = Bytes(output);
     for (qsizetype i = 0; i < full; i += BlockSize) {
-        if (encrypt) {
-            Block mixed;
-            for (int j = 0; j < BlockSize; ++j)
-                mixed[j] = in[i + j] ^ previous[j];
-            key.Encrypt(mixed.data(), out + i);
-            std::memcpy(previous.data(), out + i, BlockSize);
-        } else {
-            Block plain;
-            cast128_decrypt(&key.Context, BlockSize, plain.data(), in + i);
-            for (int j = 0; j < BlockSize; ++j)
-                out[i + j] = plain[j] ^ previous[j];
-            std::memcpy(previous.data(), in + i, BlockSize);
-        }
+        for (int j = 0; j < BlockSize; ++j)
+            out[i + j] = in[i + j] ^ previous[j];
+        key.Encrypt(out + i, out + i);
+        previous = out + i;
     }
-    if (full < input.size()) {
-        Block stream;
-        key.Encrypt(previous.data(), stream.data());
-        for (qsizetype i = full; i < input.size(); ++i)
-            out[i] = in[i] ^ stream[i - full];
+    Cast128Tail(key, previous, input, output);
+}
+
+void Cast128Decrypt(const QByteArray& input, QByteArray& output, const QByteArray& keyText)
+{
+    const Cast128Key key(keyText);
+    output = QByteArray(input.size(), Qt::Uninitialized);
+    Block iv{};
+    key.Encrypt(iv.data(), iv.data());
+    const qsizetype full = input.size() / BlockSize * BlockSize;
+    const quint8* in = Bytes(input);
+    quint8* out = Bytes(output);
+    // Every block deciphers alone; the chaining is a XOR afterwards.
+    cast128_decrypt(&key.Context, static_cast<size_t>(full), out, in);
+    for (qsizetype i = 0; i < full; i += BlockSize) {
+        const quint8* previous = i == 0 ? iv.data() : in + i - BlockSize;
+        for (int j = 0; j < BlockSize; ++j)
+            out[i + j] ^= previous[j];
     }
+    Cast128Tail(key, full == 0 ? iv.data() : in + full - BlockSize, input, output);
 }
 
 }  // namespace
@@ -133,12 +149,12 @@ void DecryptStreamBlowfish(const QByteArray& input, QByteArray& output, const QB
 
 void EncryptStreamCast128(const QByteArray& input, QByteArray& output, const QByteArray& key)
 {
-    Cast128Cbc(input, output, key, true);
+    Cast128Encrypt(input, output, key);
 }
 
 void DecryptStreamCast128(const QByteArray& input, QByteArray& output, const QByteArray& key)
 {
-    Cast128Cbc(input, output, key, false);
+    Cast128Decrypt(input, output, key);
 }
 
 void CopyPlainStream(const QByteArray& input, QByteArray& output)
