@@ -3,6 +3,9 @@
 # the group's separate widgets library so that core code never links Qt Widgets.
 
 set(ORV_WARNINGS -Wall -Wextra -Werror)
+# Libraries whose process-wide values tests/support/process_state.cpp lists;
+# a library group with globals of its own joins here.
+set(ORV_TEST_STATE_LIBS orv_modules orv_framework)
 
 function(orv_collect_sources out folder want_widgets)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS
@@ -63,7 +66,7 @@ function(orv_make_tests target folder want_widgets)
     else()
         set(main ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
     endif()
-    add_executable(${target} ${all} ${main})
+    add_executable(${target} ${all} ${main} ${CMAKE_SOURCE_DIR}/tests/support/process_state.cpp)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${target} PRIVATE ${ORV_WARNINGS}
         -include ${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h)
@@ -75,7 +78,8 @@ function(orv_make_tests target folder want_widgets)
             target_link_libraries(${target} PRIVATE ${lib})
         endif()
     endforeach()
-    target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest)
+    # The process-state list names the globals of every core library.
+    target_link_libraries(${target} PRIVATE ${ORV_TEST_STATE_LIBS} GTest::gmock GTest::gtest)
     if(want_widgets)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
     endif()

@@ -29,6 +29,11 @@ void SetKestoDialogBackend(IKestoDialogBackend* backend)
     gBackend = backend;
 }
 
+IKestoDialogBackend* InstalledKestoDialogBackend()
+{
+    return gBackend;
+}
+
 TKestoDialogBackendScope::TKestoDialogBackendScope(IKestoDialogBackend& backend)
     : FPrevious(gBackend)
 {

@@ -59,6 +59,8 @@ public:
 IKestoDialogBackend& KestoDialogBackend();
 // Sets the back end (not owned); nullptr restores the one without screen.
 void SetKestoDialogBackend(IKestoDialogBackend* backend);
+// The back end set, nullptr while dialogs go to the one without screen.
+IKestoDialogBackend* InstalledKestoDialogBackend();
 
 // Uses `backend` for the lifetime of the scope, then restores the previous one.
 class TKestoDialogBackendScope

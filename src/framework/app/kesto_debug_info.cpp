@@ -90,3 +90,8 @@ void FreeKestoDebugInfo()
 {
     TheHolder().Free();
 }
+
+bool KestoDebugInfoExists()
+{
+    return TheHolder().Instance != nullptr;
+}

@@ -49,3 +49,5 @@ TKestoDebugInfo& KestoDebugInfo();
 // Writes the output (when debugging is on) and frees the instance; the end
 // of the run does the same when it is still there.
 void FreeKestoDebugInfo();
+// Whether the instance has been made (and not freed since).
+bool KestoDebugInfoExists();

@@ -23,3 +23,8 @@ void SetKestoDesktop(IKestoDesktop* desktop)
 {
     gDesktop = desktop;
 }
+
+IKestoDesktop* InstalledKestoDesktop()
+{
+    return gDesktop;
+}

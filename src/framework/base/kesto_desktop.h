@@ -40,3 +40,5 @@ private:
 IKestoDesktop& KestoDesktop();
 // Sets the desktop (not owned); nullptr restores the headless one.
 void SetKestoDesktop(IKestoDesktop* desktop);
+// The desktop set, nullptr while the headless one answers.
+IKestoDesktop* InstalledKestoDesktop();

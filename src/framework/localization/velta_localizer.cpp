@@ -280,3 +280,8 @@ void ResetVeltaLocalizer()
 {
     gVeltaLocalizer.reset();
 }
+
+TVeltaLocalizer* ExistingVeltaLocalizer()
+{
+    return gVeltaLocalizer.get();
+}

@@ -141,3 +141,5 @@ TVeltaLocalizer& VeltaLocalizer();
 // Drops the one localizer; the next VeltaLocalizer() makes a fresh one
 // (tests).
 void ResetVeltaLocalizer();
+// The one localizer when it has been made, without making it.
+TVeltaLocalizer* ExistingVeltaLocalizer();

@@ -40,6 +40,11 @@ void SetLogWindowViewFactory(TLogWindowViewFactory factory)
     ViewFactory() = std::move(factory);
 }
 
+const TLogWindowViewFactory& LogWindowViewFactory()
+{
+    return ViewFactory();
+}
+
 QString KestoLogValueText(const QVariant& valeur)
 {
     switch (valeur.typeId())

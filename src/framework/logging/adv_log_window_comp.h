@@ -17,6 +17,7 @@ class TKESTOPipeClient;
 // one. Without it the window works unseen.
 using TLogWindowViewFactory = std::function<std::unique_ptr<ILogWindowView>(TfrmAdvLogWindow&)>;
 void SetLogWindowViewFactory(TLogWindowViewFactory factory);
+const TLogWindowViewFactory& LogWindowViewFactory();
 
 // The one logging front: entries, groups and progress groups go to the log
 // window (kotInterne), to the external log receiver over the log pipe

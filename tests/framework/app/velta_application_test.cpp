@@ -6,6 +6,7 @@
 #include "framework/logging/adv_log_window_comp.h"
 #include "framework/logging/log_window.h"
 #include "support/captured_stderr.h"
+#include "support/process_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,11 +57,8 @@ public:
 class VeltaApplicationTest : public ::testing::Test
 {
 protected:
-    ~VeltaApplicationTest() override
-    {
-        FreeKestoApplication();
-        gCaptionLanguage = TOrvLanguage::lgFrench;
-    }
+    // The application object registers its captions and sets the language.
+    ~VeltaApplicationTest() override { test_support::ResetProcessState(); }
 
     TKestoApplicationEnvironment Environment() const
     {

@@ -1,5 +1,7 @@
 #include "framework/base/orv_types.h"
 
+#include "support/process_state.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -8,7 +10,7 @@ namespace
 class CaptionLanguage : public ::testing::Test
 {
 protected:
-    void TearDown() override { gCaptionLanguage = TOrvLanguage::lgFrench; }
+    test_support::TCaptionLanguageScope Language{gCaptionLanguage};
 };
 
 }  // namespace

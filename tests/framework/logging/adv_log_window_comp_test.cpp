@@ -8,6 +8,7 @@
 #include "framework/logging/log_window.h"
 #include "framework/logging/pipe_client.h"
 #include "framework/logging/test_receiver.h"
+#include "support/process_state.h"
 
 #include <gmock/gmock.h>
 
@@ -276,7 +277,7 @@ protected:
             [&] { return std::make_unique<TKestoApplication>(environment); });
         Log.SetOutputTarget(TKestoOutputTarget::kotExterne);
     }
-    ~LostConnectionTest() override { FreeKestoApplication(); }
+    ~LostConnectionTest() override { test_support::ResetProcessState(); }
 
     QTemporaryDir ProgramFolder;
     TTestPipeFolder Folder;

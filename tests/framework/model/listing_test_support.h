@@ -2,6 +2,7 @@
 
 #include "framework/base/orv_types.h"
 #include "framework/model/tree_sink.h"
+#include "support/process_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,21 +16,7 @@ inline std::string Text(const QStringList& lines)
     return lines.join(u'\n').toStdString();
 }
 
-// Restores the caption language that a test switches.
-class TCaptionLanguageScope
-{
-public:
-    explicit TCaptionLanguageScope(TOrvLanguage language) : FPrevious(gCaptionLanguage)
-    {
-        gCaptionLanguage = language;
-    }
-    ~TCaptionLanguageScope() { gCaptionLanguage = FPrevious; }
-    TCaptionLanguageScope(const TCaptionLanguageScope&) = delete;
-    TCaptionLanguageScope& operator=(const TCaptionLanguageScope&) = delete;
-
-private:
-    TOrvLanguage FPrevious;
-};
+using test_support::TCaptionLanguageScope;
 
 // Records the nodes a variable list mirrors, for tests.
 class TFakeTreeSink : public TOrvTreeSink

@@ -23,18 +23,10 @@ public:
 };
 
 // Keeps the shared language and project type of the model library as a test found them.
-class TSharedStateScope
+struct TSharedStateScope
 {
-public:
-    ~TSharedStateScope()
-    {
-        gCaptionLanguage = FLanguage;
-        gProjectType = FProjectType;
-    }
-
-private:
-    TOrvLanguage FLanguage = gCaptionLanguage;
-    TOrvProjectType FProjectType = gProjectType;
+    test_support::TGlobalScope<TOrvLanguage> Language{gCaptionLanguage, gCaptionLanguage};
+    test_support::TGlobalScope<TOrvProjectType> ProjectType{gProjectType, gProjectType};
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/model/var_list.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"
+#include "support/process_state.h"
 #include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
@@ -115,10 +116,8 @@ TEST_F(CustomProject, NamesAndListTypes)
     EXPECT_EQ(refrigeration->LongName(), "Module Réfrigération: " + refrigeration->Name());
     EXPECT_EQ(pumping->IndexOf(), 1);
 
-    const TOrvLanguage previous = gCaptionLanguage;
-    gCaptionLanguage = TOrvLanguage::lgEnglish;
+    const test_support::TCaptionLanguageScope english(TOrvLanguage::lgEnglish);
     EXPECT_TRUE(refrigeration->ShortName().endsWith(QStringLiteral("Refrigeration")));
-    gCaptionLanguage = previous;
 }
 
 TEST_F(CustomProject, SummaryLinesAreKeyedByLibraryStrings)

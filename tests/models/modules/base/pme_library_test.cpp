@@ -3,6 +3,7 @@
 #include "framework/base/orv_types.h"
 #include "framework/template/input_file.h"
 #include "models/modules/base/module_test_support.h"
+#include "support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,10 @@ TEST_F(PmeLibraryTest, ReadsStringsRatesAndTypeParts)
 
 TEST_F(PmeLibraryTest, EnglishStringsWhenTheCaptionLanguageIsEnglishAtLoading)
 {
-    const TOrvLanguage previous = gCaptionLanguage;
-    gCaptionLanguage = TOrvLanguage::lgEnglish;
-    PmeLibrary().InitLib(TestLibraryFile());
-    gCaptionLanguage = previous;
+    {
+        const test_support::TCaptionLanguageScope english(TOrvLanguage::lgEnglish);
+        PmeLibrary().InitLib(TestLibraryFile());
+    }
     EXPECT_EQ(PmeLibString(10), "Project");
     EXPECT_EQ(PmeLibString(9), "error");
 }

@@ -1,6 +1,7 @@
 #include "models/modules/base/pme_project_type.h"
 
 #include "framework/base/orv_types.h"
+#include "support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(PmeProjectType, TagsCaptionsAndListTypes)
         {T::pptVent, "VEN", "Ventilation", "Ventilation", false, T::pptOther},
         {T::pptGeneral, "GEN", "Général", "General", false, T::pptOther},
     };
-    const TOrvLanguage previous = gCaptionLanguage;
+    const test_support::TCaptionLanguageScope language(gCaptionLanguage);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Tag);
         EXPECT_EQ(PmeProjectTypeTag(c.TypeOf), c.Tag);
@@ -41,7 +42,6 @@ TEST(PmeProjectType, TagsCaptionsAndListTypes)
         EXPECT_EQ(PmeIsAutonomous(c.TypeOf), c.Autonomous);
         EXPECT_EQ(PmeTypeOfList(c.TypeOf), c.ListType);
     }
-    gCaptionLanguage = previous;
 }
 
 TEST(PmeProjectType, TagLookupIgnoresCaseAndBlanks)

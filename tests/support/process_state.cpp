@@ -1,0 +1,186 @@
+#include "support/process_state.h"
+
+#include "framework/app/dialog_backend.h"
+#include "framework/app/kesto_application.h"
+#include "framework/app/kesto_debug_info.h"
+#include "framework/base/format_settings.h"
+#include "framework/base/kesto_desktop.h"
+#include "framework/base/orv_types.h"
+#include "framework/base/string_list.h"
+#include "framework/localization/caption_table.h"
+#include "framework/localization/velta_localizer.h"
+#include "framework/logging/adv_log_window_comp.h"
+#include "framework/logging/log_routines.h"
+#include "framework/logging/log_user_dialogs.h"
+#include "models/modules/base/pme_library.h"
+#include "models/modules/base/pme_services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <sstream>
+
+namespace test_support
+{
+namespace
+{
+
+std::string Address(const void* Pointer)
+{
+    if (!Pointer)
+        return "none";
+    std::ostringstream text;
+    text << Pointer;
+    return text.str();
+}
+
+std::string Number(int Value)
+{
+    return std::to_string(Value);
+}
+
+std::string FormatText(const TFormatSettings& F)
+{
+    const QStringList parts{F.DecimalSeparator,
+                            F.ThousandSeparator,
+                            F.DateSeparator,
+                            F.TimeSeparator,
+                            F.ListSeparator,
+                            F.ShortDateFormat,
+                            F.LongDateFormat,
+                            F.ShortTimeFormat,
+                            F.LongTimeFormat,
+                            F.TimeAMString,
+                            F.TimePMString,
+                            F.ShortMonthNames.join(u','),
+                            F.LongMonthNames.join(u','),
+                            F.ShortDayNames.join(u','),
+                            F.LongDayNames.join(u','),
+                            F.Locale.name()};
+    return parts.join(u'|').toStdString();
+}
+
+std::string LocalizerText(TVeltaLocalizer& Localizer)
+{
+    TStringList captions;
+    Localizer.SaveToStringList(captions);
+    return "language " + Number(static_cast<int>(Localizer.GetCurrentLangueID())) + ", application " +
+           Address(Localizer.Application()) + ", units " + Number(static_cast<int>(Localizer.UnitsMode())) +
+           ", " + Number(Localizer.Count()) + " captions " + Number(static_cast<int>(qHash(captions.Text())));
+}
+
+// A localizer made during a test and left as made is no change: it answers
+// as the one not made yet would.
+std::string LocalizerState()
+{
+    static const std::string fresh = [] {
+        TVeltaLocalizer localizer;
+        RegisterCaptionTable(localizer);
+        return LocalizerText(localizer);
+    }();
+    TVeltaLocalizer* localizer = ExistingVeltaLocalizer();
+    return localizer ? LocalizerText(*localizer) : fresh;
+}
+
+std::string LibraryState()
+{
+    const TOrvPmeLibrary& library = PmeLibrary();
+    return Number(static_cast<int>(library.Strings().size())) + " strings, main part " +
+           Address(library.TypeInputFile(TOrvPmeProjectType::pptMain)) + ", " +
+           Number(static_cast<int>(library.ConfigurationErrors().size())) + " configuration errors";
+}
+
+std::string FunctionState(bool Set, const std::type_info& Type)
+{
+    return Set ? Type.name() : "none";
+}
+
+}  // namespace
+
+const std::vector<TProcessValue>& ProcessValues()
+{
+    static const TFormatSettings startUser = gUserFormatSettings;
+    static const std::vector<TProcessValue> values{
+        {"caption language", [] { return Number(static_cast<int>(gCaptionLanguage)); },
+         [] { gCaptionLanguage = TOrvLanguage::lgFrench; }},
+        {"project type", [] { return Number(static_cast<int>(gProjectType)); },
+         [] { gProjectType = TOrvProjectType::ptUndefined; }},
+        {"user format settings",
+         [] { return FormatText(gUserFormatSettings) + " / " + FormatText(gUserNoThousandsFormatSettings); },
+         [] { SetUserFormatSettings(startUser); }},
+        {"application object", [] { return Address(gKestoApplication); }, [] { FreeKestoApplication(); }},
+        {"application class",
+         [] {
+             return FunctionState(static_cast<bool>(gKestoApplicationClass),
+                                  gKestoApplicationClass.target_type());
+         },
+         [] { gKestoApplicationClass = KestoApplicationClassOf<TKestoApplication>(); }},
+        {"localizer", [] { return LocalizerState(); }, [] { ResetVeltaLocalizer(); }},
+        {"module library", [] { return LibraryState(); }, [] { PmeLibrary().Clear(); }},
+        {"module application services", [] { return Address(PmeApplicationServices()); },
+         [] { SetPmeApplicationServices(nullptr); }},
+        {"dialog back end", [] { return Address(InstalledKestoDialogBackend()); },
+         [] { SetKestoDialogBackend(nullptr); }},
+        {"desktop", [] { return Address(InstalledKestoDesktop()); }, [] { SetKestoDesktop(nullptr); }},
+        {"log window factory",
+         [] {
+             return FunctionState(static_cast<bool>(LogWindowViewFactory()),
+                                  LogWindowViewFactory().target_type());
+         },
+         [] { SetLogWindowViewFactory(nullptr); }},
+        {"log user dialogs", [] { return Address(LogUserDialogs()); }, [] { SetLogUserDialogs(nullptr); }},
+        {"default log component", [] { return Address(DefaultLogComponent()); },
+         [] { SetDefaultLogComponent(nullptr); }},
+        {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
+         [] { FreeKestoDebugInfo(); }},
+    };
+    return values;
+}
+
+void ResetProcessState()
+{
+    for (const TProcessValue& value : ProcessValues())
+        value.Reset();
+}
+
+namespace
+{
+
+class TProcessStateGuard final : public testing::EmptyTestEventListener
+{
+public:
+    // The start values are those before the first test.
+    TProcessStateGuard() { ProcessValues(); }
+
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        FSnapshot.clear();
+        for (const TProcessValue& value : ProcessValues())
+            FSnapshot.push_back(value.Describe());
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        const std::vector<TProcessValue>& values = ProcessValues();
+        for (std::size_t i = 0; i < values.size() && i < FSnapshot.size(); ++i) {
+            const std::string now = values[i].Describe();
+            if (now == FSnapshot[i])
+                continue;
+            ADD_FAILURE() << "The test left the process-wide " << values[i].Name << " changed: it was \""
+                          << FSnapshot[i] << "\", it is \"" << now << "\".";
+            values[i].Reset();
+        }
+    }
+
+private:
+    std::vector<std::string> FSnapshot;
+};
+
+}  // namespace
+
+std::unique_ptr<testing::TestEventListener> NewProcessStateGuard()
+{
+    return std::make_unique<TProcessStateGuard>();
+}
+
+}  // namespace test_support

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/base/orv_types.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The values the whole process shares (globals and singletons), in one list:
+// a new global joins ProcessValues() with a text that tells two states apart
+// and a reset to the state the program starts in. The test mains install the
+// guard, which fails the test that leaves one of them changed.
+namespace test_support
+{
+
+struct TProcessValue
+{
+    const char* Name;
+    std::function<std::string()> Describe;
+    std::function<void()> Reset;  // back to the state at program start
+};
+
+const std::vector<TProcessValue>& ProcessValues();
+
+// Puts every value back as the program starts (fixtures that change many).
+void ResetProcessState();
+
+// Snapshots every value when a test starts; when it ends, a value left
+// changed fails the test and is reset, so that the next test starts clean.
+std::unique_ptr<testing::TestEventListener> NewProcessStateGuard();
+
+// Sets a global variable for the lifetime of the scope.
+template <class T> class TGlobalScope
+{
+public:
+    TGlobalScope(T& Global, T Value) : FGlobal(Global), FPrevious(Global) { FGlobal = std::move(Value); }
+    ~TGlobalScope() { FGlobal = FPrevious; }
+    TGlobalScope(const TGlobalScope&) = delete;
+    TGlobalScope& operator=(const TGlobalScope&) = delete;
+
+private:
+    T& FGlobal;
+    T FPrevious;
+};
+
+// Sets the caption language for the lifetime of the scope.
+class TCaptionLanguageScope : public TGlobalScope<TOrvLanguage>
+{
+public:
+    explicit TCaptionLanguageScope(TOrvLanguage Language) : TGlobalScope(gCaptionLanguage, Language) {}
+};
+
+}  // namespace test_support
