@@ -33,7 +33,7 @@ public:
     virtual ~IOrvPmeLibraryPartReader() = default;
     // Reads the part of its type (none when the library has none) and appends
     // to Errors what the model cannot work without, one text per breach.
-    virtual void ReadPart(const TOrvCustomInputFile* Part, QStringList& Errors) = 0;
+    virtual void ReadPart(TOrvCustomInputFile* Part, QStringList& Errors) = 0;
     // Forgets what it read.
     virtual void ClearPart() = 0;
 };

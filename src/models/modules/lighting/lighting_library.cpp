@@ -1,6 +1,7 @@
 #include "models/modules/lighting/lighting_library.h"
 
 #include "framework/template/input_file.h"
+#include "framework/template/var_file.h"
 
 namespace
 {
@@ -19,11 +20,45 @@ QString NotLoadedError()
         "l'est pas.");
 }
 
+const QString kValuesSection = QStringLiteral("V.PROJ");
+
 }  // namespace
 
-void TOrvEclLibrary::ReadPart(const TOrvCustomInputFile* Part, QStringList& Errors)
+void TOrvEclLibrary::ReadPart(TOrvCustomInputFile* Part, QStringList& Errors)
 {
     ClearPart();
+    ReadValues(Part, Errors);
+    if (Part)
+        FStrings = Part->GetLines(QStringLiteral("S.STRG")).Lines();
+    ReadDatabase(Part, Errors);
+}
+
+void TOrvEclLibrary::ReadValues(TOrvCustomInputFile* Part, QStringList& Errors)
+{
+    const TOrvCustomVarFile vars = Part ? TOrvCustomVarFile(Part, kValuesSection) : TOrvCustomVarFile();
+    // A missing value reads as -1: it must become neither a rate nor a limit.
+    const auto required = [&](double value, const char* name, int item) {
+        if (value >= 0)
+            return value;
+        Errors.append(QStringLiteral("Bibliothèque des modules, partie éclairage, section « %1 » : la valeur "
+                                     "« %2 » (élément %3) est absente ou négative.")
+                          .arg(kValuesSection, QString::fromLatin1(name))
+                          .arg(item));
+        return 0.0;
+    };
+    const auto number = [&](const char* name, int item) {
+        return required(vars.GetVarF(QString::fromLatin1(name), item), name, item);
+    };
+    FValues.InstallationHourlyRate = number("THINST", 0);
+    FValues.KwhMinimum = static_cast<int>(required(vars.GetVarI(QStringLiteral("kWHMIN"), 0), "kWHMIN", 0));
+    for (int i = 0; i < 2; ++i)
+        FValues.CostsRatio[static_cast<std::size_t>(i)] = number("AFRAT", i) / 100;
+    FValues.AidMinimum = number("AFMIN", 0);
+    FValues.AidperKwh = number("AFKWH", 0);
+}
+
+void TOrvEclLibrary::ReadDatabase(TOrvCustomInputFile* Part, QStringList& Errors)
+{
     if (!Part || !Part->SectionExists(DatabaseSection())) {
         FDatabaseError = MissingSectionError();
         Errors.append(FDatabaseError);
@@ -42,8 +77,15 @@ void TOrvEclLibrary::ReadPart(const TOrvCustomInputFile* Part, QStringList& Erro
 
 void TOrvEclLibrary::ClearPart()
 {
+    FValues = TOrveclLibraryValues{};
+    FStrings.clear();
     FDatabase.reset();
     FDatabaseError.clear();
+}
+
+QString TOrvEclLibrary::LibString(int n) const
+{
+    return n >= 0 && n < FStrings.size() ? FStrings.at(n) : QString();
 }
 
 QString TOrvEclLibrary::DatabaseError() const
@@ -65,4 +107,9 @@ TOrvEclLibrary& EclLibrary()
     static TOrvEclLibrary library;
     PmeLibrary().SetPartReader(TOrvPmeProjectType::pptEclairage, &library);
     return library;
+}
+
+QString EclLibString(int n)
+{
+    return EclLibrary().LibString(n);
 }

@@ -6,14 +6,33 @@
 #include <QString>
 #include <QStringList>
 
-// The lighting part of the module library as the lighting model reads it.
-// Its reference database (section "DB.XML") is read once per library load
-// and shared by every lighting project.
+#include <array>
+
+// The values of the lighting part's section "V.PROJ". Every one is required:
+// one that is missing or negative is a configuration error and reads 0.
+struct TOrveclLibraryValues
+{
+    double InstallationHourlyRate = 0;   // "THINST", $ per hour of installation work
+    int KwhMinimum = 0;                  // "kWHMIN", yearly kWh below which nothing is paid
+    std::array<double, 2> CostsRatio{};  // "AFRAT" items 0 and 1, / 100
+    double AidMinimum = 0;               // "AFMIN", $
+    double AidperKwh = 0;                // "AFKWH", $ per kWh
+};
+
+// The lighting part of the module library as the lighting model reads it:
+// its values ("V.PROJ"), its strings ("S.STRG", the same in both caption
+// languages) and its reference database ("DB.XML"), read once per library
+// load; the database is shared by every lighting project.
 class TOrvEclLibrary : public IOrvPmeLibraryPartReader
 {
 public:
-    void ReadPart(const TOrvCustomInputFile* Part, QStringList& Errors) override;
+    void ReadPart(TOrvCustomInputFile* Part, QStringList& Errors) override;
     void ClearPart() override;
+
+    const TOrveclLibraryValues& Values() const { return FValues; }
+    // Lighting string n (from 0); empty when the section has no line n.
+    QString LibString(int n) const;
+    const QStringList& Strings() const { return FStrings; }
 
     // The database of the last load; none before loading or when its text
     // could not be read.
@@ -26,6 +45,11 @@ public:
     static QString DatabaseSection() { return QStringLiteral("DB.XML"); }
 
 private:
+    void ReadValues(TOrvCustomInputFile* Part, QStringList& Errors);
+    void ReadDatabase(TOrvCustomInputFile* Part, QStringList& Errors);
+
+    TOrveclLibraryValues FValues;
+    QStringList FStrings;
     IXMLXelEclairageType FDatabase;
     QString FDatabaseError;
 };
@@ -36,3 +60,5 @@ private:
 // program calls it before it loads the module library, so that a faulty
 // lighting part is reported with the library's other configuration errors.
 TOrvEclLibrary& EclLibrary();
+// Lighting string n of EclLibrary().
+QString EclLibString(int n);

@@ -7,13 +7,19 @@
 namespace
 {
 
-QString LibraryText(const QString& LightingPart)
+// A module library whose lighting part holds its values, three strings and
+// the sections given.
+QString LibraryText(const QString& Sections)
 {
     return QStringLiteral("{==MAIN.varlib==}\n"
                           "[==V.FINAID==]\n"
                           "AFKWH=0.10\nAFRAT=50|50\nAFMIN=1000\nAFMAX=100000\nKWHMIN=10000\n"
-                          "{==ECL.varlib==}\n") +
-           LightingPart;
+                          "{==ECL.varlib==}\n"
+                          "[==V.PROJ==]\n"
+                          "THINST=50 // $/h\nkWHMIN=20000\nAFRAT=40|20\nAFMIN=500\nAFKWH=0.2\n"
+                          "[==S.STRG==]\n"
+                          "Total\nluminaires\nPuissance\n") +
+           Sections;
 }
 
 // The lighting part installed for the test only; the library is emptied afterwards.
@@ -76,6 +82,41 @@ TEST_F(LightingLibraryTest, BreachesOfTheDatabaseAreConfigurationErrors)
               QStringList{"Base de données de l'éclairage : La mesure d'optimisation « 2N » est absente."});
     // The database still serves.
     EXPECT_TRUE(EclLibrary().Database());
+}
+
+TEST_F(LightingLibraryTest, ValuesAndStringsOfTheLightingPart)
+{
+    EclLibrary();
+    PmeLibrary().InitLibText(LibraryText(QStringLiteral("[==DB.XML==]\n") + TestLightingDatabaseText()));
+    const TOrveclLibraryValues& values = EclLibrary().Values();
+    EXPECT_DOUBLE_EQ(values.InstallationHourlyRate, 50);
+    EXPECT_EQ(values.KwhMinimum, 20000);
+    EXPECT_DOUBLE_EQ(values.CostsRatio[0], 0.4);
+    EXPECT_DOUBLE_EQ(values.CostsRatio[1], 0.2);
+    EXPECT_DOUBLE_EQ(values.AidMinimum, 500);
+    EXPECT_DOUBLE_EQ(values.AidperKwh, 0.2);
+    EXPECT_EQ(EclLibString(0), "Total");
+    EXPECT_EQ(EclLibString(1), "luminaires");
+    EXPECT_EQ(EclLibString(3), "");
+    EXPECT_EQ(EclLibString(-1), "");
+}
+
+TEST_F(LightingLibraryTest, MissingOrNegativeValuesAreConfigurationErrorsAndReadZero)
+{
+    EclLibrary();
+    QString text = LibraryText(QStringLiteral("[==DB.XML==]\n") + TestLightingDatabaseText());
+    text.replace(QStringLiteral("THINST=50 // $/h\n"), QString());
+    text.replace(QStringLiteral("AFMIN=500"), QStringLiteral("AFMIN=-5"));
+    PmeLibrary().InitLibText(text);
+    EXPECT_EQ(
+        PmeLibrary().ConfigurationErrors(),
+        (QStringList{"Bibliothèque des modules, partie éclairage, section « V.PROJ » : la valeur « THINST » "
+                     "(élément 0) est absente ou négative.",
+                     "Bibliothèque des modules, partie éclairage, section « V.PROJ » : la valeur « AFMIN » "
+                     "(élément 0) est absente ou négative."}));
+    EXPECT_DOUBLE_EQ(EclLibrary().Values().InstallationHourlyRate, 0);
+    EXPECT_DOUBLE_EQ(EclLibrary().Values().AidMinimum, 0);
+    EXPECT_DOUBLE_EQ(EclLibrary().Values().AidperKwh, 0.2);
 }
 
 TEST_F(LightingLibraryTest, AMissingSectionIsAConfigurationError)
