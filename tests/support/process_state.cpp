@@ -131,6 +131,14 @@ const std::vector<TProcessValue>& ProcessValues()
         {"log user dialogs", [] { return Address(LogUserDialogs()); }, [] { SetLogUserDialogs(nullptr); }},
         {"default log component", [] { return Address(DefaultLogComponent()); },
          [] { SetDefaultLogComponent(nullptr); }},
+        {"Qt message handler",
+         [] {
+             // Reading the handler means setting one: the previous comes back at once.
+             const QtMessageHandler handler = qInstallMessageHandler(nullptr);
+             qInstallMessageHandler(handler);
+             return Address(reinterpret_cast<const void*>(handler));
+         },
+         [] { qInstallMessageHandler(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
     };

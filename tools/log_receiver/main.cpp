@@ -1,6 +1,7 @@
 // Listens on a log pipe ("KESTOPipeServer" unless another name is given) and
 // prints each record it receives, indented by group, until interrupted.
 
+#include "framework/base/diagnostics.h"
 #include "framework/logging/log_pipe_record.h"
 #include "framework/logging/log_pipe_server.h"
 
@@ -61,11 +62,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QTextStream err(stderr);
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.size() > 1 || arguments.value(0).startsWith(u'-'))
     {
-        err << "Usage : log_receiver [nom du canal]" << Qt::endl;
+        qCCritical(lcOrvLogging).noquote() << "Usage : log_receiver [nom du canal]";
         return 2;
     }
     const QString pipeName = arguments.value(0, QStringLiteral("KESTOPipeServer"));
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     TKestoLogPipeServer server;
     if (!server.Listen(pipeName))
     {
-        err << server.ErrorText() << Qt::endl;
+        qCCritical(lcOrvLogging).noquote() << server.ErrorText();
         return 1;
     }
     out << "En écoute sur « " << pipeName << " » (Ctrl+C pour arrêter)" << Qt::endl;
@@ -85,14 +85,14 @@ int main(int argc, char** argv)
         if (!server.Accept(PollMs))
         {
             if (!server.ErrorText().isEmpty())
-                err << server.ErrorText() << Qt::endl;
+                qCWarning(lcOrvLogging).noquote() << server.ErrorText();
             continue;
         }
         out << "--- client connecté" << Qt::endl;
         Receive(server, out);
         out << "--- client déconnecté" << Qt::endl;
         if (!server.ErrorText().isEmpty())
-            err << server.ErrorText() << Qt::endl;
+            qCWarning(lcOrvLogging).noquote() << server.ErrorText();
     }
     return 0;
 }

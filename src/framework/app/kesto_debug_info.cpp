@@ -2,6 +2,7 @@
 
 #include "framework/app/command_line.h"
 #include "framework/app/kesto_dlg.h"
+#include "framework/base/diagnostics.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/text_codec.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cstdio>
 #include <memory>
 
 namespace
@@ -19,7 +19,7 @@ const QString kSwitch = QStringLiteral("/KDPATH");
 
 void ReportOnErrorOutput(const QString& message)
 {
-    std::fprintf(stderr, "DEBUG : %s\n", DialogDisplayText(message).toLocal8Bit().constData());
+    qCWarning(lcOrvFramework).noquote() << QStringLiteral("DEBUG : ") + DialogDisplayText(message);
 }
 
 // Written at the end of the run, when the holder goes.

@@ -1,13 +1,12 @@
 #include "framework/app/kesto_temp_folder.h"
 
 #include "framework/app/kesto_os.h"
+#include "framework/base/diagnostics.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/kesto_guid.h"
 #include "framework/base/orv_exception.h"
 
 #include <QDir>
-
-#include <cstdio>
 
 TKestoTempFolder::TKestoTempFolder(const QString& folder)
     : FPath(IncludeTrailingPathDelimiter(folder) + TKestoGUID::ToString(TKestoGUID::NewGuid()) + u'/')
@@ -29,7 +28,7 @@ TKestoTempFolder::~TKestoTempFolder()
     try {
         Delete();
     } catch (const EOrvException& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        qCWarning(lcOrvFramework).noquote() << error.Message();
     }
 }
 

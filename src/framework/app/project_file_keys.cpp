@@ -1,5 +1,6 @@
 #include "framework/app/project_file_keys.h"
 
+#include "framework/base/diagnostics.h"
 #include "framework/base/ini_file.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
@@ -7,8 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <cstdio>
 
 const QString TProjectFileKeys::FileName = QStringLiteral("ProjectFileKeys.ini");
 const QString TProjectFileKeys::Section = QStringLiteral("ProjectFileKeys");
@@ -56,10 +55,9 @@ void TProjectFileKeys::TellExposure(const QString& path) const
         return;
     FExposureTold = true;
     const QString text = ExposureText(path);
-    // Said on standard error as well: the log may be off, and whoever
+    // Said on the error output as well: the log may be off, and whoever
     // installed the program reads this when starting it from a terminal.
-    std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    qCWarning(lcOrvFramework).noquote() << text;
     if (FLog)
         FLog(text);
 }

@@ -1,8 +1,7 @@
 #include "framework/app/scripted_dialog_backend.h"
 
+#include "framework/base/diagnostics.h"
 #include "framework/base/orv_exception.h"
-
-#include <cstdio>
 
 namespace
 {
@@ -18,7 +17,7 @@ void Echo(const TKestoTaskDialog& dialog)
     QString text = dialog.Title.isEmpty() ? dialog.Instruction : dialog.Title + QStringLiteral(" : ") + dialog.Instruction;
     if (!dialog.Content.isEmpty())
         text += u'\n' + dialog.Content;
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    qCInfo(lcOrvFramework).noquote() << text;
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "framework/localization/velta_localizer.h"
 
+#include "framework/base/diagnostics.h"
 #include "framework/base/orv_exception.h"
 #include "framework/base/string_list.h"
 #include "framework/localization/caption_table.h"
-
-#include <QDebug>
 
 #include <algorithm>
 #include <memory>
@@ -56,7 +55,7 @@ void TVeltaLocalizer::AddRessString(const QString& RessName, const TResStringRec
 {
     const QString key = RessName.toCaseFolded();
     if (FIndexByName.contains(key))
-        qDebug().noquote() << QStringLiteral("Ressource : %1 déjà défini").arg(RessName);
+        qCDebug(lcOrvFramework).noquote() << QStringLiteral("Ressource : %1 déjà défini").arg(RessName);
     const int index = Count();
     const QString text = RessAddr.Text.toString();
     FEntries.push_back(TEntry{RessName, &RessAddr, {text, text}});

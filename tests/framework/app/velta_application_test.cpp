@@ -5,7 +5,7 @@
 #include "framework/localization/velta_localizer.h"
 #include "framework/logging/adv_log_window_comp.h"
 #include "framework/logging/log_window.h"
-#include "support/captured_stderr.h"
+#include "support/captured_messages.h"
 #include "support/process_state.h"
 
 #include <QDir>
@@ -252,12 +252,14 @@ TEST_F(VeltaApplicationTest, AKeyFileOthersCanReadServesAndIsToldOnce)
         app.SetApp(vaaXel_REFRIGERATION);
         app.SetAppVersion(21);
 
-        TCapturedStderr captured;
+        TCapturedMessages captured;
         EXPECT_EQ(app.EncryptionKey(), MadeUpKey(10)) << c.Name;
         EXPECT_EQ(app.EncryptionKey(), MadeUpKey(10)) << c.Name;
 
         const QString told = TProjectFileKeys::ExposureText(path);
-        EXPECT_EQ(QString::fromLocal8Bit(captured.Text()), c.Told ? told + u'\n' : QString()) << c.Name;
+        EXPECT_EQ(captured.Texts(QStringLiteral("orv.framework")), c.Told ? QStringList{told} : QStringList())
+            << c.Name;
+        EXPECT_EQ(captured.Messages().size(), c.Told ? 1 : 0) << c.Name;
         const auto& entries = log.LogWindow()->Root().Children();
         ASSERT_EQ(entries.size(), c.Told ? 1u : 0u) << c.Name;
         if (c.Told) {

@@ -1,5 +1,6 @@
 #include "framework/logging/widgets/adv_log_window_form.h"
 
+#include "framework/base/diagnostics.h"
 #include "framework/logging/adv_log_window_comp.h"
 #include "framework/logging/log_export.h"
 #include "framework/logging/log_links.h"
@@ -83,8 +84,8 @@ public:
         catch (const std::exception&)
         {
             // Drawing goes on; the node is named for whoever debugs it.
-            qWarning("Progression non dessinée pour le noeud %s",
-                     qUtf8Printable(node->Data().FsGUID));
+            qCWarning(lcOrvLogging).noquote()
+                << "Progression non dessinée pour le noeud" << node->Data().FsGUID;
         }
     }
 };
