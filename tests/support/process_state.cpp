@@ -1,5 +1,8 @@
 #include "support/process_state.h"
 
+#include "document/core/document_dialogs.h"
+#include "document/core/locked_files.h"
+#include "document/core/project_file_codec.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_debug_info.h"
@@ -139,6 +142,12 @@ const std::vector<TProcessValue>& ProcessValues()
              return Address(reinterpret_cast<const void*>(handler));
          },
          [] { qInstallMessageHandler(nullptr); }},
+        {"project file edition", [] { return Address(InstalledProjectFileEdition()); },
+         [] { SetProjectFileEdition(nullptr); }},
+        {"input query back end", [] { return Address(InstalledInputQueryBackend()); },
+         [] { SetInputQueryBackend(nullptr); }},
+        {"locked files", [] { return Number(OrvLockedFiles().Count()) + " held"; },
+         [] { OrvLockedFiles().Clear(); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
     };

@@ -43,6 +43,11 @@ void SetInputQueryBackend(IOrvInputQueryBackend* backend)
     gInputQueryBackend = backend;
 }
 
+IOrvInputQueryBackend* InstalledInputQueryBackend()
+{
+    return gInputQueryBackend;
+}
+
 bool ShowInputQuery(const QString& Caption, const QString& Prompt, QString& Value)
 {
     TOrvInputQuery query;

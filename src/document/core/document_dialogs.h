@@ -52,6 +52,8 @@ public:
 IOrvInputQueryBackend& InputQueryBackend();
 // Not owned; nullptr restores the one without screen.
 void SetInputQueryBackend(IOrvInputQueryBackend* backend);
+// The back end set, nullptr while queries are answered without screen.
+IOrvInputQueryBackend* InstalledInputQueryBackend();
 
 // True on OK; `Value` then takes the edited text unless it is empty. False
 // on Cancel, `Value` unchanged.

@@ -39,9 +39,15 @@ int OpenFile(const QString& name, int flags)
 
 TOrvLockedFiles::~TOrvLockedFiles()
 {
+    Clear();
+}
+
+void TOrvLockedFiles::Clear()
+{
     for (const Entry& entry : FEntries)
         if (entry.Handle >= 0)
             ::close(entry.Handle);
+    FEntries.clear();
 }
 
 int TOrvLockedFiles::IndexOf(const QString& canonicalName) const

@@ -34,6 +34,8 @@ public:
     bool IsFileInUse(const QString& fileName) const;
 
     int Count() const { return static_cast<int>(FEntries.size()); }
+    // Releases every lock held.
+    void Clear();
 
 private:
     struct Entry

@@ -70,6 +70,11 @@ void SetProjectFileEdition(IOrvProjectFileEdition* edition)
     gEdition = edition;
 }
 
+IOrvProjectFileEdition* InstalledProjectFileEdition()
+{
+    return gEdition;
+}
+
 const QString& DefaultProjectFileKey()
 {
     static const QString sentinel(3, QChar(0));

@@ -25,6 +25,8 @@ public:
 IOrvProjectFileEdition& ProjectFileEdition();
 // Not owned; nullptr restores the one that asks the application object.
 void SetProjectFileEdition(IOrvProjectFileEdition* edition);
+// The edition set, nullptr while the one that asks the application answers.
+IOrvProjectFileEdition* InstalledProjectFileEdition();
 
 // Three NUL characters: passed as a key, it stands for the edition's key.
 // Any other text, the empty one included, is used as it stands.
