@@ -18,12 +18,13 @@ bool DeclaresWindowsCodePage(const QByteArray& bytes)
 
 }  // namespace
 
-pugi::xml_parse_result LoadXmlBytes(pugi::xml_document& document, const QByteArray& bytes)
+pugi::xml_parse_result LoadXmlBytes(pugi::xml_document& document, const QByteArray& bytes,
+                                    unsigned int options)
 {
     if (DetectBom(bytes) == TTextEncoding::teNone && DeclaresWindowsCodePage(bytes)) {
         const QByteArray utf8 = FromWindows1252(bytes).toUtf8();
-        return document.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default,
+        return document.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options,
                                     pugi::encoding_utf8);
     }
-    return document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), options);
 }

@@ -9,4 +9,6 @@
 // A file without byte-order mark whose declaration names the Windows code
 // page is decoded as such first: the parser itself only knows Latin-1, and
 // would read the accented letters of such a file as broken UTF-8.
-pugi::xml_parse_result LoadXmlBytes(pugi::xml_document& document, const QByteArray& bytes);
+// `options` are the parser's flags (pugi::parse_default unless given).
+pugi::xml_parse_result LoadXmlBytes(pugi::xml_document& document, const QByteArray& bytes,
+                                    unsigned int options = pugi::parse_default);

@@ -1,0 +1,78 @@
+#include "document/core/xml_document_io.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+// A cipher adds at most one block to the text.
+constexpr qint64 CipherOverhead = 8;
+
+void CheckFileSize(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (info.exists() && info.size() > TXMLDocument::MaxLoadSize() + CipherOverhead)
+        throw EXMLDocumentError(
+            QStringLiteral("Document XML refusé : il dépasse la taille permise (%1 octets).")
+                .arg(TXMLDocument::MaxLoadSize()));
+}
+
+void Truncate(QIODevice& Stream)
+{
+    if (auto* buffer = qobject_cast<QBuffer*>(&Stream))
+        buffer->buffer().clear();
+    else if (auto* file = qobject_cast<QFileDevice*>(&Stream))
+        file->resize(0);
+    Stream.seek(0);
+}
+
+int ClientKind()
+{
+    return static_cast<int>(ProjectFileEncryptType(ProjectFileEdition().Client()));
+}
+
+}  // namespace
+
+std::unique_ptr<TXMLDocument> LoadXMLDocumentFromFile(const QString& FileName, const QString& Key)
+{
+    auto doc = std::make_unique<TXMLDocument>();
+    LoadXMLDocumentFileInto(FileName, *doc, Key);
+    return doc;
+}
+
+std::unique_ptr<TXMLDocument> LoadXMLDocumentFromStream(QIODevice& Stream, const QString& Key)
+{
+    auto doc = std::make_unique<TXMLDocument>();
+    doc->LoadFromBytes(ReadProjectStreamText(Stream, Key));
+    return doc;
+}
+
+void LoadXMLDocumentFileInto(const QString& FileName, TXMLDocument& Doc, const QString& Key)
+{
+    CheckFileSize(FileName);
+    Doc.LoadFromBytes(ReadProjectFileText(FileName, Key));
+}
+
+void SaveXMLDocumentToFile(const QString& FileName, const TXMLDocument& Doc, const QString& Key)
+{
+    SaveXMLDocumentToFileAs(FileName, Doc, ClientKind(), Key);
+}
+
+void SaveXMLDocumentToFileAs(const QString& FileName, const TXMLDocument& Doc, int Kind, const QString& Key)
+{
+    WriteProjectFileAs(FileName, Doc.SaveToBytes(), Kind, Key);
+}
+
+void SaveXMLDocumentToStream(QIODevice& Stream, const TXMLDocument& Doc, const QString& Key)
+{
+    SaveXMLDocumentToStreamAs(Stream, Doc, ClientKind(), Key);
+}
+
+void SaveXMLDocumentToStreamAs(QIODevice& Stream, const TXMLDocument& Doc, int Kind, const QString& Key)
+{
+    const QByteArray stored = EncipherProjectText(Doc.SaveToBytes(), Kind, Key);
+    Truncate(Stream);
+    Stream.write(stored);
+}

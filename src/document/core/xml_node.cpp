@@ -1,0 +1,414 @@
+#include "document/core/xml_node.h"
+
+#include "framework/base/text_codec.h"
+#include "framework/base/var_convert.h"
+#include "framework/base/xml_bytes.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace
+{
+
+qint64 gMaxLoadSize = 256LL * 1024 * 1024;
+
+pugi::xml_node Node(pugi::xml_node_struct* node)
+{
+    return pugi::xml_node(node);
+}
+
+std::string Utf8(QStringView text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString FromUtf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+std::vector<TXMLClassEntry>& ClassRegistry()
+{
+    static std::vector<TXMLClassEntry> registry;
+    return registry;
+}
+
+// The deepest element nesting, walked without recursion.
+int Depth(const pugi::xml_node& root)
+{
+    int deepest = 0;
+    int depth = 0;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element)
+            deepest = std::max(deepest, depth + 1);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node == root)
+                return deepest;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return deepest;
+}
+
+}  // namespace
+
+bool RegisterXMLClass(QStringView name, std::span<const TXMLChildRow> (*rows)())
+{
+    ClassRegistry().push_back({name, rows});
+    return true;
+}
+
+std::span<const TXMLClassEntry> RegisteredXMLClasses()
+{
+    return ClassRegistry();
+}
+
+// --- TXMLNode
+
+TXMLNode::~TXMLNode() = default;
+
+TXMLNodeFactory TXMLNode::FactoryFor(QStringView tag) const
+{
+    for (const TXMLChildRow& row : ChildTable())
+        if (row.Tag == tag)
+            return row.Factory;
+    return nullptr;
+}
+
+QString TXMLNode::LocalName() const
+{
+    return FromUtf8(Node(FNode).name());
+}
+
+TXMLNode* TXMLNode::ParentNode() const
+{
+    const pugi::xml_node parent = Node(FNode).parent();
+    if (!parent || parent.type() != pugi::node_element)
+        return nullptr;
+    return FDocument->Wrap(parent.internal_object());
+}
+
+QString TXMLNode::Text() const
+{
+    return FromUtf8(Node(FNode).text().get());
+}
+
+void TXMLNode::SetText(const QString& value)
+{
+    if (!FNode)
+        return;
+    pugi::xml_node node = Node(FNode);
+    if (!value.isEmpty()) {
+        node.text().set(Utf8(value).c_str());
+        return;
+    }
+    // An empty text is no text node at all, so that the element saves as <X/>.
+    for (pugi::xml_node child = node.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            node.remove_child(child);
+        child = next;
+    }
+}
+
+bool TXMLNode::HasAttribute(QStringView name) const
+{
+    return !Node(FNode).attribute(Utf8(name).c_str()).empty();
+}
+
+QString TXMLNode::Attribute(QStringView name) const
+{
+    return FromUtf8(Node(FNode).attribute(Utf8(name).c_str()).value());
+}
+
+void TXMLNode::SetAttribute(QStringView name, const QString& value)
+{
+    if (!FNode)
+        return;
+    pugi::xml_node node = Node(FNode);
+    const std::string key = Utf8(name);
+    pugi::xml_attribute attribute = node.attribute(key.c_str());
+    if (!attribute)
+        attribute = node.append_attribute(key.c_str());
+    attribute.set_value(Utf8(value).c_str());
+}
+
+void TXMLNode::RemoveAttribute(QStringView name)
+{
+    if (FNode)
+        Node(FNode).remove_attribute(Utf8(name).c_str());
+}
+
+TXMLNode* TXMLNode::FindChildNode(QStringView tag) const
+{
+    if (!FNode)
+        return nullptr;
+    const pugi::xml_node child = Node(FNode).child(Utf8(tag).c_str());
+    return child ? FDocument->Wrap(child.internal_object()) : nullptr;
+}
+
+TXMLNode* TXMLNode::ChildNode(QStringView tag)
+{
+    if (TXMLNode* found = FindChildNode(tag))
+        return found;
+    if (!FNode) {
+        // A dead wrapper answers a dead child of the right class.
+        TXMLNodeFactory factory = FactoryFor(tag);
+        std::unique_ptr<TXMLNode> orphan = factory ? factory() : std::make_unique<TXMLNode>();
+        orphan->FDocument = FDocument;
+        FDocument->FGraveyard.push_back(std::move(orphan));
+        return FDocument->FGraveyard.back().get();
+    }
+    return AppendChild(tag);
+}
+
+TXMLNode* TXMLNode::SlotChild(int slot, QStringView tag)
+{
+    if (FSlots.empty())
+        FSlots.assign(ChildTable().size(), nullptr);
+    TXMLNode*& cached = FSlots[static_cast<size_t>(slot)];
+    if (!cached || !cached->IsAlive())
+        cached = ChildNode(tag);
+    return cached;
+}
+
+void TXMLNode::ForgetChild(const TXMLNode* child)
+{
+    std::replace(FSlots.begin(), FSlots.end(), const_cast<TXMLNode*>(child), static_cast<TXMLNode*>(nullptr));
+}
+
+QString TXMLNode::ChildText(QStringView tag)
+{
+    return ChildNode(tag)->Text();
+}
+
+void TXMLNode::SetChildText(QStringView tag, const QString& value)
+{
+    ChildNode(tag)->SetText(value);
+}
+
+int TXMLNode::TextAsInteger(const QString& text)
+{
+    return VarToIntDef(text.isEmpty() ? QVariant() : QVariant(text), 0);
+}
+
+int TXMLNode::ChildInteger(QStringView tag)
+{
+    return TextAsInteger(ChildText(tag));
+}
+
+void TXMLNode::SetChildInteger(QStringView tag, int value)
+{
+    SetChildText(tag, QString::number(value));
+}
+
+bool TXMLNode::ChildBoolean(QStringView tag)
+{
+    return ChildInteger(tag) > 0;
+}
+
+void TXMLNode::SetChildBoolean(QStringView tag, bool value)
+{
+    SetChildText(tag, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+TXMLNode* TXMLNode::AppendChild(QStringView tag)
+{
+    return InsertChildBefore(tag, nullptr);
+}
+
+TXMLNode* TXMLNode::InsertChildBefore(QStringView tag, TXMLNode* before)
+{
+    if (!FNode)
+        return nullptr;
+    pugi::xml_node node = Node(FNode);
+    const std::string name = Utf8(tag);
+    const pugi::xml_node child = before && before->FNode && Node(before->FNode).parent() == node
+                                     ? node.insert_child_before(name.c_str(), Node(before->FNode))
+                                     : node.append_child(name.c_str());
+    return FDocument->Wrap(child.internal_object());
+}
+
+std::vector<TXMLNode*> TXMLNode::ChildElements() const
+{
+    std::vector<TXMLNode*> children;
+    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            children.push_back(FDocument->Wrap(child.internal_object()));
+    return children;
+}
+
+TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
+{
+    if (!FNode || !source.FNode)
+        return nullptr;
+    const pugi::xml_node copy = Node(FNode).append_copy(Node(source.FNode));
+    return FDocument->Wrap(copy.internal_object());
+}
+
+void TXMLNode::DeleteChild(TXMLNode* child)
+{
+    if (!child || !FNode || !child->FNode)
+        return;
+    const pugi::xml_node node = Node(child->FNode);
+    if (node.parent() != Node(FNode))
+        throw EOrvException(QStringLiteral("DeleteChild : l'élément « %1 » n'est pas un enfant de « %2 »")
+                                .arg(child->LocalName(), LocalName()));
+    ForgetChild(child);
+    FDocument->Bury(child->FNode);
+    Node(FNode).remove_child(node);
+}
+
+bool TXMLNode::IsEmptyElement() const
+{
+    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return false;
+    return true;
+}
+
+void TXMLNode::RaiseWrongClass(const TXMLNode& node)
+{
+    throw EOrvException(
+        QStringLiteral("Élément « %1 » : classe de liaison inattendue").arg(node.LocalName()));
+}
+
+// --- TXMLDocument
+
+TXMLDocument::TXMLDocument() : FDocument(std::make_unique<pugi::xml_document>()) {}
+
+TXMLDocument::~TXMLDocument() = default;
+
+qint64 TXMLDocument::MaxLoadSize()
+{
+    return gMaxLoadSize;
+}
+
+void TXMLDocument::SetMaxLoadSize(qint64 value)
+{
+    gMaxLoadSize = value;
+}
+
+void TXMLDocument::LoadFromBytes(const QByteArray& bytes)
+{
+    if (bytes.size() > gMaxLoadSize)
+        throw EXMLDocumentError(
+            QStringLiteral("Document XML refusé : il dépasse la taille permise (%1 octets).")
+                .arg(gMaxLoadSize));
+    auto parsed = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result =
+        LoadXmlBytes(*parsed, bytes, pugi::parse_default | pugi::parse_doctype);
+    for (pugi::xml_node node = parsed->first_child(); node; node = node.next_sibling())
+        if (node.type() == pugi::node_doctype)
+            throw EXMLDocumentError(
+                QStringLiteral("Document XML refusé : une déclaration DOCTYPE n'est pas permise."));
+    if (!result)
+        throw EXMLDocumentError(QStringLiteral("Document XML invalide : %1 (position %2).")
+                                    .arg(QString::fromUtf8(result.description()))
+                                    .arg(result.offset));
+    if (Depth(*parsed) > MaxDepth)
+        throw EXMLDocumentError(
+            QStringLiteral("Document XML refusé : imbrication de plus de %1 niveaux.").arg(MaxDepth));
+    BuryAll();
+    FDocument = std::move(parsed);
+}
+
+QByteArray TXMLDocument::SaveToBytes() const
+{
+    std::ostringstream out;
+    FDocument->save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>") +
+           QByteArray::fromStdString(out.str());
+}
+
+TXMLNode* TXMLDocument::DocumentElement()
+{
+    const pugi::xml_node root = FDocument->document_element();
+    return root ? Wrap(root.internal_object()) : nullptr;
+}
+
+TXMLNode* TXMLDocument::EnsureDocumentElement(QStringView tag)
+{
+    pugi::xml_node root = FDocument->document_element();
+    if (!root)
+        root = FDocument->append_child(Utf8(tag).c_str());
+    return Wrap(root.internal_object());
+}
+
+TXMLNode* TXMLDocument::RebindDocumentElement()
+{
+    const pugi::xml_node root = FDocument->document_element();
+    Bury(root.internal_object());
+    return Wrap(root.internal_object());
+}
+
+TXMLNode* TXMLDocument::Wrap(pugi::xml_node_struct* node)
+{
+    const auto found = FWrappers.find(node);
+    if (found != FWrappers.end())
+        return found->second.get();
+    const pugi::xml_node element(node);
+    TXMLNodeFactory factory = nullptr;
+    const pugi::xml_node parent = element.parent();
+    if (parent.type() == pugi::node_element)
+        factory = Wrap(parent.internal_object())->FactoryFor(FromUtf8(element.name()));
+    else
+        factory = FRootFactory;
+    std::unique_ptr<TXMLNode> wrapper = factory ? factory() : std::make_unique<TXMLNode>();
+    wrapper->FDocument = this;
+    wrapper->FNode = node;
+    TXMLNode* result = wrapper.get();
+    FWrappers.emplace(node, std::move(wrapper));
+    return result;
+}
+
+void TXMLDocument::Bury(pugi::xml_node_struct* top)
+{
+    // Pre-order walk of the subtree without recursion.
+    const pugi::xml_node root(top);
+    pugi::xml_node node = root;
+    while (node) {
+        const auto found = FWrappers.find(node.internal_object());
+        if (found != FWrappers.end()) {
+            found->second->FNode = nullptr;
+            found->second->FSlots.clear();
+            FGraveyard.push_back(std::move(found->second));
+            FWrappers.erase(found);
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        if (node == root)
+            break;
+        node = node.next_sibling();
+    }
+}
+
+void TXMLDocument::BuryAll()
+{
+    for (auto& [node, wrapper] : FWrappers) {
+        wrapper->FNode = nullptr;
+        wrapper->FSlots.clear();
+        FGraveyard.push_back(std::move(wrapper));
+    }
+    FWrappers.clear();
+}
+
+void TXMLDocument::CollectGarbage()
+{
+    FGraveyard.clear();
+}

@@ -1,0 +1,299 @@
+#pragma once
+
+#include "framework/base/orv_exception.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace pugi
+{
+class xml_document;
+struct xml_node_struct;
+}  // namespace pugi
+
+class TXMLDocument;
+class TXMLNode;
+
+// A document that cannot be loaded: not XML, too large, too deep, or with a
+// document type declaration.
+class EXMLDocumentError : public EOrvException
+{
+public:
+    using EOrvException::EOrvException;
+};
+
+// How a class reaches one registered child.
+enum class TXMLChildKind
+{
+    Value,    // a value element
+    Element,  // an element of its own class
+    Text,     // a plain child read and written as its text
+    Integer,  // a plain child holding a whole number
+    Boolean,  // a plain child holding "1" or "0"
+    List,     // a collection element
+};
+
+using TXMLNodeFactory = std::unique_ptr<TXMLNode> (*)();
+
+template <class T> std::unique_ptr<TXMLNode> TXMLNodeFactoryOf()
+{
+    return std::make_unique<T>();
+}
+
+// One registered child of a class: its tag and the class that wraps it
+// (none for plain children).
+struct TXMLChildRow
+{
+    TXMLChildKind Kind;
+    QStringView Tag;
+    TXMLNodeFactory Factory;
+};
+
+// Every class declared with ORV_XML_CHILDREN, for the tests that walk them.
+struct TXMLClassEntry
+{
+    QStringView Name;
+    std::span<const TXMLChildRow> (*Rows)();
+};
+bool RegisterXMLClass(QStringView name, std::span<const TXMLChildRow> (*rows)());
+std::span<const TXMLClassEntry> RegisteredXMLClasses();
+
+// The wrapper of one element of a TXMLDocument. The document makes exactly
+// one wrapper per element, of the class that the parent's table registers
+// for the element's tag, and keeps it as long as the element lives; change
+// handlers live in the wrapper, so every path to an element reaches them.
+// Once its element is deleted a wrapper is dead: it stays valid memory
+// until the document collects its garbage, reads give empty values and
+// writes do nothing.
+class TXMLNode
+{
+public:
+    TXMLNode() = default;
+    virtual ~TXMLNode();
+    TXMLNode(const TXMLNode&) = delete;
+    TXMLNode& operator=(const TXMLNode&) = delete;
+
+    // The children this class registers; a plain element registers none.
+    virtual std::span<const TXMLChildRow> ChildTable() const { return {}; }
+    // The class of a child of this tag: the table's, else a plain element.
+    virtual TXMLNodeFactory FactoryFor(QStringView tag) const;
+
+    TXMLDocument* OwnerDocument() const { return FDocument; }
+    bool IsAlive() const { return FNode != nullptr; }
+    QString LocalName() const;
+    // None for the document element.
+    TXMLNode* ParentNode() const;
+
+    // The element's own text (its first text child).
+    QString Text() const;
+    void SetText(const QString& value);
+
+    bool HasAttribute(QStringView name) const;
+    // Empty when absent.
+    QString Attribute(QStringView name) const;
+    void SetAttribute(QStringView name, const QString& value);
+    void RemoveAttribute(QStringView name);
+
+    // The first child element of that tag, appended empty when missing.
+    TXMLNode* ChildNode(QStringView tag);
+    // The same, never creating; none when missing.
+    TXMLNode* FindChildNode(QStringView tag) const;
+    template <class T> T* ChildByName(QStringView tag) { return As<T>(ChildNode(tag)); }
+    template <class T> T* FindChild(QStringView tag) const
+    {
+        TXMLNode* child = FindChildNode(tag);
+        return child ? As<T>(child) : nullptr;
+    }
+
+    // Plain children; reading creates a missing child, as every getter does.
+    QString ChildText(QStringView tag);
+    void SetChildText(QStringView tag, const QString& value);
+    int ChildInteger(QStringView tag);  // 0 when empty or not a number
+    void SetChildInteger(QStringView tag, int value);
+    bool ChildBoolean(QStringView tag);  // true above 0
+    void SetChildBoolean(QStringView tag, bool value);
+
+    // A new empty child element, appended as the last child or inserted
+    // before `before` (appended when `before` is none).
+    TXMLNode* AppendChild(QStringView tag);
+    TXMLNode* InsertChildBefore(QStringView tag, TXMLNode* before);
+    // Child elements in order.
+    std::vector<TXMLNode*> ChildElements() const;
+    // A copy of `source` (of any document) appended as the last child, with
+    // fresh wrappers and no handlers.
+    TXMLNode* AppendDeepCopy(const TXMLNode& source);
+    // Removes `child` and its subtree; their wrappers die and are freed by
+    // the document's CollectGarbage. Raises when `child` is not a child.
+    void DeleteChild(TXMLNode* child);
+    // No child element.
+    bool IsEmptyElement() const;
+
+    // A plain child's whole number (VarToIntDef with 0).
+    static int TextAsInteger(const QString& text);
+
+    // The wrapper as T; raises when the element is of another class.
+    template <class T> static T* As(TXMLNode* node)
+    {
+        if (!node)
+            return nullptr;
+        T* typed = dynamic_cast<T*>(node);
+        if (!typed)
+            RaiseWrongClass(*node);
+        return typed;
+    }
+
+protected:
+    // The child of a registered slot, cached once reached.
+    TXMLNode* SlotChild(int slot, QStringView tag);
+    template <class T> T* SlotChildAs(int slot, QStringView tag) { return As<T>(SlotChild(slot, tag)); }
+
+private:
+    friend class TXMLDocument;
+    [[noreturn]] static void RaiseWrongClass(const TXMLNode& node);
+    void ForgetChild(const TXMLNode* child);
+
+    TXMLDocument* FDocument = nullptr;
+    pugi::xml_node_struct* FNode = nullptr;
+    std::vector<TXMLNode*> FSlots;
+};
+
+// A parsed XML document and the wrappers of its elements.
+class TXMLDocument
+{
+public:
+    TXMLDocument();
+    ~TXMLDocument();
+    TXMLDocument(const TXMLDocument&) = delete;
+    TXMLDocument& operator=(const TXMLDocument&) = delete;
+
+    // The largest document loaded, in bytes (256 MB unless set).
+    static qint64 MaxLoadSize();
+    static void SetMaxLoadSize(qint64 value);
+    // Deeper element nesting is refused.
+    static constexpr int MaxDepth = 64;
+
+    // Replaces the content by the parsed bytes: the encoding is the one a
+    // byte-order mark names, else the declaration's (windows-1252
+    // included), else UTF-8. Raises EXMLDocumentError (the content is then
+    // left as it was) for a document over the size cap, a document type
+    // declaration, nesting deeper than MaxDepth or bytes that are no XML.
+    void LoadFromBytes(const QByteArray& bytes);
+    // UTF-8 with byte-order mark, our own declaration, no indentation.
+    QByteArray SaveToBytes() const;
+
+    // The document element, none when the document is empty.
+    TXMLNode* DocumentElement();
+    // Binds the document element with class T (an empty document gets one
+    // of that tag) and answers it.
+    template <class T> T* DocumentElementAs(QStringView tag)
+    {
+        FRootFactory = &TXMLNodeFactoryOf<T>;
+        TXMLNode* root = EnsureDocumentElement(tag);
+        // A root first reached with another class is bound again, with
+        // everything below it.
+        if (!dynamic_cast<T*>(root))
+            root = RebindDocumentElement();
+        return TXMLNode::As<T>(root);
+    }
+
+    // Frees the wrappers of deleted elements. Run it when no handler can
+    // be running (at idle, on close).
+    void CollectGarbage();
+    int DeadWrapperCount() const { return static_cast<int>(FGraveyard.size()); }
+    int WrapperCount() const { return static_cast<int>(FWrappers.size()); }
+
+private:
+    friend class TXMLNode;
+    TXMLNode* Wrap(pugi::xml_node_struct* node);
+    TXMLNode* EnsureDocumentElement(QStringView tag);
+    TXMLNode* RebindDocumentElement();
+    // Moves the wrappers of `node` and everything below it to the graveyard.
+    void Bury(pugi::xml_node_struct* node);
+    void BuryAll();
+
+    std::unique_ptr<pugi::xml_document> FDocument;
+    std::unordered_map<pugi::xml_node_struct*, std::unique_ptr<TXMLNode>> FWrappers;
+    std::vector<std::unique_ptr<TXMLNode>> FGraveyard;
+    TXMLNodeFactory FRootFactory = nullptr;
+};
+
+// Declares the registered children of a class from an X-macro list of rows
+// X(Kind, Tag, Class) (Class is ignored for plain kinds): the slot enum,
+// the child table, the class's entry in the registry and the accessors:
+// `Class* Get_Tag()` for value elements, elements and lists; `Get_Tag()`
+// and `Set_Tag(v)` of QString, int or bool for plain children. A getter
+// creates a missing child. The tag is the row's spelling, as stored.
+#define ORV_XML_CHILDREN(ClassName, ROWS)                                                                    \
+public:                                                                                                      \
+    enum class Slot                                                                                          \
+    {                                                                                                        \
+        ROWS(ORV_XML_SLOT_) SlotCount                                                                        \
+    };                                                                                                       \
+    static std::span<const TXMLChildRow> ChildRows()                                                         \
+    {                                                                                                        \
+        static const TXMLChildRow rows[] = {ROWS(ORV_XML_ROW_)};                                             \
+        return rows;                                                                                         \
+    }                                                                                                        \
+    std::span<const TXMLChildRow> ChildTable() const override                                                \
+    {                                                                                                        \
+        return ChildRows();                                                                                  \
+    }                                                                                                        \
+    ROWS(ORV_XML_ACCESSORS_)                                                                                 \
+                                                                                                             \
+private:                                                                                                     \
+    static inline const bool ClassRegistered = RegisterXMLClass(u"" #ClassName, &ClassName::ChildRows);      \
+                                                                                                             \
+public:
+
+#define ORV_XML_SLOT_(Kind, Tag, Class) Tag,
+#define ORV_XML_ROW_(Kind, Tag, Class)                                                                       \
+    TXMLChildRow{TXMLChildKind::Kind, u"" #Tag, ORV_XML_FACTORY_##Kind(Class)},
+#define ORV_XML_FACTORY_Value(Class) &TXMLNodeFactoryOf<Class>
+#define ORV_XML_FACTORY_Element(Class) &TXMLNodeFactoryOf<Class>
+#define ORV_XML_FACTORY_List(Class) &TXMLNodeFactoryOf<Class>
+#define ORV_XML_FACTORY_Text(Class) nullptr
+#define ORV_XML_FACTORY_Integer(Class) nullptr
+#define ORV_XML_FACTORY_Boolean(Class) nullptr
+#define ORV_XML_ACCESSORS_(Kind, Tag, Class) ORV_XML_ACCESSOR_##Kind(Tag, Class)
+#define ORV_XML_NODE_GETTER_(Tag, Class)                                                                     \
+    Class* Get_##Tag()                                                                                       \
+    {                                                                                                        \
+        return SlotChildAs<Class>(static_cast<int>(Slot::Tag), u"" #Tag);                                    \
+    }
+#define ORV_XML_ACCESSOR_Value(Tag, Class) ORV_XML_NODE_GETTER_(Tag, Class)
+#define ORV_XML_ACCESSOR_Element(Tag, Class) ORV_XML_NODE_GETTER_(Tag, Class)
+#define ORV_XML_ACCESSOR_List(Tag, Class) ORV_XML_NODE_GETTER_(Tag, Class)
+#define ORV_XML_ACCESSOR_Text(Tag, Class)                                                                    \
+    QString Get_##Tag()                                                                                      \
+    {                                                                                                        \
+        return SlotChild(static_cast<int>(Slot::Tag), u"" #Tag)->Text();                                     \
+    }                                                                                                        \
+    void Set_##Tag(const QString& value)                                                                     \
+    {                                                                                                        \
+        SlotChild(static_cast<int>(Slot::Tag), u"" #Tag)->SetText(value);                                    \
+    }
+#define ORV_XML_ACCESSOR_Integer(Tag, Class)                                                                 \
+    int Get_##Tag()                                                                                          \
+    {                                                                                                        \
+        return TXMLNode::TextAsInteger(SlotChild(static_cast<int>(Slot::Tag), u"" #Tag)->Text());            \
+    }                                                                                                        \
+    void Set_##Tag(int value)                                                                                \
+    {                                                                                                        \
+        SlotChild(static_cast<int>(Slot::Tag), u"" #Tag)->SetText(QString::number(value));                   \
+    }
+#define ORV_XML_ACCESSOR_Boolean(Tag, Class)                                                                 \
+    bool Get_##Tag()                                                                                         \
+    {                                                                                                        \
+        return TXMLNode::TextAsInteger(SlotChild(static_cast<int>(Slot::Tag), u"" #Tag)->Text()) > 0;        \
+    }                                                                                                        \
+    void Set_##Tag(bool value)                                                                               \
+    {                                                                                                        \
+        SlotChild(static_cast<int>(Slot::Tag), u"" #Tag)                                                     \
+            ->SetText(value ? QStringLiteral("1") : QStringLiteral("0"));                                    \
+    }

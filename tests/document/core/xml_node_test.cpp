@@ -1,0 +1,189 @@
+#include "document/core/xml_node.h"
+
+#include "document/core/xml_element_vokelle.h"
+#include "document/core/xml_node_collection.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class TXMLTestZone;
+using TXMLTestZones = TXMLNodeCollection<TXMLTestZone, u"Zone">;
+
+#define TXMLTESTZONE_CHILDREN(X)                                                                             \
+    X(Text, Id, void)                                                                                        \
+    X(Value, ZonesArea, TXMLElementVokelle)                                                                  \
+    X(Integer, Floors, void)
+
+class TXMLTestZone : public TXMLNode
+{
+    ORV_XML_CHILDREN(TXMLTestZone, TXMLTESTZONE_CHILDREN)
+};
+
+#define TXMLTESTBUILDING_CHILDREN(X)                                                                         \
+    X(Text, Name, void)                                                                                      \
+    X(Integer, Index, void)                                                                                  \
+    X(Boolean, New, void)                                                                                    \
+    X(Value, Surface, TXMLElementVokelle)                                                                    \
+    X(Element, Study, TXMLTestZone)                                                                          \
+    X(List, Zones, TXMLTestZones)
+
+class TXMLTestBuilding : public TXMLNode
+{
+    ORV_XML_CHILDREN(TXMLTestBuilding, TXMLTESTBUILDING_CHILDREN)
+};
+
+class TXMLTestRoot : public TXMLNode
+{
+public:
+    TXMLItems<TXMLTestBuilding, TXMLOutOfRange::None> Buildings()
+    {
+        return TXMLItems<TXMLTestBuilding, TXMLOutOfRange::None>(this, u"Building");
+    }
+    TXMLNodeFactory FactoryFor(QStringView tag) const override
+    {
+        return tag == u"Building" ? &TXMLNodeFactoryOf<TXMLTestBuilding> : nullptr;
+    }
+};
+
+TXMLTestRoot* Load(TXMLDocument& doc, const char* xml)
+{
+    doc.LoadFromBytes(xml);
+    return doc.DocumentElementAs<TXMLTestRoot>(u"Root");
+}
+
+}  // namespace
+
+TEST(XmlNodeTest, GettersCreateMissingChildrenWithTheirClass)
+{
+    TXMLDocument doc;
+    TXMLTestRoot* root = Load(doc, "<Root><Building><Name>A</Name><Index>3</Index></Building></Root>");
+    TXMLTestBuilding* building = root->Buildings()[0];
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->Get_Name(), "A");
+    EXPECT_EQ(building->Get_Index(), 3);
+    EXPECT_FALSE(building->Get_New());
+    building->Set_New(true);
+    building->Set_Index(7);
+    EXPECT_NE(building->Get_Surface(), nullptr);
+    EXPECT_NE(building->Get_Study(), nullptr);
+    EXPECT_EQ(building->Get_Zones()->Count(), 0);
+    EXPECT_EQ(
+        doc.SaveToBytes(),
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Building><Name>A</Name><Index>7</Index>"
+        "<New>1</New><Surface/><Study/><Zones/></Building></Root>");
+    EXPECT_EQ(root->Buildings()[5], nullptr);
+}
+
+TEST(XmlNodeTest, OneWrapperPerElementWhateverThePath)
+{
+    TXMLDocument doc;
+    TXMLTestRoot* root = Load(doc, "<Root><Building><Surface><Value>1</Value></Surface></Building></Root>");
+    TXMLElementVokelle* surface = root->Buildings()[0]->Get_Surface();
+    int told = 0;
+    surface->SetOnChange({[&](TXMLNode*) { ++told; }, nullptr});
+    // Another path: through the plain child walk, then the parent chain.
+    TXMLNode* other = doc.DocumentElement()->ChildElements()[0]->FindChildNode(u"Surface");
+    EXPECT_EQ(other, surface);
+    EXPECT_EQ(other->ParentNode()->ParentNode(), root);
+    TXMLNode::As<TXMLElementVokelle>(other)->Set_Value(QStringLiteral("2"));
+    EXPECT_EQ(told, 1);
+    EXPECT_THROW(TXMLNode::As<TXMLTestZone>(other), EOrvException);
+}
+
+TEST(XmlNodeTest, ReadingAValueNeverCreatesButWritingDoes)
+{
+    TXMLDocument doc;
+    TXMLTestRoot* root = Load(doc, "<Root><Building><Surface/></Building></Root>");
+    TXMLElementVokelle* surface = root->Buildings()[0]->Get_Surface();
+    EXPECT_EQ(surface->Get_Value(), "");
+    EXPECT_EQ(surface->Get_ValueDouble(), 0);
+    EXPECT_FALSE(surface->Get_Mod());
+    EXPECT_TRUE(surface->IsEmptyElement());
+    EXPECT_EQ(root->Buildings()[0]->FindChild<TXMLTestZone>(u"Study"), nullptr);
+    surface->Set_ValueDouble(2);
+    EXPECT_FALSE(surface->IsEmptyElement());
+    EXPECT_TRUE(
+        doc.SaveToBytes().endsWith("<Surface><ValueDouble>2</ValueDouble></Surface></Building></Root>"));
+}
+
+TEST(XmlNodeTest, AHandlerMayDeleteItsOwnElement)
+{
+    TXMLDocument doc;
+    TXMLTestRoot* root =
+        Load(doc, "<Root><Building><Surface><ValueDouble DefMod=\"1\">1</ValueDouble></Surface>"
+                  "</Building></Root>");
+    TXMLTestBuilding* building = root->Buildings()[0];
+    TXMLElementVokelle* surface = building->Get_Surface();
+    int told = 0;
+    surface->SetOnChange({[&](TXMLNode* sender) {
+                              ++told;
+                              if (sender->IsAlive())
+                                  building->DeleteChild(sender);
+                          },
+                          nullptr});
+    // The first event (from "Mod") deletes the element; the setter goes on
+    // with a dead wrapper and raises its second event safely.
+    surface->Set_ValueDouble(5);
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(surface->IsAlive());
+    EXPECT_EQ(surface->Get_ValueDouble(), 0);
+    EXPECT_EQ(doc.DeadWrapperCount(), 2);  // the element and its ValueDouble
+    doc.CollectGarbage();
+    EXPECT_EQ(doc.DeadWrapperCount(), 0);
+    // A fresh getter makes a fresh element.
+    EXPECT_NE(building->Get_Surface(), nullptr);
+    EXPECT_TRUE(building->Get_Surface()->IsAlive());
+}
+
+TEST(XmlNodeTest, CollectionsAndDeepCopies)
+{
+    TXMLDocument doc;
+    TXMLTestRoot* root = Load(doc, "<Root><Building><Zones><Zone><Id>t</Id><Floors>2</Floors></Zone></Zones>"
+                                   "</Building></Root>");
+    TXMLTestZones* zones = root->Buildings()[0]->Get_Zones();
+    ASSERT_EQ(zones->Count(), 1);
+    TXMLTestZone* model = zones->Get_Item(0);
+    TXMLTestZone* added = TXMLNode::As<TXMLTestZone>(zones->AppendDeepCopy(*model));
+    added->Set_Id(QStringLiteral("a"));
+    TXMLTestZone* first = zones->Insert(1);
+    first->Set_Id(QStringLiteral("b"));
+    EXPECT_EQ(zones->Count(), 3);
+    EXPECT_EQ(zones->IndexOf(added), 2);
+    EXPECT_EQ(added->Get_Floors(), 2);
+    EXPECT_EQ(model->Get_Id(), "t");
+    EXPECT_THROW(zones->Get_Item(3), EOrvException);
+
+    // Across documents: fresh wrappers, no handlers.
+    TXMLDocument other;
+    TXMLTestRoot* otherRoot = Load(other, "<Root><Building><Zones/></Building></Root>");
+    model->Get_ZonesArea()->SetOnChange({[](TXMLNode*) { FAIL(); }, nullptr});
+    TXMLTestZones* otherZones = otherRoot->Buildings()[0]->Get_Zones();
+    TXMLTestZone* copied = TXMLNode::As<TXMLTestZone>(otherZones->AppendDeepCopy(*model));
+    EXPECT_EQ(copied->OwnerDocument(), &other);
+    copied->Get_ZonesArea()->Set_Value(QStringLiteral("9"));
+
+    EXPECT_EQ(zones->Remove(first), 1);
+    EXPECT_EQ(zones->Remove(first), -1);
+    zones->Delete(0);
+    EXPECT_EQ(zones->Get_Item(0), added);
+    zones->Clear();
+    EXPECT_EQ(zones->Count(), 0);
+    EXPECT_TRUE(zones->IsEmptyElement());
+}
+
+TEST(XmlNodeTest, EveryClassTableHasUniqueTags)
+{
+    ASSERT_FALSE(RegisteredXMLClasses().empty());
+    for (const TXMLClassEntry& entry : RegisteredXMLClasses()) {
+        QSet<QString> tags;
+        for (const TXMLChildRow& row : entry.Rows()) {
+            EXPECT_FALSE(tags.contains(row.Tag.toString()))
+                << entry.Name.toString().toStdString() << " " << row.Tag.toString().toStdString();
+            tags.insert(row.Tag.toString());
+        }
+    }
+}
