@@ -140,7 +140,10 @@ void TOrvPmeCustomProject::SetValues(const TStringList& sl)
         FName = QStringLiteral("Projet no ") + FXmlID;
     if (FFinancialAid)
         FFinancialAid->SetValues();
-    FEEEmeasures->ReadValues(FValues, TagIni());
+    for (const QString& warning : FEEEmeasures->ReadValues(FValues, TagIni())) {
+        if (FMainProject)
+            FMainProject->AddLoadWarning(QStringLiteral("Projet « %1 » : %2").arg(FName, warning));
+    }
 }
 
 int TOrvPmeCustomProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)

@@ -9,6 +9,9 @@
 #include "models/modules/base/main_project.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -20,19 +23,37 @@ TOrvLanguage MainLanguage(const TOrvPmeEEEmeasure* measure)
     return main ? main->Language() : TOrvLanguage::lgFrench;
 }
 
-// The highest n of the sections "MESn" of the text, -1 when there is none.
-int LastMeasureSection(const TOrvMemIniFile& Values)
+// The number n of a section "MESn" written as a record writes its tag
+// (decimal digits, no sign, no leading zero), none for any other section or
+// a number past the range of int.
+std::optional<int> MeasureSectionNumber(const QString& section)
 {
-    int last = -1;
-    for (const QString& section : Values.ReadSections()) {
-        if (!section.startsWith(QStringLiteral("MES"), Qt::CaseInsensitive))
-            continue;
-        bool ok = false;
-        const int index = section.mid(3).toInt(&ok);
-        if (ok && index >= 0)
-            last = std::max(last, index);
+    const QStringView digits = QStringView(section).mid(3);
+    if (!section.startsWith(QStringLiteral("MES"), Qt::CaseInsensitive) || digits.isEmpty() ||
+        digits.size() > 10 || (digits.size() > 1 && digits.front() == u'0'))
+        return std::nullopt;
+    qint64 number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
     }
-    return last;
+    if (number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// A few of the names, then how many there are in all.
+QString NameSample(const QStringList& names)
+{
+    constexpr int Shown = 5;
+    QStringList quoted;
+    for (const QString& name : names.mid(0, Shown))
+        quoted.append(QStringLiteral("« %1 »").arg(name));
+    QString text = quoted.join(QStringLiteral(", "));
+    if (names.size() > Shown)
+        text += QStringLiteral(" et %1 autres").arg(names.size() - Shown);
+    return text;
 }
 
 }  // namespace
@@ -217,9 +238,13 @@ void TOrvPmeEEEmeasure::WriteValues(TOrvMemIniFile& Values) const
 
 void TOrvPmeEEEmeasure::ReadValues(const TOrvMemIniFile& Values)
 {
-    const QString section = GetTag();
-    StoredFields().Read(*this, Values, section);
-    FInfo->ReadValues(Values, section);
+    ReadValues(Values, GetTag());
+}
+
+void TOrvPmeEEEmeasure::ReadValues(const TOrvMemIniFile& Values, const QString& Section)
+{
+    StoredFields().Read(*this, Values, Section);
+    FInfo->ReadValues(Values, Section);
 }
 
 void TOrvPmeEEEmeasure::Vlist(TOrvvarList& sl)
@@ -292,14 +317,37 @@ TOrvPmeEEEmeasure* TOrvPmeOwnEEEmeasures::AddMeasure(const QString& cName, const
     return record;
 }
 
-void TOrvPmeOwnEEEmeasures::ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection)
+QStringList TOrvPmeOwnEEEmeasures::ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection)
 {
-    // A damaged count must not make millions of empty records: records
-    // beyond the last stored section would only hold defaults.
-    const int stored = Values.ReadInteger(ProjSection, QStringLiteral("NBOFMES"), 0);
-    const int count = std::min(stored, LastMeasureSection(Values) + 1);
-    for (int i = 0; i < count; ++i)
-        NewRecord(QString(), QString())->ReadValues(Values);
+    // The count is only a claim of the text: records are made for the
+    // sections that exist, so a damaged count costs a warning, not memory.
+    const qint64 stored = std::max(0, Values.ReadInteger(ProjSection, QStringLiteral("NBOFMES"), 0));
+    const qint64 first = Count();
+    std::map<int, QString> wanted;  // by number, the section's own spelling
+    QStringList beyond;
+    for (const QString& section : Values.ReadSections()) {
+        const std::optional<int> number = MeasureSectionNumber(section);
+        if (!number || *number < first)
+            continue;
+        if (*number - first < stored)
+            wanted.emplace(*number, section);
+        else
+            beyond.append(section);
+    }
+    for (const auto& [number, section] : wanted)
+        NewRecord(QString(), QString())->ReadValues(Values, section);
+
+    QStringList warnings;
+    if (stored > static_cast<qint64>(wanted.size()))
+        warnings.append(QStringLiteral("Le texte annonce %1 mesures mais n'en contient que %2 : seules "
+                                       "celles-ci sont lues.")
+                            .arg(stored)
+                            .arg(wanted.size()));
+    if (!beyond.isEmpty())
+        warnings.append(QStringLiteral("Sections de mesures au-delà du nombre annoncé (%1) ignorées : %2.")
+                            .arg(stored)
+                            .arg(NameSample(beyond)));
+    return warnings;
 }
 
 TOrvPmeCollectedEEEmeasures::TOrvPmeCollectedEEEmeasures(TOrvPmeMainProject* cMainProject)

@@ -8,6 +8,7 @@
 #include "models/modules/base/pme_project_type.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -113,9 +114,11 @@ public:
 
     // The figures stored in the record's section, its info fields aside.
     static const TOrvFieldTable<TOrvPmeEEEmeasure>& StoredFields();
-    // Writes the record into its section, reads it back from there.
+    // Writes the record into its section, reads it back from there (or
+    // from the named section).
     void WriteValues(TOrvMemIniFile& Values) const;
     void ReadValues(const TOrvMemIniFile& Values);
+    void ReadValues(const TOrvMemIniFile& Values, const QString& Section);
 
     void Vlist(TOrvvarList& sl) override;
     using TOrvObjectOfList::Vlist;
@@ -203,9 +206,11 @@ public:
     TOrvPmeEEEmeasure* AddMeasure(const QString& cName, const QString& cCode, int cKwh, int cRef,
                                   int cOpt = -1, int cRef2 = -1);
 
-    // Appends the "NBOFMES" records of the text, each reading its section;
-    // no more records than the text has sections for.
-    void ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection);
+    // Appends the "NBOFMES" records of the text, each reading its section
+    // "MESn" (n from the list's count on). Only sections the text holds make
+    // records; a count above them and sections past it come back as load
+    // warnings (French), never as records.
+    QStringList ReadValues(const TOrvMemIniFile& Values, const QString& ProjSection);
 
 private:
     // A new record made by the project, or by the list without one.

@@ -127,6 +127,7 @@ public:
     void LoadDocument(const QString& MainText, std::span<IOrvPmeModuleRecord* const> Records);
     // Why stored module texts were not loaded.
     const QStringList& LoadWarnings() const { return FLoadWarnings; }
+    void AddLoadWarning(const QString& Warning) { FLoadWarnings.append(Warning); }
 
     TOrvPmeCollectedEEEmeasures& GetEEEMeasures() { return FProjects->EEEmeasures(); }
     // Writes the main figures and the three aggregate rules into Values and

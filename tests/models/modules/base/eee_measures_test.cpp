@@ -153,8 +153,11 @@ TEST(EEEmeasures, ReadingDefaultsAndADamagedCount)
     TOrvMemIniFile text;
     text.SetText(QStringLiteral("[PROJ]\nNBOFMES=2000000000\n[MES0]\nNAME=A\nCREF=700\n[MES1]\nENA=0\n"));
     auto list = OwnList();
-    list->ReadValues(text, QStringLiteral("PROJ"));
+    const QStringList warnings = list->ReadValues(text, QStringLiteral("PROJ"));
     ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(warnings, QStringList{QStringLiteral(
+                            "Le texte annonce 2000000000 mesures mais n'en contient que 2 : seules celles-ci "
+                            "sont lues.")});
     EXPECT_TRUE(list->GetItem(0)->Enabled());
     EXPECT_EQ(list->GetItem(0)->NumberOf(), 0);
     EXPECT_EQ(list->GetItem(0)->ReferenceConsumption2(), 700);
@@ -162,7 +165,9 @@ TEST(EEEmeasures, ReadingDefaultsAndADamagedCount)
 
     text.SetText(QStringLiteral("[PROJ]\nNBOFMES=-3\n[MES0]\nNAME=A\n"));
     auto none = OwnList();
-    none->ReadValues(text, QStringLiteral("PROJ"));
+    EXPECT_EQ(none->ReadValues(text, QStringLiteral("PROJ")),
+              QStringList{
+                  QStringLiteral("Sections de mesures au-delà du nombre annoncé (0) ignorées : « MES0 ».")});
     EXPECT_EQ(none->Count(), 0);
 }
 
