@@ -62,6 +62,19 @@ bool IsKeyNamed(const QString& line, const QString& wanted)
     return ParseKey(line, name, value) && SameName(name, NameInText(wanted));
 }
 
+// The hash key of a name as the text holds it: equal for the names that
+// SameName takes as one.
+QString Folded(const QString& nameInText)
+{
+    return nameInText.toCaseFolded();
+}
+
+template <class V> void InsertFirst(QHash<QString, V>& hash, const QString& key, V value)
+{
+    if (!hash.contains(key))
+        hash.insert(key, value);
+}
+
 }  // namespace
 
 TIniFile::TIniFile(const QString& fileName) : FFileName(fileName)
@@ -92,6 +105,35 @@ void TIniFile::SetText(const QString& text)
     SetStrings(lines);
 }
 
+void TIniFile::Section::IndexKeys()
+{
+    Keys.clear();
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        QString name;
+        QString value;
+        if (ParseKey(Lines.at(i), name, value))
+            InsertFirst(Keys, Folded(name), i);
+    }
+}
+
+qsizetype TIniFile::Section::LineOf(const QString& name) const
+{
+    return Keys.value(Folded(name), -1);
+}
+
+void TIniFile::AppendSection(Section section)
+{
+    InsertFirst(FSectionIndex, Folded(section.Name), static_cast<int>(FSections.size()));
+    FSections.push_back(std::move(section));
+}
+
+void TIniFile::IndexSections()
+{
+    FSectionIndex.clear();
+    for (std::size_t i = 0; i < FSections.size(); ++i)
+        InsertFirst(FSectionIndex, Folded(FSections[i].Name), static_cast<int>(i));
+}
+
 void TIniFile::SetStrings(const TStringList& lines)
 {
     Clear();
@@ -99,12 +141,14 @@ void TIniFile::SetStrings(const TStringList& lines)
     for (const QString& line : lines.Lines()) {
         QString name;
         if (ParseHead(line, name)) {
-            FSections.push_back(Section{name, line, {}});
+            AppendSection(Section{name, line, {}, {}});
             target = &FSections.back().Lines;
         } else {
             target->append(line);
         }
     }
+    for (Section& section : FSections)
+        section.IndexKeys();
 }
 
 QString TIniFile::Text() const
@@ -119,11 +163,8 @@ QString TIniFile::Text() const
 
 const TIniFile::Section* TIniFile::FindSection(const QString& name) const
 {
-    for (const Section& section : FSections) {
-        if (SameName(section.Name, NameInText(name)))
-            return &section;
-    }
-    return nullptr;
+    const int index = FSectionIndex.value(Folded(NameInText(name)), -1);
+    return index < 0 ? nullptr : &FSections[static_cast<std::size_t>(index)];
 }
 
 TIniFile::Section* TIniFile::FindSection(const QString& name)
@@ -136,14 +177,13 @@ std::optional<QString> TIniFile::FindValue(const QString& section, const QString
     const Section* found = FindSection(section);
     if (!found)
         return std::nullopt;
-    const QString wanted = NameInText(name);
-    for (const QString& line : found->Lines) {
-        QString lineName;
-        QString value;
-        if (ParseKey(line, lineName, value) && SameName(lineName, wanted))
-            return value;
-    }
-    return std::nullopt;
+    const qsizetype line = found->LineOf(NameInText(name));
+    if (line < 0)
+        return std::nullopt;
+    QString lineName;
+    QString value;
+    ParseKey(found->Lines.at(line), lineName, value);
+    return value;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& name, const QString& fallback) const
@@ -153,7 +193,8 @@ QString TIniFile::ReadString(const QString& section, const QString& name, const 
 
 void TIniFile::WriteString(const QString& section, const QString& name, const QString& value)
 {
-    const QString line = NameInText(name) + u'=' + SingleLine(value);
+    const QString keyName = NameInText(name);
+    const QString line = keyName + u'=' + SingleLine(value);
     Section* target = FindSection(section);
     if (!target) {
         // A new section goes to the end, after a blank line when text precedes it.
@@ -162,22 +203,24 @@ void TIniFile::WriteString(const QString& section, const QString& name, const QS
         if (textBefore && (last.isEmpty() || !last.last().trimmed().isEmpty()))
             last.append(QString());
         const QString sectionName = NameInText(section);
-        FSections.push_back(Section{sectionName, u'[' + sectionName + u']', {line}});
+        AppendSection(Section{sectionName, u'[' + sectionName + u']', {line}, {}});
+        FSections.back().IndexKeys();
         return;
     }
     QStringList& lines = target->Lines;
-    for (QString& existing : lines) {
-        if (IsKeyNamed(existing, name)) {
-            existing = line;
-            return;
-        }
+    const qsizetype existing = target->LineOf(keyName);
+    if (existing >= 0) {
+        lines[existing] = line;
+        return;
     }
     // A new key follows the section's last line of text, before the blank
-    // lines that part it from the next head.
+    // lines that part it from the next head: only blank lines move, so the
+    // key lines keep their places.
     qsizetype at = lines.size();
     while (at > 0 && lines.at(at - 1).trimmed().isEmpty())
         --at;
     lines.insert(at, line);
+    target->Keys.insert(Folded(keyName), at);
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& name, int fallback) const
@@ -215,9 +258,9 @@ bool TIniFile::ValueExists(const QString& section, const QString& name) const
 QStringList TIniFile::ReadSections() const
 {
     QStringList names;
-    for (const Section& section : FSections) {
-        if (!names.contains(section.Name, Qt::CaseInsensitive))
-            names.append(section.Name);
+    for (std::size_t i = 0; i < FSections.size(); ++i) {
+        if (FSectionIndex.value(Folded(FSections[i].Name)) == static_cast<int>(i))
+            names.append(FSections[i].Name);
     }
     return names;
 }
@@ -237,10 +280,10 @@ TStringList TIniFile::ReadSectionValues(const QString& section) const
     const Section* found = FindSection(section);
     if (!found)
         return values;
-    for (const QString& line : found->Lines) {
+    for (qsizetype i = 0; i < found->Lines.size(); ++i) {
         QString name;
         QString value;
-        if (ParseKey(line, name, value) && values.IndexOfName(name) < 0)
+        if (ParseKey(found->Lines.at(i), name, value) && found->LineOf(name) == i)
             values.Add(name + u'=' + value);
     }
     return values;
@@ -249,16 +292,20 @@ TStringList TIniFile::ReadSectionValues(const QString& section) const
 void TIniFile::EraseSection(const QString& section)
 {
     std::erase_if(FSections, [&](const Section& s) { return SameName(s.Name, NameInText(section)); });
+    IndexSections();
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& name)
 {
-    if (Section* found = FindSection(section))
+    if (Section* found = FindSection(section)) {
         found->Lines.removeIf([&](const QString& line) { return IsKeyNamed(line, name); });
+        found->IndexKeys();
+    }
 }
 
 void TIniFile::Clear()
 {
     FPreamble.clear();
     FSections.clear();
+    FSectionIndex.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/base/string_list.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,9 @@
 // name and the first line of a name in it win. Names and values are read
 // without the blanks around them. Comment lines (";"), blank lines, lines
 // before the first head and the order of everything are kept so that a file
-// read and written back is unchanged.
+// read and written back is unchanged. Sections and keys are found through
+// hashes of their folded names, so reading or writing every key of a text
+// takes time in proportion to its size.
 class TIniFile
 {
 public:
@@ -68,13 +71,23 @@ private:
         QString Name;
         QString Head;       // the head line as read
         QStringList Lines;  // as read: name=value, comments, blank lines
+        // The first line of each key, by folded name.
+        QHash<QString, qsizetype> Keys;
+
+        void IndexKeys();
+        // The index of the first line named `name` (as the text holds it),
+        // -1 when none.
+        qsizetype LineOf(const QString& name) const;
     };
     const Section* FindSection(const QString& name) const;
     Section* FindSection(const QString& name);
     // Value of the first line named `name` in the section, none when absent.
     std::optional<QString> FindValue(const QString& section, const QString& name) const;
+    void AppendSection(Section section);
+    void IndexSections();
 
     QString FFileName;
     QStringList FPreamble;  // lines before the first section head
     std::vector<Section> FSections;
+    QHash<QString, int> FSectionIndex;  // the first section of each folded name
 };

@@ -182,6 +182,12 @@ TEST(TIniFile, ErasingLeavesNoLaterCopyVisible)
     EXPECT_FALSE(ini.SectionExists("Switches"));
     EXPECT_FALSE(ini.ValueExists("Switches", "Later"));
     EXPECT_EQ(ini.ReadSections(), QStringList({"Values"}));
+
+    // What follows the erased lines is still found and written in place.
+    ini.DeleteKey("Values", "latest_version_info_url");
+    ini.WriteString("VALUES", "name", "Zoé");
+    ini.WriteString("Values", "Added", "1");
+    EXPECT_EQ(ini.ReadSectionValues("values").Lines(), QStringList({"name=Zoé", "Added=1"}));
 }
 
 TEST(TIniFile, LoadsEveryEncodingItMeets)
