@@ -10,10 +10,9 @@ namespace
 // A cipher adds at most one block to the text.
 constexpr qint64 CipherOverhead = 8;
 
-void CheckFileSize(const QString& FileName)
+void CheckSize(qint64 size)
 {
-    const QFileInfo info(FileName);
-    if (info.exists() && info.size() > TXMLDocument::MaxLoadSize() + CipherOverhead)
+    if (size > TXMLDocument::MaxLoadSize() + CipherOverhead)
         throw EXMLDocumentError(
             QStringLiteral("Document XML refusé : il dépasse la taille permise (%1 octets).")
                 .arg(TXMLDocument::MaxLoadSize()));
@@ -44,6 +43,8 @@ std::unique_ptr<TXMLDocument> LoadXMLDocumentFromFile(const QString& FileName, c
 
 std::unique_ptr<TXMLDocument> LoadXMLDocumentFromStream(QIODevice& Stream, const QString& Key)
 {
+    if (!Stream.isSequential())
+        CheckSize(Stream.size());
     auto doc = std::make_unique<TXMLDocument>();
     doc->LoadFromBytes(ReadProjectStreamText(Stream, Key));
     return doc;
@@ -51,7 +52,9 @@ std::unique_ptr<TXMLDocument> LoadXMLDocumentFromStream(QIODevice& Stream, const
 
 void LoadXMLDocumentFileInto(const QString& FileName, TXMLDocument& Doc, const QString& Key)
 {
-    CheckFileSize(FileName);
+    const QFileInfo info(FileName);
+    if (info.exists())
+        CheckSize(info.size());
     Doc.LoadFromBytes(ReadProjectFileText(FileName, Key));
 }
 

@@ -18,7 +18,8 @@ class QIODevice;
 // document size cap).
 std::unique_ptr<TXMLDocument> LoadXMLDocumentFromFile(const QString& FileName,
                                                       const QString& Key = DefaultProjectFileKey());
-// Reads the whole stream from its start.
+// Reads the whole stream from its start (refused before reading when it is
+// larger than the document size cap).
 std::unique_ptr<TXMLDocument> LoadXMLDocumentFromStream(QIODevice& Stream,
                                                         const QString& Key = DefaultProjectFileKey());
 // Replaces the content of `Doc`; its old wrappers die.

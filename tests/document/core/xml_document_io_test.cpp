@@ -85,6 +85,21 @@ TEST(XmlDocumentIoTest, RefusedDocumentsLeaveTheDocumentAsItWas)
     EXPECT_EQ(doc.DocumentElement()->LocalName(), "a");
 }
 
+TEST(XmlDocumentIoTest, OversizedStreamsAndFilesAreRefusedBeforeReading)
+{
+    const qint64 previous = TXMLDocument::MaxLoadSize();
+    TXMLDocument::SetMaxLoadSize(4);
+    QBuffer stream;
+    stream.setData(QByteArray("<Root>") + QByteArray(7, ' ') + "</Root>");
+    stream.open(QIODevice::ReadOnly);
+    const QString streamError = ErrorOf([&] { LoadXMLDocumentFromStream(stream, Key); });
+    const QString fileError = ErrorOf([&] { LoadXMLDocumentFromFile(Fixture("windows1252.xml"), Key); });
+    TXMLDocument::SetMaxLoadSize(previous);
+    EXPECT_EQ(streamError, "Document XML refusé : il dépasse la taille permise (4 octets).");
+    EXPECT_EQ(stream.pos(), 0);
+    EXPECT_EQ(fileError, streamError);
+}
+
 TEST(XmlDocumentIoTest, WindowsCodePageReadsRightAndSavesAsUtf8WithBom)
 {
     const std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromFile(Fixture("windows1252.xml"), Key);
