@@ -27,6 +27,7 @@ typename TOrvFieldTable<Owner>::TValue DistinctValue(const typename TOrvFieldTab
     case TKind::Integer:
         return TValue(std::in_place_type<int>, 1000 + 17 * Index);
     case TKind::Float:
+        // Within the decimals of any fixed row.
         return TValue(std::in_place_type<double>, 10.25 + Index);
     case TKind::Date:
         return TValue(std::in_place_type<double>, 36526.0 + 40 * Index);  // 2000-01-01 onwards
@@ -36,6 +37,7 @@ typename TOrvFieldTable<Owner>::TValue DistinctValue(const typename TOrvFieldTab
     case TKind::Plain:
         return TValue(std::in_place_type<QString>, QStringLiteral("code%1").arg(Index));
     case TKind::Bool:
+    case TKind::YesNo:
         return TValue(std::in_place_type<bool>, !std::get<bool>(Row.Default(O)));
     }
     return TValue();

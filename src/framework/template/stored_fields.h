@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/number_text.h"
+#include "framework/base/orv_types.h"
 #include "framework/template/mem_ini_file.h"
 #include "framework/template/module_text.h"
 
@@ -50,6 +52,15 @@
 //   Integer  int, decimal                        Float  double, shortest text with "."
 //   Text     QString, line breaks and "\" escaped  Plain  QString as it stands
 //   Bool     "1" / "0"                           Date   TDateTime days, written as Float
+//   YesNo    bool, the Boolean caption of the caption language ("Oui" / "Non");
+//            read true for "1", "TRUE", "OUI" or "YES" in any case
+//
+// .Decimals(n) after a Float row writes exactly n decimals with "." (the
+// fixed form of the number formatter) in place of the shortest text.
+//
+// Write and Read take an optional key suffix appended to every key of the
+// table (and to its older keys), for items stored under numbered keys:
+// "AF" + "3" for the third period.
 //
 // A value is read from its key, else from the first of its older keys that
 // the section holds, else it takes its default. The default is a constant or,
@@ -73,7 +84,8 @@ public:
         Text,
         Plain,
         Bool,
-        Date
+        Date,
+        YesNo
     };
     using TValue = std::variant<int, double, QString, bool>;
 
@@ -82,6 +94,7 @@ public:
         QString Key;
         QStringList OlderKeys;
         TKind Kind = TKind::Integer;
+        int Decimals = -1;                               // Float rows: fixed decimals; -1: shortest text
         std::function<TValue(const Owner&)> Get;         // empty: never written
         std::function<void(Owner&, const TValue&)> Set;  // empty: never read
         std::function<TValue(const Owner&)> Default;
@@ -111,6 +124,17 @@ public:
     {
         return AddRow<double>(TKind::Date, Key, std::move(W), Default);
     }
+    template <class Where> TOrvFieldTable& YesNo(const char* Key, Where W, bool Default = false)
+    {
+        return AddRow<bool>(TKind::YesNo, Key, std::move(W), Default);
+    }
+
+    // The last row (a Float) is written with exactly this many decimals.
+    TOrvFieldTable& Decimals(int Count)
+    {
+        FRows.back().Decimals = Count;
+        return *this;
+    }
 
     // Keys older texts used for the last row, tried in this order when its
     // own key is absent.
@@ -131,40 +155,50 @@ public:
 
     const std::vector<TRow>& Rows() const { return FRows; }
 
-    void Write(const Owner& O, TOrvMemIniFile& Values, const QString& Section) const
+    void Write(const Owner& O, TOrvMemIniFile& Values, const QString& Section,
+               const QString& KeySuffix = QString()) const
     {
         for (const TRow& row : FRows) {
             if (!row.Get)
                 continue;
             const TValue value = row.Get(O);
+            const QString key = row.Key + KeySuffix;
             switch (row.Kind) {
             case TKind::Integer:
-                Values.WriteInteger(Section, row.Key, std::get<int>(value));
+                Values.WriteInteger(Section, key, std::get<int>(value));
                 break;
             case TKind::Float:
             case TKind::Date:
-                Values.WriteFloat(Section, row.Key, std::get<double>(value));
+                if (row.Decimals >= 0)
+                    Values.WriteString(Section, key,
+                                       FormatNumPoint(15, row.Decimals, false, std::get<double>(value)));
+                else
+                    Values.WriteFloat(Section, key, std::get<double>(value));
                 break;
             case TKind::Text:
-                detail::WriteModuleText(Values, Section, row.Key, std::get<QString>(value));
+                detail::WriteModuleText(Values, Section, key, std::get<QString>(value));
                 break;
             case TKind::Plain:
-                Values.WriteString(Section, row.Key, std::get<QString>(value));
+                Values.WriteString(Section, key, std::get<QString>(value));
                 break;
             case TKind::Bool:
-                Values.WriteBool(Section, row.Key, std::get<bool>(value));
+                Values.WriteBool(Section, key, std::get<bool>(value));
+                break;
+            case TKind::YesNo:
+                Values.WriteString(Section, key, BooleanText(std::get<bool>(value)));
                 break;
             }
         }
     }
 
-    void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section) const
+    void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section,
+              const QString& KeySuffix = QString()) const
     {
         for (const TRow& row : FRows) {
             if (!row.Set)
                 continue;
             const TValue fallback = row.Default(O);
-            const QString key = StoredKey(row, Values, Section);
+            const QString key = StoredKey(row, Values, Section, KeySuffix);
             switch (row.Kind) {
             case TKind::Integer:
                 row.Set(O, Values.ReadInteger(Section, key, std::get<int>(fallback)));
@@ -182,20 +216,33 @@ public:
             case TKind::Bool:
                 row.Set(O, Values.ReadBool(Section, key, std::get<bool>(fallback)));
                 break;
+            case TKind::YesNo:
+                row.Set(O, Values.ValueExists(Section, key)
+                               ? IsYesText(Values.ReadString(Section, key, QString()))
+                               : std::get<bool>(fallback));
+                break;
             }
         }
     }
 
 private:
     // The row's own key, unless only one of its older keys is in the section.
-    static QString StoredKey(const TRow& Row, const TOrvMemIniFile& Values, const QString& Section)
+    static QString StoredKey(const TRow& Row, const TOrvMemIniFile& Values, const QString& Section,
+                             const QString& KeySuffix)
     {
-        if (Values.ValueExists(Section, Row.Key))
-            return Row.Key;
+        const QString key = Row.Key + KeySuffix;
+        if (Values.ValueExists(Section, key))
+            return key;
         for (const QString& older : Row.OlderKeys)
-            if (Values.ValueExists(Section, older))
-                return older;
-        return Row.Key;
+            if (Values.ValueExists(Section, older + KeySuffix))
+                return older + KeySuffix;
+        return key;
+    }
+
+    static bool IsYesText(const QString& Text)
+    {
+        const QString upper = Text.toUpper();
+        return upper == u"1" || upper == u"TRUE" || upper == u"OUI" || upper == u"YES";
     }
 
     template <class V> static TValue ToValue(TKind Kind, const V& Value)
@@ -216,6 +263,7 @@ private:
                 return TValue(std::in_place_type<QString>, QString(Value));
             break;
         case TKind::Bool:
+        case TKind::YesNo:
             if constexpr (std::is_convertible_v<V, bool>)
                 return TValue(std::in_place_type<bool>, static_cast<bool>(Value));
             break;

@@ -131,4 +131,75 @@ TEST(StoredFields, EveryFieldComesBack)
     test_support::ExpectFieldsRoundTrip(TSample::StoredFields(), source, fresh);
 }
 
+// Numbered items: fixed decimals, caption Booleans and a key suffix.
+class TItem
+{
+public:
+    static const TOrvFieldTable<TItem>& StoredFields()
+    {
+        using T = TItem;
+        static const auto table = TOrvFieldTable<T>()
+                                      .Float("AF", &T::FFlow)
+                                      .Decimals(4)
+                                      .YesNo("SEL", &T::FSelected)
+                                      .Integer("RH", &T::FHours)
+                                      .Older("HR");
+        return table;
+    }
+
+    double FFlow = 0;
+    bool FSelected = false;
+    int FHours = 0;
+};
+
+TEST(StoredFields, FixedDecimalsCaptionBooleansAndKeySuffix)
+{
+    TItem item;
+    item.FFlow = 1234.56789;
+    item.FSelected = true;
+    item.FHours = 800;
+    TOrvMemIniFile values;
+    TItem::StoredFields().Write(item, values, kSection, QStringLiteral("3"));
+    EXPECT_EQ(values.Text(), QStringLiteral("[PUMP]\r\nAF3=1234.5679\r\nSEL3=Oui\r\nRH3=800\r\n"));
+
+    TItem fresh;
+    TItem::StoredFields().Read(fresh, values, kSection, QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(fresh.FFlow, 1234.5679);
+    EXPECT_TRUE(fresh.FSelected);
+    EXPECT_EQ(fresh.FHours, 800);
+}
+
+TEST(StoredFields, CaptionBooleansReadInEitherLanguageAndAsNumbers)
+{
+    struct TCase
+    {
+        const char* Text;
+        bool Selected;
+    };
+    const TCase cases[] = {{"SEL1=Oui", true},  {"SEL1=yes", true}, {"SEL1=TRUE", true},  {"SEL1=1", true},
+                           {"SEL1=Non", false}, {"SEL1=0", false},  {"SEL1=vrai", false}, {"HR1=7", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TOrvMemIniFile values;
+        values.SetText(QStringLiteral("[PUMP]\n") + QString::fromLatin1(c.Text));
+        TItem item;
+        item.FSelected = !c.Selected;
+        TItem::StoredFields().Read(item, values, kSection, QStringLiteral("1"));
+        // An absent key takes the default (false).
+        EXPECT_EQ(item.FSelected, c.Selected);
+    }
+    TOrvMemIniFile older;
+    older.SetText(QStringLiteral("[PUMP]\nHR1=7"));
+    TItem item;
+    TItem::StoredFields().Read(item, older, kSection, QStringLiteral("1"));
+    EXPECT_EQ(item.FHours, 7);
+}
+
+TEST(StoredFields, NumberedItemFieldsComeBack)
+{
+    TItem source;
+    TItem fresh;
+    test_support::ExpectFieldsRoundTrip(TItem::StoredFields(), source, fresh);
+}
+
 }  // namespace
