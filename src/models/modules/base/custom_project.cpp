@@ -36,6 +36,18 @@ int TOrvPmeCustomProject::IndexOf() const
     return FMainProject ? FMainProject->Projects().IndexOf(this) : -1;
 }
 
+bool TOrvPmeCustomProject::IsCommonSection(const QString& Section)
+{
+    if (Section.compare(QStringLiteral("PROJ"), Qt::CaseInsensitive) == 0 ||
+        Section.compare(QStringLiteral("FINAID"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (!Section.startsWith(QStringLiteral("MES"), Qt::CaseInsensitive))
+        return false;
+    bool number = false;
+    Section.mid(3).toInt(&number);
+    return number;
+}
+
 bool TOrvPmeCustomProject::MainLocked() const
 {
     return FMainProject && FMainProject->Locked();

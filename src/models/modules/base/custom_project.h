@@ -110,6 +110,10 @@ public:
     void Vlist(TOrvvarList& sl) override;
     using TOrvObjectOfList::Vlist;
 
+    // A section that this base writes and reads ("PROJ", "FINAID", "MES" + n);
+    // the others belong to the model.
+    static bool IsCommonSection(const QString& Section);
+
 protected:
     // The section of the main text every module text starts with.
     static QString TagIni() { return QStringLiteral("PROJ"); }

@@ -1,7 +1,7 @@
 #include "models/modules/base/error_tree.h"
 
 IOrvPmeErrorTree::TNode TOrvPmeMemoryErrorTree::AddChild(TNode Parent, const QString& Caption,
-                                                          TOrvPmeCustomProject* Project)
+                                                         TOrvObject0* Project)
 {
     FItems.push_back(TItem{Parent, Caption, Project, false});
     return static_cast<TNode>(FItems.size()) - 1;

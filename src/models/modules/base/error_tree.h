@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class TOrvPmeCustomProject;
+class TOrvObject0;
 
 // The tree in which the main window shows the errors of the module projects.
 // The models only add, rename and delete nodes through this interface; the
@@ -16,8 +16,9 @@ public:
     static constexpr TNode NoNode = -1;
 
     virtual ~IOrvPmeErrorTree() = default;
-    // A new node under `Parent` (top level for NoNode); `Project` is its data.
-    virtual TNode AddChild(TNode Parent, const QString& Caption, TOrvPmeCustomProject* Project) = 0;
+    // A new node under `Parent` (top level for NoNode); `Project` is its data:
+    // the project, or the part of it (an audit, a measure) the node is about.
+    virtual TNode AddChild(TNode Parent, const QString& Caption, TOrvObject0* Project) = 0;
     // The first top-level node, NoNode when the tree is empty.
     virtual TNode FirstNode() const = 0;
     virtual QString Caption(TNode Node) const = 0;
@@ -34,11 +35,11 @@ public:
     {
         TNode Parent = NoNode;
         QString Caption;
-        TOrvPmeCustomProject* Project = nullptr;
+        TOrvObject0* Project = nullptr;
         bool Deleted = false;
     };
 
-    TNode AddChild(TNode Parent, const QString& Caption, TOrvPmeCustomProject* Project) override;
+    TNode AddChild(TNode Parent, const QString& Caption, TOrvObject0* Project) override;
     TNode FirstNode() const override;
     QString Caption(TNode Node) const override;
     void SetCaption(TNode Node, const QString& Caption) override;

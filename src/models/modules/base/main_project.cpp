@@ -6,6 +6,7 @@
 #include "framework/model/var_list.h"
 #include "framework/template/module_text.h"
 #include "framework/template/stored_fields.h"
+#include "models/modules/base/model_classes.h"
 #include "models/modules/base/oth_financial_aid.h"
 #include "models/modules/base/other_project.h"
 #include "models/modules/base/placeholder_project.h"
@@ -16,10 +17,12 @@
 namespace
 {
 
-// The class of each module kind. The three engineering models are stand-ins
-// until their own classes exist.
+// The class of each module kind: the engineering model registered for it,
+// else a stand-in that keeps its stored text.
 std::unique_ptr<TOrvPmeCustomProject> CreateProjectOfType(TOrvPmeProjectType TypeOf)
 {
+    if (const TOrvPmeModelClasses* classes = PmeModelClasses(TypeOf))
+        return classes->NewProject();
     if (PmeIsAutonomous(TypeOf))
         return std::make_unique<TOrvPmePlaceholderProject>();
     return std::make_unique<TOrvPmeOtherProject>();
@@ -27,6 +30,9 @@ std::unique_ptr<TOrvPmeCustomProject> CreateProjectOfType(TOrvPmeProjectType Typ
 
 std::unique_ptr<TOrvPmeCustomFinancialAid> CreateAidOfType(TOrvPmeCustomProject& Project)
 {
+    const TOrvPmeModelClasses* classes = PmeModelClasses(Project.TypeOf());
+    if (classes && classes->NewAid)
+        return classes->NewAid(Project);
     if (PmeIsAutonomous(Project.TypeOf()))
         return std::make_unique<TOrvPmeCustomFinancialAid>(&Project);
     return std::make_unique<TOrvOthFinancialAid>(&Project);

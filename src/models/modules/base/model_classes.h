@@ -1,0 +1,38 @@
+#pragma once
+
+#include "models/modules/base/pme_project_type.h"
+
+#include <functional>
+#include <memory>
+
+class TOrvPmeCustomProject;
+class TOrvPmeCustomFinancialAid;
+
+// The classes of a module kind whose engineering model lives above the
+// module base: the main project's factory makes its projects and aid rules
+// through them. A kind without registered classes is made as a placeholder
+// project that keeps its stored text.
+struct TOrvPmeModelClasses
+{
+    std::function<std::unique_ptr<TOrvPmeCustomProject>()> NewProject;
+    std::function<std::unique_ptr<TOrvPmeCustomFinancialAid>(TOrvPmeCustomProject&)> NewAid;
+};
+
+// The classes registered for a kind; none when there are none.
+const TOrvPmeModelClasses* PmeModelClasses(TOrvPmeProjectType TypeOf);
+// Registers (or, with empty classes, removes) the classes of a kind.
+void SetPmeModelClasses(TOrvPmeProjectType TypeOf, TOrvPmeModelClasses Classes);
+
+// Registers a kind's classes for its lifetime and puts back what was there.
+class TOrvPmeModelClassesScope
+{
+public:
+    TOrvPmeModelClassesScope(TOrvPmeProjectType TypeOf, TOrvPmeModelClasses Classes);
+    ~TOrvPmeModelClassesScope();
+    TOrvPmeModelClassesScope(const TOrvPmeModelClassesScope&) = delete;
+    TOrvPmeModelClassesScope& operator=(const TOrvPmeModelClassesScope&) = delete;
+
+private:
+    TOrvPmeProjectType FTypeOf;
+    TOrvPmeModelClasses FPrevious;
+};
