@@ -15,6 +15,7 @@
 #include "framework/logging/adv_log_window_comp.h"
 #include "framework/logging/log_routines.h"
 #include "framework/logging/log_user_dialogs.h"
+#include "models/modules/base/model_classes.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/base/pme_services.h"
 
@@ -93,6 +94,18 @@ std::string LibraryState()
            Number(static_cast<int>(library.ConfigurationErrors().size())) + " configuration errors";
 }
 
+// The kinds whose engineering model is registered with the factory.
+std::string ModelClassesState()
+{
+    std::string kinds;
+    for (int i = 0; i < PmeProjectTypeCount; ++i) {
+        const auto type = static_cast<TOrvPmeProjectType>(i);
+        if (PmeModelClasses(type))
+            kinds += PmeProjectTypeTag(type).toStdString() + ' ';
+    }
+    return kinds.empty() ? "none" : kinds;
+}
+
 std::string FunctionState(bool Set, const std::type_info& Type)
 {
     return Set ? Type.name() : "none";
@@ -120,6 +133,11 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { gKestoApplicationClass = KestoApplicationClassOf<TKestoApplication>(); }},
         {"localizer", [] { return LocalizerState(); }, [] { ResetVeltaLocalizer(); }},
         {"module library", [] { return LibraryState(); }, [] { PmeLibrary().Clear(); }},
+        {"module model classes", [] { return ModelClassesState(); },
+         [] {
+             for (int i = 0; i < PmeProjectTypeCount; ++i)
+                 SetPmeModelClasses(static_cast<TOrvPmeProjectType>(i), {});
+         }},
         {"module application services", [] { return Address(PmeApplicationServices()); },
          [] { SetPmeApplicationServices(nullptr); }},
         {"dialog back end", [] { return Address(InstalledKestoDialogBackend()); },

@@ -66,9 +66,6 @@ public:
     const TOrvPmeAidRates& AidRates() const { return FAidRates; }
     // What the loaded library lacks that the models need; empty when it is complete.
     const QStringList& ConfigurationErrors() const { return FConfigurationErrors; }
-    // The required values a type's part lacks (missing or negative), whether
-    // the part is there or not; a model must compute nothing with them.
-    QStringList MissingRequiredValues(TOrvPmeProjectType TypeOf) const;
 
     // Installs the reader of a type's part in place of any earlier one (none
     // removes it). A library already loaded is read by it at once.
@@ -80,8 +77,6 @@ public:
 private:
     void LoadParts();
     void LoadAidRates();
-    // Every part present in the library must hold its type's required values.
-    void CheckRequiredValues();
 
     std::unique_ptr<TOrvCustomInputFile> FWhole;
     std::array<std::unique_ptr<TOrvCustomInputFile>, PmeProjectTypeCount> FParts;

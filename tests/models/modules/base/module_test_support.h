@@ -9,7 +9,10 @@
 
 // The small test library: strings named after their role ("Projet" is
 // string 10, "erreur" string 9...), AFKWH 0.10 $/kWh, AFRAT 50 % and 25 %,
-// AFMIN 1 000 $, AFMAX 100 000 $, KWHMIN 10 000 kWh.
+// AFMIN 1 000 $, AFMAX 100 000 $, KWHMIN 10 000 kWh. Its compressed-air part:
+// PNOM 100 psi, AJSTP 0.005 per psi, base costs M1BASE 1 000 $ to M6BASE
+// 6 000 $ (tag n costs n 000 $; M5BASE 100 to 400 $ by orifice), strings
+// "Audit d'air" (1) and "AA" (2).
 inline QString TestLibraryFile()
 {
     return QStringLiteral(ORV_TEST_FIXTURES "/models/module_library.txt");

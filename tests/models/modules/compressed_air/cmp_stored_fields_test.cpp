@@ -1,0 +1,57 @@
+#include "framework/template/stored_fields.h"
+#include "models/modules/compressed_air/air_audit.h"
+#include "models/modules/compressed_air/cmp_equipment.h"
+#include "models/modules/compressed_air/cmp_measures.h"
+
+#include "support/stored_fields_round_trip.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(CmpStoredFields, AirAudit)
+{
+    TOrvcmpAirAudit source(nullptr);
+    TOrvcmpAirAudit fresh(nullptr);
+    test_support::ExpectFieldsRoundTrip(TOrvcmpAirAudit::StoredFields(), source, fresh);
+}
+
+TEST(CmpStoredFields, DemandPeriod)
+{
+    TOrvCmpAirFlowItem source(nullptr);
+    TOrvCmpAirFlowItem fresh(nullptr);
+    test_support::ExpectFieldsRoundTrip(TOrvCmpAirFlowItem::StoredFields(), source, fresh);
+}
+
+TEST(CmpStoredFields, EquipmentItem)
+{
+    TOrvCmpEquipmentItem source(nullptr, nullptr);
+    TOrvCmpEquipmentItem fresh(nullptr, nullptr);
+    test_support::ExpectFieldsRoundTrip(TOrvCmpEquipmentItem::StoredFields(), source, fresh);
+}
+
+TEST(CmpStoredFields, MeasureBase)
+{
+    using TTable = TOrvFieldTable<TOrvcmpCustomMeasure>;
+    const TTable& table = TOrvcmpCustomMeasure::StoredFields();
+    TOrvcmpMeasure5 sourceMeasure(nullptr);
+    TOrvcmpMeasure5 freshMeasure(nullptr);
+    TOrvcmpCustomMeasure& source = sourceMeasure;
+    TOrvcmpCustomMeasure& fresh = freshMeasure;
+    test_support::SetDistinctFields(table, source);
+    // A connection is one of the enumerators; the distinct number is none.
+    source.SetConnection(TOrvcmpEquipmentConnection::cecToSystemFixKomp);
+    TOrvMemIniFile values;
+    table.Write(source, values, QStringLiteral("MESU5"));
+    table.Read(fresh, values, QStringLiteral("MESU5"));
+    for (const TTable::TRow& row : table.Rows()) {
+        SCOPED_TRACE(row.Key.toStdString());
+        EXPECT_TRUE(values.ValueExists(QStringLiteral("MESU5"), row.Key));
+        EXPECT_EQ(row.Get(fresh), row.Get(source));
+    }
+    EXPECT_EQ(fresh.StoredConnection(), TOrvcmpEquipmentConnection::cecToSystemFixKomp);
+    EXPECT_TRUE(fresh.Selected());
+}
+
+}  // namespace
