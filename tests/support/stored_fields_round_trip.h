@@ -55,21 +55,33 @@ void SetDistinctFields(const TOrvFieldTable<Owner>& Table, Owner& O, const QStri
     }
 }
 
-template <class Owner>
+inline bool HoldsKey(const TOrvMemIniFile& Text, const QString& Where, const QString& Key)
+{
+    return Text.ValueExists(Where, Key);
+}
+
+inline bool HoldsKey(const TOrvvarList& Text, const QString& Where, const QString& Key)
+{
+    return Text.IndexOfName(Where + Key) >= 0;
+}
+
+// Text is TOrvMemIniFile (Where: the section) or TOrvvarList (Where: the
+// key prefix).
+template <class Text = TOrvMemIniFile, class Owner>
 void ExpectFieldsRoundTrip(const TOrvFieldTable<Owner>& Table, Owner& Source, Owner& Fresh,
-                           const QString& Section = QStringLiteral("SECT"), const QStringList& Apart = {})
+                           const QString& Where = QStringLiteral("SECT"), const QStringList& Apart = {})
 {
     SetDistinctFields(Table, Source, Apart);
-    TOrvMemIniFile values;
-    Table.Write(Source, values, Section);
-    Table.Read(Fresh, values, Section);
+    Text values;
+    Table.Write(Source, values, Where);
+    Table.Read(Fresh, values, Where);
     const auto& rows = Table.Rows();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const auto& row = rows[static_cast<std::size_t>(i)];
         if (!row.Get || !row.Set || Apart.contains(row.Key))
             continue;
         SCOPED_TRACE(row.Key.toStdString());
-        EXPECT_TRUE(values.ValueExists(Section, row.Key));
+        EXPECT_TRUE(HoldsKey(values, Where, row.Key));
         EXPECT_EQ(row.Get(Source), DistinctValue(row, Source, i)) << "the value set did not hold";
         EXPECT_EQ(row.Get(Fresh), row.Get(Source));
     }

@@ -14,20 +14,41 @@ TStringList ModuleTextLines(const TIniFile& Values)
     return lines;
 }
 
-void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name, const QString& Value)
+QString ModuleTextStored(const QString& Value)
 {
     const bool escaped =
         Value.contains(u'\n') || Value.contains(u'\r') || Value.startsWith(EscapedModuleTextMarker);
-    if (!escaped) {
-        Values.WriteString(Section, Name, Value);
-        return;
-    }
+    if (!escaped)
+        return Value;
     QString text = Value;
     text.replace(u'\\', QStringLiteral("\\\\"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     text.replace(u'\n', QStringLiteral("\\n"));
-    Values.WriteString(Section, Name, EscapedModuleTextMarker + text);
+    return EscapedModuleTextMarker + text;
+}
+
+QString ModuleTextFromStored(const QString& Stored)
+{
+    if (!Stored.startsWith(EscapedModuleTextMarker))
+        return Stored;
+    QString text;
+    text.reserve(Stored.size());
+    for (qsizetype i = 1; i < Stored.size(); ++i) {
+        const QChar next = i + 1 < Stored.size() ? Stored.at(i + 1) : QChar();
+        if (Stored.at(i) == u'\\' && (next == u'n' || next == u'\\')) {
+            text += next == u'n' ? QChar(u'\n') : QChar(u'\\');
+            ++i;
+        } else {
+            text += Stored.at(i);
+        }
+    }
+    return text;
+}
+
+void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name, const QString& Value)
+{
+    Values.WriteString(Section, Name, ModuleTextStored(Value));
 }
 
 QString ReadModuleText(const TIniFile& Values, const QString& Section, const QString& Name,
@@ -35,21 +56,7 @@ QString ReadModuleText(const TIniFile& Values, const QString& Section, const QSt
 {
     if (!Values.ValueExists(Section, Name))
         return Default;
-    const QString stored = Values.ReadString(Section, Name, QString());
-    if (!stored.startsWith(EscapedModuleTextMarker))
-        return stored;
-    QString text;
-    text.reserve(stored.size());
-    for (qsizetype i = 1; i < stored.size(); ++i) {
-        const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
-        if (stored.at(i) == u'\\' && (next == u'n' || next == u'\\')) {
-            text += next == u'n' ? QChar(u'\n') : QChar(u'\\');
-            ++i;
-        } else {
-            text += stored.at(i);
-        }
-    }
-    return text;
+    return ModuleTextFromStored(Values.ReadString(Section, Name, QString()));
 }
 
 }  // namespace detail

@@ -23,6 +23,9 @@ TStringList ModuleTextLines(const TIniFile& Values);
 // private-use character, which no typed text begins with, and not a blank,
 // which reading would trim away.
 inline constexpr QChar EscapedModuleTextMarker = QChar(0xE000);
+// The value as it is stored, and back; for any key=value text, not only ini.
+QString ModuleTextStored(const QString& Value);
+QString ModuleTextFromStored(const QString& Stored);
 void WriteModuleText(TIniFile& Values, const QString& Section, const QString& Name, const QString& Value);
 // A free text as it was given to WriteModuleText, or as an earlier version
 // wrote it. Default when the key is absent.

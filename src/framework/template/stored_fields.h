@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/base/format_settings.h"
+#include "framework/base/number_format.h"
 #include "framework/base/number_text.h"
 #include "framework/base/orv_types.h"
+#include "framework/model/var_list.h"
 #include "framework/template/mem_ini_file.h"
 #include "framework/template/module_text.h"
 
@@ -45,25 +48,33 @@
 //         return table;
 //     }
 //
-//     TPump::StoredFields().Write(pump, values, "PUMP");
+//     TPump::StoredFields().Write(pump, values, "PUMP");  // ini section "PUMP"
 //     TPump::StoredFields().Read(pump, values, "PUMP");
+//     TPump::StoredFields().Write(pump, SLvar, "P1");     // variable list: "P1NAME=..."
+//     TPump::StoredFields().Read(pump, SLvar, "P1");
+//
+// The same rows go to an ini section (TOrvMemIniFile: numbers with ".") or to
+// a variable list (TOrvvarList, the SaveVar/LoadVar text of a model: keys
+// after a prefix, numbers with the list's decimal convention, read with its
+// typed getters).
 //
 // Kinds and their texts:
-//   Integer  int, decimal                        Float  double, shortest text with "."
-//   Text     QString, line breaks and "\" escaped  Plain  QString as it stands
+//   Integer  int, decimal                        Float  double, shortest text
+//   Text     QString, a line break escaped       Plain  QString as it stands
 //   Bool     "1" / "0"                           Date   TDateTime days, written as Float
 //   YesNo    bool, the Boolean caption of the caption language ("Oui" / "Non");
 //            read true for "1", "TRUE", "OUI" or "YES" in any case
 //
-// .Decimals(n) after a Float row writes exactly n decimals with "." (the
-// fixed form of the number formatter) in place of the shortest text.
+// .Decimals(n) after a Float row writes exactly n decimals (the fixed form of
+// the number formatter) in place of the shortest text.
 //
 // Write and Read take an optional key suffix appended to every key of the
 // table (and to its older keys), for items stored under numbered keys:
 // "AF" + "3" for the third period.
 //
 // A value is read from its key, else from the first of its older keys that
-// the section holds, else it takes its default. The default is a constant or,
+// the text holds, else it takes its default (also when its text does not
+// read). The default is a constant or,
 // with DefaultFrom, computed from the object as the rows before it left it
 // (a second reading that defaults to the first).
 //
@@ -158,85 +169,154 @@ public:
     void Write(const Owner& O, TOrvMemIniFile& Values, const QString& Section,
                const QString& KeySuffix = QString()) const
     {
+        WriteTo(O, TIniStore{Values, Section, KeySuffix, &Values});
+    }
+    void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section,
+              const QString& KeySuffix = QString()) const
+    {
+        ReadFrom(O, TIniStore{Values, Section, KeySuffix, nullptr});
+    }
+    void Write(const Owner& O, TOrvvarList& Values, const QString& Prefix,
+               const QString& KeySuffix = QString()) const
+    {
+        WriteTo(O, TVarStore{Values, Prefix, KeySuffix, &Values});
+    }
+    void Read(Owner& O, const TOrvvarList& Values, const QString& Prefix,
+              const QString& KeySuffix = QString()) const
+    {
+        ReadFrom(O, TVarStore{Values, Prefix, KeySuffix, nullptr});
+    }
+
+private:
+    // The two texts, each read with its own typed readers; Out is the text
+    // written to (none while reading). Keys get the suffix here.
+    struct TIniStore
+    {
+        const TOrvMemIniFile& Values;
+        const QString& Section;
+        const QString& Suffix;
+        TOrvMemIniFile* Out;
+        static const TFormatSettings& Numbers() { return gFileFormatSettings; }
+        bool Has(const QString& Key) const { return Values.ValueExists(Section, Key + Suffix); }
+        void Put(const QString& Key, const QString& Text) const
+        {
+            Out->WriteString(Section, Key + Suffix, Text);
+        }
+        int Integer(const QString& Key, int Default) const
+        {
+            return Values.ReadInteger(Section, Key + Suffix, Default);
+        }
+        double Float(const QString& Key, double Default) const
+        {
+            return Values.ReadFloat(Section, Key + Suffix, Default);
+        }
+        bool Bool(const QString& Key, bool Default) const
+        {
+            return Values.ReadBool(Section, Key + Suffix, Default);
+        }
+        QString String(const QString& Key) const
+        {
+            return Values.ReadString(Section, Key + Suffix, QString());
+        }
+    };
+    struct TVarStore
+    {
+        const TOrvvarList& Values;
+        const QString& Prefix;
+        const QString& Suffix;
+        TOrvvarList* Out;
+        const TFormatSettings& Numbers() const
+        {
+            return Values.FloatUsePoint() ? gFileFormatSettings : gUserNoThousandsFormatSettings;
+        }
+        bool Has(const QString& Key) const { return Values.IndexOfName(Prefix + Key + Suffix) >= 0; }
+        void Put(const QString& Key, const QString& Text) const { Out->addFmt(Prefix + Key + Suffix, Text); }
+        int Integer(const QString& Key, int Default) const
+        {
+            return Values.GetVarI(Prefix + Key + Suffix, Default);
+        }
+        double Float(const QString& Key, double Default) const
+        {
+            return Values.GetVarF(Prefix + Key + Suffix, Default);
+        }
+        bool Bool(const QString& Key, bool Default) const
+        {
+            return Values.GetVarB(Prefix + Key + Suffix, Default);
+        }
+        QString String(const QString& Key) const { return Values.GetVarS(Prefix + Key + Suffix, QString()); }
+    };
+
+    template <class Store> void WriteTo(const Owner& O, const Store& To) const
+    {
         for (const TRow& row : FRows) {
             if (!row.Get)
                 continue;
             const TValue value = row.Get(O);
-            const QString key = row.Key + KeySuffix;
             switch (row.Kind) {
             case TKind::Integer:
-                Values.WriteInteger(Section, key, std::get<int>(value));
+                To.Put(row.Key, QString::number(std::get<int>(value)));
                 break;
             case TKind::Float:
-            case TKind::Date:
-                if (row.Decimals >= 0)
-                    Values.WriteString(Section, key,
-                                       FormatNumPoint(15, row.Decimals, false, std::get<double>(value)));
-                else
-                    Values.WriteFloat(Section, key, std::get<double>(value));
+            case TKind::Date: {
+                const double number = std::get<double>(value);
+                To.Put(row.Key, row.Decimals >= 0
+                                    ? FormatNumWith(To.Numbers(), 15, row.Decimals, false, number)
+                                    : FloatToStr(number, To.Numbers()));
                 break;
+            }
             case TKind::Text:
-                detail::WriteModuleText(Values, Section, key, std::get<QString>(value));
+                To.Put(row.Key, detail::ModuleTextStored(std::get<QString>(value)));
                 break;
             case TKind::Plain:
-                Values.WriteString(Section, key, std::get<QString>(value));
+                To.Put(row.Key, std::get<QString>(value));
                 break;
             case TKind::Bool:
-                Values.WriteBool(Section, key, std::get<bool>(value));
+                To.Put(row.Key, std::get<bool>(value) ? QStringLiteral("1") : QStringLiteral("0"));
                 break;
             case TKind::YesNo:
-                Values.WriteString(Section, key, BooleanText(std::get<bool>(value)));
+                To.Put(row.Key, BooleanText(std::get<bool>(value)));
                 break;
             }
         }
     }
 
-    void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section,
-              const QString& KeySuffix = QString()) const
+    template <class Store> void ReadFrom(Owner& O, const Store& From) const
     {
         for (const TRow& row : FRows) {
             if (!row.Set)
                 continue;
             const TValue fallback = row.Default(O);
-            const QString key = StoredKey(row, Values, Section, KeySuffix);
+            QString key = row.Key;
+            for (qsizetype i = 0; !From.Has(key) && i < row.OlderKeys.size(); ++i)
+                if (From.Has(row.OlderKeys.at(i)))
+                    key = row.OlderKeys.at(i);
+            if (!From.Has(key)) {
+                row.Set(O, fallback);
+                continue;
+            }
             switch (row.Kind) {
             case TKind::Integer:
-                row.Set(O, Values.ReadInteger(Section, key, std::get<int>(fallback)));
+                row.Set(O, TValue(std::in_place_type<int>, From.Integer(key, std::get<int>(fallback))));
                 break;
             case TKind::Float:
             case TKind::Date:
-                row.Set(O, Values.ReadFloat(Section, key, std::get<double>(fallback)));
+                row.Set(O, TValue(std::in_place_type<double>, From.Float(key, std::get<double>(fallback))));
                 break;
             case TKind::Text:
-                row.Set(O, detail::ReadModuleText(Values, Section, key, std::get<QString>(fallback)));
+                row.Set(O,
+                        TValue(std::in_place_type<QString>, detail::ModuleTextFromStored(From.String(key))));
                 break;
             case TKind::Plain:
-                row.Set(O, Values.ReadString(Section, key, std::get<QString>(fallback)));
+                row.Set(O, TValue(std::in_place_type<QString>, From.String(key)));
                 break;
             case TKind::Bool:
-                row.Set(O, Values.ReadBool(Section, key, std::get<bool>(fallback)));
+                row.Set(O, TValue(std::in_place_type<bool>, From.Bool(key, std::get<bool>(fallback))));
                 break;
             case TKind::YesNo:
-                row.Set(O, Values.ValueExists(Section, key)
-                               ? IsYesText(Values.ReadString(Section, key, QString()))
-                               : std::get<bool>(fallback));
+                row.Set(O, TValue(std::in_place_type<bool>, IsYesText(From.String(key))));
                 break;
             }
         }
-    }
-
-private:
-    // The row's own key, unless only one of its older keys is in the section.
-    static QString StoredKey(const TRow& Row, const TOrvMemIniFile& Values, const QString& Section,
-                             const QString& KeySuffix)
-    {
-        const QString key = Row.Key + KeySuffix;
-        if (Values.ValueExists(Section, key))
-            return key;
-        for (const QString& older : Row.OlderKeys)
-            if (Values.ValueExists(Section, older + KeySuffix))
-                return older + KeySuffix;
-        return key;
     }
 
     static bool IsYesText(const QString& Text)

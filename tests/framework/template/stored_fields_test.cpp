@@ -1,5 +1,7 @@
 #include "framework/template/stored_fields.h"
 
+#include "framework/base/format_settings.h"
+
 #include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +202,74 @@ TEST(StoredFields, NumberedItemFieldsComeBack)
     TItem source;
     TItem fresh;
     test_support::ExpectFieldsRoundTrip(TItem::StoredFields(), source, fresh);
+}
+
+TEST(StoredFields, AVariableListTakesTheRowsAfterAPrefixWithItsOwnNumbers)
+{
+    const TUserFormatSettingsScope french(FrenchUserFormatSettings());
+    TSample sample;
+    sample.FName = QStringLiteral("Pompe\nord");
+    sample.FCount = 3;
+    sample.SetFlow(1234.5);
+    sample.FCosts = {0.25, 0};
+    sample.FEnabled = false;
+    for (const bool point : {true, false}) {
+        SCOPED_TRACE(point);
+        TOrvvarList vars;
+        vars.SetFloatUsePoint(point);
+        TSample::StoredFields().Write(sample, vars, QStringLiteral("P1"));
+        const QString flow = point ? QStringLiteral("1234.5") : QStringLiteral("1234,5");
+        EXPECT_EQ(vars.Lines().mid(0, 5),
+                  (QStringList{QStringLiteral("P1TYPE=POMPE"),
+                               QStringLiteral("P1NAME=") + detail::EscapedModuleTextMarker +
+                                   QStringLiteral("Pompe\\nord"),
+                               QStringLiteral("P1NBOF=3"), QStringLiteral("P1FLOW=") + flow,
+                               QStringLiteral("P1COST0=") + (point ? "0.25" : "0,25")}));
+        EXPECT_EQ(vars.GetVarS(QStringLiteral("P1ENA"), QString()), QStringLiteral("0"));
+
+        TSample read;
+        TSample::StoredFields().Read(read, vars, QStringLiteral("P1"));
+        EXPECT_EQ(read.FName, sample.FName);
+        EXPECT_EQ(read.Flow(), 1234.5);
+        EXPECT_EQ(read.FCosts[0], 0.25);
+        EXPECT_FALSE(read.FEnabled);
+    }
+}
+
+TEST(StoredFields, AVariableListReadsOlderKeysAndItsOwnTruthTexts)
+{
+    TOrvvarList vars;
+    vars.SetText(QStringLiteral("P1COST=7\nP1ENA=oui\nP1NBOF=abc\n"));
+    TSample sample;
+    TSample::StoredFields().Read(sample, vars, QStringLiteral("P1"));
+    EXPECT_EQ(sample.FCosts[0], 7);
+    EXPECT_TRUE(sample.FEnabled);
+    EXPECT_EQ(sample.FCount, 1);  // a text that does not read: the default
+}
+
+TEST(StoredFields, AVariableListTakesDecimalsSuffixesAndCaptionBooleansToo)
+{
+    const TUserFormatSettingsScope french(FrenchUserFormatSettings());
+    TItem item;
+    item.FFlow = 1234.56789;
+    item.FSelected = true;
+    TOrvvarList vars;
+    vars.SetFloatUsePoint(false);
+    TItem::StoredFields().Write(item, vars, QStringLiteral("P"), QStringLiteral("3"));
+    EXPECT_EQ(vars.Lines(), (QStringList{QStringLiteral("PAF3=1234,5679"), QStringLiteral("PSEL3=Oui"),
+                                         QStringLiteral("PRH3=0")}));
+    TItem fresh;
+    TItem::StoredFields().Read(fresh, vars, QStringLiteral("P"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(fresh.FFlow, 1234.5679);
+    EXPECT_TRUE(fresh.FSelected);
+}
+
+TEST(StoredFields, EveryFieldComesBackThroughAVariableList)
+{
+    TSample source;
+    TSample fresh;
+    test_support::ExpectFieldsRoundTrip<TOrvvarList>(TSample::StoredFields(), source, fresh,
+                                                     QStringLiteral("P1"));
 }
 
 }  // namespace

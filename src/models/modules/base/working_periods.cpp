@@ -3,6 +3,7 @@
 #include "framework/base/number_format.h"
 #include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/custom_project.h"
 
 TOrvPmeWorkingPeriod::TOrvPmeWorkingPeriod(TOrvPmeWorkingPeriods* cPeriods)
@@ -40,6 +41,14 @@ double TOrvPmeWorkingPeriod::Hours() const
 QString TOrvPmeWorkingPeriod::Name() const
 {
     return QStringLiteral("Période no %1").arg(RefNo() + 1);
+}
+
+const TOrvFieldTable<TOrvPmeWorkingPeriod>& TOrvPmeWorkingPeriod::StoredFields()
+{
+    using T = TOrvPmeWorkingPeriod;
+    static const auto table =
+        TOrvFieldTable<T>().Integer("M", &T::FNumberOfMonths).Integer("S", &T::FNumberOfShifts);
+    return table;
 }
 
 QString TOrvPmeWorkingPeriod::TagIni() const
@@ -119,8 +128,7 @@ void TOrvPmeWorkingPeriods::LoadVar()
     if (FSLvar) {
         for (int i = 0; i < Count(); ++i) {
             TOrvPmeWorkingPeriod* period = GetItem(i);
-            period->FNumberOfMonths = FSLvar->GetVarI(period->TagIni() + u'M', 0);
-            period->FNumberOfShifts = FSLvar->GetVarI(period->TagIni() + u'S', 0);
+            TOrvPmeWorkingPeriod::StoredFields().Read(*period, *FSLvar, period->TagIni());
         }
     }
     Execute();
@@ -132,8 +140,7 @@ void TOrvPmeWorkingPeriods::SaveVar()
         return;
     for (int i = 0; i < Count(); ++i) {
         const TOrvPmeWorkingPeriod* period = GetItem(i);
-        FSLvar->addFmt(period->TagIni() + u'M', period->NumberOfMonths());
-        FSLvar->addFmt(period->TagIni() + u'S', period->NumberOfShifts());
+        TOrvPmeWorkingPeriod::StoredFields().Write(*period, *FSLvar, period->TagIni());
     }
 }
 

@@ -10,6 +10,7 @@
 class TOrvvarList;
 class TOrvPmeCustomProject;
 class TOrvPmeWorkingPeriods;
+template <class Owner> class TOrvFieldTable;
 
 // One working period: a number of months worked with a number of shifts.
 class TOrvPmeWorkingPeriod : public TOrvObjectOfList
@@ -31,6 +32,8 @@ public:
     bool IsValid() const { return FNumberOfMonths >= 1 && FNumberOfShifts >= 1; }
     QString Name() const;    // "Période no " + (RefNo + 1)
     QString TagIni() const;  // the list's tag + RefNo
+    // Stored in the owner's variables under TagIni + "M" and TagIni + "S".
+    static const TOrvFieldTable<TOrvPmeWorkingPeriod>& StoredFields();
 
     int GetRefNo() const override;
     void Vlist(TOrvvarList& sl) override;

@@ -2,6 +2,7 @@
 
 #include "framework/base/orv_exception.h"
 #include "framework/model/var_list.h"
+#include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,14 @@ TEST_F(WorkingPeriods, StoredInTheOwnersVariables)
     EXPECT_EQ(read.GetItem(1)->NumberOfShifts(), 3);
     EXPECT_EQ(read.GetItem(1)->TagIni(), "WP1");
     EXPECT_EQ(read.GetItem(1)->Name(), "Période no 2");
+}
+
+TEST_F(WorkingPeriods, EveryStoredFieldOfAPeriodComesBack)
+{
+    TOrvPmeWorkingPeriod source(nullptr);
+    TOrvPmeWorkingPeriod fresh(nullptr);
+    test_support::ExpectFieldsRoundTrip<TOrvvarList>(TOrvPmeWorkingPeriod::StoredFields(), source, fresh,
+                                                     QStringLiteral("WP0"));
 }
 
 }  // namespace
