@@ -1,5 +1,6 @@
 #include "models/modules/base/custom_project.h"
 
+#include "framework/base/orv_exception.h"
 #include "framework/base/short_codes.h"
 #include "framework/model/var_list.h"
 #include "framework/template/module_text.h"
@@ -164,6 +165,29 @@ int TOrvPmeCustomProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
     if (node != IOrvPmeErrorTree::NoNode)
         TOrvPmeMainProject::SetNodeNbErrors(Nodes, node, NbErrors());
     return NbErrors();
+}
+
+TOrvPmeHtmlReport& TOrvPmeCustomProject::Html() const
+{
+    if (!FMainProject)
+        throw EOrvException(
+            QStringLiteral("Le projet « %1 » n'appartient à aucun projet principal.").arg(FName));
+    return FMainProject->HtmlReport();
+}
+
+TStringList TOrvPmeCustomProject::GetHtmlReport()
+{
+    TOrvPmeHtmlReport& html = Html();
+    // Sections as the library holds them now, which may have been reloaded.
+    html.InitVar();
+    html.Clear();
+    html.addTitle(ShortName());
+    return TStringList();
+}
+
+QString TOrvPmeCustomProject::GetHtmlReportString()
+{
+    return GetHtmlReport().Text();
 }
 
 void TOrvPmeCustomProject::Execute()

@@ -17,6 +17,7 @@ template <class Owner> class TOrvFieldTable;
 class TOrvvarList;
 class TOrvPmeMainProject;
 class TOrvPmeProjects;
+class TOrvPmeHtmlReport;
 
 // The base of every module project: its identity, its financial-aid rule,
 // its programme measure records, its warnings and errors, and the key=value
@@ -68,6 +69,13 @@ public:
     int NbErrors() const { return GetNbErrors(); }
     bool HaveErrors() const { return NbErrors() > 0; }
     bool IsValid() const { return GetIsValid(); }
+    // The main project's report builder; raises EOrvException for a project
+    // outside a main project.
+    TOrvPmeHtmlReport& Html() const;
+    // Whether the project belongs to the edition built for another utility;
+    // the whole-application report then shows savings instead of support.
+    // Only refrigeration projects can (their IsKR).
+    virtual bool IsOtherUtility() const { return false; }
 
     // Appends a record to EEEmeasures: number 1 and these values.
     TOrvPmeEEEmeasure* NewMeasure(const QString& cName, const QString& cCode, int cKwh, int cRef);
@@ -103,6 +111,11 @@ public:
     static const TOrvFieldTable<TOrvPmeCustomProject>& StoredFields();
     // Adds the project's error node and returns its number of errors.
     virtual int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode);
+    // The lines of the project's HTML report. The base clears the builder,
+    // titles it with ShortName and returns no line; each model writes its
+    // tables after that and returns the builder's lines.
+    virtual TStringList GetHtmlReport();
+    QString GetHtmlReportString();
 
     // Nothing while the main project is locked; otherwise no longer
     // validated, validity evaluated and the aid's results reset.

@@ -133,7 +133,8 @@ TOrvPmeMainProject::TOrvPmeMainProject()
       FAutFinancialAid(std::make_unique<TOrvPmeAutonomousFinancialAid>(this)),
       FAutonomousProjects(
           std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptAutonome, nullptr)),
-      FOtherProjects(std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptOther, nullptr))
+      FOtherProjects(std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptOther, nullptr)),
+      FHtmlReport(std::make_unique<TOrvPmeHtmlReport>(this))
 {
     for (int i = static_cast<int>(TOrvPmeProjectType::pptRefrigeration); i < PmeProjectTypeCount; ++i)
         FProjectsList.Add(
@@ -418,6 +419,7 @@ bool TOrvPmeMainProject::GetIsValid() const
 
 void TOrvPmeMainProject::InitVar()
 {
+    FHtmlReport->InitVar();
     FTotFinancialAid->InitVar();
     // Lists of several projects compute with the library's rates; a list of
     // one takes that project's rates in ExecuteMeasures.

@@ -10,6 +10,7 @@
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/eee_measures.h"
 #include "models/modules/base/error_tree.h"
+#include "models/modules/base/html_report.h"
 #include "models/modules/base/pme_project_type.h"
 #include "models/modules/base/pme_services.h"
 
@@ -100,6 +101,8 @@ public:
     bool AnalysisMode() const { return FAnalysisMode; }
     void SetAnalysisMode(bool Value) { FAnalysisMode = Value; }
     int NumberOfProjects() const { return FNumberOfProjects; }
+    // The report builder that the main project and every module project write through.
+    TOrvPmeHtmlReport& HtmlReport() { return *FHtmlReport; }
 
     // Loads the module library of the layer (PmeLibrary()).
     void InitLib(const QString& LibFileName);
@@ -144,6 +147,10 @@ public:
     // the text of each project.
     std::unique_ptr<TOrvvarList> GetPinFileValues();
     void ExecuteMeasures();
+    // The report of the whole application: the autonomous projects with
+    // their measures and support, the other projects by type, the totals.
+    TStringList GetHtmlReport();
+    QString GetHtmlReportString();
 
     // A new project identifier, unique in `Ids`.
     QString NewCode(const TStringList& Ids) const;
@@ -176,4 +183,5 @@ private:
     bool FAnalysisMode = false;
     QStringList FLoadWarnings;
     TUniqueCodeSources FCodeSources = SystemUniqueCodeSources();
+    std::unique_ptr<TOrvPmeHtmlReport> FHtmlReport;
 };
