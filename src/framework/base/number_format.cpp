@@ -180,7 +180,7 @@ QString FloatToStr(double value, const TFormatSettings& settings)
     return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, settings);
 }
 
-bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings)
+bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings)
 {
     const QStringView trimmed = detail::TrimmedBlanks(text);
     if (ReadSpecialFloat(trimmed, value))
@@ -258,7 +258,7 @@ double StrToFloatDef(const QString& text, double fallback, const TFormatSettings
     return TryStrToFloat(text, value, settings) ? value : fallback;
 }
 
-bool TryStrToInt(const QString& text, int& value)
+bool TryStrToInt(QStringView text, int& value)
 {
     const QStringView trimmed = detail::TrimmedBlanks(text);
     qsizetype i = 0;

@@ -3,6 +3,7 @@
 #include "framework/base/format_settings.h"
 
 #include <QString>
+#include <QStringView>
 
 // The one place that turns numbers into text and back. Its texts reproduce
 // those of the platform the stored files were first written on.
@@ -34,13 +35,22 @@ QString FormatFloat(const QString& pattern, double value,
 // Reads a number written with the settings' decimal separator (no grouping),
 // blanks around it allowed, optional sign and exponent; also "INF", "-INF"
 // and "NAN". A number too small for a double reads as 0; one too large fails.
-bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings = gFileFormatSettings);
+bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings = gFileFormatSettings);
+inline bool TryStrToFloat(const QString& text, double& value,
+                          const TFormatSettings& settings = gFileFormatSettings)
+{
+    return TryStrToFloat(QStringView(text), value, settings);
+}
 double StrToFloatDef(const QString& text, double fallback,
                      const TFormatSettings& settings = gFileFormatSettings);
 
 // Decimal integer text (optional sign, blanks around), or hexadecimal after
 // "$" or "0x" covering the whole 32-bit pattern ("$FFFFFFFF" is -1).
-bool TryStrToInt(const QString& text, int& value);
+bool TryStrToInt(QStringView text, int& value);
+inline bool TryStrToInt(const QString& text, int& value)
+{
+    return TryStrToInt(QStringView(text), value);
+}
 int StrToIntDef(const QString& text, int fallback);
 
 // Whole number nearest to value, halves to the even neighbour; limited to

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -20,5 +21,6 @@ QString TrimBlanks(QStringView text);
 // Equal texts when the letters a to z are compared without regard to case;
 // every other character, accented letters included, must match exactly.
 bool SameTextAscii(QStringView a, QStringView b);
+bool SameTextAscii(QStringView a, QLatin1StringView b);
 
 }  // namespace detail

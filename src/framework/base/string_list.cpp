@@ -225,9 +225,15 @@ void TStringList::CustomSort(const std::function<bool(const QString&, const QStr
 
 QString TStringList::Text() const
 {
-    QString text;
+    qsizetype size = 0;
     for (const QString& line : FLines)
-        text += line + QStringLiteral("\r\n");
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString& line : FLines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
     return text;
 }
 

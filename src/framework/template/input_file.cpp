@@ -7,13 +7,64 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace
 {
 const QLatin1String kCrLf("\r\n");
 
 bool IsBlankLine(const QString& line)
 {
-    return detail::TrimBlanks(line).isEmpty();
+    return detail::TrimmedBlanks(line).isEmpty();
+}
+
+// One line of expanded text and the line break that ends it.
+enum class TLineEnd
+{
+    leNone,  // the last line
+    leCrLf,
+    leOther,  // a lone CR or LF
+};
+struct TOutputLine
+{
+    QString Text;
+    TLineEnd End;
+};
+
+// The lines of the text made of the pieces joined by CR LF, split as
+// TStringList::SetText splits (at CR LF, LF or CR), each with its break.
+// A piece without a break is one line, shared rather than copied.
+std::vector<TOutputLine> SplitPieces(const QStringList& pieces)
+{
+    std::vector<TOutputLine> lines;
+    lines.reserve(static_cast<size_t>(pieces.size()));
+    for (qsizetype p = 0; p < pieces.size(); ++p) {
+        const QString& piece = pieces[p];
+        const TLineEnd after = p + 1 < pieces.size() ? TLineEnd::leCrLf : TLineEnd::leNone;
+        const qsizetype n = piece.size();
+        qsizetype start = 0;
+        qsizetype end = 0;
+        while (end < n && piece[end] != u'\r' && piece[end] != u'\n')
+            ++end;
+        if (end == n) {
+            lines.push_back(TOutputLine{piece, after});
+            continue;
+        }
+        while (true) {
+            if (end == n) {
+                lines.push_back(TOutputLine{piece.mid(start), after});
+                break;
+            }
+            const bool crLf = piece[end] == u'\r' && end + 1 < n && piece[end + 1] == u'\n';
+            lines.push_back(
+                TOutputLine{piece.mid(start, end - start), crLf ? TLineEnd::leCrLf : TLineEnd::leOther});
+            start = end + (crLf ? 2 : 1);
+            end = start;
+            while (end < n && piece[end] != u'\r' && piece[end] != u'\n')
+                ++end;
+        }
+    }
+    return lines;
 }
 
 // Every run of consecutive CR LF pairs becomes one: empty lines go, lines
@@ -311,7 +362,24 @@ QString TOrvCustomInputFile::AddSection(const QString& SectionName, bool Trimm)
 TStringList TOrvCustomInputFile::AddSectionSL(const QString& SectionName, bool Trimm)
 {
     RecordSection(SectionName);
-    return AddStringSL(GetSection(FPrefixSection + SectionName), Trimm ? 1 : 0);
+    const QString name = FPrefixSection + SectionName;
+    TLibrarySectionIndex::TRange range;
+    if (!indexLib.Find(name, listLib.Count(), range))
+        return AddStringSL(GetSection(name), Trimm ? 1 : 0);
+    // The lines GetSection would join, expanded where they lie: a line
+    // without a tag reaches the output as the library's own string.
+    const QStringList& library = listLib.Lines();
+    const bool dropBlank = FDelimiter.isNull();
+    std::vector<const QString*> source;
+    source.reserve(static_cast<size_t>(range.End - range.Begin));
+    for (int i = range.Begin; i < range.End; ++i) {
+        if (dropBlank && i > range.Begin && IsBlankLine(library[i]))
+            continue;
+        source.push_back(&library[i]);
+    }
+    QStringList pieces;
+    PP.ExpandLines(source, pieces);
+    return AddOutput(pieces, Trimm ? 1 : 0);
 }
 
 void TOrvCustomInputFile::addSectionOnce(const QString& SectionName)
@@ -340,22 +408,38 @@ QString TOrvCustomInputFile::AddSection(const TStringList& SectionLines)
 
 TStringList TOrvCustomInputFile::AddStringSL(const QString& sLines, int TrimMode)
 {
-    QString text = PP.Expand(sLines);
-    if (FDelimiter.isNull())
-        text = RemoveEmptyLines(text);
-    TStringList split;
-    split.SetText(text);
-    TStringList lines;
-    const int last = split.Count() - 1;
-    for (int i = 0; i <= last; ++i) {
-        const QString& line = split[i];
-        if (IsBlankLine(line)) {
-            if (TrimMode == 1 && i > 0 && i < last)
-                continue;
-            if (TrimMode == 0 && i > 0 && IsBlankLine(split[i - 1]))
-                continue;
+    return AddOutput(QStringList{PP.Expand(sLines)}, TrimMode);
+}
+
+TStringList TOrvCustomInputFile::AddOutput(const QStringList& pieces, int TrimMode)
+{
+    std::vector<TOutputLine> split = SplitPieces(pieces);
+    // Without a delimiter every run of CR LF pairs counts as one: an empty
+    // line between two CR LF goes.
+    if (FDelimiter.isNull()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < split.size(); ++i) {
+            const bool emptyBetweenCrLf = i > 0 && split[i].Text.isEmpty() &&
+                                          split[i].End == TLineEnd::leCrLf &&
+                                          split[i - 1].End == TLineEnd::leCrLf;
+            if (!emptyBetweenCrLf)
+                split[kept++] = std::move(split[i]);
         }
-        lines.Add(line);
+        split.resize(kept);
+    }
+    // A final line break makes no empty line.
+    if (!split.empty() && split.back().End == TLineEnd::leNone && split.back().Text.isEmpty())
+        split.pop_back();
+    TStringList lines;
+    const int last = static_cast<int>(split.size()) - 1;
+    bool previousBlank = false;
+    for (int i = 0; i <= last; ++i) {
+        const QString& line = split[i].Text;
+        const bool blank = IsBlankLine(line);
+        const bool skip = blank && i > 0 && ((TrimMode == 1 && i < last) || (TrimMode == 0 && previousBlank));
+        previousBlank = blank;
+        if (!skip)
+            lines.Add(line);
     }
     ListInput.AddStrings(lines);
     return lines;

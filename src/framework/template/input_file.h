@@ -178,6 +178,9 @@ private:
     void TagAddOutputLine(const QString& line) override;
 
     void RecordSection(const QString& SectionName);
+    // Splits expanded pieces (joined by CR LF) into lines, drops empty and
+    // blank lines as AddStringSL says and appends the rest to the output.
+    TStringList AddOutput(const QStringList& pieces, int TrimMode);
     TStringList SectionLines(const TLibrarySectionIndex& index, const QString& SectionName) const;
 
     TStringList listLib;

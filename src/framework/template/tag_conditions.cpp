@@ -3,8 +3,10 @@
 #include "framework/base/number_format.h"
 #include "framework/base/plain_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -61,10 +63,10 @@ TPending Negated(TPending pending)
 // parameter that spans lines: a double quote goes before every CR but the
 // first one at that level and after every LF; the last quote put after an
 // LF becomes a blank, because the line it would open ends the tag.
-QString QuoteNestedLines(const QString& param)
+void AppendQuotedNestedLines(QString& out, QStringView param)
 {
-    QString out;
-    out.reserve(param.size() + 16);
+    const qsizetype start = out.size();
+    out.reserve(start + param.size() + 16);
     int depth = 0;
     bool crSeen = false;
     qsizetype lastQuoteAfterLf = -1;
@@ -86,20 +88,34 @@ QString QuoteNestedLines(const QString& param)
             out.append(c);
         }
     }
-    if (lastQuoteAfterLf >= 0)
+    if (lastQuoteAfterLf >= start)
         out[lastQuoteAfterLf] = u' ';
-    return out;
 }
 
+// The word's place in the table, letters a to z matching either case.
 template <typename Result, size_t N>
-Result IndexIn(const std::array<const char*, N>& table, const QString& upper)
+Result IndexIn(const std::array<QLatin1StringView, N>& table, QStringView word)
 {
     for (size_t i = 0; i < N; ++i) {
-        if (upper == QLatin1String(table[i]))
+        if (detail::SameTextAscii(word, table[i]))
             return static_cast<Result>(i);
     }
     return static_cast<Result>(-1);
 }
+
+QString Owned(const QString& text)
+{
+    return text;
+}
+
+QString Owned(QStringView text)
+{
+    return text.toString();
+}
+
+template <typename Params, typename Evaluator>
+TTagCondition::TResult EvaluateParams(TTagConditionWord tagWord, const Params& params,
+                                      const Evaluator& evaluateTerm);
 }  // namespace
 
 QString TagUpperAscii(const QString& word)
@@ -112,26 +128,28 @@ QString TagUpperAscii(const QString& word)
     return upper;
 }
 
-TTagConditionWord TagConditionWordOf(const QString& text)
+TTagConditionWord TagConditionWordOf(QStringView text)
 {
-    static const std::array<const char*, 9> words = {"IFNOT", "IF", "OR",  "AND", "NOT",
-                                                     "(",     ")",  "IFF", "THEN"};
-    const QString word = detail::TrimBlanks(text);
+    using L = QLatin1StringView;
+    static constexpr std::array<L, 9> words = {L("IFNOT"), L("IF"), L("OR"),  L("AND"), L("NOT"),
+                                               L("("),     L(")"),  L("IFF"), L("THEN")};
+    const QStringView word = detail::TrimmedBlanks(text);
     if (word.size() > 5)  // most tags: value names, longer than any word
         return TTagConditionWord::cwNone;
-    return IndexIn<TTagConditionWord>(words, TagUpperAscii(word));
+    return IndexIn<TTagConditionWord>(words, word);
 }
 
-TTagOperator TagOperatorOf(const QString& text)
+TTagOperator TagOperatorOf(QStringView text)
 {
-    static const std::array<const char*, 6> operators = {"LT", "LE", "NE", "EQ", "GE", "GT"};
-    return IndexIn<TTagOperator>(operators, TagUpperAscii(text));
+    using L = QLatin1StringView;
+    static constexpr std::array<L, 6> operators = {L("LT"), L("LE"), L("NE"), L("EQ"), L("GE"), L("GT")};
+    return IndexIn<TTagOperator>(operators, text);
 }
 
-TTagTerm ParseTagTerm(const QString& term, bool allowOperators)
+TTagTerm ParseTagTerm(QStringView term, bool allowOperators)
 {
     TTagTerm parsed;
-    QString text = term;
+    QString text = term.toString();
     if (!text.contains(u'=')) {
         const qsizetype first = text.indexOf(u'%');
         const qsizetype second = first < 0 ? -1 : text.indexOf(u'%', first + 1);
@@ -183,12 +201,30 @@ bool CompareTagTerm(const QString& listed, const TTagTerm& term)
 TTagCondition::TResult TTagCondition::Evaluate(TTagConditionWord tagWord, const QStringList& params,
                                                const TTermEvaluator& evaluateTerm)
 {
+    return EvaluateParams(tagWord, params, evaluateTerm);
+}
+
+TTagCondition::TResult TTagCondition::Evaluate(TTagConditionWord tagWord, std::span<const QStringView> params,
+                                               const TTermViewEvaluator& evaluateTerm)
+{
+    return EvaluateParams(tagWord, params, evaluateTerm);
+}
+
+namespace
+{
+template <typename Params, typename Evaluator>
+TTagCondition::TResult EvaluateParams(TTagConditionWord tagWord, const Params& params,
+                                      const Evaluator& evaluateTerm)
+{
+    using TResult = TTagCondition::TResult;
+    using TOutcome = TTagCondition::TOutcome;
+    constexpr int MaxOpenLevels = TTagCondition::MaxOpenLevels;
     TResult result;
     std::array<TLevel, MaxOpenLevels + 1> levels{};
     int depth = 0;
     auto addTerm = [&](bool term) { levels[depth].Partial = Combine(levels[depth], term); };
-    for (int i = 0; i < params.size(); ++i) {
-        const QString& param = params[i];
+    for (int i = 0; i < static_cast<int>(params.size()); ++i) {
+        const auto& param = params[i];
         switch (TagConditionWordOf(param)) {
         case TTagConditionWord::cwOR:
             levels[depth].Pending = TPending::Or;
@@ -202,7 +238,7 @@ TTagCondition::TResult TTagCondition::Evaluate(TTagConditionWord tagWord, const 
         case TTagConditionWord::cwOpen:
             if (depth == MaxOpenLevels) {
                 result.Outcome = TOutcome::coNestingError;
-                result.FaultyParameter = param;
+                result.FaultyParameter = Owned(param);
                 return result;
             }
             levels[++depth] = TLevel{};
@@ -210,7 +246,7 @@ TTagCondition::TResult TTagCondition::Evaluate(TTagConditionWord tagWord, const 
         case TTagConditionWord::cwClose:
             if (depth == 0) {
                 result.Outcome = TOutcome::coNestingError;
-                result.FaultyParameter = param;
+                result.FaultyParameter = Owned(param);
                 return result;
             }
             --depth;
@@ -243,22 +279,31 @@ TTagCondition::TResult TTagCondition::Evaluate(TTagConditionWord tagWord, const 
     }
     return result;
 }
+}  // namespace
 
 QString TTagCondition::Body(const QStringList& params, int bodyStart)
 {
+    std::vector<QStringView> views(params.cbegin(), params.cend());
     QString body;
+    AppendBody(body, views, bodyStart);
+    return body;
+}
+
+void TTagCondition::AppendBody(QString& body, std::span<const QStringView> params, int bodyStart)
+{
     const int last = static_cast<int>(params.size()) - 1;
     for (int i = bodyStart; i <= last; ++i) {
-        QString param = detail::TrimBlanks(params[i]);
-        if (param.contains(u'\r') || param.contains(u'\n'))
-            param = QuoteNestedLines(param);
-        else
-            param.replace(u'\'', u'"');
+        const QStringView param = detail::TrimmedBlanks(params[i]);
         if (param.isEmpty())
             continue;
-        body += param;
+        if (param.contains(u'\r') || param.contains(u'\n')) {
+            AppendQuotedNestedLines(body, param);
+        } else {
+            const qsizetype start = body.size();
+            body += param;
+            std::replace(body.begin() + start, body.end(), u'\'', u'"');
+        }
         if (i < last)
             body += QLatin1String("\r\n");
     }
-    return body;
 }

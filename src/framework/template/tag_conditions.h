@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
+#include <span>
 
 // The nine words of a tag condition, in their table order.
 enum class TTagConditionWord
@@ -37,9 +39,9 @@ enum class TTagOperator
 QString TagUpperAscii(const QString& word);
 
 // The condition word of a text (trimmed first); cwNone when it is none.
-TTagConditionWord TagConditionWordOf(const QString& text);
+TTagConditionWord TagConditionWordOf(QStringView text);
 // The operator of a text (not trimmed); toNone when it is none.
-TTagOperator TagOperatorOf(const QString& text);
+TTagOperator TagOperatorOf(QStringView text);
 
 // One condition term split into its parts: "name=value" (value trimmed),
 // or, when operators are allowed and the term holds no "=" but two "%",
@@ -51,7 +53,7 @@ struct TTagTerm
     QString Value;
     TTagOperator Operator = TTagOperator::toNone;  // toNone: exact equality
 };
-TTagTerm ParseTagTerm(const QString& term, bool allowOperators);
+TTagTerm ParseTagTerm(QStringView term, bool allowOperators);
 
 // Compares a listed value with a term value by the term's operator: exact
 // text equality without one; numbers when both texts read as numbers (EQ
@@ -82,11 +84,15 @@ public:
     };
     // True or false for a term; nullopt stops the condition.
     using TTermEvaluator = std::function<std::optional<bool>(const QString& term)>;
+    using TTermViewEvaluator = std::function<std::optional<bool>(QStringView term)>;
 
     static constexpr int MaxOpenLevels = 9;
 
     static TResult Evaluate(TTagConditionWord tagWord, const QStringList& params,
                             const TTermEvaluator& evaluateTerm);
+    // The same over parameters the scanner hands out without copies.
+    static TResult Evaluate(TTagConditionWord tagWord, std::span<const QStringView> params,
+                            const TTermViewEvaluator& evaluateTerm);
 
     // The body text from the parameters after THEN, ready to be expanded:
     // each parameter trimmed; in a one-line parameter single quotes become
@@ -95,4 +101,5 @@ public:
     // tag nested in it becomes one double-quoted parameter of that tag;
     // non-empty parameters but the last are followed by CR LF.
     static QString Body(const QStringList& params, int bodyStart);
+    static void AppendBody(QString& body, std::span<const QStringView> params, int bodyStart);
 };

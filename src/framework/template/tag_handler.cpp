@@ -5,7 +5,8 @@
 #include "framework/base/plain_text.h"
 #include "framework/base/unit_conversion.h"
 #include "framework/model/azimuth.h"
-#include "framework/template/tag_scanner.h"
+
+#include <QVarLengthArray>
 
 #include <array>
 
@@ -13,23 +14,30 @@ namespace
 {
 const QLatin1String kUnresolved(" ??? ***");
 
-// Whole-number parameters (unit kinds, table codes, indexes, decimals).
-bool ReadInteger(const QString& text, int& value)
+QStringView Param(std::span<const QStringView> p, size_t index)
 {
-    return TryStrToInt(text, value);
+    return index < p.size() ? p[index] : QStringView();
 }
 
-QString Param(const QStringList& p, int index)
-{
-    return index < p.size() ? p[index] : QString();
-}
-
-int Decimals(const QStringList& p, int index, int fallback)
+int Decimals(std::span<const QStringView> p, size_t index, int fallback)
 {
     int decimals = fallback;
-    if (index < p.size() && !ReadInteger(p[index], decimals))
+    if (index < p.size() && !TryStrToInt(p[index], decimals))
         decimals = fallback;
     return decimals;
+}
+
+// Names put together from pieces while they are looked up.
+using TNameBuffer = QVarLengthArray<QChar, 64>;
+
+void Append(TNameBuffer& buffer, QStringView text)
+{
+    buffer.append(text.data(), text.size());
+}
+
+QStringView View(const TNameBuffer& buffer)
+{
+    return QStringView(buffer.constData(), buffer.size());
 }
 
 // Guards against a section that loads itself, directly or through others.
@@ -53,19 +61,48 @@ public:
 private:
     int& FDepth;
 };
+
+// Feeds a scan the lines after the one it started on, each after a CR LF,
+// and counts how many it took.
+class TLineFeed : public ITagScanSink
+{
+public:
+    TLineFeed(ITagScanSink& handler, std::span<const QString* const> lines) : FHandler(handler), FLines(lines)
+    {
+    }
+    void OnTag(QString& out, QStringView name, std::span<const QStringView> params) override
+    {
+        FHandler.OnTag(out, name, params);
+    }
+    bool MoreText(QString& text) override
+    {
+        if (FNext >= FLines.size())
+            return false;
+        text += QLatin1String("\r\n");
+        text += *FLines[FNext++];
+        return true;
+    }
+    void StartAt(size_t line) { FNext = line; }
+    size_t Next() const { return FNext; }
+
+private:
+    ITagScanSink& FHandler;
+    std::span<const QString* const> FLines;
+    size_t FNext = 0;
+};
 }  // namespace
 
-TTagCommand TagCommandOf(const QString& name)
+TTagCommand TagCommandOf(QStringView name)
 {
-    static const std::array<const char*, 14> commands = {"LOAD", "GET",  "CV",  "TEST",  "TLOAD",
-                                                         "TGET", "SETV", "SET", "LOAD0", "TSTV",
-                                                         "LK",   "MIN",  "MAX", "TST2V"};
-    const QString word = detail::TrimBlanks(name);
+    using L = QLatin1StringView;
+    static constexpr std::array<L, 14> commands = {L("LOAD"), L("GET"),  L("CV"),  L("TEST"),  L("TLOAD"),
+                                                   L("TGET"), L("SETV"), L("SET"), L("LOAD0"), L("TSTV"),
+                                                   L("LK"),   L("MIN"),  L("MAX"), L("TST2V")};
+    const QStringView word = detail::TrimmedBlanks(name);
     if (word.size() > 5)
         return TTagCommand::tcNone;
-    const QString upper = TagUpperAscii(word);
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (upper == QLatin1String(commands[i]))
+        if (detail::SameTextAscii(word, commands[i]))
             return static_cast<TTagCommand>(i);
     }
     return TTagCommand::tcNone;
@@ -75,207 +112,329 @@ TTagHandler::TTagHandler(TTagValueList& values, ITagLibraryOwner* owner) : FValu
 
 QString TTagHandler::Expand(const QString& text)
 {
-    const TDepthGuard guard(FDepth);
-    return TTagScanner::Expand(
-        text, [this](const QString& name, const QStringList& params) { return DoTag(name, params); },
-        FStripParamQuotes);
+    QString out;
+    ExpandInto(out, text);
+    return out;
 }
 
-bool TTagHandler::LookupValue(const QString& name, QString& value) const
+void TTagHandler::ExpandInto(QString& out, QStringView text)
+{
+    const TDepthGuard guard(FDepth);
+    TTagScanner::ExpandInto(out, text, *this, FStripParamQuotes);
+}
+
+void TTagHandler::ExpandLines(std::span<const QString* const> lines, QStringList& pieces)
+{
+    const TDepthGuard guard(FDepth);
+    TLineFeed feed(*this, lines);
+    size_t i = 0;
+    while (i < lines.size()) {
+        const QString& line = *lines[i];
+        if (!line.contains(u'<')) {
+            pieces.append(line);
+            ++i;
+            continue;
+        }
+        // A tag or a lone "<" that runs past the line takes the next lines
+        // in; the stretch ends where the scan of the joined text ends.
+        QString out;
+        feed.StartAt(i + 1);
+        TTagScanner::ExpandInto(out, line, feed, FStripParamQuotes);
+        pieces.append(std::move(out));
+        i = feed.Next();
+    }
+}
+
+const QString* TTagHandler::FindValue(QStringView name) const
 {
     const qsizetype open = name.indexOf(u'{');
     const qsizetype close = name.indexOf(u'}');
     if (open >= 0 && close > open) {
-        QString inner;
-        if (FValues.Find(name.mid(open + 1, close - open - 1), inner))
-            return FValues.Find(name.left(open) + inner + name.mid(close + 1), value);
+        if (const QString* inner = FValues.FindValue(name.mid(open + 1, close - open - 1))) {
+            TNameBuffer full;
+            Append(full, name.left(open));
+            Append(full, *inner);
+            Append(full, name.mid(close + 1));
+            return FValues.FindValue(View(full));
+        }
     }
-    return FValues.Find(name, value);
+    return FValues.FindValue(name);
+}
+
+bool TTagHandler::LookupValue(const QString& name, QString& value) const
+{
+    const QString* found = FindValue(name);
+    if (found)
+        value = *found;
+    return found != nullptr;
 }
 
 QString TTagHandler::DoTag(const QString& tagString, const QStringList& tagParams)
 {
-    QString value;
-    if (tagParams.size() == 1 && (tagString == QLatin1String("{") || tagParams[0].startsWith(u'{'))) {
-        const QString joined = tagString + tagParams[0];
-        return LookupValue(joined, value) ? value : joined + kUnresolved;
-    }
-    const TTagConditionWord word = TagConditionWordOf(tagString);
-    if (word != TTagConditionWord::cwNone)
-        return Condition(tagString, word, tagParams);
-    if (LookupValue(tagString, value))
-        return value;
-    return RunCommand(TagCommandOf(tagString), tagString, tagParams);
+    const std::vector<QStringView> views(tagParams.cbegin(), tagParams.cend());
+    QString out;
+    OnTag(out, tagString, views);
+    return out;
 }
 
-QString TTagHandler::Condition(const QString& tagString, TTagConditionWord word, const QStringList& params)
+void TTagHandler::OnTag(QString& out, QStringView tagString, TParams tagParams)
+{
+    if (tagParams.size() == 1 && (tagString == u"{" || tagParams[0].startsWith(u'{'))) {
+        TNameBuffer joined;
+        Append(joined, tagString);
+        Append(joined, tagParams[0]);
+        if (const QString* value = FindValue(View(joined))) {
+            out += *value;
+        } else {
+            out += View(joined);
+            out += kUnresolved;
+        }
+        return;
+    }
+    const TTagConditionWord word = TagConditionWordOf(tagString);
+    if (word != TTagConditionWord::cwNone) {
+        Condition(out, tagString, word, tagParams);
+        return;
+    }
+    if (const QString* value = FindValue(tagString)) {
+        out += *value;
+        return;
+    }
+    RunCommand(out, TagCommandOf(tagString), tagString, tagParams);
+}
+
+void TTagHandler::Condition(QString& out, QStringView tagString, TTagConditionWord word, TParams params)
 {
     const TTagCondition::TResult result = TTagCondition::Evaluate(
-        word, params, [&](const QString& term) { return ConditionTerm(tagString, term); });
+        word, params, [&](QStringView term) { return ConditionTerm(tagString, term); });
     switch (result.Outcome) {
-    case TTagCondition::TOutcome::coBody:
-        return Expand(TTagCondition::Body(params, result.BodyStart));
+    case TTagCondition::TOutcome::coBody: {
+        QString body;
+        TTagCondition::AppendBody(body, params, result.BodyStart);
+        ExpandInto(out, body);
+        return;
+    }
     case TTagCondition::TOutcome::coNestingError:
         if (FOwner) {
-            FOwner->TagAddOutputLine(tagString + QLatin1String(" [") + result.FaultyParameter + u']' +
-                                     kUnresolved +
+            FOwner->TagAddOutputLine(tagString.toString() + QLatin1String(" [") + result.FaultyParameter +
+                                     u']' + kUnresolved +
                                      QStringLiteral(" parenthèses : au plus %1 niveaux ouverts, "
                                                     "chaque \")\" après son \"(\"")
                                          .arg(TTagCondition::MaxOpenLevels));
         }
-        return QString();
+        return;
     case TTagCondition::TOutcome::coNoBody:
     case TTagCondition::TOutcome::coTermFailed:
         break;
     }
-    return QString();
 }
 
-std::optional<bool> TTagHandler::ConditionTerm(const QString& tagString, const QString& term)
+std::optional<bool> TTagHandler::ConditionTerm(QStringView tagString, QStringView term)
 {
     const TTagTerm parsed = ParseTagTerm(term, FOwner != nullptr);
-    QString listed;
-    if (!LookupValue(parsed.Name, listed)) {
+    const QString* listed = FindValue(parsed.Name);
+    if (!listed) {
         if (FOwner)
-            FOwner->TagAddOutputLine(tagString + QLatin1String(" [") + parsed.Name + u']' + kUnresolved +
-                                     QLatin1String("idx"));
+            FOwner->TagAddOutputLine(tagString.toString() + QLatin1String(" [") + parsed.Name + u']' +
+                                     kUnresolved + QLatin1String("idx"));
         return std::nullopt;
     }
-    return CompareTagTerm(listed, parsed);
+    return CompareTagTerm(*listed, parsed);
 }
 
-QString TTagHandler::ExpandSection(const QString& name, bool withPrefix)
+void TTagHandler::ExpandSection(QString& out, QStringView name, bool withPrefix)
 {
-    return Expand(FOwner->TagSectionText(name, withPrefix));
+    const QString text = FOwner->TagSectionText(name.toString(), withPrefix);
+    ExpandInto(out, text);
 }
 
-QString TTagHandler::RunCommand(TTagCommand command, const QString& tagString, const QStringList& p)
+void TTagHandler::RunCommand(QString& out, TTagCommand command, QStringView tagString, TParams p)
 {
-    const QString unresolved = tagString + kUnresolved;
     const bool full = FOwner != nullptr;
-    const int count = static_cast<int>(p.size());
-    QString value;
+    const size_t count = p.size();
+    const auto unresolved = [&]() {
+        out += tagString;
+        out += kUnresolved;
+    };
+    // "name p0 p1 ??? ***", the reply of a command whose figures do not read.
+    const auto unresolvedWith = [&](QStringView first, QStringView second) {
+        out += tagString;
+        out += first;
+        out += u' ';
+        out += second;
+        out += kUnresolved;
+    };
 
     // TEST and its relatives: the chosen parameter, or nullopt when the
     // test cannot be made.
-    auto choice = [&]() -> std::optional<QString> {
-        QString test;
-        if (count < 2 || !LookupValue(p[0], test))
+    auto choice = [&]() -> std::optional<QStringView> {
+        const QString* test = count < 2 ? nullptr : FindValue(p[0]);
+        if (!test)
             return std::nullopt;
-        return test != QLatin1String("0") ? p[1] : Param(p, 2);
+        return *test != QLatin1String("0") ? p[1] : Param(p, 2);
     };
-    auto valueOf = [&](const QString& name) {
-        QString found;
-        LookupValue(name, found);
-        return found;
+    auto appendValueOf = [&](QStringView name) {
+        if (const QString* found = FindValue(name))
+            out += *found;
     };
 
     switch (command) {
     case TTagCommand::tcLOAD:
     case TTagCommand::tcLOAD0:
         if (!full || count != 1)
-            return unresolved;
-        return ExpandSection(p[0], command == TTagCommand::tcLOAD);
+            return unresolved();
+        return ExpandSection(out, p[0], command == TTagCommand::tcLOAD);
 
     case TTagCommand::tcGET: {
         if (!full || count == 0)
-            return unresolved;
-        QString reply = p.join(u' ');
-        QString section = p.join(u'.');
+            return unresolved();
+        QString reply;
+        QString section;
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0) {
+                reply += u' ';
+                section += u'.';
+            }
+            reply += p[i];
+            section += p[i];
+        }
         if (reply.startsWith(u'#')) {
-            if (LookupValue(reply.mid(1), value))
-                reply = value;
+            if (const QString* value = FindValue(QStringView(reply).mid(1)))
+                reply = *value;
             section = reply;
         }
         FOwner->TagAddSectionOnce(section);
-        return reply;
+        out += reply;
+        return;
     }
 
     case TTagCommand::tcCV: {
         if (count < 2)
-            return unresolved;
-        const QString fallback = tagString + p[0] + u' ' + p[1] + kUnresolved;
+            return unresolved();
         int kind = -1;
-        if (!ReadInteger(p[0], kind) || kind < 0)
-            return fallback;
-        const bool named = LookupValue(p[1], value);
-        const QString text = named ? value : p[1];
+        if (!TryStrToInt(p[0], kind) || kind < 0)
+            return unresolvedWith(p[0], p[1]);
+        const QString* named = FindValue(p[1]);
+        const QStringView text = named ? QStringView(*named) : p[1];
         double number = 0;
-        if (!TryStrToFloat(text, number, gFileFormatSettings))
-            return named ? text : fallback;
-        return FormatNumPoint(15, Decimals(p, 2, 6), false, ConvertUnitByCode(kind, number));
+        if (!TryStrToFloat(text, number, gFileFormatSettings)) {
+            if (named)
+                out += text;
+            else
+                unresolvedWith(p[0], p[1]);
+            return;
+        }
+        out += FormatNumPoint(15, Decimals(p, 2, 6), false, ConvertUnitByCode(kind, number));
+        return;
     }
 
     case TTagCommand::tcLK: {
         if (count < 2)
-            return unresolved;
+            return unresolved();
         int table = -1;
         int index = 0;
-        const QString text = LookupValue(p[1], value) ? value : p[1];
-        if (!ReadInteger(p[0], table) || table < 0 || !ReadInteger(text, index))
-            return tagString + p[0] + u' ' + p[1] + kUnresolved;
-        return LookupTableText(table, index);
+        const QString* named = FindValue(p[1]);
+        const QStringView text = named ? QStringView(*named) : p[1];
+        if (!TryStrToInt(p[0], table) || table < 0 || !TryStrToInt(text, index))
+            return unresolvedWith(p[0], p[1]);
+        out += LookupTableText(table, index);
+        return;
     }
 
     case TTagCommand::tcMIN:
     case TTagCommand::tcMAX: {
         if (count < 2)
-            return QString();
+            return;
         double number = 0;
         double bound = 0;
-        if (!LookupValue(p[0], value) || !TryStrToFloat(value, number, gFileFormatSettings) ||
-            !TryStrToFloat(p[1], bound, gFileFormatSettings))
-            return tagString + u' ' + p[0] + kUnresolved;
+        const QString* value = FindValue(p[0]);
+        if (!value || !TryStrToFloat(*value, number, gFileFormatSettings) ||
+            !TryStrToFloat(p[1], bound, gFileFormatSettings)) {
+            out += tagString;
+            out += u' ';
+            out += p[0];
+            out += kUnresolved;
+            return;
+        }
         const double result =
             command == TTagCommand::tcMIN ? std::max(number, bound) : std::min(number, bound);
-        return FormatNumPoint(15, Decimals(p, 2, 2), false, result);
+        out += FormatNumPoint(15, Decimals(p, 2, 2), false, result);
+        return;
     }
 
     case TTagCommand::tcTEST: {
-        const std::optional<QString> chosen = choice();
-        return chosen ? *chosen : unresolved;
+        const std::optional<QStringView> chosen = choice();
+        if (!chosen)
+            return unresolved();
+        out += *chosen;
+        return;
     }
 
     case TTagCommand::tcTLOAD:
     case TTagCommand::tcTGET: {
-        const std::optional<QString> chosen = choice();
+        const std::optional<QStringView> chosen = choice();
         if (!chosen)
-            return unresolved;
+            return unresolved();
         if (!full || chosen->isEmpty())
-            return QString();
+            return;
         if (command == TTagCommand::tcTLOAD)
-            return ExpandSection(*chosen, true);
-        FOwner->TagAddSectionOnce(*chosen);
-        return *chosen;
+            return ExpandSection(out, *chosen, true);
+        FOwner->TagAddSectionOnce(chosen->toString());
+        out += *chosen;
+        return;
     }
 
     case TTagCommand::tcTSTV: {
-        if (count < 2 || !LookupValue(p[0], value))
-            return unresolved;
-        return value != QLatin1String("0") ? p[1] : valueOf(Param(p, 2));
+        const QString* value = count < 2 ? nullptr : FindValue(p[0]);
+        if (!value)
+            return unresolved();
+        if (*value != QLatin1String("0"))
+            out += p[1];
+        else
+            appendValueOf(Param(p, 2));
+        return;
     }
 
     case TTagCommand::tcTST2V: {
-        const std::optional<QString> chosen = choice();
-        return chosen ? valueOf(*chosen) : unresolved;
+        const std::optional<QStringView> chosen = choice();
+        if (!chosen)
+            return unresolved();
+        appendValueOf(*chosen);
+        return;
     }
 
-    case TTagCommand::tcSET:
+    case TTagCommand::tcSET: {
         if (!full || count < 2)
-            return unresolved;
-        FValues.AddText(p[0], p.mid(1).join(u' '));
-        return QString();
+            return unresolved();
+        QString value;
+        for (size_t i = 1; i < count; ++i) {
+            if (i > 1)
+                value += u' ';
+            value += p[i];
+        }
+        FValues.AddText(p[0].toString(), value);
+        return;
+    }
 
-    case TTagCommand::tcSETV:
+    case TTagCommand::tcSETV: {
         if (!full || count < 2)
-            return unresolved;
-        if (!LookupValue(p[1], value))
-            return tagString + u' ' + p[1] + kUnresolved;
-        FValues.AddText(p[0], value);
-        return QString();
+            return unresolved();
+        const QString* value = FindValue(p[1]);
+        if (!value) {
+            out += tagString;
+            out += u' ';
+            out += p[1];
+            out += kUnresolved;
+            return;
+        }
+        // A copy: storing the value may move the one it was read from.
+        const QString copy = *value;
+        FValues.AddText(p[0].toString(), copy);
+        return;
+    }
 
     case TTagCommand::tcNone:
         break;
     }
-    return unresolved;
+    unresolved();
 }

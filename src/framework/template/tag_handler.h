@@ -1,10 +1,13 @@
 #pragma once
 
 #include "framework/template/tag_conditions.h"
+#include "framework/template/tag_scanner.h"
 #include "framework/template/tag_value_list.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <span>
 
 // The fourteen commands of the tag language, in their table order.
 enum class TTagCommand
@@ -28,7 +31,7 @@ enum class TTagCommand
 
 // The command of a tag name (trimmed, ASCII letters upper-cased); tcNone
 // when it is none.
-TTagCommand TagCommandOf(const QString& name);
+TTagCommand TagCommandOf(QStringView name);
 
 // What the full tag language needs of the object that owns an expansion
 // besides its values: its library sections, its add-once operation and its
@@ -62,7 +65,7 @@ public:
 //
 // A tag that cannot be resolved is replied as its name and " ??? ***", so
 // that it stays visible in the generated text.
-class TTagHandler
+class TTagHandler : private ITagScanSink
 {
 public:
     explicit TTagHandler(TTagValueList& values, ITagLibraryOwner* owner = nullptr);
@@ -75,6 +78,13 @@ public:
     // on a bad "%" escape and EOrvException when sections include each
     // other without end.
     QString Expand(const QString& text);
+    // The same, appended to out.
+    void ExpandInto(QString& out, QStringView text);
+    // Expands the text made of these lines joined by CR LF. Each stretch of
+    // lines that expands on its own becomes one item of `pieces`, so the
+    // text is `pieces` joined by CR LF; a line without a tag is passed on
+    // as it stands, without a copy.
+    void ExpandLines(std::span<const QString* const> lines, QStringList& pieces);
 
     // The reply to one tag.
     QString DoTag(const QString& tagString, const QStringList& tagParams);
@@ -86,10 +96,15 @@ public:
     static constexpr int MaxExpansionDepth = 100;
 
 private:
-    QString Condition(const QString& tagString, TTagConditionWord word, const QStringList& params);
-    std::optional<bool> ConditionTerm(const QString& tagString, const QString& term);
-    QString RunCommand(TTagCommand command, const QString& tagString, const QStringList& p);
-    QString ExpandSection(const QString& name, bool withPrefix);
+    using TParams = std::span<const QStringView>;
+
+    void OnTag(QString& out, QStringView name, TParams params) override;
+    // The stored value, valid until the values change; nullptr when none.
+    const QString* FindValue(QStringView name) const;
+    void Condition(QString& out, QStringView tagString, TTagConditionWord word, TParams params);
+    std::optional<bool> ConditionTerm(QStringView tagString, QStringView term);
+    void RunCommand(QString& out, TTagCommand command, QStringView tagString, TParams p);
+    void ExpandSection(QString& out, QStringView name, bool withPrefix);
 
     TTagValueList& FValues;
     ITagLibraryOwner* FOwner;

@@ -2,6 +2,10 @@
 
 #include "framework/base/plain_text.h"
 
+#include <QVarLengthArray>
+
+#include <vector>
+
 namespace
 {
 
@@ -33,76 +37,55 @@ int HexDigit(QChar c)
     return -1;
 }
 
-// Position of the ">" that closes a tag whose parameters start at `from`,
-// or -1 when the text ends first.
-qsizetype ClosingBracket(const QString& text, qsizetype from)
+// The parameters of one tag: views of the scanned text, or of the copies
+// kept here when unquoting or decoding changed a parameter.
+class TParamList
 {
-    bool inSingle = false;
-    bool inDouble = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'"' && !inSingle)
-            inDouble = !inDouble;
-        else if (c == u'\'' && !inDouble)
-            inSingle = !inSingle;
-        else if (c == u'>' && !inSingle && !inDouble)
-            return i;
+public:
+    void Clear()
+    {
+        FViews.clear();
+        FOwned.clear();
     }
-    return -1;
-}
-
-}  // namespace
-
-QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag, bool stripParamQuotes)
-{
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const qsizetype lt = text.indexOf(u'<', i);
-        if (lt < 0) {
-            out.append(QStringView(text).mid(i));
-            break;
-        }
-        out.append(QStringView(text).mid(i, lt - i));
-        qsizetype j = lt + 1;
-        while (j < n && detail::IsBlank(text[j]))
-            ++j;
-        if (j >= n || text[j] != u'#') {
-            out.append(u'<');
-            i = j;
-            continue;
-        }
-        qsizetype k = j + 1;
-        while (k < n && detail::IsBlank(text[k]))
-            ++k;
-        const qsizetype nameStart = k;
-        if (k < n && IsNameStart(text[k])) {
-            while (k < n && IsNamePart(text[k]))
-                ++k;
-        } else if (k < n) {
-            ++k;
-        }
-        const qsizetype close = ClosingBracket(text, k);
-        if (close < 0) {
-            out.append(QStringView(text).mid(lt));
-            break;
-        }
-        const QString name = text.mid(nameStart, k - nameStart);
-        QStringList params =
-            SplitParameters(detail::TrimBlanks(QStringView(text).mid(k, close - k)), stripParamQuotes);
-        for (QString& param : params)
-            param = Decode(param);
-        out.append(onTag(name, params));
-        i = close + 1;
+    void Add(QStringView param) { FViews.push_back(param); }
+    void Add(QString param)
+    {
+        // A QString keeps its characters where they are when the vector
+        // moves it, so earlier views stay valid.
+        FOwned.push_back(std::move(param));
+        FViews.push_back(FOwned.back());
     }
-    return out;
-}
+    std::span<const QStringView> Views() const { return {FViews.constData(), size_t(FViews.size())}; }
 
-QStringList TTagScanner::SplitParameters(const QString& paramText, bool stripParamQuotes)
+private:
+    QVarLengthArray<QStringView, 16> FViews;
+    std::vector<QString> FOwned;
+};
+
+// Splits the parameter text of a tag; with `decode` each parameter that
+// holds an escape is decoded.
+void SplitInto(QStringView paramText, bool stripParamQuotes, bool decode, TParamList& params)
 {
-    QStringList params;
+    // Whether the parameter being read holds a "%" or a "+".
+    bool escaped = false;
+    const auto add = [&](QStringView param) {
+        if (decode && escaped)
+            params.Add(TTagScanner::Decode(param.toString()));
+        else
+            params.Add(param);
+    };
+    const auto addOwned = [&](QString param) {
+        if (decode && escaped)
+            params.Add(TTagScanner::Decode(param));
+        else
+            params.Add(std::move(param));
+    };
+    const auto scan = [&](qsizetype from, qsizetype to) {
+        for (qsizetype c = from; c < to; ++c) {
+            const char16_t u = paramText[c].unicode();
+            escaped = escaped || u == u'%' || u == u'+';
+        }
+    };
     const qsizetype n = paramText.size();
     qsizetype i = 0;
     while (true) {
@@ -110,27 +93,182 @@ QStringList TTagScanner::SplitParameters(const QString& paramText, bool stripPar
             ++i;
         if (i >= n)
             break;
-        QString param;
+        // A leading quoted run loses its quotes; the parameter is then the
+        // run and whatever follows the closing quote, pieced together.
+        QStringView unquoted;
+        bool stripped = false;
+        escaped = false;
         if (stripParamQuotes && paramText[i] == u'"') {
             const qsizetype closing = paramText.indexOf(u'"', i + 1);
             const qsizetype end = closing < 0 ? n : closing;
-            param.append(QStringView(paramText).mid(i + 1, end - i - 1));
+            unquoted = paramText.mid(i + 1, end - i - 1);
+            scan(i + 1, end);
+            stripped = true;
             i = closing < 0 ? n : closing + 1;
         }
-        while (i < n && !IsSplitter(paramText[i])) {
-            if (paramText[i] == u'"') {
+        const qsizetype rest = i;
+        while (i < n) {
+            const char16_t u = paramText[i].unicode();
+            if (u == u' ' || u == u'\r' || u == u'\n')
+                break;
+            if (u == u'"') {
                 const qsizetype closing = paramText.indexOf(u'"', i + 1);
                 const qsizetype end = closing < 0 ? n : closing + 1;
-                param.append(QStringView(paramText).mid(i, end - i));
+                scan(i + 1, end);
                 i = end;
             } else {
-                param.append(paramText[i]);
+                escaped = escaped || u == u'%' || u == u'+';
                 ++i;
             }
         }
-        params.append(param);
+        const QStringView tail = paramText.mid(rest, i - rest);
+        if (!stripped)
+            add(tail);
+        else if (tail.isEmpty())
+            add(unquoted);
+        else
+            addOwned(unquoted.toString().append(tail));
     }
-    return params;
+}
+
+// The text being scanned; grows at its end when the sink has more to give.
+class TScanText
+{
+public:
+    TScanText(QStringView first, ITagScanSink& sink) : FText(first), FSink(sink) {}
+
+    QStringView View() const { return FText; }
+    qsizetype Size() const { return FText.size(); }
+    QChar operator[](qsizetype i) const { return FText[i]; }
+    bool More()
+    {
+        if (!FGrown) {
+            FBuffer = FText.toString();
+            FGrown = true;
+        }
+        if (!FSink.MoreText(FBuffer))
+            return false;
+        FText = FBuffer;
+        return true;
+    }
+
+private:
+    QStringView FText;
+    ITagScanSink& FSink;
+    QString FBuffer;
+    bool FGrown = false;
+};
+
+// Position of the ">" that closes a tag whose parameters start at `from`,
+// or -1 when the text ends first.
+qsizetype ClosingBracket(TScanText& text, qsizetype from)
+{
+    bool inSingle = false;
+    bool inDouble = false;
+    qsizetype i = from;
+    while (true) {
+        const QStringView view = text.View();
+        for (; i < view.size(); ++i) {
+            const QChar c = view[i];
+            if (c == u'"' && !inSingle)
+                inDouble = !inDouble;
+            else if (c == u'\'' && !inDouble)
+                inSingle = !inSingle;
+            else if (c == u'>' && !inSingle && !inDouble)
+                return i;
+        }
+        if (!text.More())
+            return -1;
+    }
+}
+
+// Moves past blanks, asking for more text when they run to the end.
+qsizetype SkipBlanks(TScanText& text, qsizetype i)
+{
+    while (true) {
+        while (i < text.Size() && detail::IsBlank(text[i]))
+            ++i;
+        if (i < text.Size() || !text.More())
+            return i;
+    }
+}
+
+// Adapts a TTagEvent to the sink.
+class TEventSink : public ITagScanSink
+{
+public:
+    explicit TEventSink(const TTagEvent& onTag) : FOnTag(onTag) {}
+    void OnTag(QString& out, QStringView name, std::span<const QStringView> params) override
+    {
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(params.size()));
+        for (const QStringView param : params)
+            list.append(param.toString());
+        out.append(FOnTag(name.toString(), list));
+    }
+
+private:
+    const TTagEvent& FOnTag;
+};
+
+}  // namespace
+
+QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag, bool stripParamQuotes)
+{
+    QString out;
+    TEventSink sink(onTag);
+    ExpandInto(out, text, sink, stripParamQuotes);
+    return out;
+}
+
+void TTagScanner::ExpandInto(QString& out, QStringView first, ITagScanSink& sink, bool stripParamQuotes)
+{
+    out.reserve(out.size() + first.size());
+    TScanText text(first, sink);
+    TParamList params;
+    qsizetype i = 0;
+    while (i < text.Size()) {
+        const qsizetype lt = text.View().indexOf(u'<', i);
+        if (lt < 0) {
+            out.append(text.View().mid(i));
+            break;
+        }
+        out.append(text.View().mid(i, lt - i));
+        const qsizetype j = SkipBlanks(text, lt + 1);
+        if (j >= text.Size() || text[j] != u'#') {
+            out.append(u'<');
+            i = j;
+            continue;
+        }
+        qsizetype k = SkipBlanks(text, j + 1);
+        const qsizetype nameStart = k;
+        if (k < text.Size() && IsNameStart(text[k])) {
+            while (k < text.Size() && IsNamePart(text[k]))
+                ++k;
+        } else if (k < text.Size()) {
+            ++k;
+        }
+        const qsizetype close = ClosingBracket(text, k);
+        if (close < 0) {
+            out.append(text.View().mid(lt));
+            break;
+        }
+        const QStringView view = text.View();
+        params.Clear();
+        SplitInto(detail::TrimmedBlanks(view.mid(k, close - k)), stripParamQuotes, true, params);
+        sink.OnTag(out, view.mid(nameStart, k - nameStart), params.Views());
+        i = close + 1;
+    }
+}
+
+QStringList TTagScanner::SplitParameters(const QString& paramText, bool stripParamQuotes)
+{
+    TParamList params;
+    SplitInto(paramText, stripParamQuotes, false, params);
+    QStringList list;
+    for (const QStringView param : params.Views())
+        list.append(param.toString());
+    return list;
 }
 
 QString TTagScanner::Decode(const QString& param)

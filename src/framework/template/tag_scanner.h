@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
+#include <span>
 
 // A "%" escape of a tag parameter that cannot be decoded. It stops the
 // expansion, and whatever asked for it, as the library files expect.
@@ -18,6 +20,24 @@ public:
 // Receives one tag (its name and its decoded parameters) and returns the
 // text that replaces it.
 using TTagEvent = std::function<QString(const QString& tagName, const QStringList& params)>;
+
+// What a scan that copies nothing calls back.
+class ITagScanSink
+{
+public:
+    virtual ~ITagScanSink() = default;
+    // Appends the reply to one tag to out. The views live as long as the
+    // call.
+    virtual void OnTag(QString& out, QStringView name, std::span<const QStringView> params) = 0;
+    // Appends what follows the scanned text to text (a line break and the
+    // next line), asked for when a tag, or the blanks after a "<", run past
+    // its end; false when nothing follows.
+    virtual bool MoreText(QString& text)
+    {
+        Q_UNUSED(text);
+        return false;
+    }
+};
 
 // Reads template texts exactly as the library files were written for:
 // - a tag is "<#" name parameters ">"; blanks may stand between "<" and "#"
@@ -44,6 +64,11 @@ public:
     // The text with every tag replaced by the reply of onTag. Replies are
     // not scanned again.
     static QString Expand(const QString& text, const TTagEvent& onTag, bool stripParamQuotes = true);
+
+    // The same, appended to out. Names and parameters reach the sink as
+    // views of the text (a parameter is copied only when unquoting or
+    // decoding changes it), so that a tag costs no allocation.
+    static void ExpandInto(QString& out, QStringView text, ITagScanSink& sink, bool stripParamQuotes = true);
 
     // The raw parameter text of a tag split into parameters (not decoded).
     static QStringList SplitParameters(const QString& paramText, bool stripParamQuotes = true);

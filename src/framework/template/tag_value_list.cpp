@@ -1,17 +1,169 @@
 #include "framework/template/tag_value_list.h"
 
+QStringView detail::FoldedName(QStringView name, TFoldBuffer& buffer)
+{
+    const qsizetype n = name.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80 || (c >= u'A' && c <= u'Z'))
+            break;
+        ++i;
+    }
+    if (i == n)
+        return name;
+    buffer.clear();
+    buffer.append(name.data(), i);
+    for (; i < n; ++i) {
+        const char16_t c = name[i].unicode();
+        if (c < 0x80) {
+            buffer.append(QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c));
+            continue;
+        }
+        // Folded by code point, as the case-insensitive compare folds.
+        if (QChar::isHighSurrogate(c) && i + 1 < n && name[i + 1].isLowSurrogate()) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, name[i + 1].unicode()));
+            if (QChar::requiresSurrogates(folded)) {
+                buffer.append(QChar(QChar::highSurrogate(folded)));
+                buffer.append(QChar(QChar::lowSurrogate(folded)));
+            } else {
+                buffer.append(QChar(char16_t(folded)));
+            }
+            ++i;
+            continue;
+        }
+        buffer.append(QChar(char16_t(QChar::toCaseFolded(char32_t(c)))));
+    }
+    return QStringView(buffer.constData(), buffer.size());
+}
+
+bool detail::TCaseInsensitiveKey::operator==(const TCaseInsensitiveKey& other) const
+{
+    if (Text.size() != other.Text.size())
+        return false;
+    TFoldBuffer mine;
+    TFoldBuffer theirs;
+    return FoldedName(Text, mine) == FoldedName(other.Text, theirs);
+}
+
 size_t detail::qHash(const TCaseInsensitiveKey& key, size_t seed) noexcept
 {
-    size_t hash = seed ^ 0x9e3779b97f4a7c15ULL;
-    for (const QChar c : key.Text)
-        hash = (hash ^ c.toCaseFolded().unicode()) * 0x100000001b3ULL;
+    TFoldBuffer buffer;
+    return ::qHash(FoldedName(key.Text, buffer), seed);
+}
+
+namespace
+{
+constexpr quint32 kHashStart = 2166136261u;
+
+quint32 HashStep(quint32 hash, char16_t c)
+{
+    return (hash ^ c) * 16777619u;
+}
+
+quint32 HashOfFolded(QStringView folded)
+{
+    quint32 hash = kHashStart;
+    for (const QChar c : folded)
+        hash = HashStep(hash, c.unicode());
     return hash;
+}
+
+char16_t FoldAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// The hash of an ASCII name's folded form, folded on the way; false for a
+// name with other characters.
+bool HashOfAscii(QStringView name, quint32& hash)
+{
+    quint32 h = kHashStart;
+    for (const QChar qc : name) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x80)
+            return false;
+        h = HashStep(h, FoldAscii(c));
+    }
+    hash = h;
+    return true;
+}
+
+bool SameAsciiFolded(QStringView folded, QStringView name)
+{
+    if (folded.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (folded[i].unicode() != FoldAscii(name[i].unicode()))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+int TTagValueList::FindChain(QStringView name) const
+{
+    if (FSlots.empty())
+        return -1;
+    quint32 hash = 0;
+    const bool ascii = HashOfAscii(name, hash);
+    detail::TFoldBuffer buffer;
+    QStringView folded;
+    if (!ascii) {
+        folded = detail::FoldedName(name, buffer);
+        hash = HashOfFolded(folded);
+    }
+    const size_t mask = FSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int chain = FSlots[slot] - 1;
+        if (chain < 0)
+            return -1;
+        const TChain& candidate = FChains[chain];
+        if (candidate.Hash == hash &&
+            (ascii ? SameAsciiFolded(candidate.Folded, name) : QStringView(candidate.Folded) == folded))
+            return chain;
+    }
+}
+
+int TTagValueList::ChainOf(const QString& name)
+{
+    const int found = FindChain(name);
+    if (found >= 0)
+        return found;
+    if ((FChains.size() + 1) * 2 > FSlots.size())
+        Grow();
+    TChain chain;
+    detail::TFoldBuffer buffer;
+    const QStringView folded = detail::FoldedName(name, buffer);
+    chain.Folded = folded.data() == name.constData() ? name : folded.toString();
+    chain.Hash = HashOfFolded(chain.Folded);
+    const int index = static_cast<int>(FChains.size());
+    const size_t mask = FSlots.size() - 1;
+    size_t slot = chain.Hash & mask;
+    while (FSlots[slot] != 0)
+        slot = (slot + 1) & mask;
+    FSlots[slot] = index + 1;
+    FChains.push_back(std::move(chain));
+    return index;
+}
+
+void TTagValueList::Grow()
+{
+    FSlots.assign(std::max<size_t>(64, FSlots.size() * 2), 0);
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = 0; i < FChains.size(); ++i) {
+        size_t slot = FChains[i].Hash & mask;
+        while (FSlots[slot] != 0)
+            slot = (slot + 1) & mask;
+        FSlots[slot] = static_cast<int>(i) + 1;
+    }
 }
 
 void TTagValueList::Clear()
 {
     FEntries.clear();
-    FIndex.clear();
+    FChains.clear();
+    FSlots.clear();
     FAlive = 0;
 }
 
@@ -39,7 +191,8 @@ void TTagValueList::Append(TEntry entry)
 {
     const int index = static_cast<int>(FEntries.size());
     if (entry.Named) {
-        TChain& chain = FIndex[detail::TCaseInsensitiveKey{entry.Name}];
+        entry.Chain = ChainOf(entry.Name);
+        TChain& chain = FChains[entry.Chain];
         if (chain.First < 0)
             chain.First = index;
         else
@@ -50,14 +203,16 @@ void TTagValueList::Append(TEntry entry)
     ++FAlive;
 }
 
+// Only the first line of a name is ever removed.
 void TTagValueList::Kill(int index)
 {
     TEntry& entry = FEntries[index];
-    const auto it = FIndex.find(detail::TCaseInsensitiveKey{entry.Name});
-    if (entry.NextSame < 0)
-        FIndex.erase(it);
-    else
-        it->First = entry.NextSame;
+    if (entry.Named) {
+        TChain& chain = FChains[entry.Chain];
+        chain.First = entry.NextSame;
+        if (chain.First < 0)
+            chain.Last = -1;
+    }
     entry.Alive = false;
     entry.Name.clear();
     entry.Value.clear();
@@ -72,7 +227,8 @@ void TTagValueList::CompactIfSparse()
         return;
     std::vector<TEntry> entries;
     entries.swap(FEntries);
-    FIndex.clear();
+    FChains.clear();
+    FSlots.clear();
     FAlive = 0;
     FEntries.reserve(entries.size() - dead);
     for (TEntry& entry : entries) {
@@ -93,42 +249,50 @@ void TTagValueList::AddText(const QString& name, const QString& value)
 
 void TTagValueList::SetValues(const QString& name, const QString& value)
 {
-    const auto it = FIndex.constFind(detail::TCaseInsensitiveKey{name});
-    if (it == FIndex.cend()) {
+    const int chain = FindChain(name);
+    const int first = chain < 0 ? -1 : FChains[chain].First;
+    if (first < 0) {
         if (!value.isEmpty())
             Append(TEntry{name, value, true});
         return;
     }
     if (value.isEmpty()) {
-        Kill(it->First);
+        Kill(first);
         CompactIfSparse();
     } else {
-        FEntries[it->First].Value = value;
+        FEntries[first].Value = value;
     }
 }
 
 bool TTagValueList::Remove(const QString& name)
 {
-    const auto it = FIndex.constFind(detail::TCaseInsensitiveKey{name});
-    if (it == FIndex.cend())
+    const int chain = FindChain(name);
+    if (chain < 0 || FChains[chain].First < 0)
         return false;
-    Kill(it->First);
+    Kill(FChains[chain].First);
     CompactIfSparse();
     return true;
 }
 
 bool TTagValueList::Find(const QString& name, QString& value) const
 {
-    const auto it = FIndex.constFind(detail::TCaseInsensitiveKey{name});
-    if (it == FIndex.cend())
+    const QString* found = FindValue(name);
+    if (!found)
         return false;
-    value = FEntries[it->First].Value;
+    value = *found;
     return true;
+}
+
+const QString* TTagValueList::FindValue(QStringView name) const
+{
+    const int chain = FindChain(name);
+    const int first = chain < 0 ? -1 : FChains[chain].First;
+    return first < 0 ? nullptr : &FEntries[first].Value;
 }
 
 bool TTagValueList::Contains(const QString& name) const
 {
-    return FIndex.contains(detail::TCaseInsensitiveKey{name});
+    return FindValue(name) != nullptr;
 }
 
 QString TTagValueList::Values(const QString& name) const
@@ -151,7 +315,11 @@ QStringList TTagValueList::Lines() const
 
 QString TTagValueList::Text() const
 {
+    qsizetype size = 0;
+    for (const TEntry& entry : FEntries)
+        size += entry.Alive ? entry.Name.size() + entry.Value.size() + 3 : 0;
     QString text;
+    text.reserve(size);
     for (const TEntry& entry : FEntries) {
         if (!entry.Alive)
             continue;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -13,12 +14,18 @@ namespace detail
 struct TCaseInsensitiveKey
 {
     QString Text;
-    bool operator==(const TCaseInsensitiveKey& other) const
-    {
-        return QString::compare(Text, other.Text, Qt::CaseInsensitive) == 0;
-    }
+    bool operator==(const TCaseInsensitiveKey& other) const;
 };
 size_t qHash(const TCaseInsensitiveKey& key, size_t seed = 0) noexcept;
+
+// Room for the case-folded form of a name while it is looked up.
+using TFoldBuffer = QVarLengthArray<QChar, 64>;
+
+// The case-folded form of a name, as QString::compare(..., Qt::CaseInsensitive)
+// compares names. A name that is already folded (the usual lower-case or
+// digit-only ASCII name) is answered as it stands; otherwise the folded
+// characters are written into buffer.
+QStringView FoldedName(QStringView name, TFoldBuffer& buffer);
 }  // namespace detail
 
 // The values that template tags read and write: ordered "name=value" lines
@@ -50,6 +57,9 @@ public:
     // The value of the first line of that name; false when there is none.
     // An empty name finds a line that starts with "=".
     bool Find(const QString& name, QString& value) const;
+    // The same without a copy: the stored value, valid until the list
+    // changes; nullptr when there is none.
+    const QString* FindValue(QStringView name) const;
     bool Contains(const QString& name) const;
     QString Values(const QString& name) const;  // empty when absent
 
@@ -64,9 +74,15 @@ private:
         bool Named = false;  // the line holds "="
         bool Alive = true;
         int NextSame = -1;  // next line of the same name
+        int Chain = -1;     // its name's chain
     };
+    // The lines of one name. A chain outlives its lines (First < 0) until
+    // the list is cleared or compacted, so that a name that is removed and
+    // set again, as AddText does, finds its place in the index unchanged.
     struct TChain
     {
+        QString Folded;  // the name case-folded once, when first stored
+        quint32 Hash = 0;
         int First = -1;
         int Last = -1;
     };
@@ -74,8 +90,15 @@ private:
     void Append(TEntry entry);
     void Kill(int index);
     void CompactIfSparse();
+    // The chain of a name, or -1; `create` adds a chain for a new name.
+    int FindChain(QStringView name) const;
+    int ChainOf(const QString& name);
+    void Grow();
 
     std::vector<TEntry> FEntries;
-    QHash<detail::TCaseInsensitiveKey, TChain> FIndex;
+    std::vector<TChain> FChains;
+    // Open addressing over FChains by the hash of the folded name: a slot
+    // holds a chain index + 1, 0 when empty.
+    std::vector<int> FSlots;
     int FAlive = 0;
 };
