@@ -141,6 +141,42 @@ void FixedText(double magnitude, int decimals, TRoundedText& out)
     RoundUpFromHalfway(out, out.Size - 1);
 }
 
+bool ScaledFixed(double magnitude, int decimals, std::uint64_t& scaled)
+{
+    static constexpr std::uint64_t powers[] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
+    constexpr std::uint64_t limit = 1000000000000000000ULL;
+    if (decimals < 0 || decimals > 9 || !(magnitude >= 0) || !(magnitude < 4503599627370496.0))  // 2^52
+        return false;
+    if (magnitude == 0) {
+        scaled = 0;
+        return true;
+    }
+    // magnitude = mantissa / 2^shift exactly, with shift >= 1 below 2^52,
+    // read from the bits.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int shift = 1074;  // subnormal
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        shift = 1075 - biased;
+    }
+    if (shift > 120) {  // the product stays below half a unit: zero
+        scaled = 0;
+        return true;
+    }
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * powers[decimals];
+    const unsigned __int128 whole = product >> shift;
+    const unsigned __int128 rest = product - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const unsigned __int128 rounded = whole + (rest >= half ? 1 : 0);
+    if (rounded >= limit)
+        return false;
+    scaled = static_cast<std::uint64_t>(rounded);
+    return true;
+}
+
 TDecimal DecimalOf(const TRoundedText& text)
 {
     TDecimal result;

@@ -17,36 +17,18 @@ constexpr int MaxPrecision = 18;
 constexpr int MaxDecimals = 18;
 constexpr int MaxExponentDigits = 4;
 
-// The longest text FloatToStrF writes: sign, 18 grouped integer digits,
-// separator and 18 decimals.
-class TShortText
+void AddExponent(TNumberText& out, int exponent, bool signAlways, int minDigits)
 {
-public:
-    void Add(QChar c) { FData[FSize++] = c.unicode(); }
-    void Add(char c) { FData[FSize++] = char16_t(c); }
-    void AddDigits(const char* digits, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Add(digits[i]);
-    }
-    void AddExponent(int exponent, bool signAlways, int minDigits)
-    {
-        if (exponent < 0)
-            Add('-');
-        else if (signAlways)
-            Add('+');
-        char buffer[8];
-        const int size = int(std::to_chars(buffer, buffer + sizeof buffer, std::abs(exponent)).ptr - buffer);
-        for (int i = size; i < minDigits; ++i)
-            Add('0');
-        AddDigits(buffer, size);
-    }
-    QString ToString() const { return QString(reinterpret_cast<const QChar*>(FData), FSize); }
-
-private:
-    char16_t FData[96];
-    int FSize = 0;
-};
+    if (exponent < 0)
+        out.Add('-');
+    else if (signAlways)
+        out.Add('+');
+    char buffer[8];
+    const int size = int(std::to_chars(buffer, buffer + sizeof buffer, std::abs(exponent)).ptr - buffer);
+    for (int i = size; i < minDigits; ++i)
+        out.Add('0');
+    out.AddDigits(buffer, size);
+}
 
 char DigitAt(const TDecimal& decimal, int index)
 {
@@ -55,7 +37,7 @@ char DigitAt(const TDecimal& decimal, int index)
 
 // The platform writes plain notation while the integer part fits in the
 // precision and the value is at least 0.0001.
-void AddGeneral(TShortText& out, const TDecimal& decimal, int precision, QChar separator)
+void AddGeneral(TNumberText& out, const TDecimal& decimal, int precision, QChar separator)
 {
     const int exponent = decimal.Exponent;
     if (exponent + 1 > precision || exponent < -4) {
@@ -65,7 +47,7 @@ void AddGeneral(TShortText& out, const TDecimal& decimal, int precision, QChar s
             out.AddDigits(decimal.Digits + 1, decimal.Count - 1);
         }
         out.Add('E');
-        out.AddExponent(exponent, false, 1);
+        AddExponent(out, exponent, false, 1);
     } else if (exponent < 0) {
         out.Add('0');
         out.Add(separator);
@@ -82,7 +64,7 @@ void AddGeneral(TShortText& out, const TDecimal& decimal, int precision, QChar s
     }
 }
 
-void AddFixed(TShortText& out, const TDecimal& decimal, int decimals, QChar separator, QChar thousands)
+void AddFixed(TNumberText& out, const TDecimal& decimal, int decimals, QChar separator, QChar thousands)
 {
     const int integerDigits = decimal.Count > 0 && decimal.Exponent >= 0 ? decimal.Exponent + 1 : 0;
     if (integerDigits == 0)
@@ -100,7 +82,51 @@ void AddFixed(TShortText& out, const TDecimal& decimal, int decimals, QChar sepa
     }
 }
 
-void AddExponentForm(TShortText& out, const TDecimal& decimal, int precision, int exponentDigits,
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL};
+
+// AddFixed for a magnitude given as scaled = magnitude x 10^decimals.
+void AddFixedScaled(TNumberText& out, std::uint64_t scaled, int decimals, QChar separator, QChar thousands)
+{
+    char buffer[24];
+    const int size = int(std::to_chars(buffer, buffer + sizeof buffer, scaled).ptr - buffer);
+    // Leading zeros up to one integer digit: 5 at two decimals is 0.05.
+    const int padding = std::max(0, decimals + 1 - size);
+    char digits[48];
+    std::fill(digits, digits + padding, '0');
+    std::copy(buffer, buffer + size, digits + padding);
+    const int total = padding + size;
+    const int integerDigits = total - decimals;
+    for (int i = 0; i < integerDigits; ++i) {
+        out.Add(digits[i]);
+        const int left = integerDigits - 1 - i;
+        if (!thousands.isNull() && left > 0 && left % 3 == 0)
+            out.Add(thousands);
+    }
+    if (decimals > 0) {
+        out.Add(separator);
+        out.AddDigits(digits + integerDigits, decimals);
+    }
+}
+
+void AddExponentForm(TNumberText& out, const TDecimal& decimal, int precision, int exponentDigits,
                      QChar separator)
 {
     out.Add(DigitAt(decimal, 0));
@@ -110,12 +136,53 @@ void AddExponentForm(TShortText& out, const TDecimal& decimal, int precision, in
             out.Add(DigitAt(decimal, i));
     }
     out.Add('E');
-    out.AddExponent(decimal.Count > 0 ? decimal.Exponent : 0, true, exponentDigits);
+    AddExponent(out, decimal.Count > 0 ? decimal.Exponent : 0, true, exponentDigits);
 }
 
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// The common short figures, "-12.5" or "300": sign, digits, and a
+// separator followed by digits, 15 digits at most and no exponent. Both the
+// digits as a whole number and the power of ten are exact doubles, so one
+// division rounds correctly. False for any other text, left to the general
+// reader.
+bool ReadPlainDecimal(QStringView text, QChar separator, double& value)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const bool negative = n > 0 && text[0] == u'-';
+    if (n > 0 && (text[0] == u'-' || text[0] == u'+'))
+        ++i;
+    std::uint64_t mantissa = 0;
+    int count = 0;
+    int decimals = -1;
+    bool digitBefore = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            if (++count > 15)
+                return false;
+            if (decimals >= 0)
+                ++decimals;
+            else
+                digitBefore = true;
+        } else if (c == separator.unicode() && decimals < 0 && digitBefore) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (!digitBefore || decimals == 0)
+        return false;
+    const double magnitude = static_cast<double>(mantissa) / powers[std::max(decimals, 0)];
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 bool ReadSpecialFloat(QStringView text, double& value)
@@ -135,17 +202,29 @@ bool ReadSpecialFloat(QStringView text, double& value)
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                     const TFormatSettings& settings)
 {
+    TNumberText out;
+    FloatToStrF(out, value, format, precision, digits, settings);
+    return out.ToString();
+}
+
+void FloatToStrF(TNumberText& out, double value, TFloatFormat format, int precision, int digits,
+                 const TFormatSettings& settings)
+{
+    out.Clear();
+    const auto word = [&](const char* text) {
+        for (; *text; ++text)
+            out.Add(*text);
+    };
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return word("NAN");
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+        return word(value > 0 ? "INF" : "-INF");
     precision = std::clamp(precision, 1, MaxPrecision);
     const double magnitude = std::fabs(value);
-    TShortText out;
     switch (format) {
     case TFloatFormat::ffGeneral: {
         if (magnitude == 0)
-            return QStringLiteral("0");
+            return word("0");
         if (value < 0)
             out.Add('-');
         AddGeneral(out, detail::GeneralDigits(magnitude, precision), precision, settings.DecimalSeparator);
@@ -162,17 +241,25 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
     case TFloatFormat::ffFixed:
     case TFloatFormat::ffNumber: {
         digits = std::clamp(digits, 0, MaxDecimals);
+        const QChar thousands = format == TFloatFormat::ffNumber ? settings.ThousandSeparator : QChar();
+        // Most figures have fewer digits than the precision: then the
+        // decimals alone decide the rounding, done here in whole numbers.
+        std::uint64_t scaled = 0;
+        if (detail::ScaledFixed(magnitude, digits, scaled) && scaled < kPowersOfTen[precision - 1]) {
+            if (value < 0 && scaled != 0)
+                out.Add('-');
+            AddFixedScaled(out, scaled, digits, settings.DecimalSeparator, thousands);
+            break;
+        }
         const TDecimal decimal = detail::RoundSignificantAndDecimals(magnitude, precision, digits);
         if (decimal.Count > 0 && decimal.Exponent + 1 > precision)
-            return FloatToStrF(value, TFloatFormat::ffGeneral, precision, digits, settings);
+            return FloatToStrF(out, value, TFloatFormat::ffGeneral, precision, digits, settings);
         if (value < 0 && decimal.Count > 0)
             out.Add('-');
-        AddFixed(out, decimal, digits, settings.DecimalSeparator,
-                 format == TFloatFormat::ffNumber ? settings.ThousandSeparator : QChar());
+        AddFixed(out, decimal, digits, settings.DecimalSeparator, thousands);
         break;
     }
     }
-    return out.ToString();
 }
 
 QString FloatToStr(double value, const TFormatSettings& settings)
@@ -183,6 +270,8 @@ QString FloatToStr(double value, const TFormatSettings& settings)
 bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings)
 {
     const QStringView trimmed = detail::TrimmedBlanks(text);
+    if (ReadPlainDecimal(trimmed, settings.DecimalSeparator, value))
+        return true;
     if (ReadSpecialFloat(trimmed, value))
         return true;
     // Rewritten in the C form that std::from_chars reads; one character

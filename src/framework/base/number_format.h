@@ -22,6 +22,32 @@ enum class TFloatFormat
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                     const TFormatSettings& settings);
 
+// Room for any text FloatToStrF writes, for writers that put many numbers
+// into a text of their own and need no QString for each.
+class TNumberText
+{
+public:
+    void Clear() { FSize = 0; }
+    void Add(QChar c) { FData[FSize++] = c.unicode(); }
+    void Add(char c) { FData[FSize++] = char16_t(c); }
+    void AddDigits(const char* digits, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Add(digits[i]);
+    }
+    QStringView View() const { return QStringView(FData, FSize); }
+    QString ToString() const { return View().toString(); }
+
+private:
+    // Sign, 18 grouped integer digits, separator and 18 decimals at most.
+    char16_t FData[96];
+    int FSize = 0;
+};
+
+// FloatToStrF written into out (replacing what it held).
+void FloatToStrF(TNumberText& out, double value, TFloatFormat format, int precision, int digits,
+                 const TFormatSettings& settings);
+
 // General form with 15 significant digits.
 QString FloatToStr(double value, const TFormatSettings& settings = gFileFormatSettings);
 

@@ -9,11 +9,22 @@ QString FormatNumWith(const TFormatSettings& Settings, int Precision, int Digits
 {
     if (BlankIfZero && Value == 0)
         return QString();
+    TNumberText out;
+    FormatNumWith(out, Settings, Precision, Digits, BlankIfZero, Value);
+    return out.ToString();
+}
+
+void FormatNumWith(TNumberText& out, const TFormatSettings& Settings, int Precision, int Digits,
+                   bool BlankIfZero, double Value)
+{
+    out.Clear();
+    if (BlankIfZero && Value == 0)
+        return;
     // Columns are sized for numbers below a billion; larger ones switch to
     // a short exponent form rather than widen them.
     if (std::fabs(Value) >= 1e9)
-        return FloatToStrF(Value, TFloatFormat::ffExponent, 5, 1, Settings);
-    return FloatToStrF(Value, TFloatFormat::ffNumber, Precision, Digits, Settings);
+        return FloatToStrF(out, Value, TFloatFormat::ffExponent, 5, 1, Settings);
+    FloatToStrF(out, Value, TFloatFormat::ffNumber, Precision, Digits, Settings);
 }
 
 QString FormatNum(int Precision, int Digits, bool BlankIfZero, double Value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/format_settings.h"
+#include "framework/base/number_format.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@ struct TOrvNumFmt
 // 0 when `BlankIfZero`.
 QString FormatNumWith(const TFormatSettings& Settings, int Precision, int Digits, bool BlankIfZero,
                       double Value);
+// The same written into out.
+void FormatNumWith(TNumberText& out, const TFormatSettings& Settings, int Precision, int Digits,
+                   bool BlankIfZero, double Value);
 
 // FormatNumWith under the user's settings, with thousand separators.
 QString FormatNum(int Precision, int Digits, bool BlankIfZero, double Value);

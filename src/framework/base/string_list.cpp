@@ -86,6 +86,10 @@ int TStringList::Add(const QString& line)
 
 void TStringList::AddStrings(const QStringList& lines)
 {
+    if (!FSorted) {
+        FLines.append(lines);
+        return;
+    }
     for (const QString& line : lines)
         Add(line);
 }
@@ -228,11 +232,12 @@ QString TStringList::Text() const
     qsizetype size = 0;
     for (const QString& line : FLines)
         size += line.size() + 2;
-    QString text;
-    text.reserve(size);
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
     for (const QString& line : FLines) {
-        text += line;
-        text += QLatin1String("\r\n");
+        out = std::copy(line.cbegin(), line.cend(), out);
+        *out++ = u'\r';
+        *out++ = u'\n';
     }
     return text;
 }

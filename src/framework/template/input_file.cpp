@@ -430,19 +430,20 @@ TStringList TOrvCustomInputFile::AddOutput(const QStringList& pieces, int TrimMo
     // A final line break makes no empty line.
     if (!split.empty() && split.back().End == TLineEnd::leNone && split.back().Text.isEmpty())
         split.pop_back();
-    TStringList lines;
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(split.size()));
     const int last = static_cast<int>(split.size()) - 1;
     bool previousBlank = false;
     for (int i = 0; i <= last; ++i) {
-        const QString& line = split[i].Text;
+        QString& line = split[i].Text;
         const bool blank = IsBlankLine(line);
         const bool skip = blank && i > 0 && ((TrimMode == 1 && i < last) || (TrimMode == 0 && previousBlank));
         previousBlank = blank;
         if (!skip)
-            lines.Add(line);
+            lines.append(std::move(line));
     }
     ListInput.AddStrings(lines);
-    return lines;
+    return TStringList(lines);
 }
 
 // --- Schedules and curves --------------------------------------------------

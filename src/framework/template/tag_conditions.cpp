@@ -92,17 +92,6 @@ void AppendQuotedNestedLines(QString& out, QStringView param)
         out[lastQuoteAfterLf] = u' ';
 }
 
-// The word's place in the table, letters a to z matching either case.
-template <typename Result, size_t N>
-Result IndexIn(const std::array<QLatin1StringView, N>& table, QStringView word)
-{
-    for (size_t i = 0; i < N; ++i) {
-        if (detail::SameTextAscii(word, table[i]))
-            return static_cast<Result>(i);
-    }
-    return static_cast<Result>(-1);
-}
-
 QString Owned(const QString& text)
 {
     return text;
@@ -130,41 +119,57 @@ QString TagUpperAscii(const QString& word)
 
 TTagConditionWord TagConditionWordOf(QStringView text)
 {
-    using L = QLatin1StringView;
-    static constexpr std::array<L, 9> words = {L("IFNOT"), L("IF"), L("OR"),  L("AND"), L("NOT"),
-                                               L("("),     L(")"),  L("IFF"), L("THEN")};
+    static constexpr std::array<quint64, 9> words = {
+        TagWordCode(u"IFNOT"), TagWordCode(u"IF"),  TagWordCode(u"OR"),
+        TagWordCode(u"AND"),   TagWordCode(u"NOT"), TagWordCode(u"("),
+        TagWordCode(u")"),     TagWordCode(u"IFF"), TagWordCode(u"THEN")};
     const QStringView word = detail::TrimmedBlanks(text);
     if (word.size() > 5)  // most tags: value names, longer than any word
         return TTagConditionWord::cwNone;
-    return IndexIn<TTagConditionWord>(words, word);
+    return static_cast<TTagConditionWord>(TagWordIndex(word, words));
 }
 
 TTagOperator TagOperatorOf(QStringView text)
 {
-    using L = QLatin1StringView;
-    static constexpr std::array<L, 6> operators = {L("LT"), L("LE"), L("NE"), L("EQ"), L("GE"), L("GT")};
-    return IndexIn<TTagOperator>(operators, text);
+    static constexpr std::array<quint64, 6> operators = {TagWordCode(u"LT"), TagWordCode(u"LE"),
+                                                         TagWordCode(u"NE"), TagWordCode(u"EQ"),
+                                                         TagWordCode(u"GE"), TagWordCode(u"GT")};
+    return static_cast<TTagOperator>(TagWordIndex(text, operators));
+}
+
+TTagTermView ParseTagTermView(QStringView term, bool allowOperators)
+{
+    // In the operator form the operator gives way to "=": the name stands
+    // before the first "%", the value after the second.
+    TTagTermView parsed;
+    const qsizetype eq = term.indexOf(u'=');
+    if (eq >= 0) {
+        parsed.Name = term.left(eq);
+        parsed.Value = detail::TrimmedBlanks(term.mid(eq + 1));
+        return parsed;
+    }
+    const qsizetype first = term.indexOf(u'%');
+    const qsizetype second = first < 0 ? -1 : term.indexOf(u'%', first + 1);
+    if (!allowOperators || second < 0)
+        return parsed;
+    parsed.Operator = TagOperatorOf(term.mid(first + 1, second - first - 1));
+    parsed.Name = term.left(first);
+    parsed.Value = detail::TrimmedBlanks(term.mid(second + 1));
+    return parsed;
 }
 
 TTagTerm ParseTagTerm(QStringView term, bool allowOperators)
 {
-    TTagTerm parsed;
-    QString text = term.toString();
-    if (!text.contains(u'=')) {
-        const qsizetype first = text.indexOf(u'%');
-        const qsizetype second = first < 0 ? -1 : text.indexOf(u'%', first + 1);
-        if (!allowOperators || second < 0)
-            return parsed;
-        parsed.Operator = TagOperatorOf(text.mid(first + 1, second - first - 1));
-        text = text.left(first) + u'=' + text.mid(second + 1);
-    }
-    const qsizetype eq = text.indexOf(u'=');
-    parsed.Name = text.left(eq);
-    parsed.Value = detail::TrimBlanks(QStringView(text).mid(eq + 1));
-    return parsed;
+    const TTagTermView parsed = ParseTagTermView(term, allowOperators);
+    return TTagTerm{parsed.Name.toString(), parsed.Value.toString(), parsed.Operator};
 }
 
 bool CompareTagTerm(const QString& listed, const TTagTerm& term)
+{
+    return CompareTagTerm(QStringView(listed), TTagTermView{term.Name, term.Value, term.Operator});
+}
+
+bool CompareTagTerm(QStringView listed, const TTagTermView& term)
 {
     if (term.Operator == TTagOperator::toNone)
         return listed == term.Value;
@@ -176,7 +181,7 @@ bool CompareTagTerm(const QString& listed, const TTagTerm& term)
         order = a < b ? -1 : (a > b ? 1 : 0);
         numbersEqual = std::fabs(a - b) <= 1e-6;
     } else {
-        order = QString::compare(listed, term.Value, Qt::CaseSensitive);
+        order = listed.compare(term.Value, Qt::CaseSensitive);
         numbersEqual = order == 0;
     }
     switch (term.Operator) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,6 +39,36 @@ enum class TTagOperator
 // A word as the tag language compares it: ASCII letters upper-cased.
 QString TagUpperAscii(const QString& word);
 
+// A word of one to eight ASCII characters packed in a number, letters a to
+// z upper-cased, so that the keywords of the tag language are found by
+// comparing numbers; 0 for any other text.
+constexpr quint64 TagWordCode(QStringView word)
+{
+    if (word.isEmpty() || word.size() > 8)
+        return 0;
+    quint64 code = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char16_t u = word[i].unicode();
+        if (u == 0 || u > 0x7F)
+            return 0;
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        code = code << 8 | u;
+    }
+    return code;
+}
+
+// The index of the word in a table of upper-case keywords, or -1.
+template <size_t N> constexpr int TagWordIndex(QStringView word, const std::array<quint64, N>& codes)
+{
+    const quint64 code = TagWordCode(word);
+    for (size_t i = 0; i < N; ++i) {
+        if (code != 0 && code == codes[i])
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // The condition word of a text (trimmed first); cwNone when it is none.
 TTagConditionWord TagConditionWordOf(QStringView text);
 // The operator of a text (not trimmed); toNone when it is none.
@@ -54,11 +85,20 @@ struct TTagTerm
     TTagOperator Operator = TTagOperator::toNone;  // toNone: exact equality
 };
 TTagTerm ParseTagTerm(QStringView term, bool allowOperators);
+// The same parts as views of the term text, valid while it lives.
+struct TTagTermView
+{
+    QStringView Name;
+    QStringView Value;
+    TTagOperator Operator = TTagOperator::toNone;
+};
+TTagTermView ParseTagTermView(QStringView term, bool allowOperators);
 
 // Compares a listed value with a term value by the term's operator: exact
 // text equality without one; numbers when both texts read as numbers (EQ
 // within 1e-6); otherwise character codes.
 bool CompareTagTerm(const QString& listed, const TTagTerm& term);
+bool CompareTagTerm(QStringView listed, const TTagTermView& term);
 
 // Evaluates the condition of an IF, IFNOT or IFF tag. Terms are combined
 // level by level: each level keeps a pending operator (OR, AND, OR NOT,

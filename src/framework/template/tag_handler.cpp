@@ -27,6 +27,14 @@ int Decimals(std::span<const QStringView> p, size_t index, int fallback)
     return decimals;
 }
 
+// A figure as FormatNumPoint writes it, with 15 significant digits.
+void AppendNumber(TTagText& out, int decimals, double value)
+{
+    TNumberText text;
+    FormatNumWith(text, gFileFormatSettings, 15, decimals, false, value);
+    out += text.View();
+}
+
 // Names put together from pieces while they are looked up.
 using TNameBuffer = QVarLengthArray<QChar, 64>;
 
@@ -70,7 +78,7 @@ public:
     TLineFeed(ITagScanSink& handler, std::span<const QString* const> lines) : FHandler(handler), FLines(lines)
     {
     }
-    void OnTag(QString& out, QStringView name, std::span<const QStringView> params) override
+    void OnTag(TTagText& out, QStringView name, std::span<const QStringView> params) override
     {
         FHandler.OnTag(out, name, params);
     }
@@ -94,30 +102,27 @@ private:
 
 TTagCommand TagCommandOf(QStringView name)
 {
-    using L = QLatin1StringView;
-    static constexpr std::array<L, 14> commands = {L("LOAD"), L("GET"),  L("CV"),  L("TEST"),  L("TLOAD"),
-                                                   L("TGET"), L("SETV"), L("SET"), L("LOAD0"), L("TSTV"),
-                                                   L("LK"),   L("MIN"),  L("MAX"), L("TST2V")};
+    static constexpr std::array<quint64, 14> commands = {
+        TagWordCode(u"LOAD"),  TagWordCode(u"GET"),  TagWordCode(u"CV"),   TagWordCode(u"TEST"),
+        TagWordCode(u"TLOAD"), TagWordCode(u"TGET"), TagWordCode(u"SETV"), TagWordCode(u"SET"),
+        TagWordCode(u"LOAD0"), TagWordCode(u"TSTV"), TagWordCode(u"LK"),   TagWordCode(u"MIN"),
+        TagWordCode(u"MAX"),   TagWordCode(u"TST2V")};
     const QStringView word = detail::TrimmedBlanks(name);
     if (word.size() > 5)
         return TTagCommand::tcNone;
-    for (size_t i = 0; i < commands.size(); ++i) {
-        if (detail::SameTextAscii(word, commands[i]))
-            return static_cast<TTagCommand>(i);
-    }
-    return TTagCommand::tcNone;
+    return static_cast<TTagCommand>(TagWordIndex(word, commands));
 }
 
 TTagHandler::TTagHandler(TTagValueList& values, ITagLibraryOwner* owner) : FValues(values), FOwner(owner) {}
 
 QString TTagHandler::Expand(const QString& text)
 {
-    QString out;
+    TTagText out;
     ExpandInto(out, text);
-    return out;
+    return out.ToString();
 }
 
-void TTagHandler::ExpandInto(QString& out, QStringView text)
+void TTagHandler::ExpandInto(TTagText& out, QStringView text)
 {
     const TDepthGuard guard(FDepth);
     TTagScanner::ExpandInto(out, text, *this, FStripParamQuotes);
@@ -137,18 +142,26 @@ void TTagHandler::ExpandLines(std::span<const QString* const> lines, QStringList
         }
         // A tag or a lone "<" that runs past the line takes the next lines
         // in; the stretch ends where the scan of the joined text ends.
-        QString out;
+        TTagText out;
         feed.StartAt(i + 1);
         TTagScanner::ExpandInto(out, line, feed, FStripParamQuotes);
-        pieces.append(std::move(out));
+        pieces.append(out.ToString());
         i = feed.Next();
     }
 }
 
 const QString* TTagHandler::FindValue(QStringView name) const
 {
-    const qsizetype open = name.indexOf(u'{');
-    const qsizetype close = name.indexOf(u'}');
+    // Names are short: one walk finds both braces.
+    qsizetype open = -1;
+    qsizetype close = -1;
+    for (qsizetype i = 0; i < name.size() && (open < 0 || close < 0); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c == u'{' && open < 0)
+            open = i;
+        else if (c == u'}' && close < 0)
+            close = i;
+    }
     if (open >= 0 && close > open) {
         if (const QString* inner = FValues.FindValue(name.mid(open + 1, close - open - 1))) {
             TNameBuffer full;
@@ -172,12 +185,12 @@ bool TTagHandler::LookupValue(const QString& name, QString& value) const
 QString TTagHandler::DoTag(const QString& tagString, const QStringList& tagParams)
 {
     const std::vector<QStringView> views(tagParams.cbegin(), tagParams.cend());
-    QString out;
+    TTagText out;
     OnTag(out, tagString, views);
-    return out;
+    return out.ToString();
 }
 
-void TTagHandler::OnTag(QString& out, QStringView tagString, TParams tagParams)
+void TTagHandler::OnTag(TTagText& out, QStringView tagString, TParams tagParams)
 {
     if (tagParams.size() == 1 && (tagString == u"{" || tagParams[0].startsWith(u'{'))) {
         TNameBuffer joined;
@@ -203,7 +216,7 @@ void TTagHandler::OnTag(QString& out, QStringView tagString, TParams tagParams)
     RunCommand(out, TagCommandOf(tagString), tagString, tagParams);
 }
 
-void TTagHandler::Condition(QString& out, QStringView tagString, TTagConditionWord word, TParams params)
+void TTagHandler::Condition(TTagText& out, QStringView tagString, TTagConditionWord word, TParams params)
 {
     const TTagCondition::TResult result = TTagCondition::Evaluate(
         word, params, [&](QStringView term) { return ConditionTerm(tagString, term); });
@@ -231,24 +244,24 @@ void TTagHandler::Condition(QString& out, QStringView tagString, TTagConditionWo
 
 std::optional<bool> TTagHandler::ConditionTerm(QStringView tagString, QStringView term)
 {
-    const TTagTerm parsed = ParseTagTerm(term, FOwner != nullptr);
+    const TTagTermView parsed = ParseTagTermView(term, FOwner != nullptr);
     const QString* listed = FindValue(parsed.Name);
     if (!listed) {
         if (FOwner)
-            FOwner->TagAddOutputLine(tagString.toString() + QLatin1String(" [") + parsed.Name + u']' +
-                                     kUnresolved + QLatin1String("idx"));
+            FOwner->TagAddOutputLine(tagString.toString() + QLatin1String(" [") + parsed.Name.toString() +
+                                     u']' + kUnresolved + QLatin1String("idx"));
         return std::nullopt;
     }
-    return CompareTagTerm(*listed, parsed);
+    return CompareTagTerm(QStringView(*listed), parsed);
 }
 
-void TTagHandler::ExpandSection(QString& out, QStringView name, bool withPrefix)
+void TTagHandler::ExpandSection(TTagText& out, QStringView name, bool withPrefix)
 {
     const QString text = FOwner->TagSectionText(name.toString(), withPrefix);
     ExpandInto(out, text);
 }
 
-void TTagHandler::RunCommand(QString& out, TTagCommand command, QStringView tagString, TParams p)
+void TTagHandler::RunCommand(TTagText& out, TTagCommand command, QStringView tagString, TParams p)
 {
     const bool full = FOwner != nullptr;
     const size_t count = p.size();
@@ -324,7 +337,7 @@ void TTagHandler::RunCommand(QString& out, TTagCommand command, QStringView tagS
                 unresolvedWith(p[0], p[1]);
             return;
         }
-        out += FormatNumPoint(15, Decimals(p, 2, 6), false, ConvertUnitByCode(kind, number));
+        AppendNumber(out, Decimals(p, 2, 6), ConvertUnitByCode(kind, number));
         return;
     }
 
@@ -358,7 +371,7 @@ void TTagHandler::RunCommand(QString& out, TTagCommand command, QStringView tagS
         }
         const double result =
             command == TTagCommand::tcMIN ? std::max(number, bound) : std::min(number, bound);
-        out += FormatNumPoint(15, Decimals(p, 2, 2), false, result);
+        AppendNumber(out, Decimals(p, 2, 2), result);
         return;
     }
 

@@ -79,7 +79,7 @@ public:
     // other without end.
     QString Expand(const QString& text);
     // The same, appended to out.
-    void ExpandInto(QString& out, QStringView text);
+    void ExpandInto(TTagText& out, QStringView text);
     // Expands the text made of these lines joined by CR LF. Each stretch of
     // lines that expands on its own becomes one item of `pieces`, so the
     // text is `pieces` joined by CR LF; a line without a tag is passed on
@@ -98,13 +98,13 @@ public:
 private:
     using TParams = std::span<const QStringView>;
 
-    void OnTag(QString& out, QStringView name, TParams params) override;
+    void OnTag(TTagText& out, QStringView name, TParams params) override;
     // The stored value, valid until the values change; nullptr when none.
     const QString* FindValue(QStringView name) const;
-    void Condition(QString& out, QStringView tagString, TTagConditionWord word, TParams params);
+    void Condition(TTagText& out, QStringView tagString, TTagConditionWord word, TParams params);
     std::optional<bool> ConditionTerm(QStringView tagString, QStringView term);
-    void RunCommand(QString& out, TTagCommand command, QStringView tagString, TParams p);
-    void ExpandSection(QString& out, QStringView name, bool withPrefix);
+    void RunCommand(TTagText& out, TTagCommand command, QStringView tagString, TParams p);
+    void ExpandSection(TTagText& out, QStringView name, bool withPrefix);
 
     TTagValueList& FValues;
     ITagLibraryOwner* FOwner;

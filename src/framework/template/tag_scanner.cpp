@@ -198,13 +198,13 @@ class TEventSink : public ITagScanSink
 {
 public:
     explicit TEventSink(const TTagEvent& onTag) : FOnTag(onTag) {}
-    void OnTag(QString& out, QStringView name, std::span<const QStringView> params) override
+    void OnTag(TTagText& out, QStringView name, std::span<const QStringView> params) override
     {
         QStringList list;
         list.reserve(static_cast<qsizetype>(params.size()));
         for (const QStringView param : params)
             list.append(param.toString());
-        out.append(FOnTag(name.toString(), list));
+        out.Append(FOnTag(name.toString(), list));
     }
 
 private:
@@ -215,28 +215,27 @@ private:
 
 QString TTagScanner::Expand(const QString& text, const TTagEvent& onTag, bool stripParamQuotes)
 {
-    QString out;
+    TTagText out;
     TEventSink sink(onTag);
     ExpandInto(out, text, sink, stripParamQuotes);
-    return out;
+    return out.ToString();
 }
 
-void TTagScanner::ExpandInto(QString& out, QStringView first, ITagScanSink& sink, bool stripParamQuotes)
+void TTagScanner::ExpandInto(TTagText& out, QStringView first, ITagScanSink& sink, bool stripParamQuotes)
 {
-    out.reserve(out.size() + first.size());
     TScanText text(first, sink);
     TParamList params;
     qsizetype i = 0;
     while (i < text.Size()) {
         const qsizetype lt = text.View().indexOf(u'<', i);
         if (lt < 0) {
-            out.append(text.View().mid(i));
+            out.Append(text.View().mid(i));
             break;
         }
-        out.append(text.View().mid(i, lt - i));
+        out.Append(text.View().mid(i, lt - i));
         const qsizetype j = SkipBlanks(text, lt + 1);
         if (j >= text.Size() || text[j] != u'#') {
-            out.append(u'<');
+            out.Append(u'<');
             i = j;
             continue;
         }
@@ -250,7 +249,7 @@ void TTagScanner::ExpandInto(QString& out, QStringView first, ITagScanSink& sink
         }
         const qsizetype close = ClosingBracket(text, k);
         if (close < 0) {
-            out.append(text.View().mid(lt));
+            out.Append(text.View().mid(lt));
             break;
         }
         const QStringView view = text.View();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <span>
@@ -21,6 +22,51 @@ public:
 // text that replaces it.
 using TTagEvent = std::function<QString(const QString& tagName, const QStringList& params)>;
 
+// The text a scan builds: plain appends into room on the stack (or the
+// heap past it), made into a QString once, at its final size.
+class TTagText
+{
+public:
+    void Append(QStringView text) { FData.append(text.data(), text.size()); }
+    void Append(QChar c) { FData.append(c); }
+    void Append(QLatin1StringView text)
+    {
+        for (const char c : text)
+            FData.append(QChar(char16_t(static_cast<unsigned char>(c))));
+    }
+    TTagText& operator+=(QStringView text)
+    {
+        Append(text);
+        return *this;
+    }
+    TTagText& operator+=(const QString& text)
+    {
+        Append(QStringView(text));
+        return *this;
+    }
+    TTagText& operator+=(QChar c)
+    {
+        Append(c);
+        return *this;
+    }
+    TTagText& operator+=(char16_t c)
+    {
+        Append(QChar(c));
+        return *this;
+    }
+    TTagText& operator+=(QLatin1StringView text)
+    {
+        Append(text);
+        return *this;
+    }
+    qsizetype Size() const { return FData.size(); }
+    QStringView View() const { return QStringView(FData.constData(), FData.size()); }
+    QString ToString() const { return QString(FData.constData(), FData.size()); }
+
+private:
+    QVarLengthArray<QChar, 512> FData;
+};
+
 // What a scan that copies nothing calls back.
 class ITagScanSink
 {
@@ -28,7 +74,7 @@ public:
     virtual ~ITagScanSink() = default;
     // Appends the reply to one tag to out. The views live as long as the
     // call.
-    virtual void OnTag(QString& out, QStringView name, std::span<const QStringView> params) = 0;
+    virtual void OnTag(TTagText& out, QStringView name, std::span<const QStringView> params) = 0;
     // Appends what follows the scanned text to text (a line break and the
     // next line), asked for when a tag, or the blanks after a "<", run past
     // its end; false when nothing follows.
@@ -68,7 +114,7 @@ public:
     // The same, appended to out. Names and parameters reach the sink as
     // views of the text (a parameter is copied only when unquoting or
     // decoding changes it), so that a tag costs no allocation.
-    static void ExpandInto(QString& out, QStringView text, ITagScanSink& sink, bool stripParamQuotes = true);
+    static void ExpandInto(TTagText& out, QStringView text, ITagScanSink& sink, bool stripParamQuotes = true);
 
     // The raw parameter text of a tag split into parameters (not decoded).
     static QStringList SplitParameters(const QString& paramText, bool stripParamQuotes = true);

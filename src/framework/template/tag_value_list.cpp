@@ -89,12 +89,10 @@ bool HashOfAscii(QStringView name, quint32& hash)
     return true;
 }
 
-bool SameAsciiFolded(QStringView folded, QStringView name)
+bool SameAsciiFolded(const char16_t* folded, QStringView name)
 {
-    if (folded.size() != name.size())
-        return false;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        if (folded[i].unicode() != FoldAscii(name[i].unicode()))
+        if (folded[i] != FoldAscii(name[i].unicode()))
             return false;
     }
     return true;
@@ -115,13 +113,16 @@ int TTagValueList::FindChain(QStringView name) const
     }
     const size_t mask = FSlots.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const int chain = FSlots[slot] - 1;
-        if (chain < 0)
+        const TSlot& candidate = FSlots[slot];
+        if (candidate.Chain < 0)
             return -1;
-        const TChain& candidate = FChains[chain];
-        if (candidate.Hash == hash &&
-            (ascii ? SameAsciiFolded(candidate.Folded, name) : QStringView(candidate.Folded) == folded))
-            return chain;
+        if (candidate.Hash != hash)
+            continue;
+        const TChain& chain = FChains[candidate.Chain];
+        const char16_t* key = FKeys.data() + chain.KeyStart;
+        if (ascii ? chain.KeySize == name.size() && SameAsciiFolded(key, name)
+                  : QStringView(key, chain.KeySize) == folded)
+            return candidate.Chain;
     }
 }
 
@@ -132,30 +133,36 @@ int TTagValueList::ChainOf(const QString& name)
         return found;
     if ((FChains.size() + 1) * 2 > FSlots.size())
         Grow();
-    TChain chain;
     detail::TFoldBuffer buffer;
     const QStringView folded = detail::FoldedName(name, buffer);
-    chain.Folded = folded.data() == name.constData() ? name : folded.toString();
-    chain.Hash = HashOfFolded(chain.Folded);
+    TChain chain;
+    chain.KeyStart = static_cast<int>(FKeys.size());
+    chain.KeySize = static_cast<int>(folded.size());
+    for (const QChar c : folded)
+        FKeys.push_back(c.unicode());
+    const quint32 hash = HashOfFolded(folded);
     const int index = static_cast<int>(FChains.size());
+    FChains.push_back(chain);
     const size_t mask = FSlots.size() - 1;
-    size_t slot = chain.Hash & mask;
-    while (FSlots[slot] != 0)
+    size_t slot = hash & mask;
+    while (FSlots[slot].Chain >= 0)
         slot = (slot + 1) & mask;
-    FSlots[slot] = index + 1;
-    FChains.push_back(std::move(chain));
+    FSlots[slot] = TSlot{hash, index};
     return index;
 }
 
 void TTagValueList::Grow()
 {
-    FSlots.assign(std::max<size_t>(64, FSlots.size() * 2), 0);
+    std::vector<TSlot> old(std::max<size_t>(64, FSlots.size() * 2));
+    old.swap(FSlots);
     const size_t mask = FSlots.size() - 1;
-    for (size_t i = 0; i < FChains.size(); ++i) {
-        size_t slot = FChains[i].Hash & mask;
-        while (FSlots[slot] != 0)
+    for (const TSlot& moved : old) {
+        if (moved.Chain < 0)
+            continue;
+        size_t slot = moved.Hash & mask;
+        while (FSlots[slot].Chain >= 0)
             slot = (slot + 1) & mask;
-        FSlots[slot] = static_cast<int>(i) + 1;
+        FSlots[slot] = moved;
     }
 }
 
@@ -163,6 +170,7 @@ void TTagValueList::Clear()
 {
     FEntries.clear();
     FChains.clear();
+    FKeys.clear();
     FSlots.clear();
     FAlive = 0;
 }
@@ -228,6 +236,7 @@ void TTagValueList::CompactIfSparse()
     std::vector<TEntry> entries;
     entries.swap(FEntries);
     FChains.clear();
+    FKeys.clear();
     FSlots.clear();
     FAlive = 0;
     FEntries.reserve(entries.size() - dead);

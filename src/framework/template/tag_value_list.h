@@ -79,26 +79,35 @@ private:
     // The lines of one name. A chain outlives its lines (First < 0) until
     // the list is cleared or compacted, so that a name that is removed and
     // set again, as AddText does, finds its place in the index unchanged.
+    // Its name is kept case-folded, once, in FKeys.
     struct TChain
     {
-        QString Folded;  // the name case-folded once, when first stored
-        quint32 Hash = 0;
+        int KeyStart = 0;
+        int KeySize = 0;
         int First = -1;
         int Last = -1;
+    };
+    struct TSlot
+    {
+        quint32 Hash = 0;
+        int Chain = -1;  // -1: empty
     };
 
     void Append(TEntry entry);
     void Kill(int index);
     void CompactIfSparse();
-    // The chain of a name, or -1; `create` adds a chain for a new name.
+    // The chain of a name, or -1.
     int FindChain(QStringView name) const;
+    // The chain of a name, added when the name is new.
     int ChainOf(const QString& name);
     void Grow();
 
     std::vector<TEntry> FEntries;
     std::vector<TChain> FChains;
-    // Open addressing over FChains by the hash of the folded name: a slot
-    // holds a chain index + 1, 0 when empty.
-    std::vector<int> FSlots;
+    // The folded names of the chains, one after the other: a lookup reads
+    // few places in memory.
+    std::vector<char16_t> FKeys;
+    // Open addressing by the hash of the folded name, linear probing.
+    std::vector<TSlot> FSlots;
     int FAlive = 0;
 };
