@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -241,6 +242,19 @@ TEST(FloatToStrF, RoundsLikeTheExactValueHalvesAwayFromZero)
             ASSERT_EQ(fixed.digits, expected.digits) << value << " D" << decimals;
             ASSERT_EQ(fixed.exponent, expected.exponent) << value << " D" << decimals;
         }
+        // Fewer significant digits than decimals ask for: the coarser limit wins.
+        for (const int precision : {3, 7}) {
+            for (const int decimals : {0, 2, 4}) {
+                const QString text = FloatToStrF(value, ffFixed, precision, decimals, gFileFormatSettings);
+                if (text.contains(u'E'))
+                    continue;  // too large for the precision: general form, checked above
+                const ExactRounding expected = RoundExactly(value, precision, decimals);
+                const ExactRounding fixed = DigitsOfText(text);
+                ASSERT_EQ(fixed.digits, expected.digits) << value << " P" << precision << " D" << decimals;
+                ASSERT_EQ(fixed.exponent, expected.exponent)
+                    << value << " P" << precision << " D" << decimals;
+            }
+        }
     }
 }
 
@@ -292,6 +306,26 @@ TEST(TryStrToFloat, ReadsTheSettingsDecimalSeparatorOnly)
     EXPECT_TRUE(std::isnan(value));
     EXPECT_EQ(StrToFloatDef("abc", 3.25), 3.25);
     EXPECT_EQ(StrToFloatDef("0.1", 3.25), 0.1);
+}
+
+TEST(TryStrToFloat, ShortFiguresReadToTheNearestDouble)
+{
+    // Figures of up to 18 digits, with and without decimals and sign, read
+    // as the C library reads them.
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int digits = 1 + int(random() % 18);
+        const int point = int(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        double value = 0;
+        ASSERT_TRUE(TryStrToFloat(QString::fromStdString(text), value)) << text;
+        EXPECT_EQ(value, std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
 
 TEST(TryStrToInt, ReadsDecimalAndHexadecimal)

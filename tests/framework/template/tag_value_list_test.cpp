@@ -22,6 +22,30 @@ TEST(TagValueList, FirstLineOfANameWinsWhateverItsCase)
     EXPECT_EQ(values.Count(), 4);
 }
 
+TEST(TagValueList, AccentedAndOtherLettersMatchWhateverTheirCase)
+{
+    TTagValueList values;
+    values.AddStrings({"Été=summer", "ΏΡΑ=hour", "\U00010400X=deseret", "Zone=1"});
+    const struct
+    {
+        const char* Name;
+        const char* Value;
+    } cases[] = {
+        {"été", "summer"},          {"ÉTÉ", "summer"}, {"ώρα", "hour"},    {"zONE", "1"},
+        {"\U00010428x", "deseret"}, {"ete", nullptr},  {"Zone ", nullptr}, {"Zon", nullptr},
+    };
+    for (const auto& c : cases) {
+        QString value;
+        const bool found = values.Find(QString::fromUtf8(c.Name), value);
+        EXPECT_EQ(found, c.Value != nullptr) << c.Name;
+        if (c.Value) {
+            EXPECT_EQ(value.toStdString(), c.Value) << c.Name;
+        }
+    }
+    values.AddText(QStringLiteral("ÉTÉ"), QStringLiteral("hot"));
+    EXPECT_EQ(Joined(values), "ΏΡΑ=hour|\U00010400X=deseret|Zone=1|ÉTÉ=hot");
+}
+
 TEST(TagValueList, AddTextMovesTheLineToTheEnd)
 {
     TTagValueList values;
