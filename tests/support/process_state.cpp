@@ -22,7 +22,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 namespace test_support
 {
@@ -86,12 +88,35 @@ std::string LocalizerState()
     return localizer ? LocalizerText(*localizer) : fresh;
 }
 
+std::string PartReaders();
+
 std::string LibraryState()
 {
     const TOrvPmeLibrary& library = PmeLibrary();
     return Number(static_cast<int>(library.Strings().size())) + " strings, main part " +
            Address(library.TypeInputFile(TOrvPmeProjectType::pptMain)) + ", " +
-           Number(static_cast<int>(library.ConfigurationErrors().size())) + " configuration errors";
+           Number(static_cast<int>(library.ConfigurationErrors().size())) + " configuration errors" +
+           ", part readers" + PartReaders();
+}
+
+// The library reads the parts of the kinds whose readers it has; a reader
+// installed by one test would check the parts of the libraries of the next.
+std::string PartReaders()
+{
+    std::string readers;
+    for (int i = 0; i < PmeProjectTypeCount; ++i) {
+        const auto type = static_cast<TOrvPmeProjectType>(i);
+        if (PmeLibrary().PartReader(type))
+            readers += ' ' + PmeProjectTypeTag(type).toStdString();
+    }
+    return readers.empty() ? " none" : readers;
+}
+
+void ResetLibrary()
+{
+    PmeLibrary().Clear();
+    for (int i = 0; i < PmeProjectTypeCount; ++i)
+        PmeLibrary().SetPartReader(static_cast<TOrvPmeProjectType>(i), nullptr);
 }
 
 // The kinds whose engineering model is registered with the factory.
@@ -132,7 +157,7 @@ const std::vector<TProcessValue>& ProcessValues()
          },
          [] { gKestoApplicationClass = KestoApplicationClassOf<TKestoApplication>(); }},
         {"localizer", [] { return LocalizerState(); }, [] { ResetVeltaLocalizer(); }},
-        {"module library", [] { return LibraryState(); }, [] { PmeLibrary().Clear(); }},
+        {"module library", [] { return LibraryState(); }, [] { ResetLibrary(); }},
         {"module model classes", [] { return ModelClassesState(); },
          [] {
              for (int i = 0; i < PmeProjectTypeCount; ++i)
@@ -170,6 +195,24 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { FreeKestoDebugInfo(); }},
     };
     return values;
+}
+
+TResetAtExit::TResetAtExit(std::initializer_list<std::string_view> Names)
+{
+    for (const std::string_view name : Names) {
+        const auto& values = ProcessValues();
+        const auto found = std::find_if(values.begin(), values.end(),
+                                        [&](const TProcessValue& value) { return name == value.Name; });
+        if (found == values.end())
+            throw std::logic_error("no process value named " + std::string(name));
+        FValues.push_back(&*found);
+    }
+}
+
+TResetAtExit::~TResetAtExit()
+{
+    for (const TProcessValue* value : FValues)
+        value->Reset();
 }
 
 void ResetProcessState()

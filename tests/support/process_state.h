@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The values the whole process shares (globals and singletons), in one list:
@@ -31,6 +33,21 @@ void ResetProcessState();
 // Snapshots every value when a test starts; when it ends, a value left
 // changed fails the test and is reset, so that the next test starts clean.
 std::unique_ptr<testing::TestEventListener> NewProcessStateGuard();
+
+// Resets the named values of ProcessValues() when the scope ends, also when
+// an assertion leaves the test early: declared after the object a test
+// installs, it clears the global before that object goes.
+class TResetAtExit
+{
+public:
+    explicit TResetAtExit(std::initializer_list<std::string_view> Names);
+    ~TResetAtExit();
+    TResetAtExit(const TResetAtExit&) = delete;
+    TResetAtExit& operator=(const TResetAtExit&) = delete;
+
+private:
+    std::vector<const TProcessValue*> FValues;
+};
 
 // Sets a global variable for the lifetime of the scope.
 template <class T> class TGlobalScope

@@ -3,6 +3,7 @@
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
+#include "support/process_state.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -400,6 +401,7 @@ TEST_F(KestoApplicationTest, UIEventsCounterCannotGoBelowZero)
 TEST_F(KestoApplicationTest, CursorStack)
 {
     THeadlessDesktop desktop;
+    const test_support::TResetAtExit reset{"desktop"};
     SetKestoDesktop(&desktop);
     TKestoApplication app(Environment());
     app.SetCursor(crHourGlass);
@@ -417,7 +419,6 @@ TEST_F(KestoApplicationTest, CursorStack)
     for (int i = 0; i < TKestoApplication::CursorStackSize + 2; ++i)
         app.RestoreCursor();
     EXPECT_EQ(desktop.ScreenCursor(), crDefault);
-    SetKestoDesktop(nullptr);
 }
 
 TEST_F(KestoApplicationTest, DialogOperations)
@@ -475,6 +476,7 @@ TEST_F(KestoApplicationTest, HelpOpensOnlyLocalDocumentsOrWebAddresses)
         {QString(), {}},
     };
     TKestoApplication app(Environment());
+    const test_support::TResetAtExit reset{"desktop"};
     for (const auto& c : cases) {
         THeadlessDesktop desktop;
         SetKestoDesktop(&desktop);
@@ -485,12 +487,12 @@ TEST_F(KestoApplicationTest, HelpOpensOnlyLocalDocumentsOrWebAddresses)
             EXPECT_EQ(desktop.OpenedUrls().front().toString(), c.Opened);
         }
     }
-    SetKestoDesktop(nullptr);
 }
 
 TEST_F(KestoApplicationTest, HelpEntryPointAnswers)
 {
     THeadlessDesktop desktop;
+    const test_support::TResetAtExit reset{"desktop"};
     SetKestoDesktop(&desktop);
     TKestoApplication app(Environment());
     app.SetHelpFile(QStringLiteral("https://example.test/aide/"));
@@ -498,11 +500,11 @@ TEST_F(KestoApplicationTest, HelpEntryPointAnswers)
     QObject control;
     EXPECT_FALSE(app.ShowHelp(&control));  // although the contents were opened (twice)
     EXPECT_EQ(desktop.OpenedUrls().size(), 3u);
-    SetKestoDesktop(nullptr);
 }
 
 TEST_F(KestoApplicationTest, GlobalCreationAndRelease)
 {
+    const test_support::TResetAtExit reset{"application object", "application class"};
     const TKestoApplicationEnvironment environment = Environment();
     EXPECT_FALSE(CreateKestoApplication([] () -> std::unique_ptr<TKestoApplication> {
         throw EOrvException(QStringLiteral("échec"));
@@ -516,5 +518,4 @@ TEST_F(KestoApplicationTest, GlobalCreationAndRelease)
     ASSERT_NE(gKestoApplication, nullptr);
     FreeKestoApplication();
     EXPECT_EQ(gKestoApplication, nullptr);
-    gKestoApplicationClass = KestoApplicationClassOf<TKestoApplication>();
 }

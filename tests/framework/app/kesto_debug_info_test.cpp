@@ -1,6 +1,7 @@
 #include "framework/app/kesto_debug_info.h"
 
 #include "framework/base/text_codec.h"
+#include "support/process_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ TEST_F(KestoDebugInfoTest, OutputListsTheUnitsInOrderInWindows1252OnlyWhenActive
 
 TEST(KestoDebugInfoInstance, MadeOnFirstUseWithItsOwnIdentificationLineFirst)
 {
-    FreeKestoDebugInfo();
+    const test_support::TResetAtExit reset{"debug information"};
     KestoDebugInfo().LogUnitUsed(QStringLiteral("$Header: main.cpp 1.0 $"));
     const TStringList& units = KestoDebugInfo().UnitList();
     ASSERT_EQ(units.Count(), 2);
@@ -103,5 +104,4 @@ TEST(KestoDebugInfoInstance, MadeOnFirstUseWithItsOwnIdentificationLineFirst)
     EXPECT_EQ(units.Strings(1), QStringLiteral("$Header: main.cpp 1.0 $"));
     FreeKestoDebugInfo();
     EXPECT_EQ(KestoDebugInfo().UnitList().Count(), 1);  // a new instance after the release
-    FreeKestoDebugInfo();
 }

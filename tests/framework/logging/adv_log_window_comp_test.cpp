@@ -375,7 +375,7 @@ TEST_F(LostConnectionTest, AnInvalidPipeNameIsRefusedWhenConnecting)
 
 TEST_F(LogComponentTest, GlobalRoutinesForwardToTheDefaultComponent)
 {
-    SetDefaultLogComponent(nullptr);
+    const test_support::TResetAtExit reset{"default log component"};
     LogAddToLog(QStringLiteral("nulle part"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
     LogEndGroup(false);
 
@@ -386,7 +386,7 @@ TEST_F(LogComponentTest, GlobalRoutinesForwardToTheDefaultComponent)
     LogAddToLog(QStringLiteral("a"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
     LogEndGroup(false);
     LogAddToLogEx(QStringLiteral("b"), 3, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-    SetDefaultLogComponent(nullptr);
+    SetDefaultLogComponent(nullptr);  // what follows reads the component, not the routines
 
     const TKestoLogNode& root = Log.LogWindow()->Root();
     ASSERT_EQ(root.Children().size(), 2u);

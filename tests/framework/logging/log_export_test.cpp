@@ -4,6 +4,7 @@
 #include "framework/base/text_codec.h"
 #include "framework/logging/log_links.h"
 #include "framework/logging/log_window.h"
+#include "support/process_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,7 @@ TEST(LogLinks, MessagesShowEscapedTextWithWebAndFileLinks)
 TEST(LogLinks, OnlyWebAndFileAddressesAreOpened)
 {
     THeadlessDesktop desktop;
+    const test_support::TResetAtExit reset{"desktop"};
     SetKestoDesktop(&desktop);
     const struct
     {
@@ -150,6 +152,5 @@ TEST(LogLinks, OnlyWebAndFileAddressesAreOpened)
         OpenLogLink(QString::fromLatin1(c.link));
         EXPECT_EQ(desktop.OpenedUrls().size(), before + (c.handed ? 1 : 0)) << c.link;
     }
-    SetKestoDesktop(nullptr);
 }
 }  // namespace

@@ -70,6 +70,10 @@ public:
     // Installs the reader of a type's part in place of any earlier one (none
     // removes it). A library already loaded is read by it at once.
     void SetPartReader(TOrvPmeProjectType TypeOf, IOrvPmeLibraryPartReader* Reader);
+    IOrvPmeLibraryPartReader* PartReader(TOrvPmeProjectType TypeOf) const
+    {
+        return FPartReaders.at(static_cast<std::size_t>(TypeOf));
+    }
 
     // The section name for the caption language: Name, + ".E" in English.
     static QString LanguageSection(const QString& Name);

@@ -3,6 +3,7 @@
 #include "framework/base/kesto_desktop.h"
 #include "framework/logging/adv_log_window_comp.h"
 #include "framework/logging/log_user_dialogs.h"
+#include "support/process_state.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +31,7 @@ protected:
         Log.SetOutputTarget(TKestoOutputTarget::kotInterne);
         Log.Show();
     }
-    ~LogWindowFormTest() override { SetLogWindowViewFactory(nullptr); }
+    const test_support::TResetAtExit ResetFactory{"log window factory"};
 
     TAdvLogWindowForm& Form() { return dynamic_cast<TAdvLogWindowForm&>(*Log.LogWindow()->View()); }
     QTreeWidget& Tree() { return *Form().Tree(); }
@@ -190,6 +191,7 @@ TEST_F(LogWindowFormTest, SaveWritesTheChosenFileOrSaysWhyNot)
 TEST_F(LogWindowFormTest, LinksInMessagesOpenOnlyWebAndFileAddresses)
 {
     THeadlessDesktop desktop;
+    const test_support::TResetAtExit reset{"desktop"};
     SetKestoDesktop(&desktop);
     Info(QStringLiteral("Rapport : file:///tmp/r.html"));
 
@@ -202,7 +204,6 @@ TEST_F(LogWindowFormTest, LinksInMessagesOpenOnlyWebAndFileAddresses)
     emit label->linkActivated(QStringLiteral("javascript:alert(1)"));
     ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
     EXPECT_EQ(desktop.OpenedUrls()[0], QUrl(QStringLiteral("file:///tmp/r.html")));
-    SetKestoDesktop(nullptr);
 }
 
 TEST_F(LogWindowFormTest, AProgressGroupWithALinkKeepsOnlyItsLinkLabelAsItCounts)

@@ -49,6 +49,7 @@ TEST_F(PmeLibraryTest, EnglishStringsWhenTheCaptionLanguageIsEnglishAtLoading)
 
 TEST(PmeLibraryErrors, MissingOrNegativeRequiredValuesAreConfigurationErrors)
 {
+    const test_support::TResetAtExit reset{"module library"};
     PmeLibrary().InitLibText(QStringLiteral("{==MAIN.varlib==}\n"
                                             "[==V.FINAID==]\n"
                                             "AFKWH=0.10\n"
@@ -67,18 +68,17 @@ TEST(PmeLibraryErrors, MissingOrNegativeRequiredValuesAreConfigurationErrors)
               "absente ou négative.");
     EXPECT_TRUE(library.ConfigurationErrors().at(1).contains(QStringLiteral("« AFMAX »")));
     EXPECT_TRUE(library.ConfigurationErrors().at(2).contains(QStringLiteral("« KWHMIN »")));
-    PmeLibrary().Clear();
 }
 
 TEST(PmeLibraryErrors, UnreadableFileLeavesAnEmptyLibraryAndSaysSo)
 {
+    const test_support::TResetAtExit reset{"module library"};
     PmeLibrary().InitLib(QStringLiteral(ORV_TEST_FIXTURES "/models/no_such_library.txt"));
     EXPECT_EQ(PmeLibString(10), "");
     EXPECT_FALSE(PmeLibrary().AidRates().Complete);
     ASSERT_EQ(PmeLibrary().ConfigurationErrors().size(), 1);
     EXPECT_TRUE(PmeLibrary().ConfigurationErrors().at(0).startsWith(
         QStringLiteral("Impossible de lire la bibliothèque des modules")));
-    PmeLibrary().Clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "models/modules/compressed_air/cmp_equipment.h"
 #include "models/modules/compressed_air/cmp_measures.h"
 
+#include "support/process_state.h"
 #include "support/stored_fields_round_trip.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace
 
 TEST(CmpStoredFields, AirAudit)
 {
+    // The audit reads the compressed-air part of the library, which installs its reader.
+    const test_support::TResetAtExit reset{"module library"};
     TOrvcmpAirAudit source(nullptr);
     TOrvcmpAirAudit fresh(nullptr);
     test_support::ExpectFieldsRoundTrip(TOrvcmpAirAudit::StoredFields(), source, fresh);
