@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace
 {
 
@@ -212,7 +214,19 @@ TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
     if (!typeList)
         throw EOrvException(
             QStringLiteral("Aucun projet de module ne peut être du type « %1 ».").arg(PmeProjectTypeTag(cTypeOf)));
-    std::unique_ptr<TOrvPmeCustomProject> created = CreateProjectOfType(cTypeOf);
+    std::unique_ptr<TOrvPmeCustomProject> created;
+    try {
+        created = CreateProjectOfType(cTypeOf);
+    } catch (const EOrvException& error) {
+        // A new project cannot be made without its model; a stored one is
+        // kept as it was written, so that saving loses nothing of it.
+        if (TypeOfConfig != TOrvPmeConfigNewType::pcntList)
+            throw;
+        FLoadWarnings.append(
+            QStringLiteral("Projet de module de type « %1 » conservé tel quel sans calcul : %2")
+                .arg(PmeProjectTypeTag(cTypeOf), error.Message()));
+        created = std::make_unique<TOrvPmePlaceholderProject>();
+    }
     TOrvPmeCustomProject* project = created.get();
     project->SetMainProject(this);
     project->SetTypeOf(cTypeOf);

@@ -24,7 +24,7 @@ TEST(LightingDatabase, ReadsEveryCollectionInDocumentOrder)
     EXPECT_EQ(database->Get_LampTypes().Count(), 2);
     EXPECT_EQ(database->Get_LampCategories().Count(), 2);
     EXPECT_EQ(database->Get_Luminaires().Count(), 3);
-    EXPECT_EQ(database->Get_Scenarios().Count(), 2);
+    EXPECT_EQ(database->Get_Scenarios().Count(), 4);
     EXPECT_EQ(database->Get_OptMeasures().Count(), 6);
     EXPECT_EQ(database->Get_CodesHalvek().Count(), 7);
 
@@ -341,14 +341,15 @@ TEST(LightingDatabaseCheck, EachBreachGivesOneTextNamingTheItem)
     }
 }
 
-TEST(LightingDatabaseCheck, ARegulationOrNewConstructionOnlyScenarioNeedsNoReplacementCode)
+TEST(LightingDatabaseCheck, RegulationNewConstructionAndExitSignScenariosNeedNoReplacementCode)
 {
-    // Scenario 200 becomes new construction only: no lamp-type code 1 -> 2 is then needed for it,
-    // and scenario 100 becomes a regulation.
+    // Scenario 200 becomes new construction only and scenario 100 exit signs
+    // only; scenario 300 is a regulation: no lamp-type code is then needed.
     QString text =
         TestLightingDatabaseWith(QStringLiteral("<ActionNo>3</ActionNo><okIntZone>TRUE</okIntZone>"),
                                  QStringLiteral("<ActionNo>3</ActionNo><okIntZone>FALSE</okIntZone>"));
-    text.replace(QStringLiteral("<ActionNo>2</ActionNo>"), QStringLiteral("<ActionNo>1</ActionNo>"));
+    text.replace(QStringLiteral("<GoRea>FALSE</GoRea><okIntZone>TRUE</okIntZone>"),
+                 QStringLiteral("<GoRea>FALSE</GoRea><okExitSign>TRUE</okExitSign>"));
     text.replace(QStringLiteral("<BeforeID>1</BeforeID><AfterID>2</AfterID>"),
                  QStringLiteral("<BeforeID>7</BeforeID><AfterID>7</AfterID>"));
     EXPECT_EQ(CheckLightingDatabase(*OpenLightingDatabase(text)), QStringList());

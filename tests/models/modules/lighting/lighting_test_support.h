@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/base/format_settings.h"
+#include "models/modules/base/main_project.h"
+#include "models/modules/base/pme_library.h"
+#include "models/modules/lighting/lighting_project.h"
+
 #include <QFile>
 #include <QString>
 
@@ -7,7 +12,9 @@
 
 // The small sound database: lamp types 1 and 2, categories 1 ("4 pi") and 2,
 // luminaires 10 (1/1), 20 (2/1) and 30 (2/2), scenarios 100 (10 -> 20, one
-// for one) and 200 (10 -> 30, rearrangement, also new construction), the six
+// for one), 200 (10 -> 30, rearrangement, also new construction), 300
+// (10 -> 20, regulation, interior and exterior) and 400 (30 -> 20, exit
+// signs), the six
 // measures with IDs 1 to 6 and costs 10 to 60, and the codes of keys -1,
 // 100, 101, 102, 103, 105 and 1 -> 2.
 inline QString TestLightingDatabaseText()
@@ -24,3 +31,46 @@ inline QString TestLightingDatabaseWith(const QString& Before, const QString& Af
     EXPECT_TRUE(text.contains(Before)) << Before.toStdString();
     return text.replace(Before, After);
 }
+
+// The lighting part of a test library: rate 50 $/h, strings "L0" to "L18",
+// and the database given.
+inline QString TestLightingLibraryText(const QString& Database)
+{
+    QString strings;
+    for (int i = 0; i <= 18; ++i)
+        strings += QStringLiteral("L%1\n").arg(i);
+    return QStringLiteral("{==MAIN.varlib==}\n"
+                          "[==V.FINAID==]\n"
+                          "AFKWH=0.10\nAFRAT=50|50\nAFMIN=1000\nAFMAX=100000\nKWHMIN=10000\n"
+                          "{==ECL.varlib==}\n"
+                          "[==V.PROJ==]\n"
+                          "THINST=50\nkWHMIN=20000\nAFRAT=40|20\nAFMIN=500\nAFKWH=0.2\n"
+                          "[==S.STRG==]\n") +
+           strings + QStringLiteral("[==DB.XML==]\n") + Database;
+}
+
+// The lighting model installed with the test library for the test, and a
+// main project; everything is put back afterwards.
+class TLightingModelTest : public testing::Test
+{
+protected:
+    explicit TLightingModelTest(const QString& Database = TestLightingDatabaseText())
+    {
+        InstallLightingModel();
+        PmeLibrary().InitLibText(TestLightingLibraryText(Database));
+    }
+    ~TLightingModelTest() override
+    {
+        Main.Clear();
+        UninstallLightingModel();
+        PmeLibrary().Clear();
+    }
+
+    TOrvEclProject& NewLightingProject()
+    {
+        return dynamic_cast<TOrvEclProject&>(*Main.NewProject(TOrvPmeProjectType::pptEclairage));
+    }
+
+    TUserFormatSettingsScope FrenchNumbers{FrenchUserFormatSettings()};
+    TOrvPmeMainProject Main;
+};

@@ -1,0 +1,264 @@
+#include "models/modules/lighting/lighting_measures.h"
+
+#include "framework/model/var_list.h"
+#include "models/modules/lighting/lighting_project.h"
+#include "models/modules/lighting/lighting_zone.h"
+
+#include <algorithm>
+#include <cmath>
+
+using enum TOrveclOptimizationMeasureType;
+
+TOrvEclOptimizationMeasure::TOrvEclOptimizationMeasure(TOrvEclOptimizationMeasures* cMeasures,
+                                                       TOrveclOptimizationMeasureType cTypeOf)
+    : TOrvObjectOfList(cMeasures), FMeasures(cMeasures), FTypeOf(cTypeOf)
+{
+}
+
+TOrvEclZone* TOrvEclOptimizationMeasure::GetZone() const
+{
+    return FMeasures->Zone();
+}
+
+const TXMLOptMeasureType* TOrvEclOptimizationMeasure::GetDBnode() const
+{
+    const TXMLXelEclairageType* database = GetZone()->Database();
+    const int position = static_cast<int>(FTypeOf);
+    if (!database || position >= database->Get_OptMeasures().Count())
+        return nullptr;
+    return database->Get_OptMeasures().Get_Item(position);
+}
+
+QString TOrvEclOptimizationMeasure::Tag() const
+{
+    if (FTag.isEmpty())
+        if (const TXMLOptMeasureType* node = GetDBnode())
+            FTag = node->Get_Tag();
+    return FTag;
+}
+
+QString TOrvEclOptimizationMeasure::Name() const
+{
+    if (FName.isEmpty())
+        if (const TXMLOptMeasureType* node = GetDBnode())
+            FName = node->Get_Name();
+    return FName;
+}
+
+QString TOrvEclOptimizationMeasure::Abrev() const
+{
+    const TXMLOptMeasureType* node = GetDBnode();
+    return node ? node->Get_abrv() : QString();
+}
+
+double TOrvEclOptimizationMeasure::UnitaryCost() const
+{
+    if (FUnitaryCost < 0)
+        if (const TXMLOptMeasureType* node = GetDBnode())
+            FUnitaryCost = node->Get_Costs();
+    return FUnitaryCost;
+}
+
+double TOrvEclOptimizationMeasure::EcoF() const
+{
+    if (FEcoF < 0)
+        if (const TXMLOptMeasureType* node = GetDBnode())
+            FEcoF = node->Get_EcoF();
+    return FEcoF;
+}
+
+void TOrvEclOptimizationMeasure::SetSelected(bool Value)
+{
+    FSelected = Value;
+    FMeasures->CheckEnabling();
+}
+
+double TOrvEclOptimizationMeasure::Pourcentage() const
+{
+    return std::clamp(FPourcentage, 0.0, 100.0);
+}
+
+QString TOrvEclOptimizationMeasure::IndexValue() const
+{
+    if (!Selected() || FIndexList < 0)
+        return QString();
+    if (FTypeOf == ecomFB && FIndexList < EclBallastFactorCount)
+        return EclBallastFactorCaption(FIndexList);
+    if (FTypeOf == ecomDH && FIndexList < EclHeightReductionCount)
+        return EclHeightReductionName(FIndexList, GetZone()->GetProject()->UnitesSI());
+    return QString();
+}
+
+double TOrvEclOptimizationMeasure::NumberOfLamps() const
+{
+    return Pourcentage() / 100 * GetZone()->LumiAfter().NumberOfLamps();
+}
+
+double TOrvEclOptimizationMeasure::NumberOfLuminaires() const
+{
+    return Pourcentage() / 100 * GetZone()->LumiAfter().NumberOfLuminaires();
+}
+
+double TOrvEclOptimizationMeasure::NumberOfByLuminaire() const
+{
+    if (FNumberOf == 0)
+        return 0;
+    return GetZone()->LumiAfter().NumberOfLuminaires() * Pourcentage() / 100 / FNumberOf;
+}
+
+int TOrvEclOptimizationMeasure::NumberOfMax() const
+{
+    return static_cast<int>(std::trunc(GetZone()->LumiAfter().NumberOfLuminaires() * Pourcentage() / 100));
+}
+
+bool TOrvEclOptimizationMeasure::IsValid() const
+{
+    if (!Selected())
+        return false;
+    switch (FTypeOf) {
+    case ecomAR:
+        return true;
+    case ecomDP:
+    case ecomCC:
+    case ecom2N:
+        return FNumberOf > 0 && Pourcentage() > 0;
+    case ecomFB:
+    case ecomDH:
+        return FIndexList != -1;
+    }
+    return false;
+}
+
+double TOrvEclOptimizationMeasure::EconFactor() const
+{
+    if (!Selected())
+        return 1;
+    switch (FTypeOf) {
+    case ecomAR:
+        return 1 / (1 - EclARSavingPercent[GetZone()->IsHighInstallation() ? 1 : 0] / 100);
+    case ecomDP:
+    case ecomCC:
+    case ecom2N:
+        return EcoF();
+    case ecomFB:
+        // An entry outside the table counts as no choice.
+        if (FIndexList >= 0 && FIndexList < EclBallastFactorCount)
+            return EclBallastFactor(FIndexList) / EclReferenceBallastFactor;
+        return 1;
+    case ecomDH:
+        if (FIndexList >= 0 && FIndexList < EclHeightReductionCount)
+            return 1 / (1 - EclHeightReduction(FIndexList).Econ / 100);
+        return 1;
+    }
+    return 1;
+}
+
+void TOrvEclOptimizationMeasure::LoadVar(const TOrvvarList& SLvar)
+{
+    const QString key = TagIni();
+    FPourcentage = SLvar.GetVarF(key + QStringLiteral("PC"), 0);
+    FNumberOf = SLvar.GetVarI(key + QStringLiteral("NB"), 0);
+    FIndexList = SLvar.GetVarI(key + QStringLiteral("IL"), 0);
+    // Only the FB and DH measures choose in a table; a stored entry outside
+    // it is no choice.
+    const int entries = FTypeOf == ecomFB ? EclBallastFactorCount : FTypeOf == ecomDH ? EclHeightReductionCount : 0;
+    if (entries > 0 && (FIndexList < -1 || FIndexList >= entries))
+        FIndexList = -1;
+    SetSelected(SLvar.GetVarB(key, false));
+}
+
+void TOrvEclOptimizationMeasure::SaveVar(TOrvvarList& SLvar) const
+{
+    const QString key = TagIni();
+    SLvar.addFmt(key, Selected(), false);
+    SLvar.addFmt(key + QStringLiteral("PC"), Pourcentage(), TOrvNumFmt{.Decimals = 4});
+    SLvar.addFmt(key + QStringLiteral("NB"), FNumberOf);
+    SLvar.addFmt(key + QStringLiteral("IL"), FIndexList);
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvEclOptimizationMeasures::TOrvEclOptimizationMeasures(TOrvEclZone* cZone)
+    : TOrvObjectListOf(QStringLiteral("Measures"), QString()), FZone(cZone)
+{
+    for (int i = 0; i < EclOptimizationMeasureTypeCount; ++i)
+        Add(std::make_unique<TOrvEclOptimizationMeasure>(this, static_cast<TOrveclOptimizationMeasureType>(i)));
+}
+
+TOrvEclOptimizationMeasure* TOrvEclOptimizationMeasures::FindByType(TOrveclOptimizationMeasureType Kind) const
+{
+    for (TOrvEclOptimizationMeasure* measure : *this)
+        if (measure->TypeOf() == Kind)
+            return measure;
+    return nullptr;
+}
+
+TOrvEclOptimizationMeasure* TOrvEclOptimizationMeasures::FindByTag(const QString& Tag) const
+{
+    for (TOrvEclOptimizationMeasure* measure : *this)
+        if (measure->Tag() == Tag)
+            return measure;
+    return nullptr;
+}
+
+void TOrvEclOptimizationMeasures::CheckEnabling()
+{
+    const TXMLXelEclairageType* database = FZone->Database();
+    for (int i = 0; i < Count(); ++i) {
+        TOrvEclOptimizationMeasure* measure = GetItem(i);
+        bool enabled = FZone->GetOpMeasureEnabled(measure->TypeOf());
+        if (!enabled && database && i < database->Get_OptMeasures().Count()) {
+            const TXMLOptMeasureType* node = database->Get_OptMeasures().Get_Item(i);
+            enabled = (node->Get_GoNC() && FZone->IsNew()) ||
+                      (node->Get_GoEXT() && FZone->TypeOf() == TOrveclZoneType::ecztExterior);
+        }
+        measure->SetEnabled(enabled);
+    }
+    TOrvEclOptimizationMeasure* twoLevels = FindByTag(QStringLiteral("2N"));
+    TOrvEclOptimizationMeasure* detectors = FindByTag(QStringLiteral("DP"));
+    if (twoLevels && twoLevels->Selected()) {
+        if (detectors)
+            detectors->SetEnabled(false);
+    } else if (detectors && detectors->Selected()) {
+        if (twoLevels)
+            twoLevels->SetEnabled(false);
+    }
+}
+
+bool TOrvEclOptimizationMeasures::IsValid() const
+{
+    for (const TOrvEclOptimizationMeasure* measure : *this)
+        if (measure->Selected() && !measure->IsValid())
+            return false;
+    return true;
+}
+
+QString TOrvEclOptimizationMeasures::Tags() const
+{
+    QString tags;
+    for (const TOrvEclOptimizationMeasure* measure : *this)
+        if (measure->Selected())
+            tags += measure->Tag() + QLatin1Char(' ');
+    return tags;
+}
+
+QString TOrvEclOptimizationMeasures::Names() const
+{
+    QString names;
+    for (const TOrvEclOptimizationMeasure* measure : *this)
+        if (measure->Selected())
+            names += measure->Tag() + QStringLiteral(": ") + measure->Name() + QStringLiteral(" #10");
+    return names;
+}
+
+void TOrvEclOptimizationMeasures::LoadVar(const TOrvvarList& SLvar)
+{
+    for (TOrvEclOptimizationMeasure* measure : *this)
+        measure->LoadVar(SLvar);
+}
+
+void TOrvEclOptimizationMeasures::SaveVar(TOrvvarList& SLvar) const
+{
+    for (const TOrvEclOptimizationMeasure* measure : *this)
+        measure->SaveVar(SLvar);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "framework/model/orv_object.h"
+#include "framework/model/orv_object_list_of.h"
+#include "models/modules/base/custom_project.h"
+#include "models/modules/lighting/lighting_database.h"
+#include "models/modules/lighting/lighting_zone.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TOrvEclProject;
+class TOrvEclMaterials;
+
+// One line of the bill of materials: a database luminaire with a number of
+// lamps per luminaire, and how many luminaires and lamps the zones need.
+class TOrvEclMaterial : public TOrvObjectOfList
+{
+public:
+    explicit TOrvEclMaterial(TOrvEclMaterials* cMaterials);
+
+    TOrvEclMaterials* Materials() const { return FMaterials; }
+    int NumberOfLampsPerLuminaire() const { return FNumberOfLampsPerLuminaire; }
+    void SetNumberOfLampsPerLuminaire(int Value) { FNumberOfLampsPerLuminaire = Value; }
+    int NumberOfLamps() const { return FNumberOfLamps; }
+    void SetNumberOfLamps(int Value) { FNumberOfLamps = Value; }
+    int IDluminaire() const { return FIDluminaire; }
+    void SetIDluminaire(int Value) { FIDluminaire = Value; }
+    int NumberOfLuminaires() const { return FNumberOfLuminaires; }
+    void SetNumberOfLuminaires(int Value) { FNumberOfLuminaires = Value; }
+    bool IsExitSigns() const { return FIsExitSigns; }
+    void SetIsExitSigns(bool Value) { FIsExitSigns = Value; }
+
+    QString Name() const;
+    QString GetTag() const override { return QStringLiteral("BofM") + QString::number(RefNo()); }
+    // Number, name, luminaires, lamps per luminaire and lamps (the last two
+    // empty for exit signs).
+    QStringList LuminaireList() const;
+    // Reads such a text (comma text); missing items read empty.
+    void SetLuminaireList(const QString& Value);
+
+private:
+    TOrvEclMaterials* FMaterials = nullptr;
+    int FNumberOfLampsPerLuminaire = 0;
+    int FNumberOfLamps = 0;
+    int FIDluminaire = -1;
+    int FNumberOfLuminaires = 0;
+    bool FIsExitSigns = false;
+};
+
+class TOrvEclMaterials : public TOrvObjectListOf<TOrvEclMaterial>
+{
+public:
+    explicit TOrvEclMaterials(TOrvEclProject* cProject);
+    TOrvEclProject* Project() const { return FProject; }
+    int NumberOfLuminaires() const;
+    int NumberOfLamps() const;
+
+private:
+    TOrvEclProject* FProject = nullptr;
+};
+
+// A lighting retrofit of a plant: its zones, a bill of materials of the new
+// luminaires and the shared reference database.
+class TOrvEclProject : public TOrvPmeCustomProject
+{
+public:
+    // Raises ELightingDatabaseError when the library's database did not load.
+    TOrvEclProject();
+    ~TOrvEclProject() override;
+
+    int CptZone() const { return FCptZone; }
+    TOrvEclZones& Zones() { return *FZones; }
+    const TOrvEclZones& Zones() const { return *FZones; }
+    double InstallationHourlyRate() const { return FInstallationHourlyRate; }
+    void SetInstallationHourlyRate(double Value) { FInstallationHourlyRate = Value; }
+    TOrvEclMaterials& BillOfMaterial() { return *FBillOfMaterial; }
+    const IXMLXelEclairageType& dbase() const { return Fdbase; }
+    // What the last SetValues had to change to read the stored text.
+    const QStringList& LoadWarnings() const { return FLoadWarnings; }
+    // The main project's units for display.
+    bool UnitesSI() const;
+    bool Locked() const { return MainLocked(); }
+
+    TOrvEclZone* NewZone();
+    TOrvEclMaterial* NewMaterial();
+    TOrvEclMaterial* NewMaterial(const QString& cInit);
+
+    const TXMLLuminaireType* GetLuminaire(int ID) const;
+    QString GetLuminaireName(int ID) const;
+    QString GetLuminaireAbrev(int ID) const;
+    // 0 when no luminaire matches; luminaires whose lamp type or category is
+    // missing are passed over.
+    int FindLuminaireIdByName(const QString& cName) const;
+    int FindLuminaireIdByTypCatID(int cTypID, int cCatId) const;
+
+    QString GetVersionNumber() const override;
+    bool GetIsValid() const override;
+    int GetNbErrors() const override;
+    void LoadVar() override;
+    void SaveVar() override;
+    TStringList GetValues() override;
+    void SetValues(const TStringList& sl) override;
+
+private:
+    int FCptZone = 1;
+    std::unique_ptr<TOrvEclZones> FZones;
+    double FInstallationHourlyRate = 0;
+    std::unique_ptr<TOrvEclMaterials> FBillOfMaterial;
+    IXMLXelEclairageType Fdbase;
+    QStringList FLoadWarnings;
+    mutable bool FIsValidCache = false;
+};
+
+// Makes the module main project create lighting projects of this class and
+// installs the lighting part of the module library (EclLibrary). The program
+// calls it once before it loads the module library.
+void InstallLightingModel();
+// Undoes InstallLightingModel (for tests).
+void UninstallLightingModel();

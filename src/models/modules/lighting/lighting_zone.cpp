@@ -1,0 +1,730 @@
+#include "models/modules/lighting/lighting_zone.h"
+
+#include "framework/base/number_text.h"
+#include "models/modules/base/main_project.h"
+#include "models/modules/lighting/lighting_library.h"
+#include "models/modules/lighting/lighting_project.h"
+
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// Working periods
+
+TOrvEclWorkingPeriods::TOrvEclWorkingPeriods(TOrvEclZone* cZone, TOrvPmeCustomProject* cProject,
+                                             TOrvvarList* cSLvar)
+    : TOrvPmeWorkingPeriods(cProject, 3, EclMaxShifts, cSLvar, true), FZone(cZone)
+{
+    for (std::size_t i = 0; i < EclHoursByShift.size(); ++i)
+        HoursByShift()[i] = static_cast<int>(EclHoursByShift[i]);
+}
+
+int TOrvEclWorkingPeriods::GetTotalHours() const
+{
+    switch (FZone->TypeOf()) {
+    case TOrveclZoneType::ecztInterior:
+        return TOrvPmeWorkingPeriods::GetTotalHours();
+    case TOrveclZoneType::ecztExterior:
+        return static_cast<int>(EclExteriorZoneHours);
+    case TOrveclZoneType::ecztExitSigns:
+        return static_cast<int>(EclExitSignsHours);
+    case TOrveclZoneType::ecztUndefined:
+        break;
+    }
+    return 0;
+}
+
+double TOrvEclWorkingPeriods::CorrectionFactor() const
+{
+    const int hours = GetTotalHours();
+    if (hours == 0)
+        return 0;
+    return TotalMonths() * (HoursByShift()[1] / 12.0) / hours;
+}
+
+void TOrvEclWorkingPeriods::Vlist(TOrvvarList& sl)
+{
+    TOrvPmeWorkingPeriods::Vlist(sl);
+    sl.IncLevel();
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("CorrectionFactor"), CorrectionFactor(), TOrvNumFmt{.Decimals = 4});
+    sl.SetGoSort(false);
+    sl.DecLevel();
+}
+
+// ---------------------------------------------------------------------------
+// Input pages
+
+TOrvEclInputPage::TOrvEclInputPage(TOrvEclInputPages* cPages, TOrveclInputpageType cTypeOf)
+    : TOrvObjectOfList(cPages), FPages(cPages), FTypeOf(cTypeOf)
+{
+}
+
+TOrvEclZone* TOrvEclInputPage::Zone() const
+{
+    return FPages->Zone();
+}
+
+const TOrvEclInputPage* TOrvEclInputPage::Previous() const
+{
+    if (FTypeOf == TOrveclInputpageType::ecipIDentification)
+        return nullptr;
+    return FPages->FindByType(static_cast<TOrveclInputpageType>(static_cast<int>(FTypeOf) - 1));
+}
+
+QString TOrvEclInputPage::Name() const
+{
+    if (FTypeOf == TOrveclInputpageType::ecipLumiAfter && Zone()->IsNew())
+        return EclLibString(11);
+    return EclLibString(6 + static_cast<int>(FTypeOf));
+}
+
+bool TOrvEclInputPage::OwnIsValid() const
+{
+    const TOrvEclZone* zone = Zone();
+    const TOrvEclScenIDlist& lists = zone->ScenarioList();
+    using enum TOrveclListType;
+    switch (FTypeOf) {
+    case TOrveclInputpageType::ecipIDentification: {
+        if (zone->Name().isEmpty() || zone->TypeOf() == TOrveclZoneType::ecztUndefined)
+            return false;
+        if (!zone->IsSecurity() && !(zone->Area() > 0))
+            return false;
+        if (zone->IsSecurity() || zone->TypeOf() == TOrveclZoneType::ecztExterior)
+            return true;
+        return zone->Periods().Count() > 0 && zone->Periods().GetItem(0)->IsValid();
+    }
+    case TOrveclInputpageType::ecipLumiBefore:
+        if (zone->IsNew())
+            return true;
+        return lists.GetListID(ecliBeforeTyp) != -1 && lists.GetListID(ecliBeforeCat) != -1 &&
+               zone->LumiBefore().IsValid();
+    case TOrveclInputpageType::ecipLumiAfter:
+        return lists.GetListID(ecliAction) != -1 && lists.GetListID(ecliAfterTyp) != -1 &&
+               lists.GetListID(ecliAfterCat) != -1 && zone->LumiAfter().IsValid();
+    case TOrveclInputpageType::ecipMeasures:
+        return zone->Measures().IsValid();
+    case TOrveclInputpageType::ecipJustification:
+        return true;
+    }
+    return false;
+}
+
+bool TOrvEclInputPage::IsValid() const
+{
+    const TOrvEclInputPage* previous = Previous();
+    const bool chained = FTypeOf == TOrveclInputpageType::ecipLumiBefore ||
+                         FTypeOf == TOrveclInputpageType::ecipLumiAfter ||
+                         FTypeOf == TOrveclInputpageType::ecipMeasures;
+    if (chained && previous && !previous->IsValid())
+        return false;
+    return OwnIsValid();
+}
+
+bool TOrvEclInputPage::Visible() const
+{
+    switch (FTypeOf) {
+    case TOrveclInputpageType::ecipLumiBefore:
+        return !Zone()->IsNew();
+    case TOrveclInputpageType::ecipMeasures:
+        return !Zone()->IsSecurity();
+    case TOrveclInputpageType::ecipJustification:
+        return Zone()->HaveError();
+    default:
+        return true;
+    }
+}
+
+bool TOrvEclInputPage::GetEnabled() const
+{
+    const TOrvEclInputPage* previous = Previous();
+    return !previous || previous->IsValid();
+}
+
+bool TOrvEclInputPage::NextEnabled() const
+{
+    switch (FTypeOf) {
+    case TOrveclInputpageType::ecipLumiAfter:
+        return !Zone()->IsSecurity() && IsValid();
+    case TOrveclInputpageType::ecipMeasures:
+        return IsValid() && FPages->FindByType(TOrveclInputpageType::ecipJustification)->Visible();
+    case TOrveclInputpageType::ecipJustification:
+        return false;
+    default:
+        return IsValid();
+    }
+}
+
+TOrvEclInputPages::TOrvEclInputPages(TOrvEclZone* cZone) : TOrvObjectListOf(QString(), QString()), FZone(cZone)
+{
+    for (int i = 0; i < EclInputpageTypeCount; ++i)
+        Add(std::make_unique<TOrvEclInputPage>(this, static_cast<TOrveclInputpageType>(i)));
+}
+
+TOrvEclInputPage* TOrvEclInputPages::FindByType(TOrveclInputpageType Kind) const
+{
+    for (TOrvEclInputPage* page : *this)
+        if (page->TypeOf() == Kind)
+            return page;
+    return nullptr;
+}
+
+bool TOrvEclInputPages::IsValid() const
+{
+    for (const TOrvEclInputPage* page : *this)
+        if (!page->IsValid())
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Lumens limits
+
+TOrvEclLumensLimit::TOrvEclLumensLimit(TOrvEclLumensLimits* cLimits, TOrveclLimitType cTypeOf)
+    : TOrvObjectOfList(cLimits), FLimits(cLimits), FTypeOf(cTypeOf)
+{
+}
+
+TOrvEclZone* TOrvEclLumensLimit::Zone() const
+{
+    return FLimits->Zone();
+}
+
+double TOrvEclLumensLimit::ScenRatio() const
+{
+    const TXMLScenarioType* scenario = Zone()->DBScenNode();
+    if (!scenario)
+        return -1;
+    return FTypeOf == TOrveclLimitType::eclmMin ? scenario->Get_LmMin() : scenario->Get_LmMax();
+}
+
+double TOrvEclLumensLimit::Ratio() const
+{
+    const double ratio = ScenRatio();
+    return ratio != -1 ? ratio : EclDefaultLumensRatioOf(FTypeOf);
+}
+
+double TOrvEclLumensLimit::Value() const
+{
+    const TOrvEclZone* zone = Zone();
+    const double scenRatio = ScenRatio();
+    const double ratio = zone->GetScenOK() && zone->IsOneForOneReplacement() && scenRatio != -1
+                             ? scenRatio
+                             : EclDefaultLumensRatioOf(FTypeOf);
+    return zone->LumiBefore().LampsIllumination() * ratio;
+}
+
+double TOrvEclLumensLimit::NumberOfLamps() const
+{
+    const double perLamp = Zone()->LumiAfter().LumensPerLamp();
+    return perLamp == 0 ? 0 : Value() / perLamp;
+}
+
+int TOrvEclLumensLimit::NumberOfLuminaires() const
+{
+    const TOrvEclLuminaire& after = Zone()->LumiAfter();
+    const double perLamp = after.LumensPerLamp();
+    const int perLuminaire = after.NumberOfLampsPerLuminaire();
+    if (perLamp == 0 || perLuminaire == 0)
+        return 0;
+    return static_cast<int>(std::trunc(Value() / perLamp / perLuminaire));
+}
+
+bool TOrvEclLumensLimit::IsError() const
+{
+    const TOrvEclZone* zone = Zone();
+    if (!zone->LumensCheckError())
+        return false;
+    const double after = zone->LumiAfter().LampsIllumination();
+    return FTypeOf == TOrveclLimitType::eclmMin ? Value() > after : after > Value();
+}
+
+TOrvEclLumensLimits::TOrvEclLumensLimits(TOrvEclZone* cZone)
+    : TOrvObjectListOf(QStringLiteral("Lumens"), QString()), FZone(cZone)
+{
+    Add(std::make_unique<TOrvEclLumensLimit>(this, TOrveclLimitType::eclmMin));
+    Add(std::make_unique<TOrvEclLumensLimit>(this, TOrveclLimitType::eclmMax));
+}
+
+TOrvEclLumensLimit* TOrvEclLumensLimits::FindByType(TOrveclLimitType Kind) const
+{
+    for (TOrvEclLumensLimit* limit : *this)
+        if (limit->TypeOf() == Kind)
+            return limit;
+    return nullptr;
+}
+
+int TOrvEclLumensLimits::NumberOfLamps() const
+{
+    return static_cast<int>(std::trunc((FindByType(TOrveclLimitType::eclmMin)->NumberOfLamps() +
+                                        FindByType(TOrveclLimitType::eclmMax)->NumberOfLamps()) /
+                                       2));
+}
+
+// ---------------------------------------------------------------------------
+// Zone
+
+TOrvEclZone::TOrvEclZone(TOrvEclZones* cZones)
+    : TOrvObjectOfList(cZones), FZones(cZones),
+      FLumiAfter(std::make_unique<TOrvEclLuminaire>(this, TOrveclLuminaireType::ecltAfter)),
+      FLumiBefore(std::make_unique<TOrvEclLuminaire>(this, TOrveclLuminaireType::ecltBefore)),
+      FMeasures(std::make_unique<TOrvEclOptimizationMeasures>(this)),
+      FScenarioList(std::make_unique<TOrvEclScenIDlist>(static_cast<IOrvEclScenarioListZone&>(*this))),
+      FInputPages(std::make_unique<TOrvEclInputPages>(this)), FLumens(std::make_unique<TOrvEclLumensLimits>(this)),
+      FPeriods(std::make_unique<TOrvEclWorkingPeriods>(this, cZones->Project(), &FSLvar)),
+      FErrorsList(cZones->Project(), this)
+{
+}
+
+TOrvEclZone::~TOrvEclZone() = default;
+
+TOrvEclProject* TOrvEclZone::GetProject() const
+{
+    return FZones->Project();
+}
+
+TOrvPmeMainProject* TOrvEclZone::GetMainProject() const
+{
+    return GetProject()->MainProject();
+}
+
+const TXMLXelEclairageType* TOrvEclZone::Database() const
+{
+    return GetProject()->dbase().get();
+}
+
+int TOrvEclZone::GetRefNo() const
+{
+    return FZones->IndexOf(this);
+}
+
+bool TOrvEclZone::ProjectLocked() const
+{
+    return GetProject()->Locked();
+}
+
+void TOrvEclZone::SetLuminaireByTypCat(TOrveclLuminaireType Kind, int TypID, int CatID)
+{
+    GetLuminaire(Kind).SetDBlumIDByTypCat(TypID, CatID);
+}
+
+void TOrvEclZone::SetTypeOf(TOrveclZoneType Value)
+{
+    FTypeOf = Value;
+    FScenarioList->SetListsFilled(false);
+}
+
+void TOrvEclZone::SetIsNew(bool Value)
+{
+    FIsNew = Value;
+    FScenarioList->SetListsFilled(false);
+}
+
+void TOrvEclZone::SetScenarioID(int Value)
+{
+    FScenarioID = Value;
+    const TXMLXelEclairageType* database = Database();
+    FDBScenNode = database ? database->Get_Scenarios().Get_ScenarioByID(Value) : nullptr;
+    if (FDBScenNode) {
+        FLumiBefore->SetDBlumID(FDBScenNode->Get_lumiBeforeID());
+        FLumiAfter->SetDBlumID(FDBScenNode->Get_lumiAfterID());
+    } else {
+        FScenarioID = -1;
+        FLumiBefore->SetDBlumID(-1);
+        FLumiAfter->SetDBlumID(-1);
+    }
+}
+
+TOrveclActionType TOrvEclZone::Action() const
+{
+    if (!FDBScenNode)
+        return TOrveclActionType::ecatUndefined;
+    const int action = FDBScenNode->Get_ActionNo();
+    // The library load reports an action number outside the table.
+    if (action < 0 || action >= EclActionTypeCount)
+        return TOrveclActionType::ecatUndefined;
+    return static_cast<TOrveclActionType>(action);
+}
+
+QString TOrvEclZone::ActionName() const
+{
+    return EclActionName(Action(), IsNew());
+}
+
+QString TOrvEclZone::ActionAbrev() const
+{
+    return EclActionAbrv2(Action(), IsNew());
+}
+
+bool TOrvEclZone::GetOpMeasureEnabled(TOrveclOptimizationMeasureType Kind) const
+{
+    if (!FDBScenNode)
+        return false;
+    switch (Kind) {
+    case TOrveclOptimizationMeasureType::ecomAR:
+        return FDBScenNode->Get_MesAR();
+    case TOrveclOptimizationMeasureType::ecomDP:
+        return FDBScenNode->Get_MesDP();
+    case TOrveclOptimizationMeasureType::ecomCC:
+        return FDBScenNode->Get_MesCC();
+    case TOrveclOptimizationMeasureType::ecom2N:
+        return FDBScenNode->Get_Mes2N();
+    case TOrveclOptimizationMeasureType::ecomFB:
+        return FDBScenNode->Get_MesFB();
+    case TOrveclOptimizationMeasureType::ecomDH:
+        return FDBScenNode->Get_MesDH();
+    }
+    return false;
+}
+
+bool TOrvEclZone::HaveDifferentReference() const
+{
+    return FDBScenNode && FDBScenNode->Get_RefIndex() != -1;
+}
+
+QString TOrvEclZone::DifferentReference() const
+{
+    if (!HaveDifferentReference())
+        return QString();
+    const QString abbreviation =
+        GetProject()->GetLuminaireAbrev(static_cast<int>(std::trunc(FDBScenNode->Get_RefIndex())));
+    return abbreviation.isEmpty() ? QString() : EclLibString(5) + QLatin1Char(' ') + abbreviation;
+}
+
+const TXMLCodeHalvekType* TOrvEclZone::HalvekNode() const
+{
+    const TXMLXelEclairageType* database = Database();
+    if (!FDBScenNode || !database)
+        return nullptr;
+    int beforeID = 0;
+    int afterID = -1;
+    if (IsNew() && Action() != TOrveclActionType::ecatRegulation)
+        beforeID = FLumiAfter->Abrev().contains(QLatin1String("T8HP")) ? 105 : 103;
+    else if (IsSecurity())
+        beforeID = 102;
+    else if (IsRegulation())
+        return nullptr;
+    else {
+        beforeID = FLumiBefore->DBtypeID();
+        afterID = FLumiAfter->DBtypeID();
+    }
+    try {
+        return database->Get_CodesHalvek().Get_CodeByID(beforeID, afterID);
+    } catch (const EConvertError&) {
+        // A code whose keys do not read is a configuration error of the
+        // library; the zone then has no code.
+        return nullptr;
+    }
+}
+
+QString TOrvEclZone::HalvekCode() const
+{
+    const TXMLCodeHalvekType* node = HalvekNode();
+    return node ? node->Get_Code() : QString();
+}
+
+QString TOrvEclZone::HalvekValue() const
+{
+    const TXMLCodeHalvekType* node = HalvekNode();
+    return node ? node->Get_Text() : QString();
+}
+
+bool TOrvEclZone::IsModifiyingInstallation() const
+{
+    const TOrveclActionType action = Action();
+    return action == TOrveclActionType::ecatRearrangement || action == TOrveclActionType::ecatReplace1for1;
+}
+
+bool TOrvEclZone::IsHighInstallation() const
+{
+    return FLumiAfter->InstallationHeight() >= EclHighInstallationFeet;
+}
+
+bool TOrvEclZone::LumensCheckError() const
+{
+    return FInputPages->FindByType(TOrveclInputpageType::ecipLumiAfter)->IsValid() && IsRearrangement() &&
+           !IsNew() && FDBScenNode && !FDBScenNode->Get_NoCheckLm();
+}
+
+bool TOrvEclZone::HaveError() const
+{
+    return FLumens->FindByType(TOrveclLimitType::eclmMin)->IsError() ||
+           FLumens->FindByType(TOrveclLimitType::eclmMax)->IsError();
+}
+
+bool TOrvEclZone::IsOneForOneReplacement() const
+{
+    if (IsSecurity())
+        return true;
+    const TOrvEclLumensLimit* minimum = FLumens->FindByType(TOrveclLimitType::eclmMin);
+    const TOrvEclLumensLimit* maximum = FLumens->FindByType(TOrveclLimitType::eclmMax);
+    if (FLumiBefore->NumberOfLuminaires() != FLumiAfter->NumberOfLuminaires() || !maximum->HasScenRatio())
+        return false;
+    const double before = FLumiBefore->LampsIllumination();
+    const double after = FLumiAfter->LampsIllumination();
+    return before * minimum->Ratio() <= after && after <= before * maximum->Ratio();
+}
+
+double TOrvEclZone::LumensHighLimitRatio() const
+{
+    if (IsSecurity() || FLumiAfter->NumberOfLamps() == 0)
+        return 1;
+    const int maximum = FLumens->FindByType(TOrveclLimitType::eclmMax)->NumberOfLuminaires();
+    const int after = FLumiAfter->NumberOfLuminaires();
+    return maximum < after ? static_cast<double>(maximum) / after : 1;
+}
+
+double TOrvEclZone::EconFactor() const
+{
+    if (!FDBScenNode)
+        return 0;
+    const double factor = IsOneForOneReplacement() ? FDBScenNode->Get_EcoFactor1f1() : FDBScenNode->Get_EcoFactLO();
+    return factor < 0 ? 0 : factor;
+}
+
+double TOrvEclZone::EconFactorNC() const
+{
+    if (!FLumiAfter->GetDBok())
+        return 0;
+    const double factor = FLumiAfter->DBnode()->Get_EcoFactorNC();
+    return factor < 0 ? 0 : factor;
+}
+
+double TOrvEclZone::LumensAjustmentFactor() const
+{
+    if (!FDBScenNode)
+        return 1;
+    const double factor = FDBScenNode->Get_AjustLmLO();
+    return factor != -1 ? factor : 1;
+}
+
+double TOrvEclZone::LampsReductionEconFactor() const
+{
+    if (IsReaAndNot1for1() || IsRegulation() || !FDBScenNode)
+        return 1;
+    const double before = FDBScenNode->Get_NbLaLuBefore();
+    return before > 0 ? FDBScenNode->Get_NbLaLuAfter() / before : 1;
+}
+
+double TOrvEclZone::UtilisationFactorValue() const
+{
+    if (!FDBScenNode || !IsModifiyingInstallation() || !IsHighInstallation() ||
+        !FLumiAfter->UtilisationFactorEnabled())
+        return 1;
+    const TXMLLuminaireType* after = FDBScenNode->Get_LumiAfter();
+    const TXMLLampType* lampType = after ? after->Get_LampType() : nullptr;
+    // A factor of 0 would divide by zero; the library load reports it.
+    if (!lampType || lampType->Get_DHIfactor() == 0)
+        return FLumiAfter->UtilisationFactor();
+    return FLumiAfter->UtilisationFactor() / lampType->Get_DHIfactor();
+}
+
+TOrveclZoneStatusType TOrvEclZone::Status() const
+{
+    if (!FInputPages->IsValid())
+        return TOrveclZoneStatusType::eczsIncomplete;
+    if (HaveErrorNotJustified())
+        return TOrveclZoneStatusType::eczsError;
+    if (HaveError() && FJustified)
+        return TOrveclZoneStatusType::eczsJustified;
+    return TOrveclZoneStatusType::eczsValid;
+}
+
+bool TOrvEclZone::IsValid()
+{
+    FErrorsList.Clear();
+    const QStringList parameters{QStringLiteral("ZoneID=") + FXmlID, QStringLiteral("ZoneName=") + LongName()};
+    if (HaveErrorNotJustified())
+        FErrorsList.AddError(20000, parameters);
+    else if (Status() == TOrveclZoneStatusType::eczsIncomplete)
+        FErrorsList.AddError(20001, parameters);
+    return FErrorsList.Count() == 0;
+}
+
+QString TOrvEclZone::LongName() const
+{
+    return QStringLiteral("Zone no %1 : %2").arg(RefNo() + 1).arg(FName);
+}
+
+QString TOrvEclZone::TypeOfZoneName() const
+{
+    QString name = EclZoneTypeShortName(FTypeOf);
+    if (IsNew())
+        name += QStringLiteral(" (") + EclLibString(18) + QLatin1Char(')');
+    return name;
+}
+
+QString TOrvEclZone::TypeOfZoneAbrev() const
+{
+    return EclZoneTypeAbrev(FTypeOf) + (IsNew() ? QStringLiteral(".NB") : QString());
+}
+
+QString TOrvEclZone::ExistingInstallation() const
+{
+    if (IsNew() || !FLumiBefore->GetDBok())
+        return QString();
+    QString text = EclLibString(7) + QStringLiteral(" : ") + QString::number(FLumiBefore->NumberOfLuminaires()) +
+                   QLatin1Char(' ') + EclLibString(1);
+    if (!IsSecurity())
+        text += QStringLiteral(" (") + QString::number(FLumiBefore->NumberOfLamps()) + QLatin1Char(' ') +
+                EclLibString(14) + QLatin1Char(')');
+    return text + QStringLiteral(" « ") + FLumiBefore->Name() + QStringLiteral(" »");
+}
+
+QString TOrvEclZone::SystemTag() const
+{
+    if (!FDBScenNode)
+        return QString();
+    const QString before = IsRegulation() || IsNew() ? QString() : FLumiBefore->Abrev() + QLatin1Char(' ');
+    return before + QLatin1Char('<') + EclActionAbrv(Action(), IsNew()) + QStringLiteral("> ") + FLumiAfter->Abrev();
+}
+
+QString TOrvEclZone::StatusValue() const
+{
+    return QLatin1Char(' ') + EclZoneStatusText(Status()) + QLatin1Char(' ');
+}
+
+QString TOrvEclZone::StatusAbrev() const
+{
+    return EclZoneStatusAbrev(Status());
+}
+
+TOrveclRgb TOrvEclZone::StatusColor() const
+{
+    return EclZoneStatusColor(Status());
+}
+
+QStringList TOrvEclZone::KwhList() const
+{
+    const bool metric = GetProject()->UnitesSI();
+    const QString area = IsSecurity() ? QString()
+                                      : FormatNum(15, 1, false, metric ? FArea * EclSquareFeetToSquareMetres : FArea);
+    return {QString::number(RefNo() + 1),
+            FName,
+            TypeOfZoneAbrev(),
+            area,
+            SystemTag(),
+            QString::number(FLumiAfter->NumberOfLuminaires()),
+            FMeasures->Tags(),
+            FormatNum(15, 0, false, KwhSavings())};
+}
+
+TOrvEclLuminaire& TOrvEclZone::GetLuminaire(TOrveclLuminaireType Kind)
+{
+    return Kind == TOrveclLuminaireType::ecltBefore ? *FLumiBefore : *FLumiAfter;
+}
+
+void TOrvEclZone::UpdateList()
+{
+    if (!FScenarioList->ListsFilled()) {
+        FScenarioList->Execute(TOrveclListType::ecliBeforeTyp);
+        FScenarioList->SetListsFilled(true);
+    }
+    Execute();
+}
+
+void TOrvEclZone::UpdateList(TOrveclListType TypeOfList, int cIndex)
+{
+    FScenarioList->SelectListItem(TypeOfList, cIndex);
+    Execute();
+}
+
+void TOrvEclZone::Execute()
+{
+    for (TOrvEclInputPage* page : *FInputPages)
+        page->Execute();
+    FMeasures->CheckEnabling();
+    SaveVar();
+}
+
+void TOrvEclZone::SaveVar()
+{
+    FSLvar.Clear();
+    FSLvar.addFmt(QStringLiteral("NAME"), FName);
+    FSLvar.addFmt(QStringLiteral("XMLID"), FXmlID);
+    FSLvar.addFmt(QStringLiteral("TYPE"), EclZoneTypeName(FTypeOf));
+    FSLvar.addFmt(QStringLiteral("BENC"), IsNew(), false);
+    FSLvar.addFmt(QStringLiteral("AREA"), FArea, TOrvNumFmt{.Decimals = 4});
+    FSLvar.addFmt(QStringLiteral("JUST"), Justified(), false);
+    FSLvar.addFmt(QStringLiteral("SID"), FScenarioID);
+    if (FScenarioID == -1)
+        FScenarioList->SaveVar(FSLvar);
+    FPeriods->SaveVar();
+    FLumiBefore->SaveVar(FSLvar);
+    FLumiAfter->SaveVar(FSLvar);
+    FMeasures->SaveVar(FSLvar);
+}
+
+void TOrvEclZone::LoadVar(QStringList& Warnings)
+{
+    FName = FSLvar.GetVarS(QStringLiteral("NAME"), QString());
+    FXmlID = FSLvar.GetVarS(QStringLiteral("XMLID"), QString());
+    SetTypeOf(EclZoneTypeFromName(FSLvar.GetVarS(QStringLiteral("TYPE"), QString())));
+    SetIsNew(FSLvar.GetVarB(QStringLiteral("BENC"), false));
+    FArea = FSLvar.GetVarF(QStringLiteral("AREA"), 0);
+    FJustified = FSLvar.GetVarB(QStringLiteral("JUST"), false);
+    SetScenarioID(FSLvar.GetVarI(QStringLiteral("SID"), -1));
+    if (FScenarioID == -1)
+        FScenarioList->LoadVar(FSLvar);
+    else
+        FScenarioList->SetValuesFromScen({FLumiBefore->DBtypeID(), FLumiBefore->DBcategID(), ActionID(),
+                                          FLumiAfter->DBtypeID(), FLumiAfter->DBcategID()});
+    FPeriods->LoadVar();
+    FLumiBefore->LoadVar(FSLvar, Warnings);
+    FLumiAfter->LoadVar(FSLvar, Warnings);
+    FMeasures->LoadVar(FSLvar);
+}
+
+// ---------------------------------------------------------------------------
+// Zone list
+
+TOrvEclZones::TOrvEclZones(TOrvEclProject* cProject)
+    : TOrvObjectListOf(QStringLiteral("Zones"), QString()), FProject(cProject)
+{
+}
+
+void TOrvEclZones::Execute()
+{
+    for (TOrvEclZone* zone : *this)
+        zone->Execute();
+}
+
+void TOrvEclZones::LoadVar(QStringList& Warnings)
+{
+    for (TOrvEclZone* zone : *this)
+        zone->LoadVar(Warnings);
+}
+
+void TOrvEclZones::SaveVar()
+{
+    for (TOrvEclZone* zone : *this)
+        zone->SaveVar();
+}
+
+QStringList TOrvEclZones::GetXmlIDs() const
+{
+    QStringList ids;
+    for (const TOrvEclZone* zone : *this)
+        ids.append(zone->XmlID());
+    return ids;
+}
+
+int TOrvEclZones::NumberOfMeasures()
+{
+    int valid = 0;
+    for (TOrvEclZone* zone : *this)
+        if (zone->IsValid())
+            ++valid;
+    return valid;
+}
+
+bool TOrvEclZones::IsValid()
+{
+    if (NumberOfMeasures() == 0)
+        return false;
+    for (const TOrvEclZone* zone : *this) {
+        const TOrveclZoneStatusType status = zone->Status();
+        if (status != TOrveclZoneStatusType::eczsValid && status != TOrveclZoneStatusType::eczsJustified)
+            return false;
+    }
+    return true;
+}

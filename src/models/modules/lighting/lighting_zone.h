@@ -1,0 +1,311 @@
+#pragma once
+
+#include "framework/model/orv_object.h"
+#include "framework/model/orv_object_list_of.h"
+#include "framework/model/var_list.h"
+#include "models/modules/base/msg_validation_list.h"
+#include "models/modules/base/working_periods.h"
+#include "models/modules/lighting/lighting_database.h"
+#include "models/modules/lighting/lighting_luminaire.h"
+#include "models/modules/lighting/lighting_measures.h"
+#include "models/modules/lighting/lighting_types.h"
+#include "models/modules/lighting/scenario_lists.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TOrvEclProject;
+class TOrvEclZone;
+class TOrvEclZones;
+class TOrvPmeMainProject;
+
+// The validation messages of one zone.
+class TOrveclMsgValidationList : public TOrvPmeMsgValidationList
+{
+public:
+    TOrveclMsgValidationList(TOrvPmeCustomProject* cProject, TOrvEclZone* cZone)
+        : TOrvPmeMsgValidationList(cProject), FZone(cZone)
+    {
+    }
+    TOrvEclZone* Zone() const { return FZone; }
+
+private:
+    TOrvEclZone* FZone = nullptr;
+};
+
+// The working periods of a zone: up to 3 periods of up to 4 shifts, whose
+// hours count only in an interior zone.
+class TOrvEclWorkingPeriods : public TOrvPmeWorkingPeriods
+{
+public:
+    TOrvEclWorkingPeriods(TOrvEclZone* cZone, TOrvPmeCustomProject* cProject, TOrvvarList* cSLvar);
+
+    TOrvEclZone* Zone() const { return FZone; }
+    // Interior: the periods' hours; exterior 4200; exit signs 8760; else 0.
+    int GetTotalHours() const override;
+    // The share of one-shift hours in the zone's hours; 0 without hours.
+    double CorrectionFactor() const;
+    void Vlist(TOrvvarList& sl) override;
+
+private:
+    TOrvEclZone* FZone = nullptr;
+};
+
+class TOrvEclInputPages;
+
+// One of the five input pages of a zone, as the page shows its state.
+class TOrvEclInputPage : public TOrvObjectOfList
+{
+public:
+    TOrvEclInputPage(TOrvEclInputPages* cPages, TOrveclInputpageType cTypeOf);
+
+    TOrveclInputpageType TypeOf() const { return FTypeOf; }
+    TOrvEclZone* Zone() const;
+    QString Name() const;
+    // Pages after the identification are valid only when the page before is.
+    bool IsValid() const;
+    bool Visible() const;
+    bool GetEnabled() const override;
+    bool BeforeEnabled() const { return FTypeOf != TOrveclInputpageType::ecipIDentification; }
+    bool NextEnabled() const;
+    int GetRefNo() const override { return static_cast<int>(FTypeOf); }
+
+private:
+    bool OwnIsValid() const;
+    const TOrvEclInputPage* Previous() const;
+
+    TOrvEclInputPages* FPages = nullptr;
+    TOrveclInputpageType FTypeOf;
+};
+
+class TOrvEclInputPages : public TOrvObjectListOf<TOrvEclInputPage>
+{
+public:
+    explicit TOrvEclInputPages(TOrvEclZone* cZone);
+    TOrvEclZone* Zone() const { return FZone; }
+    TOrvEclInputPage* FindByType(TOrveclInputpageType Kind) const;
+    bool IsValid() const;
+
+private:
+    TOrvEclZone* FZone = nullptr;
+};
+
+class TOrvEclLumensLimits;
+
+// A lumens limit of a zone: the lowest or highest light output the new
+// installation may give, as a share of the existing one.
+class TOrvEclLumensLimit : public TOrvObjectOfList
+{
+public:
+    TOrvEclLumensLimit(TOrvEclLumensLimits* cLimits, TOrveclLimitType cTypeOf);
+
+    TOrveclLimitType TypeOf() const { return FTypeOf; }
+    QString Name() const { return EclLimitTypeName(FTypeOf); }
+    TOrvEclZone* Zone() const;
+    // The scenario's "LmMin" or "LmMax"; -1 without scenario.
+    double ScenRatio() const;
+    bool HasScenRatio() const { return ScenRatio() != -1; }
+    // ScenRatio, or the default of the kind without one.
+    double Ratio() const;
+    double Value() const;  // lumens
+    double NumberOfLamps() const;
+    int NumberOfLuminaires() const;
+    bool IsError() const;
+    int GetRefNo() const override { return static_cast<int>(FTypeOf); }
+
+private:
+    TOrvEclLumensLimits* FLimits = nullptr;
+    TOrveclLimitType FTypeOf;
+};
+
+class TOrvEclLumensLimits : public TOrvObjectListOf<TOrvEclLumensLimit>
+{
+public:
+    explicit TOrvEclLumensLimits(TOrvEclZone* cZone);
+    TOrvEclZone* Zone() const { return FZone; }
+    TOrvEclLumensLimit* FindByType(TOrveclLimitType Kind) const;
+    // The whole middle of the two limits' lamps.
+    int NumberOfLamps() const;
+
+private:
+    TOrvEclZone* FZone = nullptr;
+};
+
+// One area of the plant whose lighting is retrofitted in one way: its
+// identification, its scenario from the reference database, its existing
+// and new luminaires, its optimization measures, its lumens limits, its
+// working periods, its selection lists, the state of its input pages and its
+// validation messages.
+class TOrvEclZone : public TOrvObjectOfList, private IOrvEclScenarioListZone
+{
+public:
+    explicit TOrvEclZone(TOrvEclZones* cZones);
+    ~TOrvEclZone() override;
+
+    TOrvEclZones* Zones() const { return FZones; }
+    TOrvEclProject* GetProject() const;
+    TOrvPmeMainProject* GetMainProject() const;
+    // The database of the project; none when it did not load.
+    const TXMLXelEclairageType* Database() const;
+
+    // Identification.
+    const QString& Name() const { return FName; }
+    void SetName(const QString& Value) { FName = Value; }
+    const QString& XmlID() const { return FXmlID; }
+    void SetXmlID(const QString& Value) { FXmlID = Value; }
+    TOrveclZoneType TypeOf() const { return FTypeOf; }
+    // Both mark the selection lists for refilling at the next UpdateList.
+    void SetTypeOf(TOrveclZoneType Value);
+    bool IsNew() const { return FIsNew && IsInterior(); }
+    void SetIsNew(bool Value);
+    bool StoredIsNew() const { return FIsNew; }
+    double Area() const { return FArea; }  // ft²
+    void SetArea(double Value) { FArea = Value; }
+    bool IsInterior() const { return FTypeOf == TOrveclZoneType::ecztInterior; }
+    bool IsSecurity() const { return FTypeOf == TOrveclZoneType::ecztExitSigns; }
+    // The stored flag only while the zone has a lumens error.
+    bool Justified() const { return FJustified && HaveError(); }
+    void SetJustified(bool Value) { FJustified = Value; }
+
+    // Scenario.
+    int ScenarioID() const { return FScenarioID; }
+    // Binds the scenario and both luminaires; an identifier the database
+    // does not hold leaves the zone without scenario.
+    void SetScenarioID(int Value);
+    const TXMLScenarioType* DBScenNode() const { return FDBScenNode; }
+    bool GetScenOK() const { return FDBScenNode != nullptr; }
+    TOrveclActionType Action() const;
+    int ActionID() const { return static_cast<int>(Action()); }
+    QString ActionName() const;
+    QString ActionAbrev() const;
+    bool GetOpMeasureEnabled(TOrveclOptimizationMeasureType Kind) const;
+    bool HaveDifferentReference() const;
+    QString DifferentReference() const;
+    // The programme measure code of the zone; none when it has none.
+    const TXMLCodeHalvekType* HalvekNode() const;
+    QString HalvekCode() const;
+    QString HalvekValue() const;
+
+    // Flags and factors of the retrofit.
+    bool IsRegulation() const { return Action() == TOrveclActionType::ecatRegulation; }
+    bool IsRearrangement() const { return Action() == TOrveclActionType::ecatRearrangement; }
+    bool IsModifiyingInstallation() const;
+    bool IsHighInstallation() const;
+    bool LumensCheckError() const;
+    bool HaveError() const;
+    bool HaveErrorNotJustified() const { return HaveError() && !FJustified; }
+    bool ErrorIsJustified() const { return HaveError() && FJustified; }
+    bool ErrorIconEnabled() const { return HaveErrorNotJustified(); }
+    bool IsOneForOneReplacement() const;
+    bool IsReaAndNot1for1() const { return IsRearrangement() && !IsOneForOneReplacement(); }
+    double LumensHighLimitRatio() const;
+    double EconFactor() const;
+    double EconFactorNC() const;
+    double LumensAjustmentFactor() const;
+    double LampsReductionEconFactor() const;
+    double UtilisationFactorValue() const;
+    // The yearly savings of the zone. Computed by the energy model, which is
+    // not part of the zone yet: 0 until then.
+    double KwhSavings() const { return 0; }
+
+    // Status and validity.
+    TOrveclZoneStatusType Status() const;
+    // Rebuilds the validation messages; true when there is none.
+    bool IsValid();
+    int NbErrors() const { return FErrorsList.Count(); }
+    const TOrveclMsgValidationList& ErrorsList() const { return FErrorsList; }
+
+    // Texts of the page and the report.
+    QString LongName() const;
+    QString TypeOfZoneName() const;
+    QString TypeOfZoneAbrev() const;
+    QString ExistingInstallation() const;
+    QString SystemTag() const;
+    QString StatusValue() const;
+    QString StatusAbrev() const;
+    TOrveclRgb StatusColor() const;
+    QStringList KwhList() const;
+
+    // Parts.
+    TOrvEclLuminaire& LumiBefore() { return *FLumiBefore; }
+    const TOrvEclLuminaire& LumiBefore() const { return *FLumiBefore; }
+    TOrvEclLuminaire& LumiAfter() { return *FLumiAfter; }
+    const TOrvEclLuminaire& LumiAfter() const { return *FLumiAfter; }
+    TOrvEclLuminaire& GetLuminaire(TOrveclLuminaireType Kind);
+    TOrvEclOptimizationMeasures& Measures() { return *FMeasures; }
+    const TOrvEclOptimizationMeasures& Measures() const { return *FMeasures; }
+    TOrvEclScenIDlist& ScenarioList() { return *FScenarioList; }
+    const TOrvEclScenIDlist& ScenarioList() const { return *FScenarioList; }
+    TOrvEclInputPages& InputPages() { return *FInputPages; }
+    const TOrvEclInputPages& InputPages() const { return *FInputPages; }
+    TOrvEclLumensLimits& Lumens() { return *FLumens; }
+    const TOrvEclLumensLimits& Lumens() const { return *FLumens; }
+    TOrvEclWorkingPeriods& Periods() { return *FPeriods; }
+    const TOrvEclWorkingPeriods& Periods() const { return *FPeriods; }
+    TOrvvarList& SLvar() { return FSLvar; }
+    const TOrvvarList& SLvar() const { return FSLvar; }
+
+    // Fills the selection lists when they need it, then Execute.
+    void UpdateList();
+    // The user's choice of item cIndex in a list, then Execute.
+    void UpdateList(TOrveclListType TypeOfList, int cIndex);
+    // The pages, the measures' enabling, then SaveVar.
+    void Execute() override;
+    // Rewrites the zone's variables from its inputs.
+    void SaveVar();
+    // Reads the zone's inputs back from its variables; what had to be
+    // changed to be read goes to Warnings.
+    void LoadVar(QStringList& Warnings);
+
+    QString GetTag() const override { return QStringLiteral("ZONE") + QString::number(RefNo()); }
+    int GetRefNo() const override;
+
+private:
+    // The selection lists' view of the zone.
+    const TXMLXelEclairageType* ScenarioDatabase() const override { return Database(); }
+    TOrveclZoneType ZoneTypeOf() const override { return TypeOf(); }
+    bool ZoneIsNew() const override { return IsNew(); }
+    bool ProjectLocked() const override;
+    void SetZoneScenarioID(int Value) override { SetScenarioID(Value); }
+    void SetLuminaireByTypCat(TOrveclLuminaireType Kind, int TypID, int CatID) override;
+
+    TOrvEclZones* FZones = nullptr;
+    QString FName;
+    TOrveclZoneType FTypeOf = TOrveclZoneType::ecztUndefined;
+    bool FIsNew = false;
+    double FArea = 0;
+    QString FXmlID;
+    TOrvvarList FSLvar;
+    std::unique_ptr<TOrvEclLuminaire> FLumiAfter;
+    std::unique_ptr<TOrvEclLuminaire> FLumiBefore;
+    std::unique_ptr<TOrvEclOptimizationMeasures> FMeasures;
+    const TXMLScenarioType* FDBScenNode = nullptr;
+    std::unique_ptr<TOrvEclScenIDlist> FScenarioList;
+    bool FJustified = false;
+    int FScenarioID = -1;
+    std::unique_ptr<TOrvEclInputPages> FInputPages;
+    std::unique_ptr<TOrvEclLumensLimits> FLumens;
+    std::unique_ptr<TOrvEclWorkingPeriods> FPeriods;
+    TOrveclMsgValidationList FErrorsList;
+};
+
+// The zones of a lighting project.
+class TOrvEclZones : public TOrvObjectListOf<TOrvEclZone>
+{
+public:
+    explicit TOrvEclZones(TOrvEclProject* cProject);
+    TOrvEclProject* Project() const { return FProject; }
+    void Execute() override;
+    void LoadVar(QStringList& Warnings);
+    void SaveVar();
+    QStringList GetXmlIDs() const;
+    // The number of valid zones (their messages rebuilt on the way).
+    int NumberOfMeasures();
+    // At least one valid zone, and every zone valid or justified.
+    bool IsValid();
+
+private:
+    TOrvEclProject* FProject = nullptr;
+};
