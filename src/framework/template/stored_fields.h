@@ -74,9 +74,9 @@
 //
 // A value is read from its key, else from the first of its older keys that
 // the text holds, else it takes its default (also when its text does not
-// read). The default is a constant or,
-// with DefaultFrom, computed from the object as the rows before it left it
-// (a second reading that defaults to the first).
+// read). The default is a constant or, with DefaultFrom, computed from the
+// object as the rows before it left it (a second reading that defaults to
+// the first).
 //
 // Where is one of:
 //   &Owner::FMember            a data member (read and written directly);
