@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <exception>
+#include <new>
+#include <utility>
 
 // Base of every exception the program raises: it carries the French message
 // that the user will read, as it stands.
@@ -54,3 +56,23 @@ class EFCreateError : public EFileError
 public:
     EFCreateError(const QString& fileName, const QString& reason);
 };
+
+// Runs a reader or writer of data from outside the program (a file a user
+// opens or receives). A standard exception (memory exhausted, a size past a
+// container's limit) would otherwise end the program: it comes out as
+// EOrvException, whose French message begins with `action` ("La lecture du
+// fichier « x »"). The framework's own exceptions pass as they are.
+template <class F> decltype(auto) GuardOutsideData(const QString& action, F&& work)
+{
+    try {
+        return std::forward<F>(work)();
+    } catch (const EOrvException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw EOrvException(action + QStringLiteral(" a échoué : mémoire insuffisante."));
+    } catch (const std::exception& e) {
+        throw EOrvException(
+            action +
+            QStringLiteral(" a échoué : erreur inattendue (%1).").arg(QString::fromLocal8Bit(e.what())));
+    }
+}

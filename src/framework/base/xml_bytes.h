@@ -12,3 +12,14 @@
 // `options` are the parser's flags (pugi::parse_default unless given).
 pugi::xml_parse_result LoadXmlBytes(pugi::xml_document& document, const QByteArray& bytes,
                                     unsigned int options = pugi::parse_default);
+
+// Collects what the parser's writer saves, for a save that must not go
+// through a standard stream.
+struct TXmlBytesWriter : pugi::xml_writer
+{
+    QByteArray Bytes;
+    void write(const void* data, size_t size) override
+    {
+        Bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+};

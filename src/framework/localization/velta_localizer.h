@@ -111,6 +111,7 @@ public:
     void SaveToXMLFile(const QString& sFilename) const;
 
 private:
+    void SaveCaptions(const QString& sFilename) const;
     struct TEntry
     {
         QString Name;

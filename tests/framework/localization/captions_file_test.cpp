@@ -159,3 +159,35 @@ TEST_F(CaptionsFile, UnreadableOrForeignExistingFileIsNotOverwritten)
         EXPECT_EQ(file.readAll(), bytes);
     }
 }
+
+TEST_F(CaptionsFile, DeeplyNestedContentIsKeptAsItStandsWithoutGrowing)
+{
+    // Kept content is written back in its own layout: re-indenting it would
+    // make the file grow with the square of its depth.
+    constexpr int Depth = 5000;
+    QByteArray nested;
+    for (int i = 0; i < Depth; ++i)
+        nested += "<a>";
+    nested += "fond";
+    for (int i = 0; i < Depth; ++i)
+        nested += "</a>";
+    const QByteArray original =
+        "<KestoLocalization>\n  <Autre>" + nested +
+        "</Autre>\n  <CaptionsRes>\n    <String><Nom>STROui</Nom><Fr>Oui</Fr></String>\n"
+        "  </CaptionsRes>\n</KestoLocalization>\n";
+    Write(Path("captions.xml"), original);
+
+    loc.SaveToXMLFile(Path("captions.xml"));
+
+    QFile file(Path("captions.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_LT(saved.size(), original.size() + 1000);
+    EXPECT_TRUE(saved.contains("\n  <Autre>" + nested + "</Autre>\n"));
+    EXPECT_EQ(SavedNames(Path("captions.xml")), QStringList({"STROui", "STRNon", "STRFermer"}));
+    // New entries sit on lines of their own, one level below CaptionsRes.
+    EXPECT_TRUE(saved.contains("</String>\n    <String>\n      <Nom>STRNon</Nom>\n      <Fr>Non</Fr>"))
+        << saved.right(600).constData();
+    EXPECT_TRUE(saved.endsWith("</String>\n  </CaptionsRes>\n</KestoLocalization>"))
+        << saved.right(200).constData();
+}
