@@ -187,7 +187,9 @@ bool DecodeLogPipeRecord(const QByteArray& bytes, TKestoLogPipeRecordData& recor
     return true;
 }
 
-QString DescribeLogPipeRecord(const TKestoLogPipeRecordData& record)
+namespace
+{
+QString Describe(const TKestoLogPipeRecordData& record)
 {
     const QString bits = QStringLiteral("0x%1").arg(record.Byte, 2, 16, QLatin1Char('0'));
     switch (record.Code)
@@ -235,4 +237,39 @@ QString DescribeLogPipeRecord(const TKestoLogPipeRecordData& record)
         return QStringLiteral("Masquer la fenêtre");
     }
     return QString();
+}
+
+// A sender's text cannot start lines of its own or drive the terminal:
+// control and format characters (line breaks, escape sequences, direction
+// overrides) are shown as escapes.
+QString Printable(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            if (c == u'\n')
+                shown += QStringLiteral("\\n");
+            else if (c == u'\r')
+                shown += QStringLiteral("\\r");
+            else if (c == u'\t')
+                shown += QStringLiteral("\\t");
+            else
+                shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            shown += c;
+        }
+    }
+    return shown;
+}
+}  // namespace
+
+QString DescribeLogPipeRecord(const TKestoLogPipeRecordData& record)
+{
+    return Printable(Describe(record));
 }

@@ -76,5 +76,6 @@ struct TKestoLogPipeRecordData
 bool DecodeLogPipeRecord(const QByteArray& bytes, TKestoLogPipeRecordData& record,
                          QString* error = nullptr);
 
-// One readable line for a person watching the log.
+// One readable line for a person watching the log; control characters of
+// the sender's texts are shown escaped ("\n", "\u001b").
 QString DescribeLogPipeRecord(const TKestoLogPipeRecordData& record);

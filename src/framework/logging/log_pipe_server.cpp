@@ -91,6 +91,14 @@ bool TKestoLogPipeServer::Receive(QByteArray& message, int timeoutMs)
     if (FClient < 0 || !WaitReadable(FClient, timeoutMs))
         return false;
     const long size = detail::PeekMessageSize(FClient);
+    if (size == 0 && !detail::PeerHasClosed(FClient)) {
+        // An empty message from a client still there: taken and handed on
+        // for the caller to report; the connection stays.
+        char probe = 0;
+        recv(FClient, &probe, 1, MSG_DONTWAIT);
+        message.clear();
+        return true;
+    }
     if (size <= 0 || size > KestoPipeMaxMessageSize)
     {
         if (size > KestoPipeMaxMessageSize)

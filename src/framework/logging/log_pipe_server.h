@@ -25,7 +25,8 @@ public:
 
     // Next message of the current client. False on time-out or when the
     // client has gone (then Connected() is false); a message longer than
-    // the size cap closes the connection.
+    // the size cap closes the connection. An empty message comes back as
+    // such (true, `message` empty).
     bool Receive(QByteArray& message, int timeoutMs);
 
     // Sends one message to the current client.

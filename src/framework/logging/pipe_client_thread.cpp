@@ -110,6 +110,12 @@ bool TPipeClientThread::ReadMessage()
     const long size = detail::PeekMessageSize(FPipe);
     if (size < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK || Fail(errno);
+    if (size == 0 && !detail::PeerHasClosed(FPipe)) {
+        // An empty message, which carries nothing: taken, the connection kept.
+        char probe = 0;
+        recv(FPipe, &probe, 1, MSG_DONTWAIT);
+        return true;
+    }
     if (size == 0)
         return Fail(ENOTCONN);
     if (size > KestoPipeMaxMessageSize)

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -120,5 +121,15 @@ long PeekMessageSize(int fd)
     char probe = 0;
     // With MSG_TRUNC a packet socket answers the whole message's length.
     return long(recv(fd, &probe, 1, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT));
+}
+
+bool PeerHasClosed(int fd)
+{
+    pollfd entry{fd, POLLRDHUP, 0};
+    int ready = 0;
+    do
+        ready = poll(&entry, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready != 0 && (ready < 0 || (entry.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0);
 }
 }  // namespace detail

@@ -44,4 +44,8 @@ bool PeerIsThisUser(int fd);
 // Size of the next message without taking it; 0 when the peer has closed,
 // -1 with errno on failure.
 long PeekMessageSize(int fd);
+
+// True when the peer has closed its end: a message size of 0 then means the
+// end of the connection, not an empty message.
+bool PeerHasClosed(int fd);
 }  // namespace detail

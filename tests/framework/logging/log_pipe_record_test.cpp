@@ -164,4 +164,17 @@ TEST(LogPipeRecord, DescriptionShowsTimeTypeLevelAndText)
     EXPECT_EQ(DescribeLogPipeRecord(data),
               QStringLiteral("Groupe : 2013-03-05 12:00:00 [Erreur, niveau 2] Bâtiment"));
 }
+
+TEST(LogPipeRecord, ASendersControlCharactersCannotForgeLinesOrDriveTheTerminal)
+{
+    TKestoLogPipeRecordData data;
+    ASSERT_TRUE(DecodeLogPipeRecord(
+        Record::EntryEx(Noon20130305, QStringLiteral("a\r\n2013-03-05 12:00:00 [Erreur, niveau 2] faux"),
+                        QStringLiteral("\x1b[2J\tb"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlDevLevel),
+        data));
+    EXPECT_EQ(
+        DescribeLogPipeRecord(data),
+        QStringLiteral("2013-03-05 12:00:00 [Information, niveau 0] a\\r\\n2013-03-05 12:00:00 [Erreur, "
+                       "niveau 2] faux = \\u001b[2J\\tb"));
+}
 }  // namespace

@@ -84,4 +84,26 @@ TEST(LogPipeServer, ReceivesWholeMessagesAndNoticesTheClientLeaving)
     EXPECT_FALSE(server.Receive(message, 1000));
     EXPECT_FALSE(server.Connected());
 }
+
+TEST(LogPipeServer, AnEmptyMessageIsHandedOnAndTheConnectionKept)
+{
+    TTestPipeFolder folder;
+    TKestoLogPipeServer server;
+    ASSERT_TRUE(server.Listen(PipeName));
+    const int client = detail::ConnectSeqPacket(QFile::encodeName(KestoPipePath(PipeName)), false);
+    ASSERT_GE(client, 0);
+    ASSERT_TRUE(server.Accept(1000));
+    ASSERT_EQ(send(client, "", 0, 0), 0);
+
+    QByteArray message("left over");
+    ASSERT_TRUE(server.Receive(message, 1000));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(server.Connected());
+    ASSERT_EQ(send(client, "abc", 3, 0), 3);
+    ASSERT_TRUE(server.Receive(message, 1000));
+    EXPECT_EQ(message, QByteArray("abc"));
+    close(client);
+    EXPECT_FALSE(server.Receive(message, 1000));
+    EXPECT_FALSE(server.Connected());
+}
 }  // namespace

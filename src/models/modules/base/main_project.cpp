@@ -266,7 +266,8 @@ TOrvPmeCustomProject* TOrvPmeMainProject::AddProject(TOrvPmeProjectType cTypeOf)
 
 TOrvPmeCustomProject* TOrvPmeMainProject::AddProject(const TStringList& slInit)
 {
-    return NewProject(slInit);
+    return GuardOutsideData(QStringLiteral("Le chargement d'un projet de module"),
+                            [&] { return NewProject(slInit); });
 }
 
 void TOrvPmeMainProject::DeleteProject(TOrvPmeCustomProject* cProject)
@@ -311,16 +312,18 @@ void TOrvPmeMainProject::Clear()
 void TOrvPmeMainProject::LoadDocument(const QString& MainText,
                                       std::span<IOrvPmeModuleRecord* const> Records)
 {
-    Clear();
-    FLoadWarnings.clear();
-    TStringList main;
-    main.SetText(MainText);
-    SetValues(main);
-    for (IOrvPmeModuleRecord* record : Records) {
-        TStringList text;
-        text.SetText(record->ProjectData());
-        AddProject(text);
-    }
+    GuardOutsideData(QStringLiteral("Le chargement des projets de modules du document"), [&] {
+        Clear();
+        FLoadWarnings.clear();
+        TStringList main;
+        main.SetText(MainText);
+        SetValues(main);
+        for (IOrvPmeModuleRecord* record : Records) {
+            TStringList text;
+            text.SetText(record->ProjectData());
+            AddProject(text);
+        }
+    });
 }
 
 const TOrvFieldTable<TOrvPmeMainProject>& TOrvPmeMainProject::StoredFields()

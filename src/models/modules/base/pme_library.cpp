@@ -1,5 +1,6 @@
 #include "models/modules/base/pme_library.h"
 
+#include "framework/base/orv_exception.h"
 #include "framework/base/orv_types.h"
 #include "framework/template/input_file.h"
 #include "framework/template/var_file.h"
@@ -63,20 +64,24 @@ void TOrvPmeLibrary::InitLib(const QString& LibFileName)
 
 void TOrvPmeLibrary::InitLib(QIODevice& LibStream)
 {
-    Clear();
-    FWhole = std::make_unique<TOrvCustomInputFile>();
-    FWhole->loadLib(LibStream);
-    LoadParts();
+    GuardOutsideData(QStringLiteral("La lecture de la bibliothèque des modules"), [&] {
+        Clear();
+        FWhole = std::make_unique<TOrvCustomInputFile>();
+        FWhole->loadLib(LibStream);
+        LoadParts();
+    });
 }
 
 void TOrvPmeLibrary::InitLibText(const QString& LibText)
 {
-    Clear();
-    TStringList lines;
-    lines.SetText(LibText);
-    FWhole = std::make_unique<TOrvCustomInputFile>();
-    FWhole->loadLib(lines);
-    LoadParts();
+    GuardOutsideData(QStringLiteral("La lecture de la bibliothèque des modules"), [&] {
+        Clear();
+        TStringList lines;
+        lines.SetText(LibText);
+        FWhole = std::make_unique<TOrvCustomInputFile>();
+        FWhole->loadLib(lines);
+        LoadParts();
+    });
 }
 
 void TOrvPmeLibrary::LoadParts()
