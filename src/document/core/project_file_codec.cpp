@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace
 {
@@ -161,7 +160,7 @@ QByteArray EncipherProjectText(const QByteArray& xml, const QString& key)
 void WriteProjectFileAs(const QString& fileName, const QByteArray& xml, int kind, const QString& key)
 {
     const QByteArray stored = EncipherProjectText(xml, kind, key);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit())
-        throw EFCreateError(fileName, file.errorString());
+    QString error;
+    if (!WriteFileAtomically(fileName, stored, &error))
+        throw EFCreateError(fileName, error);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/app/command_line.h"
 #include "framework/app/kesto_os.h"
+#include "framework/base/diagnostics.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
 #include "framework/base/text_codec.h"
@@ -86,6 +87,14 @@ void TKestoApplication::LoadConfigOptions()
 void TKestoApplication::ParseCommandLine(const QStringList& arguments)
 {
     for (const TCommandLineSwitch& option : CommandLineSwitches(arguments)) {
+        if (option.Name.contains(u';') || option.Name.contains(u'=')) {
+            FCommandLineWarnings.append(
+                QStringLiteral("Option « %1 » de la ligne de commande ignorée : son nom "
+                               "ne peut contenir ni « ; » ni « = ».")
+                    .arg(option.Name));
+            qCWarning(lcOrvFramework).noquote() << FCommandLineWarnings.last();
+            continue;
+        }
         FParamOptions.SetSwitchState(option.Name, true);
         if (option.HasValue)
             FParamOptions.SetParamValue(option.Name, option.Value);

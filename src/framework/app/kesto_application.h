@@ -64,6 +64,10 @@ public:
     TKestoLangue LanguageID() const override { return FLanguage; }
     void SetLanguageID(TKestoLangue value) { FLanguage = value; }
     TKestoOptions& ParamOptions() { return FParamOptions; }
+    // Switches of the command line that could not be kept (French, one per
+    // switch): a name holding ";" or "=" would be read back as another
+    // name or as a comment.
+    const QStringList& CommandLineWarnings() const { return FCommandLineWarnings; }
     // None when neither the configuration file nor the embedded text exists.
     TKestoOptions* ConfigOptions() { return FConfigOptions.get(); }
     TKestoVersionsInfo& VersionsInfo() { return FVersionsInfo; }
@@ -127,6 +131,7 @@ private:
     TKestoLangue FLanguage;
     TKestoDlg FKestoDlg;
     TKestoOptions FParamOptions;
+    QStringList FCommandLineWarnings;
     std::unique_ptr<TKestoOptions> FConfigOptions;
     TKestoVersionsInfo FVersionsInfo;
     TKestoVariableRepository FVariablesRep;

@@ -1,11 +1,11 @@
 #include "framework/base/file_utils.h"
 
+#include "framework/base/atomic_save.h"
 #include "framework/base/string_list.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
@@ -56,22 +56,17 @@ bool CopyFileOverwrite(const QString& Source, const QString& Target)
 {
     if (!QFileInfo(Source).isFile())
         return false;
-    const QString folder = QFileInfo(Target).absolutePath();
-    QTemporaryFile partial(folder + QStringLiteral("/.copy-XXXXXX"));
-    if (!partial.open())
+    QFile source(Source);
+    detail::TAtomicSave save(Target);
+    if (!source.open(QIODevice::ReadOnly) || !save.Open())
         return false;
-    partial.close();
-    std::error_code error;
-    std::filesystem::copy_file(FsPath(Source), FsPath(partial.fileName()),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        return false;
-    // rename() replaces the target in one step; QFile::rename would refuse.
-    std::filesystem::rename(FsPath(partial.fileName()), FsPath(Target), error);
-    if (error)
-        return false;
-    partial.setAutoRemove(false);
-    return true;
+    constexpr qint64 Chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray bytes = source.read(Chunk);
+        if (bytes.isEmpty() || save.File().write(bytes) != bytes.size())
+            return false;
+    }
+    return save.Commit();
 }
 
 bool MoveFileByCopy(const QString& Source, const QString& Target)

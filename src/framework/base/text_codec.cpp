@@ -1,7 +1,8 @@
 #include "framework/base/text_codec.h"
 
+#include "framework/base/atomic_save.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -164,16 +165,11 @@ bool WriteUtf8BomFile(const QString& fileName, const QString& text)
     return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 
-bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
+bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The flush makes a failed write show here: the file device's own close
-    // does not tell QSaveFile about it.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    detail::TAtomicSave save(fileName);
+    const bool saved = save.Open() && save.File().write(bytes) == bytes.size() && save.Commit();
+    if (!saved && error)
+        *error = save.ErrorString().isEmpty() ? save.File().errorString() : save.ErrorString();
+    return saved;
 }

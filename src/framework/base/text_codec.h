@@ -38,5 +38,7 @@ bool ReadTextFile(const QString& fileName, QString& text, TTextEncoding fallback
 // included).
 bool WriteWindows1252File(const QString& fileName, const QString& text);
 bool WriteUtf8BomFile(const QString& fileName, const QString& text);
-// The same for bytes that are already encoded.
-bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
+// The same for bytes that are already encoded; `error` receives the
+// system's reason of a failure. A temporary file left by an earlier save
+// that was killed half-way is removed.
+bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);

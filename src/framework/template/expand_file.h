@@ -150,6 +150,8 @@ public:
     // Changing the current block -------------------------------------------
     void AddValue(const QString& Name, const QString& value);
     void AddValue(const QString& Name, double Value, int nbDig);
+    // Inserts before line no (at the end when no is the block's line
+    // count); any other no raises EExpandFileError and changes nothing.
     void InsertValue(int no, const QString& Value);
     void InsertValue(int no, const QString& Name, const QString& Value);
     void InsertValue(int no, const TStringList& Value);
@@ -258,6 +260,7 @@ private:
     static std::optional<int> FoundBlockNumber(const TStringList& sl, int no);
     void CheckBlockNumber(int No) const;
     void CheckLine(int No, const QString& value) const;
+    void CheckInsertLine(int no, const QString& value) const;
     // The line FindValueName finds; raises EExpandFileError when none.
     int LineOfName(const QString& Name, const QString& value) const;
     QString BlockDescription() const;

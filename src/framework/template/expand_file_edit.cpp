@@ -54,18 +54,34 @@ void TOrvCustomExpandFile::AddValue(const QString& Name, double Value, int nbDig
     AddValue(Name, FormatNumPoint(15, nbDig, false, Value));
 }
 
+void TOrvCustomExpandFile::CheckInsertLine(int no, const QString& value) const
+{
+    // The block's end is a place to insert at, past it is none.
+    if (no < 0 || no > NbLinesBlok()) {
+        throw EExpandFileError(
+            QStringLiteral("La ligne %1 n'existe pas dans le bloc « %2 » (%3 lignes) : « %4 » n'a pas "
+                           "été inséré.")
+                .arg(no)
+                .arg(BlockDescription())
+                .arg(NbLinesBlok())
+                .arg(value));
+    }
+}
+
 void TOrvCustomExpandFile::InsertValue(int no, const QString& Value)
 {
+    CheckInsertLine(no, Value);
     slBlok.Insert(no, Value);
 }
 
 void TOrvCustomExpandFile::InsertValue(int no, const QString& Name, const QString& Value)
 {
-    slBlok.Insert(no, Name + u'=' + Value);
+    InsertValue(no, Name + u'=' + Value);
 }
 
 void TOrvCustomExpandFile::InsertValue(int no, const TStringList& Value)
 {
+    CheckInsertLine(no, Value.Count() > 0 ? Value[0] : QString());
     for (int i = 0; i < Value.Count(); ++i)
         slBlok.Insert(no + i, Value[i]);
 }

@@ -149,6 +149,22 @@ TEST_F(KestoApplicationTest, CommandLineSwitchesAndValues)
     TStringList listed;
     options.List(listed);
     EXPECT_FALSE(listed.Text().contains(QStringLiteral("orvipr")));
+    EXPECT_TRUE(app.CommandLineWarnings().isEmpty());
+}
+
+TEST_F(KestoApplicationTest, ASwitchNameTheOptionsCannotHoldIsReportedNotMisread)
+{
+    TKestoApplication app(
+        Environment({QStringLiteral("-A=B:1"), QStringLiteral("/;C"), QStringLiteral("-D")}));
+    TKestoOptions& options = app.ParamOptions();
+    EXPECT_FALSE(options.GetSwitchState(QStringLiteral("A")));
+    EXPECT_EQ(options.GetParamValue(QStringLiteral("A")), QString());
+    EXPECT_TRUE(options.GetSwitchState(QStringLiteral("D")));
+    EXPECT_EQ(app.CommandLineWarnings(),
+              QStringList({QStringLiteral("Option « A=B » de la ligne de commande ignorée : son nom ne peut "
+                                          "contenir ni « ; » ni « = »."),
+                           QStringLiteral("Option « ;C » de la ligne de commande ignorée : son nom ne peut "
+                                          "contenir ni « ; » ni « = ».")}));
 }
 
 TEST_F(KestoApplicationTest, VersionCheckComparesTheProgramWithTheLatestRelease)

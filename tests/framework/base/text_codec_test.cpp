@@ -1,5 +1,7 @@
 #include "framework/base/text_codec.h"
 
+#include "framework/base/atomic_save.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +10,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -180,7 +184,56 @@ TEST(TextCodec, FailedWriteLeavesThePreviousFileWhole)
         EXPECT_FALSE(WriteWindows1252File(fileName, QString(4096, u'y')));
     }
     EXPECT_EQ(FileBytes(fileName), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"keep.txt"}));  // no temporary left
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"keep.txt"}));  // no temporary left
 
     EXPECT_FALSE(WriteUtf8BomFile(folder.filePath("no/such/folder/f.txt"), "x"));
+}
+
+TEST(TextCodec, ATemporaryFileLeftByAKilledSaveGoesWithTheNextSave)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath("keep.txt");
+    ASSERT_TRUE(WriteUtf8BomFile(fileName, QStringLiteral("old")));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        detail::TAtomicSave save(fileName);
+        if (save.Open() && save.File().write("half") == 4 && save.File().flush())
+            raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(FileBytes(fileName), QByteArray("\xEF\xBB\xBFold"));
+
+    // Where the file system has no unnamed files, the killed save leaves its
+    // named temporary file; names that only look like one are other files.
+    for (const char* name : {".keep.txt.orv-save-Ab3dEf", ".keep.txt.orv-save-abc", "keep.txt.backup",
+                             ".other.txt.orv-save-abcdef"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QDir dir(folder.path());
+    ASSERT_TRUE(WriteUtf8BomFile(fileName, QStringLiteral("new")));
+    EXPECT_EQ(
+        dir.entryList(QDir::Files | QDir::Hidden),
+        QStringList({".keep.txt.orv-save-abc", ".other.txt.orv-save-abcdef", "keep.txt", "keep.txt.backup"}));
+}
+
+TEST(TextCodec, ASavedFileKeepsThePermissionsOfTheOneItReplaces)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath("keys.ini");
+    ASSERT_TRUE(WriteUtf8BomFile(fileName, QStringLiteral("a")));
+    const QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(fileName, ownerOnly));
+    ASSERT_TRUE(WriteUtf8BomFile(fileName, QStringLiteral("b")));
+    EXPECT_EQ(QFile::permissions(fileName), ownerOnly);
+    EXPECT_EQ(FileBytes(fileName), QByteArray("\xEF\xBB\xBF"
+                                              "b"));
 }

@@ -246,6 +246,9 @@ TEST_F(ExpandFileTest, SetValueOutsideTheBlockChangesNothingAndRaises)
     }
     EXPECT_THROW(FFile.SetValue(-1, 0, QString("x")), EExpandFileError);
     EXPECT_THROW(FFile.SetValue(QString("WIDTH"), QString("x")), EExpandFileError);
+    EXPECT_THROW(FFile.InsertValue(-1, QString("x")), EExpandFileError);
+    EXPECT_THROW(FFile.InsertValue(before.size() + 1, "N", "x"), EExpandFileError);
+    EXPECT_THROW(FFile.InsertValue(before.size() + 1, TStringList({"a", "b"})), EExpandFileError);
     EXPECT_EQ(Block(), before);
     EXPECT_FALSE(FFile.FindGetSetSaveBlock("ROOF", "", 0, "x"));
     EXPECT_THROW(FFile.FindGetSetSaveBlock("WALL-1", "EXTERIOR-WALL", 2, "x"), EExpandFileError);
