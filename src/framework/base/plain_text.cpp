@@ -3,7 +3,7 @@
 namespace detail
 {
 
-QStringView TrimmedBlanks(QStringView text)
+QStringView TrimmedBlanksSlow(QStringView text)
 {
     while (!text.isEmpty() && IsBlank(text.front()))
         text = text.sliced(1);

@@ -15,7 +15,14 @@ inline bool IsBlank(QChar c)
 }
 
 // The text without blanks at either end.
-QStringView TrimmedBlanks(QStringView text);
+QStringView TrimmedBlanksSlow(QStringView text);
+inline QStringView TrimmedBlanks(QStringView text)
+{
+    // Most texts have no blank at either end.
+    if (!text.isEmpty() && !IsBlank(text.front()) && !IsBlank(text.back()))
+        return text;
+    return TrimmedBlanksSlow(text);
+}
 QString TrimBlanks(QStringView text);
 
 // Equal texts when the letters a to z are compared without regard to case;

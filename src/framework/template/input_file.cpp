@@ -15,7 +15,11 @@ const QLatin1String kCrLf("\r\n");
 
 bool IsBlankLine(const QString& line)
 {
-    return detail::TrimmedBlanks(line).isEmpty();
+    for (const QChar c : line) {
+        if (!detail::IsBlank(c))
+            return false;
+    }
+    return true;
 }
 
 // One line of expanded text and the line break that ends it.

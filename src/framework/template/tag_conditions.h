@@ -59,8 +59,11 @@ constexpr quint64 TagWordCode(QStringView word)
 }
 
 // The index of the word in a table of upper-case keywords, or -1.
+// Keywords are at most five characters long, so a longer word is none.
 template <size_t N> constexpr int TagWordIndex(QStringView word, const std::array<quint64, N>& codes)
 {
+    if (word.size() > 5)
+        return -1;
     const quint64 code = TagWordCode(word);
     for (size_t i = 0; i < N; ++i) {
         if (code != 0 && code == codes[i])

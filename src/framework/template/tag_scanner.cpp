@@ -47,6 +47,8 @@ public:
         FViews.clear();
         FOwned.clear();
     }
+    // One list serves every tag of a scan; room for the usual tag at once.
+    TParamList() { FViews.reserve(16); }
     void Add(QStringView param) { FViews.push_back(param); }
     void Add(QString param)
     {
@@ -55,10 +57,10 @@ public:
         FOwned.push_back(std::move(param));
         FViews.push_back(FOwned.back());
     }
-    std::span<const QStringView> Views() const { return {FViews.constData(), size_t(FViews.size())}; }
+    std::span<const QStringView> Views() const { return FViews; }
 
 private:
-    QVarLengthArray<QStringView, 16> FViews;
+    std::vector<QStringView> FViews;
     std::vector<QString> FOwned;
 };
 
@@ -159,6 +161,18 @@ private:
     bool FGrown = false;
 };
 
+// The first "<" from `from` on, -1 when none; lines are short, a plain
+// walk beats the general search.
+qsizetype IndexOfLessThan(QStringView text, qsizetype from)
+{
+    const QChar* data = text.data();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (data[i].unicode() == u'<')
+            return i;
+    }
+    return -1;
+}
+
 // Position of the ">" that closes a tag whose parameters start at `from`,
 // or -1 when the text ends first.
 qsizetype ClosingBracket(TScanText& text, qsizetype from)
@@ -227,7 +241,7 @@ void TTagScanner::ExpandInto(TTagText& out, QStringView first, ITagScanSink& sin
     TParamList params;
     qsizetype i = 0;
     while (i < text.Size()) {
-        const qsizetype lt = text.View().indexOf(u'<', i);
+        const qsizetype lt = IndexOfLessThan(text.View(), i);
         if (lt < 0) {
             out.Append(text.View().mid(i));
             break;

@@ -1,5 +1,7 @@
 #include "framework/template/tag_value_list.h"
 
+#include <algorithm>
+
 QStringView detail::FoldedName(QStringView name, TFoldBuffer& buffer)
 {
     const qsizetype n = name.size();
@@ -35,21 +37,6 @@ QStringView detail::FoldedName(QStringView name, TFoldBuffer& buffer)
         buffer.append(QChar(char16_t(QChar::toCaseFolded(char32_t(c)))));
     }
     return QStringView(buffer.constData(), buffer.size());
-}
-
-bool detail::TCaseInsensitiveKey::operator==(const TCaseInsensitiveKey& other) const
-{
-    if (Text.size() != other.Text.size())
-        return false;
-    TFoldBuffer mine;
-    TFoldBuffer theirs;
-    return FoldedName(Text, mine) == FoldedName(other.Text, theirs);
-}
-
-size_t detail::qHash(const TCaseInsensitiveKey& key, size_t seed) noexcept
-{
-    TFoldBuffer buffer;
-    return ::qHash(FoldedName(key.Text, buffer), seed);
 }
 
 namespace
@@ -97,7 +84,44 @@ bool SameAsciiFolded(const char16_t* folded, QStringView name)
     }
     return true;
 }
+
+// The hash of a name's folded form, folded on the way when it is ASCII.
+quint32 FoldedHash(QStringView name)
+{
+    quint32 hash = 0;
+    if (HashOfAscii(name, hash))
+        return hash;
+    detail::TFoldBuffer buffer;
+    return HashOfFolded(detail::FoldedName(name, buffer));
+}
 }  // namespace
+
+bool detail::TCaseInsensitiveKey::operator==(const TCaseInsensitiveKey& other) const
+{
+    if (Text.size() != other.Text.size())
+        return false;
+    bool ascii = true;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t a = Text[i].unicode();
+        const char16_t b = other.Text[i].unicode();
+        if (a >= 0x80 || b >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (FoldAscii(a) != FoldAscii(b))
+            return false;
+    }
+    if (ascii)
+        return true;
+    TFoldBuffer mine;
+    TFoldBuffer theirs;
+    return FoldedName(Text, mine) == FoldedName(other.Text, theirs);
+}
+
+size_t detail::qHash(const TCaseInsensitiveKey& key, size_t seed) noexcept
+{
+    return ::qHash(FoldedHash(key.Text), seed);
+}
 
 int TTagValueList::FindChain(QStringView name) const
 {
@@ -118,10 +142,10 @@ int TTagValueList::FindChain(QStringView name) const
             return -1;
         if (candidate.Hash != hash)
             continue;
-        const TChain& chain = FChains[candidate.Chain];
-        const char16_t* key = FKeys.data() + chain.KeyStart;
-        if (ascii ? chain.KeySize == name.size() && SameAsciiFolded(key, name)
-                  : QStringView(key, chain.KeySize) == folded)
+        const char16_t* key =
+            candidate.KeySize <= kShortKey ? candidate.Key : FKeys.data() + FChains[candidate.Chain].KeyStart;
+        if (ascii ? candidate.KeySize == name.size() && SameAsciiFolded(key, name)
+                  : QStringView(key, candidate.KeySize) == folded)
             return candidate.Chain;
     }
 }
@@ -147,7 +171,12 @@ int TTagValueList::ChainOf(const QString& name)
     size_t slot = hash & mask;
     while (FSlots[slot].Chain >= 0)
         slot = (slot + 1) & mask;
-    FSlots[slot] = TSlot{hash, index};
+    TSlot& filled = FSlots[slot];
+    filled.Hash = hash;
+    filled.Chain = index;
+    filled.KeySize = chain.KeySize;
+    if (chain.KeySize <= kShortKey)
+        std::copy(folded.utf16(), folded.utf16() + folded.size(), filled.Key);
     return index;
 }
 
@@ -168,10 +197,12 @@ void TTagValueList::Grow()
 
 void TTagValueList::Clear()
 {
+    // The room stays: a generator clears its values and sets as many again
+    // for the next file.
     FEntries.clear();
     FChains.clear();
     FKeys.clear();
-    FSlots.clear();
+    std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FAlive = 0;
 }
 
@@ -237,7 +268,7 @@ void TTagValueList::CompactIfSparse()
     entries.swap(FEntries);
     FChains.clear();
     FKeys.clear();
-    FSlots.clear();
+    std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FAlive = 0;
     FEntries.reserve(entries.size() - dead);
     for (TEntry& entry : entries) {

@@ -87,10 +87,15 @@ private:
         int First = -1;
         int Last = -1;
     };
+    // A slot keeps a short folded name itself, so that most lookups read
+    // one place in memory before the line they find.
+    static constexpr int kShortKey = 6;
     struct TSlot
     {
         quint32 Hash = 0;
         int Chain = -1;  // -1: empty
+        int KeySize = 0;
+        char16_t Key[kShortKey] = {};
     };
 
     void Append(TEntry entry);
