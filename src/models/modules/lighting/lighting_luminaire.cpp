@@ -261,3 +261,63 @@ void TOrvEclLuminaire::SaveVar(TOrvvarList& SLvar) const
     SLvar.addFmt(FTag + QStringLiteral("HAU"), InstallationHeight(), TOrvNumFmt{.Decimals = 4});
     SLvar.addFmt(FTag + QStringLiteral("CUI"), FUtilisationFactorIndex);
 }
+
+void TOrvEclLuminaire::Vlist(TOrvvarList& sl)
+{
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    sl.AddNodeAndTitle(EclLuminaireTypeName(FTypeOf));
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("TypeOf"), EclLuminaireTypeName(FTypeOf));
+    sl.addFmt(QStringLiteral("DBxmlID"), FDBlumID);
+    sl.addFmt(QStringLiteral("DBtypeID"), DBtypeID());
+    sl.addFmt(QStringLiteral("DBcategID"), DBcategID());
+    sl.addFmt(QStringLiteral("> NumberOfLamps"), NumberOfLamps());
+    sl.addFmt(QStringLiteral("> NumberOfLampsPerLuminaire"), NumberOfLampsPerLuminaire());
+    sl.addFmt(QStringLiteral("NumberOfLuminaires"), NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("NbOfLPLlistIndex"), FNbOfLPLlistIndex);
+    sl.addFmt(QStringLiteral("NbOfLPLlistCount"), NbOfLPLlistCount());
+    sl.addFmt(QStringLiteral("> InstallationHeight"), InstallationHeight(), fixed(4));
+    sl.addFmt(QStringLiteral("Tag"), FTag);
+    sl.addFmt(QStringLiteral("DBok"), GetDBok(), false);
+    sl.addFmt(QStringLiteral("Zone"), FZone->Name());
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral("Abrev"), Abrev());
+    sl.addFmt(QStringLiteral("Name2"), Name2());
+    sl.addFmt(QStringLiteral("WattsPerLamp"), WattsPerLamp(), fixed(4));
+    sl.addFmt(QStringLiteral("LumensPerWattPerLamp"), LumensPerWattPerLamp(), fixed(1));
+    sl.addFmt(QStringLiteral("LampsConsumption"), LampsConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsIllumination"), LampsIllumination(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsIlluminationByArea"), LampsIlluminationByArea(), fixed(2));
+    sl.addFmt(QStringLiteral("> UtilisationFactorIndex"), FUtilisationFactorIndex);
+    sl.addFmt(QStringLiteral("UtilisationFactor"), UtilisationFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("UtilisationFactorEnabled"), UtilisationFactorEnabled(), false);
+    sl.addFmt(QStringLiteral("LampsCosts"), LampsCosts(), fixed(2));
+    sl.addFmt(QStringLiteral("LuminairesCosts"), LuminairesCosts(), fixed(2));
+    sl.addFmt(QStringLiteral("InstallationCosts"), InstallationCosts(), fixed(2));
+    sl.addFmt(QStringLiteral("TotalCosts"), TotalCosts(), fixed(2));
+    sl.addFmt(QStringLiteral("LampTypeName"), LampTypeName());
+    sl.addFmt(QStringLiteral("LampCategoryName"), LampCategoryName());
+    sl.addFmt(QStringLiteral("LumensPerLamp"), LumensPerLamp(), fixed(1));
+    sl.addFmt(QStringLiteral("ModelNumber"), ModelNumber());
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.addFmt(QStringLiteral("CategoryLabel"), CategoryLabel());
+    sl.addFmt(QStringLiteral("LampsLabel"), LampsLabel());
+    sl.addFmt(QStringLiteral("PageLabel"), PageLabel());
+    sl.addFmt(QStringLiteral("InstallationHeightEnabled"), InstallationHeightEnabled(), false);
+    sl.addFmt(QStringLiteral("InstallationHeightValue"), InstallationHeightValue());
+    sl.addFmt(QStringLiteral("IsEditable"), IsEditable(), false);
+    for (int i = 0; i < 2; ++i) {
+        const QString index = QStringLiteral("[%1]").arg(i);
+        sl.addFmt(QStringLiteral("LampsCostsByType") + index, GetLampsCostsByType(i), fixed(2));
+        sl.addFmt(QStringLiteral("LuminairesCostsByType") + index, GetLuminairesCostsByType(i), fixed(2));
+        sl.addFmt(QStringLiteral("InstallationCostsByType") + index, GetInstallationCostsByType(i), fixed(2));
+        sl.addFmt(QStringLiteral("TotalCostsByType") + index, GetTotalCostsByType(i), fixed(2));
+    }
+    QStringList allowed;
+    for (int value : FNbOfLPLlist)
+        allowed.append(QString::number(value));
+    sl.addFmt(QStringLiteral("NbOfLPLlist"), allowed.join(QStringLiteral(", ")));
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
+}

@@ -86,7 +86,20 @@ public:
     QString LampsLabel() const;
     QString PageLabel() const;
 
+    // Costs by cost type (0, 1) and their sums. They come with the energy
+    // model, which is not part of the line yet: 0 until then.
+    double GetLampsCostsByType(int) const { return 0; }
+    double GetLuminairesCostsByType(int) const { return 0; }
+    double GetInstallationCostsByType(int) const { return 0; }
+    double GetTotalCostsByType(int) const { return 0; }
+    double LampsCosts() const { return GetLampsCostsByType(0) + GetLampsCostsByType(1); }
+    double LuminairesCosts() const { return GetLuminairesCostsByType(0) + GetLuminairesCostsByType(1); }
+    double InstallationCosts() const { return GetInstallationCostsByType(0) + GetInstallationCostsByType(1); }
+    double TotalCosts() const { return GetTotalCostsByType(0) + GetTotalCostsByType(1); }
+
     QString GetTag() const override { return FTag; }
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
     // Rebuilds the allowed lamps-per-luminaire values and keeps the choice
     // when it is one of them, else takes 1.

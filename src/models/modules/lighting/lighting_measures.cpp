@@ -176,6 +176,39 @@ void TOrvEclOptimizationMeasure::SaveVar(TOrvvarList& SLvar) const
     SLvar.addFmt(key + QStringLiteral("IL"), FIndexList);
 }
 
+void TOrvEclOptimizationMeasure::Vlist(TOrvvarList& sl)
+{
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    sl.AddNodeAndTitle((Selected() ? QStringLiteral("o ") : QString()) + Name());
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("> Selected"), Selected(), false);
+    sl.addFmt(QStringLiteral("> IndexList"), FIndexList);
+    sl.addFmt(QStringLiteral("> NumberOf"), FNumberOf);
+    sl.addFmt(QStringLiteral("> Pourcentage"), Pourcentage(), fixed(0));
+    sl.addFmt(QStringLiteral("TypeOf"), QStringLiteral("[%1]").arg(static_cast<int>(FTypeOf)));
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral("Abrev"), Abrev());
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QStringLiteral("Tag"), Tag());
+    sl.addFmt(QStringLiteral("TagIni"), TagIni());
+    sl.addFmt(QStringLiteral("NumberOfByLuminaire"), NumberOfByLuminaire(), fixed(4));
+    sl.addFmt(QStringLiteral("Costs"), Costs(), fixed(2));
+    sl.addFmt(QStringLiteral("UnitaryCost"), UnitaryCost(), fixed(2));
+    sl.addFmt(QStringLiteral("EconFactor"), EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("KwhSavings"), KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("Consumption"), Consumption(), fixed(0));
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.addFmt(QStringLiteral("NumberOfMax"), NumberOfMax());
+    sl.addFmt(QStringLiteral("NumberOfMaxError"), NumberOfMaxError(), false);
+    sl.addFmt(QStringLiteral("NumberOfLamps"), NumberOfLamps(), fixed(4));
+    sl.addFmt(QStringLiteral("NumberOfLuminaires"), NumberOfLuminaires(), fixed(4));
+    sl.addFmt(QStringLiteral("IndexValue"), IndexValue());
+    sl.addFmt(QStringLiteral("ecoF"), EcoF(), fixed(4));
+    sl.addFmt(QStringLiteral("CostsByType[0]"), GetCostsByType(0), fixed(2));
+    sl.addFmt(QStringLiteral("CostsByType[1]"), GetCostsByType(1), fixed(2));
+    sl.SetGoSort(false);
+}
+
 // ---------------------------------------------------------------------------
 
 TOrvEclOptimizationMeasures::TOrvEclOptimizationMeasures(TOrvEclZone* cZone)
@@ -249,6 +282,48 @@ QString TOrvEclOptimizationMeasures::Names() const
         if (measure->Selected())
             names += measure->Tag() + QStringLiteral(": ") + measure->Name() + QStringLiteral(" #10");
     return names;
+}
+
+double TOrvEclOptimizationMeasures::DetectorsSavings() const
+{
+    const TOrvEclOptimizationMeasure* detectors = FindByType(ecomDP);
+    const TOrvEclOptimizationMeasure* central = FindByType(ecomCC);
+    return std::max(detectors ? detectors->KwhSavings() : 0.0, central ? central->KwhSavings() : 0.0);
+}
+
+double TOrvEclOptimizationMeasures::KwhSavings() const
+{
+    double total = DetectorsSavings();
+    for (auto kind : {ecomFB, ecomDH, ecomAR, ecom2N})
+        if (const TOrvEclOptimizationMeasure* measure = FindByType(kind))
+            total += measure->KwhSavings();
+    return total;
+}
+
+double TOrvEclOptimizationMeasures::GetCostsByType(int Index) const
+{
+    double total = 0;
+    for (const TOrvEclOptimizationMeasure* measure : *this)
+        total += measure->GetCostsByType(Index);
+    return total;
+}
+
+void TOrvEclOptimizationMeasures::Vlist(TOrvvarList& sl)
+{
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(QStringLiteral("Total"));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tags"), Tags());
+    sl.addFmt(QStringLiteral("DetectorsSavings"), DetectorsSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("Costs"), Costs(), fixed(2));
+    sl.addFmt(QStringLiteral("KwhSavings"), KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.addFmt(QStringLiteral("Names"), Names());
+    sl.addFmt(QStringLiteral("CostsByType[0]"), GetCostsByType(0), fixed(2));
+    sl.addFmt(QStringLiteral("CostsByType[1]"), GetCostsByType(1), fixed(2));
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
 }
 
 void TOrvEclOptimizationMeasures::LoadVar(const TOrvvarList& SLvar)

@@ -56,6 +56,13 @@ public:
     // The factor the measure applies; 1 when it is not selected.
     double EconFactor() const;
 
+    // Savings, consumption and costs come with the energy model, which is not
+    // part of the measure yet: 0 until then.
+    double KwhSavings() const { return 0; }
+    double Consumption() const { return 0; }
+    double GetCostsByType(int) const { return 0; }
+    double Costs() const { return GetCostsByType(0) + GetCostsByType(1); }
+
     bool GetEnabled() const override { return FRuleEnabled; }
     void SetEnabled(bool Value) override { FRuleEnabled = Value; }
     QString GetTag() const override { return Tag(); }
@@ -64,6 +71,8 @@ public:
     // Keys TagIni, + "PC", + "NB", + "IL".
     void LoadVar(const TOrvvarList& SLvar);
     void SaveVar(TOrvvarList& SLvar) const;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 private:
     TOrvEclOptimizationMeasures* FMeasures = nullptr;
@@ -95,8 +104,14 @@ public:
     bool IsValid() const;
     QString Tags() const;
     QString Names() const;
+    // The larger of the detectors' and the central control's savings.
+    double DetectorsSavings() const;
+    double KwhSavings() const;
+    double GetCostsByType(int Index) const;
+    double Costs() const { return GetCostsByType(0) + GetCostsByType(1); }
     void LoadVar(const TOrvvarList& SLvar);
     void SaveVar(TOrvvarList& SLvar) const;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvEclZone* FZone = nullptr;

@@ -318,6 +318,104 @@ TEST_F(LightingProjectTest, StoredValuesOutsideTheirTablesAreBroughtBack)
     EXPECT_TRUE(restored.LoadWarnings().first().contains("20")) << restored.LoadWarnings().first().toStdString();
 }
 
+TEST_F(LightingProjectTest, ALumensErrorIsAnErrorUntilJustified)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = InteriorZone(project);
+    zone->UpdateList(ecliAction, 1);  // scenario 200: rearrangement to 100 W luminaires
+    ASSERT_EQ(zone->ScenarioID(), 200);
+    zone->LumiAfter().SetNumberOfLamps(20);
+    zone->LumiAfter().SetNumberOfLampsPerLuminaire(2);
+    zone->LumiAfter().SetInstallationHeight(10);
+    // 20 lamps of 100 W x 5000 give far more than 1.15 times the existing 20 x 40 x 2000.
+    EXPECT_TRUE(zone->LumensCheckError());
+    EXPECT_TRUE(zone->Lumens().FindByType(TOrveclLimitType::eclmMax)->IsError());
+    EXPECT_EQ(zone->Status(), TOrveclZoneStatusType::eczsError);
+    EXPECT_FALSE(zone->IsValid());
+    ASSERT_EQ(zone->ErrorsList().Count(), 1);
+    EXPECT_EQ(zone->ErrorsList().Numbers(0), 20000);
+    EXPECT_TRUE(zone->InputPages().FindByType(TOrveclInputpageType::ecipJustification)->Visible());
+
+    zone->SetJustified(true);
+    EXPECT_EQ(zone->Status(), TOrveclZoneStatusType::eczsJustified);
+    EXPECT_TRUE(zone->IsValid());
+    EXPECT_EQ(zone->StatusAbrev(), "Justifié");
+
+    // 4 single-lamp luminaires: 2 000 000 lumens, of which 3 luminaires stay
+    // within the upper limit of 1 840 000.
+    zone->LumiAfter().SetNumberOfLamps(4);
+    zone->LumiAfter().SetNumberOfLampsPerLuminaire(1);
+    EXPECT_EQ(zone->Lumens().FindByType(TOrveclLimitType::eclmMax)->NumberOfLuminaires(), 3);
+    EXPECT_DOUBLE_EQ(zone->LumensHighLimitRatio(), 0.75);
+    // 3 lamps: 1 500 000, within 1 440 000 .. 1 840 000; the stored justification no longer reads.
+    zone->LumiAfter().SetNumberOfLamps(3);
+    EXPECT_FALSE(zone->HaveError());
+    EXPECT_FALSE(zone->Justified());
+    EXPECT_EQ(zone->Status(), TOrveclZoneStatusType::eczsValid);
+}
+
+TEST_F(LightingProjectTest, OneForOneWithinTheScenarioLimits)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = InteriorZone(project);
+    // 10 luminaires on both lines, 1 500 000 new lumens against 1 600 000:
+    // within 0.8 and 1.2 times.
+    EXPECT_TRUE(zone->IsOneForOneReplacement());
+    EXPECT_DOUBLE_EQ(zone->EconFactor(), 0.25);
+    EXPECT_DOUBLE_EQ(zone->Lumens().FindByType(TOrveclLimitType::eclmMax)->Value(), 1600000 * 1.2);
+    zone->LumiAfter().SetNumberOfLamps(24);
+    EXPECT_FALSE(zone->IsOneForOneReplacement());
+    EXPECT_DOUBLE_EQ(zone->EconFactor(), 0.2);
+    EXPECT_DOUBLE_EQ(zone->Periods().CorrectionFactor(), 1.0);
+}
+
+class LightingWithoutUpperRatioTest : public LightingProjectTest
+{
+protected:
+    LightingWithoutUpperRatioTest()
+    {
+        PmeLibrary().InitLibText(TestLightingLibraryText(
+            TestLightingDatabaseWith(QStringLiteral("<LmMax>1.2</LmMax>"), QString())));
+    }
+};
+
+TEST_F(LightingWithoutUpperRatioTest, NoUpperRatioIsNoOneForOne)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = InteriorZone(project);
+    EXPECT_FALSE(zone->IsOneForOneReplacement());
+    EXPECT_DOUBLE_EQ(zone->Lumens().FindByType(TOrveclLimitType::eclmMax)->Ratio(), 1.15);
+}
+
+TEST_F(LightingProjectTest, CorrectionFactorIsTheShareOfOneShiftHours)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = ZoneOfKind(project, TOrveclZoneType::ecztInterior);
+    EXPECT_EQ(zone->Periods().GetTotalHours(), 4680);
+    EXPECT_DOUBLE_EQ(zone->Periods().CorrectionFactor(), 12 * (2600.0 / 12) / 4680);
+    zone->SetTypeOf(TOrveclZoneType::ecztUndefined);
+    EXPECT_DOUBLE_EQ(zone->Periods().CorrectionFactor(), 0);
+}
+
+TEST_F(LightingProjectTest, ListingsOfALuminaireAndOfTheMeasures)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = InteriorZone(project);
+    zone->Measures().FindByType(ecomDH)->SetSelected(true);
+    TOrvvarList listing;
+    zone->LumiAfter().Vlist(listing);
+    zone->Measures().Vlist(listing);
+    const QStringList lines = listing.Lines();
+    for (const char* expected :
+         {"DBxmlID=20", "> NumberOfLamps=20", "NbOfLPLlist=1, 2, 4, 5, 10", "InstallationHeight=10.0000",
+          "TypeOf=Luminaire de remplacement", "Tags=DH"}) {
+        bool found = false;
+        for (const QString& line : lines)
+            found = found || line.trimmed().endsWith(QString::fromUtf8(expected));
+        EXPECT_TRUE(found) << expected << "\n" << lines.join(u'\n').toStdString();
+    }
+}
+
 class LightingWithoutDatabaseTest : public TLightingModelTest
 {
 protected:
