@@ -70,7 +70,8 @@
 //
 // Write and Read take an optional key suffix appended to every key of the
 // table (and to its older keys), for items stored under numbered keys:
-// "AF" + "3" for the third period.
+// "AF" + "3" for the third period, and (in an ini section) an optional
+// prefix put before them: "AV0" + "NB" for the first drain line.
 //
 // A value is read from its key, else from the first of its older keys that
 // the text holds, else it takes its default (also when its text does not
@@ -167,14 +168,14 @@ public:
     const std::vector<TRow>& Rows() const { return FRows; }
 
     void Write(const Owner& O, TOrvMemIniFile& Values, const QString& Section,
-               const QString& KeySuffix = QString()) const
+               const QString& KeySuffix = QString(), const QString& KeyPrefix = QString()) const
     {
-        WriteTo(O, TIniStore{Values, Section, KeySuffix, &Values});
+        WriteTo(O, TIniStore{Values, Section, KeyPrefix, KeySuffix, &Values});
     }
     void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section,
-              const QString& KeySuffix = QString()) const
+              const QString& KeySuffix = QString(), const QString& KeyPrefix = QString()) const
     {
-        ReadFrom(O, TIniStore{Values, Section, KeySuffix, nullptr});
+        ReadFrom(O, TIniStore{Values, Section, KeyPrefix, KeySuffix, nullptr});
     }
     void Write(const Owner& O, TOrvvarList& Values, const QString& Prefix,
                const QString& KeySuffix = QString()) const
@@ -189,34 +190,35 @@ public:
 
 private:
     // The two texts, each read with its own typed readers; Out is the text
-    // written to (none while reading). Keys get the suffix here.
+    // written to (none while reading). Keys get the prefix and suffix here.
     struct TIniStore
     {
         const TOrvMemIniFile& Values;
         const QString& Section;
+        const QString& Prefix;
         const QString& Suffix;
         TOrvMemIniFile* Out;
         static const TFormatSettings& Numbers() { return gFileFormatSettings; }
-        bool Has(const QString& Key) const { return Values.ValueExists(Section, Key + Suffix); }
+        bool Has(const QString& Key) const { return Values.ValueExists(Section, Prefix + Key + Suffix); }
         void Put(const QString& Key, const QString& Text) const
         {
-            Out->WriteString(Section, Key + Suffix, Text);
+            Out->WriteString(Section, Prefix + Key + Suffix, Text);
         }
         int Integer(const QString& Key, int Default) const
         {
-            return Values.ReadInteger(Section, Key + Suffix, Default);
+            return Values.ReadInteger(Section, Prefix + Key + Suffix, Default);
         }
         double Float(const QString& Key, double Default) const
         {
-            return Values.ReadFloat(Section, Key + Suffix, Default);
+            return Values.ReadFloat(Section, Prefix + Key + Suffix, Default);
         }
         bool Bool(const QString& Key, bool Default) const
         {
-            return Values.ReadBool(Section, Key + Suffix, Default);
+            return Values.ReadBool(Section, Prefix + Key + Suffix, Default);
         }
         QString String(const QString& Key) const
         {
-            return Values.ReadString(Section, Key + Suffix, QString());
+            return Values.ReadString(Section, Prefix + Key + Suffix, QString());
         }
     };
     struct TVarStore

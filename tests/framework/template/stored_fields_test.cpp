@@ -169,6 +169,13 @@ TEST(StoredFields, FixedDecimalsCaptionBooleansAndKeySuffix)
     EXPECT_DOUBLE_EQ(fresh.FFlow, 1234.5679);
     EXPECT_TRUE(fresh.FSelected);
     EXPECT_EQ(fresh.FHours, 800);
+
+    TOrvMemIniFile prefixed;
+    TItem::StoredFields().Write(item, prefixed, kSection, QString(), QStringLiteral("L0"));
+    EXPECT_EQ(prefixed.ReadString(kSection, QStringLiteral("L0RH"), QString()), QStringLiteral("800"));
+    TItem again;
+    TItem::StoredFields().Read(again, prefixed, kSection, QString(), QStringLiteral("L0"));
+    EXPECT_EQ(again.FHours, 800);
 }
 
 TEST(StoredFields, CaptionBooleansReadInEitherLanguageAndAsNumbers)

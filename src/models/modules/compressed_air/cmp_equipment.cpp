@@ -251,3 +251,11 @@ TOrvCmpWorkingPeriods::TOrvCmpWorkingPeriods(TOrvcmpCustomMeasure* cMeasure, boo
 {
     HoursByShift() = {0, 2400, 4600, 6800, 8760};
 }
+
+void TOrvCmpWorkingPeriods::RefuseUnknownShifts()
+{
+    for (TOrvPmeWorkingPeriod* period : *this) {
+        if (period->NumberOfShifts() < 0 || period->NumberOfShifts() > MaxNumberOfShifts())
+            period->SetNumberOfShifts(0);
+    }
+}

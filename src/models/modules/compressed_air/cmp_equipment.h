@@ -133,6 +133,9 @@ public:
     TOrvCmpWorkingPeriods(TOrvcmpCustomMeasure* cMeasure, bool cEnabled);
 
     TOrvcmpCustomMeasure* Measure() const { return FMeasure; }
+    // A stored number of shifts the hours table has no entry for is not
+    // taken: the period reads as without shifts.
+    void RefuseUnknownShifts();
 
 private:
     TOrvcmpCustomMeasure* FMeasure = nullptr;

@@ -1,5 +1,6 @@
 #include "models/modules/compressed_air/cmp_measure.h"
 
+#include "framework/base/number_format.h"
 #include "framework/base/number_text.h"
 #include "framework/base/text_split.h"
 #include "framework/template/stored_fields.h"
@@ -9,6 +10,12 @@
 #include "models/modules/compressed_air/cmp_equipment.h"
 #include "models/modules/compressed_air/cmp_measures.h"
 #include "models/modules/compressed_air/cmp_project.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -82,36 +89,71 @@ double TOrvcmpCustomMeasure::LibraryValue(const QString& Name) const
     return vars ? vars->GetVarF(Name, 0) : -1;
 }
 
+int TOrvcmpCustomMeasure::Kwh(double Value) const
+{
+    const qint64 rounded = std::isfinite(Value) ? Round(std::clamp(Value, -1e18, 1e18)) : 0;
+    if (!std::isfinite(Value) || rounded > std::numeric_limits<int>::max() ||
+        rounded < std::numeric_limits<int>::min()) {
+        FOutOfRange = true;
+        return 0;
+    }
+    return static_cast<int>(rounded);
+}
+
+void TOrvcmpCustomMeasure::Fail(int no, const QStringList& values)
+{
+    FErrorsList->AddError(no, values);
+    FIsValid = false;
+}
+
+double TOrvcmpCustomMeasure::CostValue(const QString& Name, int Item) const
+{
+    const TOrvCustomVarFile* vars = FProject ? FProject->VarFile() : nullptr;
+    return vars ? vars->GetVarF(QStringLiteral("M") + GetTag() + Name, Item) : -1;
+}
+
 bool TOrvcmpCustomMeasure::GetIsValid()
 {
-    if (ProjectValidated())
+    // Figures read during the check (savings that depend on validity) take
+    // the result as it stands.
+    if (ProjectValidated() || FChecking)
         return FIsValid;
+    FChecking = true;
+    const auto done = qScopeGuard([this] { FChecking = false; });
     FIsValid = true;
     FErrorsList->Clear();
     if (!FSelected)
         return FIsValid;
-    const auto fail = [this](int no, const QStringList& values) {
-        FErrorsList->AddError(no, values);
-        FIsValid = false;
-    };
     if (FProject && !FProject->AirAudit().LastIsValid())
-        fail(30099, {});
+        Fail(30099);
     if (!FEquipments->IsValid())
-        fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipments->Name())});
+        Fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipments->Name())});
     if (!FEquipmentsToKeep->IsValid())
-        fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentsToKeep->Name())});
+        Fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentsToKeep->Name())});
     if (!FEquipmentNew->IsValid())
-        fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentNew->Description())});
+        Fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentNew->Description())});
     const double existingFlow = FEquipments->TotalFlow();
     const double keptFlow = FEquipmentsToKeep->TotalFlow();
     if (FEquipments->Enabled() && FEquipmentsToKeep->Enabled() && FEquipmentNew->Enabled() &&
         existingFlow > 0 && existingFlow < keptFlow)
-        fail(30011, {CmpFlowParameter(TOrvPmeMsgParams::Value1, keptFlow),
+        Fail(30011, {CmpFlowParameter(TOrvPmeMsgParams::Value1, keptFlow),
                      CmpFlowParameter(TOrvPmeMsgParams::Value2, existingFlow)});
     if (PeriodsEnabled() && !FPeriods->IsValid())
-        fail(30020, {});
+        Fail(30020);
     if (GetConnection() == TOrvcmpEquipmentConnection::cecUndefined && FNbOfAvailableConections > 0)
-        fail(30030, {});
+        Fail(30030);
+    CheckOwn();
+    // A figure that does not fit the stored whole numbers is no result.
+    FOutOfRange = false;
+    static_cast<void>(ReferenceConsumption());
+    static_cast<void>(OptimizedConsumption());
+    static_cast<void>(RefConsumption());
+    if (FOutOfRange) {
+        FErrorsList->Add(QStringLiteral("Consommation hors limites : un résultat de la mesure dépasse "
+                                        "2 147 483 647 kWh par an ; vérifiez ses données."),
+                         0);
+        FIsValid = false;
+    }
     return FIsValid;
 }
 
@@ -174,7 +216,7 @@ bool TOrvcmpCustomMeasure::IsNewInstallation() const
 
 double TOrvcmpCustomMeasure::GetCosts() const
 {
-    return LibraryValue(QStringLiteral("M") + GetTag() + QStringLiteral("BASE"));
+    return CostValue(QStringLiteral("BASE"));
 }
 
 TOrvcmpEquipmentConnection TOrvcmpCustomMeasure::GetConnection()
@@ -230,6 +272,7 @@ void TOrvcmpCustomMeasure::LoadVar(const TOrvMemIniFile& Values)
     FSLvar.Clear();
     FSLvar.AddStrings(Values.ReadSectionValues(section));
     FPeriods->LoadVar();
+    FPeriods->RefuseUnknownShifts();
 }
 
 void TOrvcmpCustomMeasure::SaveVar(TOrvMemIniFile& Values)

@@ -104,6 +104,11 @@ public:
 
     bool IsValid() { return GetIsValid(); }
     bool LastIsValid() const { return FIsValid; }
+    // A period or a line of the measure found a fault in this pass.
+    void SetLastIsValid(bool Value) { FIsValid = Value; }
+    // kWh a year rounded to the nearest whole number (halves to even). A
+    // figure beyond the 32-bit range reads 0 and the measure's check reports it.
+    int Kwh(double Value) const;
     int KwhSavings() { return GetKwhSavings(); }
     int RefConsumption() const { return GetRefConsumption(); }
     int OptConsumption() { return RefConsumption() - KwhSavings(); }
@@ -131,6 +136,11 @@ public:
     int NbErrors() const { return FErrorsList->Count(); }
 
     TOrvcmpEquipmentConnection GetConnection();
+    // The connection as GetConnection gives it, for figures computed on reading.
+    TOrvcmpEquipmentConnection CurrentConnection() const
+    {
+        return const_cast<TOrvcmpCustomMeasure*>(this)->GetConnection();
+    }
 
     bool GetEnabled() const override { return true; }
     // The position in the project's list + 1.
@@ -141,7 +151,8 @@ public:
 
     // Virtual operations, in their order.
     virtual void InitVar() {}
-    // The common checks; cached while the project is validated in this pass.
+    // The common checks, then the measure's own (CheckOwn) and the range of
+    // its consumptions; cached while the project is validated in this pass.
     virtual bool GetIsValid();
     virtual int GetKwhSavings();
     virtual int GetOptimizedConsumption() const { return FOptimizedConsumption; }
@@ -174,6 +185,18 @@ public:
     static const TOrvFieldTable<TOrvcmpCustomMeasure>& StoredFields();
 
 protected:
+    // The measure's own checks after the common ones, for a selected measure.
+    virtual void CheckOwn() {}
+    // Adds message no and makes the measure invalid.
+    void Fail(int no, const QStringList& values = {});
+    // Library value item `Item` of "M" + tag + Name ("MULT", "BASE"); -1 when absent.
+    double CostValue(const QString& Name, int Item = 0) const;
+    // The compressor measures CMP0 and CMP1, for the measures that follow them.
+    TOrvcmpCustomMeasure* Cmp0() const { return Sibling(TOrvcmpMeasureType::cmtNewCompressor); }
+    TOrvcmpCustomMeasure* Cmp1() const { return Sibling(TOrvcmpMeasureType::cmtNewCompressor75HP); }
+    bool Cmp0Selected() const { return SiblingSelected(TOrvcmpMeasureType::cmtNewCompressor); }
+    bool Cmp1Selected() const { return SiblingSelected(TOrvcmpMeasureType::cmtNewCompressor75HP); }
+
     // Whether the project has validated this pass, so the cached result stands.
     bool ProjectValidated() const;
     // The measure of a position of the project's list.
@@ -186,6 +209,8 @@ protected:
     double LibraryValue(const QString& Name) const;
 
     bool FIsValid = true;
+    mutable bool FOutOfRange = false;
+    bool FChecking = false;
 
 private:
     std::unique_ptr<TOrvCmpEquipmentNewItem> FEquipmentNew;

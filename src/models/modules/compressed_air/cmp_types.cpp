@@ -33,6 +33,11 @@ TOrvcmpEquipmentConnection CmpEquipmentConnectionFromOrdinal(int Ordinal)
     return static_cast<TOrvcmpEquipmentConnection>(Ordinal);
 }
 
+const std::array<const char16_t*, CmpAirValveDiameterCount> CmpAirValveDiameterCaptions = {u"1/8", u"1/4",
+                                                                                           u"3/8", u"1/2"};
+const std::array<double, CmpAirValveDiameterCount> CmpAirValveOrificeDiameters = {0.125, 0.25, 0.375, 0.5};
+const std::array<double, CmpAirValveDiameterCount> CmpAirValveAirPurges = {16, 63, 63, 63};
+
 // clang-format off
 const std::array<rTOrvcmpTypeMes, CmpMeasureTypeCount> CmpMeasureTypeTable = {{
     {u"CMP0",

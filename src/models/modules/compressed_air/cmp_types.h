@@ -60,6 +60,23 @@ private:
     unsigned FBits = 0;
 };
 
+// Orifice sizes of a solenoid drain. Ordinals are stored ("AVnVD").
+enum class TOrvcmpAirValveDiameter
+{
+    avd1_8,
+    avd1_4,
+    avd3_8,
+    avd1_2,
+};
+
+inline constexpr int CmpAirValveDiameterCount = 4;
+
+extern const std::array<const char16_t*, CmpAirValveDiameterCount> CmpAirValveDiameterCaptions;
+// Orifice diameter, inches.
+extern const std::array<double, CmpAirValveDiameterCount> CmpAirValveOrificeDiameters;
+// Air lost by one purge, cfm.
+extern const std::array<double, CmpAirValveDiameterCount> CmpAirValveAirPurges;
+
 // One row of the measure-type table.
 struct rTOrvcmpTypeMes
 {

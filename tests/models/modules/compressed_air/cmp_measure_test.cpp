@@ -14,7 +14,7 @@ TEST_F(CmpMeasures, TableTextsAndIdentity)
     EXPECT_EQ(cmp0->LongName(), "Texte 11 no 1 : Compresseur EFV > 200 hp");
     EXPECT_EQ(cmp0->TagIni(), "MESU1");
     EXPECT_TRUE(cmp0->Name().contains(QStringLiteral("remplacement d\u2019un ensemble")));
-    EXPECT_EQ(Project->Mes6()->RefScen(),
+    EXPECT_EQ(QString::fromUtf16(Project->Mes6()->TypeRow().refs),
               QStringLiteral("Scénario de référence - Réservoir d\u2019une capacité de"));
     EXPECT_EQ(Project->Mes6()->Name(),
               QStringLiteral("Augmenter la capacité de stockage d\u2019air comprimé"));
@@ -57,6 +57,10 @@ TEST_F(CmpMeasures, AnOfferedConnectionMustBeChosen)
     cmp2->SetSelected(true);
     cmp2->EquipmentNew().SetName(QStringLiteral("S1"));
     cmp2->EquipmentNew().SetFlow(100);
+    cmp2->SetPowerKw(2);
+    cmp2->SetNominalPowerKw(3);
+    cmp2->SetAverageFlow(50);
+    cmp2->SetRunningHours(1000);
     cmp2->SetConnection(cecToProposedKomp);  // offered only with CMP0 or CMP1
     Run();
     EXPECT_EQ(cmp2->StoredConnection(), cecUndefined);
@@ -77,6 +81,8 @@ TEST_F(CmpMeasures, TheSmallCompressorTakesTheDryersWithoutChoice)
         dryer->SetSelected(true);
         dryer->EquipmentNew().SetName(QStringLiteral("S1"));
         dryer->EquipmentNew().SetFlow(100);
+        dryer->SetPowerKw(2);
+        dryer->SetNominalPowerKw(3);
     }
     Run();
     for (TOrvcmpCustomMeasure* dryer : {static_cast<TOrvcmpCustomMeasure*>(Project->Mes3()),
@@ -151,6 +157,10 @@ TEST_F(CmpMeasures, KeptFlowAboveTheExistingFlow)
     cmp2->EquipmentsToKeep().AddItem(QStringLiteral("S2"), 0, 0, 1500);
     cmp2->EquipmentNew().SetName(QStringLiteral("S3"));
     cmp2->EquipmentNew().SetFlow(800);
+    cmp2->SetAverageFlow(500);
+    cmp2->SetRunningHours(4000);
+    cmp2->SetPowerKw(2);
+    cmp2->SetNominalPowerKw(3);
     Run();
     ASSERT_EQ(Numbers(cmp2->ErrorsList()), std::vector<int>({30011}));
     EXPECT_EQ(cmp2->ErrorsList().Strings(0), "1\u00a0500 cfm > 1\u00a0000 cfm");
@@ -173,6 +183,7 @@ TEST_F(CmpMeasures, WorkingPeriodsMustHoldHours)
     cmp1->SetSelected(true);
     cmp1->EquipmentNew().SetName(QStringLiteral("EFV"));
     cmp1->EquipmentNew().SetPhp(50);
+    cmp1->SetDischargePressure(100);
     Run();
     EXPECT_EQ(Numbers(cmp1->ErrorsList()), std::vector<int>({30020}));
     cmp1->Periods().GetItem(0)->SetNumberOfMonths(12);

@@ -162,14 +162,13 @@ TEST_F(CmpProject, KeysThisVersionDoesNotKnowAreSavedAgain)
 {
     const TStringList stored = Lines("[PROJ]\nTYPE=CMP\nID=ABCDEFGHIJ\n"
                                      "[AA]\nNF=200\nXNEW=abc\n"
-                                     "[MESU1]\nNB=10\nAF1=12.5\nCS1=18\nNAMEQU7=ancien\n"
+                                     "[MESU1]\nNB=10\nXCS1=18\nNAMEQU7=ancien\n"
                                      "[LATER]\nK=v\n");
     TOrvPmeCustomProject* restored = Main.AddProject(stored);
     TOrvMemIniFile written;
     written.SetStrings(restored->GetValues());
     EXPECT_EQ(written.ReadString("AA", "XNEW", QString()), "abc");
-    EXPECT_EQ(written.ReadString("MESU1", "AF1", QString()), "12.5");
-    EXPECT_EQ(written.ReadString("MESU1", "CS1", QString()), "18");
+    EXPECT_EQ(written.ReadString("MESU1", "XCS1", QString()), "18");
     EXPECT_EQ(written.ReadString("LATER", "K", QString()), "v");
     // Items of the lists are rewritten whole; a stale one is not carried over.
     EXPECT_FALSE(written.ValueExists("MESU1", "NAMEQU7"));
@@ -177,39 +176,51 @@ TEST_F(CmpProject, KeysThisVersionDoesNotKnowAreSavedAgain)
 
 TEST_F(CmpProject, SelectedValidMeasuresWithSavingsBecomeRecords)
 {
-    // CMP4 needs no audit: working periods and a named new equipment suffice.
-    auto* restored = static_cast<TOrvCmpProject*>(
-        Main.AddProject(Lines("[PROJ]\nTYPE=CMP\n"
-                              "[MESU5]\nSEL=Oui\nRCON=50000\nOCON=20000\nNAMEQN=Purgeurs A\nWP0M=12\nWP0S=1\n"
-                              "[MESU4]\nSEL=1\nRCON=9000\nOCON=9000\nNAMEEQN=Sécheur\n")));
+    // CMP4 on its own: 2400 h (one shift all year) at 19 kW per 100 cfm; ten
+    // 1/4" drains at 100 psi purging 6 s: 63 x 10 x 6 / 60 x 0.5 x 19 / 100 x 2400.
+    // CMP3 is selected but has nothing entered: no record.
+    auto* restored = static_cast<TOrvCmpProject*>(Main.AddProject(
+        Lines("[PROJ]\nTYPE=CMP\n"
+              "[MESU5]\nSEL=Oui\nNAMEQN=Purgeurs A\nWP0M=12\nWP0S=1\nAV0NB=10\nAV0OP=100\nAV0PT=6\nAV0VD=1\n"
+              "[MESU4]\nSEL=1\nNAMEEQN=Sécheur\n")));
     restored->Execute();
     ASSERT_EQ(restored->EEEmeasures().Count(), 1);
     const TOrvPmeEEEmeasure* record = restored->EEEmeasures().GetItem(0);
     EXPECT_EQ(record->Name(), "Purgeurs sans perte d'air");
     EXPECT_EQ(record->HalvekCode(), "SCO0003");
-    EXPECT_EQ(record->KwhSavings(), 30000);
-    EXPECT_EQ(record->ReferenceConsumption(), 50000);
-    EXPECT_EQ(record->OptimizedConsumption(), 20000);
-    EXPECT_EQ(record->ReferenceConsumption2(), 50000);
-    EXPECT_DOUBLE_EQ(record->Costs(), 100);
+    EXPECT_EQ(record->KwhSavings(), 14364);
+    EXPECT_EQ(record->ReferenceConsumption(), 45600);
+    EXPECT_EQ(record->OptimizedConsumption(), 31236);
+    EXPECT_EQ(record->ReferenceConsumption2(), 45600);
+    EXPECT_DOUBLE_EQ(record->Costs(), 200);  // M5BASE item 1, once for the line
     EXPECT_EQ(record->Info().Equipment(), "Purgeur: Purgeurs A");
 }
 
 TEST_F(CmpProject, StorageRecordNamesTheKeptReservoirs)
 {
+    // On a 200 cfm compressor, one period of 100 cfm for 1000 h (50 % load):
+    // 200 gal now (ratio 1: row 1, 30.4), 750 gal proposed (3.75, capped at 3:
+    // row 3, 27.075).
     auto* restored = static_cast<TOrvCmpProject*>(
         Main.AddProject(Lines("[PROJ]\nTYPE=CMP\n"
-                              "[MESU6]\nSEL=1\nCONN=3\nRCON=1000\nOCON=400\nNBEQK=2\nNAMEQK1=R1\nCAPEQK1="
-                              "500\nNAMEQK2=R2\nCAPEQK2=250\n")));
+                              "[MESU6]\nSEL=1\nCONN=3\nCFM=200\nPWR=10\nNB=1\nAF1=100\nRH1=1000\n"
+                              "NBEQU=1\nNAMEQU1=R0\nCAPEQU1=200\n"
+                              "NBEQK=2\nNAMEQK1=R1\nCAPEQK1=500\nNAMEQK2=R2\nCAPEQK2=250\n")));
     restored->Execute();
-    ASSERT_EQ(restored->EEEmeasures().Count(), 1);
-    EXPECT_EQ(restored->EEEmeasures().GetItem(0)->Info().Equipment(), "Réservoir: R1; R2");
+    ASSERT_EQ(restored->EEEmeasures().Count(), 1) << restored->ListErrors().Text().toStdString();
+    const TOrvPmeEEEmeasure* record = restored->EEEmeasures().GetItem(0);
+    EXPECT_EQ(record->ReferenceConsumption(), 30400);
+    EXPECT_EQ(record->OptimizedConsumption(), 27075);
+    EXPECT_EQ(record->KwhSavings(), 3325);
+    EXPECT_DOUBLE_EQ(record->Costs(), 6750);  // 1 $ x 750 gal + 6000
+    EXPECT_EQ(record->Info().Equipment(), "Réservoir: R1; R2");
 }
 
 TEST_F(CmpProject, ErrorLinesAndTreeNameTheirOwners)
 {
     Project->AirAudit().SetNominalFlow(200);
     Project->Mes1()->SetSelected(true);  // needs the audit, which has no pressure
+    Project->Mes1()->SetDischargePressure(100);
     Run();
     EXPECT_FALSE(Project->IsValid());
     // Audit: 30003 (its later checks stop there); CMP0: 30099 and its unnamed new compressor.
@@ -241,22 +252,24 @@ TEST_F(CmpProject, ErrorLinesAndTreeNameTheirOwners)
 
 TEST_F(CmpProject, AidCostsAreTheSelectedMeasuresCosts)
 {
-    Project->Mes3()->SetSelected(true);  // M3BASE 3000
-    Project->Mes5()->SetSelected(true);  // M5BASE 100
+    Project->Mes3()->SetSelected(true);  // M3BASE 3000, no dryer flow
+    Project->Mes5()->SetSelected(true);  // a line of 1/4" drains: M5BASE item 1, 200
+    Project->Mes5()->Valves().GetItem(0)->SetNumberOf(4);
+    Project->Mes5()->Valves().GetItem(0)->SetDiameter(TOrvcmpAirValveDiameter::avd1_4);
     // Not selected: its 6000 do not count.
-    EXPECT_DOUBLE_EQ(Project->FinancialAid()->GetCostsByType(0), 3100);
+    EXPECT_DOUBLE_EQ(Project->FinancialAid()->GetCostsByType(0), 3200);
     EXPECT_DOUBLE_EQ(Project->FinancialAid()->GetCostsByType(1), 0);
-    EXPECT_DOUBLE_EQ(Project->FinancialAid()->Costs(), 3100);
+    EXPECT_DOUBLE_EQ(Project->FinancialAid()->Costs(), 3200);
 }
 
 TEST_F(CmpProject, LockedProjectKeepsItsStoredCosts)
 {
-    Project->Mes5()->SetSelected(true);
+    Project->Mes3()->SetSelected(true);
     Project->FinancialAid()->SetCostsByType(0, 777);  // as a stored text leaves it
     Main.SetLocked(true);
     EXPECT_DOUBLE_EQ(Project->FinancialAid()->GetCostsByType(0), 777);
     Main.SetLocked(false);
-    EXPECT_DOUBLE_EQ(Project->FinancialAid()->GetCostsByType(0), 100);
+    EXPECT_DOUBLE_EQ(Project->FinancialAid()->GetCostsByType(0), 3000);
 }
 
 TEST(CmpProjectLibrary, MissingValuesAreConfigurationErrorsAndStopTheFigures)

@@ -38,13 +38,13 @@ TEST(CmpStoredFields, MeasureBase)
 {
     using TTable = TOrvFieldTable<TOrvcmpCustomMeasure>;
     const TTable& table = TOrvcmpCustomMeasure::StoredFields();
-    TOrvcmpMeasure5 sourceMeasure(nullptr);
-    TOrvcmpMeasure5 freshMeasure(nullptr);
+    TOrvcmpMeasure3 sourceMeasure(nullptr);
+    TOrvcmpMeasure3 freshMeasure(nullptr);
     TOrvcmpCustomMeasure& source = sourceMeasure;
     TOrvcmpCustomMeasure& fresh = freshMeasure;
     test_support::SetDistinctFields(table, source);
-    // A connection is one of the enumerators; the distinct number is none.
-    source.SetConnection(TOrvcmpEquipmentConnection::cecToSystemFixKomp);
+    // A connection is one the measure offers; the distinct number is none.
+    source.SetConnection(TOrvcmpEquipmentConnection::cecToExistingFixKomp);
     TOrvMemIniFile values;
     table.Write(source, values, QStringLiteral("MESU5"));
     table.Read(fresh, values, QStringLiteral("MESU5"));
@@ -53,7 +53,7 @@ TEST(CmpStoredFields, MeasureBase)
         EXPECT_TRUE(values.ValueExists(QStringLiteral("MESU5"), row.Key));
         EXPECT_EQ(row.Get(fresh), row.Get(source));
     }
-    EXPECT_EQ(fresh.StoredConnection(), TOrvcmpEquipmentConnection::cecToSystemFixKomp);
+    EXPECT_EQ(fresh.StoredConnection(), TOrvcmpEquipmentConnection::cecToExistingFixKomp);
     EXPECT_TRUE(fresh.Selected());
 }
 
