@@ -180,12 +180,10 @@ bool ScanTime(TScanner& scanner, TDateTime& value, const TFormatSettings& settin
         if (scanner.OneOf(timeSeparators)) {
             if (!scanner.Number(second, digits))
                 return false;
-            if (scanner.OneOf(decimalSeparators)) {
-                if (!scanner.Number(millisecond, digits) || digits > 3)
-                    return false;
-                for (; digits < 3; ++digits)
-                    millisecond *= 10;
-            }
+            // The field after the seconds counts milliseconds, as "z"
+            // writes them: ".5", ".05" and ".005" are all 5 ms.
+            if (scanner.OneOf(decimalSeparators) && (!scanner.Number(millisecond, digits) || digits > 3))
+                return false;
         }
     }
     if (half < 0)

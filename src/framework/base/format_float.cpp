@@ -165,6 +165,10 @@ void TSectionWriter::SplitDigits(const TDecimal& decimal)
     FInteger.erase(0, std::min(FInteger.find_first_not_of('0'), FInteger.size()));
     if (int(FInteger.size()) < FPlaceholders.MinInteger)
         FInteger.insert(0, std::size_t(FPlaceholders.MinInteger) - FInteger.size(), '0');
+    // A scientific form always shows a digit before its exponent: zero is
+    // "0E+000", never "E+000".
+    if (FPlaceholders.Scientific && FPlaceholders.Integer > 0 && FInteger.empty())
+        FInteger.push_back('0');
     for (int i = 0; i < FPlaceholders.Decimal; ++i)
         FDecimals += digitAt(integerDigits + i + shift);
     while (int(FDecimals.size()) > FPlaceholders.MinDecimal && FDecimals.back() == '0')

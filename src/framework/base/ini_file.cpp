@@ -247,7 +247,9 @@ void TIniFile::WriteBool(const QString& section, const QString& name, bool value
 
 bool TIniFile::SectionExists(const QString& section) const
 {
-    return FindSection(section) != nullptr;
+    // A head alone does not count: callers ask whether data was stored.
+    const Section* found = FindSection(section);
+    return found && !found->Keys.isEmpty();
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& name) const

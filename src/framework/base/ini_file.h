@@ -56,6 +56,8 @@ public:
                   bool fallback) const;  // "0" false, other integers true
     void WriteBool(const QString& section, const QString& name, bool value);  // "1" / "0"
 
+    // Whether the section holds at least one key; a section with only its
+    // head, comments or blank lines does not exist.
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& name) const;
     QStringList ReadSections() const;                             // each name once, first spelling

@@ -161,6 +161,21 @@ TEST(TIniFile, NamesWrittenTwiceAreFoundAgainByTheSameName)
     }
 }
 
+TEST(TIniFile, ASectionExistsOnlyWithAKey)
+{
+    TIniFile ini;
+    ini.SetText("[Head only]\r\n[Comments]\r\n; note\r\n\r\n[Keys]\r\nA=1\r\n[Empty value]\r\nB=\r\n");
+    EXPECT_FALSE(ini.SectionExists("Head only"));
+    EXPECT_FALSE(ini.SectionExists("Comments"));
+    EXPECT_TRUE(ini.SectionExists("keys"));
+    EXPECT_TRUE(ini.SectionExists("Empty value"));
+    EXPECT_FALSE(ini.SectionExists("Missing"));
+    ini.WriteString("Head only", "C", "3");
+    EXPECT_TRUE(ini.SectionExists("Head only"));
+    ini.DeleteKey("Keys", "A");
+    EXPECT_FALSE(ini.SectionExists("Keys"));
+}
+
 TEST(TIniFile, ListsSectionsAndKeysOnceEach)
 {
     const TIniFile ini = Sample();
