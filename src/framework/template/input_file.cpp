@@ -365,6 +365,23 @@ QString TOrvCustomInputFile::AddSection(const QString& SectionName, bool Trimm)
 
 TStringList TOrvCustomInputFile::AddSectionSL(const QString& SectionName, bool Trimm)
 {
+    if (PP.Depth() > 0)
+        return ExpandSectionSL(SectionName, Trimm);
+    // An expansion stopped half-way leaves nothing of itself in the output,
+    // the sections it added once included.
+    const int outputBefore = ListInput.Count();
+    try {
+        PP.SetSectionName(SectionName);
+        return ExpandSectionSL(SectionName, Trimm);
+    } catch (const ETemplateExpansionError&) {
+        while (ListInput.Count() > outputBefore)
+            ListInput.Delete(ListInput.Count() - 1);
+        throw;
+    }
+}
+
+TStringList TOrvCustomInputFile::ExpandSectionSL(const QString& SectionName, bool Trimm)
+{
     RecordSection(SectionName);
     const QString name = FPrefixSection + SectionName;
     TLibrarySectionIndex::TRange range;

@@ -93,8 +93,13 @@ public:
     // SectionName and appends its lines; returns them, each followed by CR LF.
     // Without Trimm every run of blank lines becomes one blank line; with it
     // blank lines between the first and the last line are deleted.
+    // Expanding a section raises ETemplateExpansionError, and adds nothing to
+    // the output, when its sections load each other without end or it
+    // passes the expansion budget.
     QString AddSection(const QString& SectionName, bool Trimm);
     TStringList AddSectionSL(const QString& SectionName, bool Trimm);
+    const TExpansionBudget& ExpansionBudget() const { return PP.Budget(); }
+    void SetExpansionBudget(const TExpansionBudget& value) { PP.SetBudget(value); }
     QString AddSectionTrim(const QString& SectionName) { return AddSection(SectionName, true); }
     void addSectionOnce(const QString& SectionName);
     void addSectionCond(const QString& SectionName, bool LoadOnce);
@@ -178,6 +183,7 @@ private:
     void TagAddOutputLine(const QString& line) override;
 
     void RecordSection(const QString& SectionName);
+    TStringList ExpandSectionSL(const QString& SectionName, bool Trimm);
     // Splits expanded pieces (joined by CR LF) into lines, drops empty and
     // blank lines as AddStringSL says and appends the rest to the output.
     TStringList AddOutput(const QStringList& pieces, int TrimMode);

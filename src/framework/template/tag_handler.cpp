@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -56,7 +57,7 @@ public:
     {
         if (++FDepth > TTagHandler::MaxExpansionDepth) {
             --FDepth;
-            throw EOrvException(
+            throw ETemplateExpansionError(
                 QStringLiteral("Expansion interrompue : plus de %1 niveaux de balises imbriquées "
                                "(une section s'inclut-elle elle-même ?).")
                     .arg(TTagHandler::MaxExpansionDepth));
@@ -125,12 +126,19 @@ QString TTagHandler::Expand(const QString& text)
 void TTagHandler::ExpandInto(TTagText& out, QStringView text)
 {
     const TDepthGuard guard(FDepth);
+    StartBudget();
+    Spend(text.size(), 0);
     TTagScanner::ExpandInto(out, text, *this, FStripParamQuotes);
 }
 
 void TTagHandler::ExpandLines(std::span<const QString* const> lines, QStringList& pieces)
 {
     const TDepthGuard guard(FDepth);
+    StartBudget();
+    qint64 characters = 0;
+    for (const QString* line : lines)
+        characters += line->size();
+    Spend(characters, 0);
     TLineFeed feed(*this, lines);
     size_t i = 0;
     while (i < lines.size()) {
@@ -148,6 +156,39 @@ void TTagHandler::ExpandLines(std::span<const QString* const> lines, QStringList
         pieces.append(out.ToString());
         i = feed.Next();
     }
+}
+
+void TTagHandler::StartBudget()
+{
+    if (FDepth != 1)
+        return;
+    FCharacters = 0;
+    FSteps = 0;
+    FSection = std::exchange(FNextSection, QString());
+    FInnerSection.clear();
+}
+
+void TTagHandler::Spend(qint64 characters, qint64 steps)
+{
+    FCharacters += characters;
+    FSteps += steps;
+    if (FCharacters <= FBudget.MaxCharacters && FSteps <= FBudget.MaxSteps)
+        return;
+    const QString& section = FSection.isEmpty() ? FInnerSection : FSection;
+    const QString what = section.isEmpty() ? QStringLiteral("L'expansion du texte")
+                                           : QStringLiteral("L'expansion de la section « %1 »").arg(section);
+    const QString limit = FCharacters > FBudget.MaxCharacters
+                              ? QStringLiteral("%1 caractères lus et produits").arg(FBudget.MaxCharacters)
+                              : QStringLiteral("%1 balises traitées").arg(FBudget.MaxSteps);
+    throw ETemplateExpansionError(what + QStringLiteral(" est arrêtée : elle dépasse la limite de ") + limit +
+                                  QStringLiteral(" (des sections se chargent-elles les unes les autres en "
+                                                 "boucle ?). Rien n'est écrit."));
+}
+
+void TTagHandler::Reply(TTagText& out, const QString& value)
+{
+    Spend(value.size(), 0);
+    out += value;
 }
 
 const QString* TTagHandler::FindValue(QStringView name) const
@@ -192,12 +233,13 @@ QString TTagHandler::DoTag(const QString& tagString, const QStringList& tagParam
 
 void TTagHandler::OnTag(TTagText& out, QStringView tagString, TParams tagParams)
 {
+    Spend(0, 1);
     if (tagParams.size() == 1 && (tagString == u"{" || tagParams[0].startsWith(u'{'))) {
         TNameBuffer joined;
         Append(joined, tagString);
         Append(joined, tagParams[0]);
         if (const QString* value = FindValue(View(joined))) {
-            out += *value;
+            Reply(out, *value);
         } else {
             out += View(joined);
             out += kUnresolved;
@@ -210,7 +252,7 @@ void TTagHandler::OnTag(TTagText& out, QStringView tagString, TParams tagParams)
         return;
     }
     if (const QString* value = FindValue(tagString)) {
-        out += *value;
+        Reply(out, *value);
         return;
     }
     RunCommand(out, TagCommandOf(tagString), tagString, tagParams);
@@ -257,7 +299,10 @@ std::optional<bool> TTagHandler::ConditionTerm(QStringView tagString, QStringVie
 
 void TTagHandler::ExpandSection(TTagText& out, QStringView name, bool withPrefix)
 {
-    const QString text = FOwner->TagSectionText(name.toString(), withPrefix);
+    const QString section = name.toString();
+    const QString text = FOwner->TagSectionText(section, withPrefix);
+    if (FInnerSection.isEmpty())
+        FInnerSection = section;
     ExpandInto(out, text);
 }
 
@@ -288,7 +333,7 @@ void TTagHandler::RunCommand(TTagText& out, TTagCommand command, QStringView tag
     };
     auto appendValueOf = [&](QStringView name) {
         if (const QString* found = FindValue(name))
-            out += *found;
+            Reply(out, *found);
     };
 
     switch (command) {

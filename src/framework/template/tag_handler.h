@@ -51,6 +51,29 @@ public:
     virtual void TagAddOutputLine(const QString& line) = 0;
 };
 
+// An expansion stopped before its end: sections that include each other
+// without end, or an expansion past its budget.
+class ETemplateExpansionError : public EOrvException
+{
+public:
+    using EOrvException::EOrvException;
+};
+
+// How much one expansion (one text or section given to the handler, with
+// everything it loads) may do. Sections that load each other over and over
+// (each loading the next one twice) stay far below the depth limit while
+// their work doubles at every level: without a budget they would run for
+// ever or fill the memory. The defaults stand well above any real engine
+// input.
+struct TExpansionBudget
+{
+    // Characters scanned plus characters of values put into the output:
+    // what the expansion reads and writes (128 M characters: 256 MB).
+    qint64 MaxCharacters = 128LL * 1024 * 1024;
+    // Tags answered.
+    qint64 MaxSteps = 20'000'000;
+};
+
 // Expands template texts: scans them (TTagScanner) and answers each tag.
 //
 // With a library owner it runs the full language: value lookup with "{}"
@@ -75,8 +98,8 @@ public:
     void SetStripParamQuotes(bool value) { FStripParamQuotes = value; }
 
     // The text with every tag replaced by its reply. Raises ETagDecodeError
-    // on a bad "%" escape and EOrvException when sections include each
-    // other without end.
+    // on a bad "%" escape and ETemplateExpansionError when sections include
+    // each other without end or the expansion passes its budget.
     QString Expand(const QString& text);
     // The same, appended to out.
     void ExpandInto(TTagText& out, QStringView text);
@@ -95,6 +118,14 @@ public:
 
     static constexpr int MaxExpansionDepth = 100;
 
+    const TExpansionBudget& Budget() const { return FBudget; }
+    void SetBudget(const TExpansionBudget& value) { FBudget = value; }
+    // The section whose expansion starts next, named by the error of an
+    // expansion past its budget.
+    void SetSectionName(const QString& value) { FNextSection = value; }
+    // How many expansions are running (0 between two).
+    int Depth() const { return FDepth; }
+
 private:
     using TParams = std::span<const QStringView>;
 
@@ -105,9 +136,21 @@ private:
     std::optional<bool> ConditionTerm(QStringView tagString, QStringView term);
     void RunCommand(TTagText& out, TTagCommand command, QStringView tagString, TParams p);
     void ExpandSection(TTagText& out, QStringView name, bool withPrefix);
+    // Starts the count of an outermost expansion.
+    void StartBudget();
+    // Counts work against the budget; raises ETemplateExpansionError past it.
+    void Spend(qint64 characters, qint64 steps);
+    // A value put into the output, counted.
+    void Reply(TTagText& out, const QString& value);
 
     TTagValueList& FValues;
     ITagLibraryOwner* FOwner;
     int FDepth = 0;
     bool FStripParamQuotes = true;
+    TExpansionBudget FBudget;
+    qint64 FCharacters = 0;
+    qint64 FSteps = 0;
+    QString FNextSection;
+    QString FSection;       // the outermost section of the running expansion
+    QString FInnerSection;  // the section loaded last, when none was named
 };
