@@ -15,6 +15,19 @@ namespace
 {
 const QString PipeName = QStringLiteral("KESTOPipeServer");
 
+// A listening server with one client accepted; the client's socket.
+int ConnectClient(TKestoLogPipeServer& server)
+{
+    if (!server.Listen(PipeName))
+        return -1;
+    const int client = detail::ConnectSeqPacket(QFile::encodeName(KestoPipePath(PipeName)), false);
+    if (client >= 0 && !server.Accept(1000)) {
+        close(client);
+        return -1;
+    }
+    return client;
+}
+
 TEST(LogPipeServer, MakesAPrivateFolderAndRemovesItsSocketAtTheEnd)
 {
     TTestPipeFolder folder;
@@ -68,10 +81,8 @@ TEST(LogPipeServer, ReceivesWholeMessagesAndNoticesTheClientLeaving)
 {
     TTestPipeFolder folder;
     TKestoLogPipeServer server;
-    ASSERT_TRUE(server.Listen(PipeName));
-    const int client = detail::ConnectSeqPacket(QFile::encodeName(KestoPipePath(PipeName)), false);
+    const int client = ConnectClient(server);
     ASSERT_GE(client, 0);
-    ASSERT_TRUE(server.Accept(1000));
     ASSERT_EQ(send(client, "abc", 3, 0), 3);
     ASSERT_EQ(send(client, "defgh", 5, 0), 5);
     close(client);
@@ -89,10 +100,8 @@ TEST(LogPipeServer, AnEmptyMessageIsHandedOnAndTheConnectionKept)
 {
     TTestPipeFolder folder;
     TKestoLogPipeServer server;
-    ASSERT_TRUE(server.Listen(PipeName));
-    const int client = detail::ConnectSeqPacket(QFile::encodeName(KestoPipePath(PipeName)), false);
+    const int client = ConnectClient(server);
     ASSERT_GE(client, 0);
-    ASSERT_TRUE(server.Accept(1000));
     ASSERT_EQ(send(client, "", 0, 0), 0);
 
     QByteArray message("left over");
