@@ -669,6 +669,18 @@ void TOrvEclZone::LoadVar(QStringList& Warnings)
         FScenarioList->SetValuesFromScen({FLumiBefore->DBtypeID(), FLumiBefore->DBcategID(), ActionID(),
                                           FLumiAfter->DBtypeID(), FLumiAfter->DBcategID()});
     FPeriods->LoadVar();
+    // A number of shifts the hours table does not know is refused: the
+    // period then has no shift, and the zone is incomplete until one is given.
+    for (TOrvPmeWorkingPeriod* period : *FPeriods) {
+        const int shifts = period->NumberOfShifts();
+        if (shifts < 0 || shifts > EclMaxShifts) {
+            period->SetNumberOfShifts(0);
+            Warnings.append(QStringLiteral("Zone « %1 », %2 : %3 quarts de travail refusés (de 0 à %4).")
+                                .arg(FName, period->Name())
+                                .arg(shifts)
+                                .arg(EclMaxShifts));
+        }
+    }
     FLumiBefore->LoadVar(FSLvar, Warnings);
     FLumiAfter->LoadVar(FSLvar, Warnings);
     FMeasures->LoadVar(FSLvar);

@@ -303,6 +303,8 @@ TEST_F(LightingProjectTest, StoredValuesOutsideTheirTablesAreBroughtBack)
             line = QStringLiteral("OMDHIL=9");
         if (line.startsWith(QLatin1String("TYPE=")))
             line = QStringLiteral("TYPE=intérieure");
+        if (line.startsWith(QLatin1String("WP0S=")))
+            line = QStringLiteral("WP0S=9");
     }
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("BENC=")); });
     TStringList text;
@@ -314,8 +316,12 @@ TEST_F(LightingProjectTest, StoredValuesOutsideTheirTablesAreBroughtBack)
     EXPECT_EQ(first->TypeOf(), TOrveclZoneType::ecztInterior);
     EXPECT_EQ(first->LumiAfter().UtilisationFactorIndex(), EclUtilisationFactorCount - 1);
     EXPECT_EQ(first->Measures().FindByType(ecomDH)->IndexList(), -1);
-    ASSERT_EQ(restored.LoadWarnings().size(), 1);
-    EXPECT_TRUE(restored.LoadWarnings().first().contains("20")) << restored.LoadWarnings().first().toStdString();
+    EXPECT_EQ(first->Periods().GetItem(0)->NumberOfShifts(), 0);
+    EXPECT_EQ(first->Status(), TOrveclZoneStatusType::eczsIncomplete);
+    ASSERT_EQ(restored.LoadWarnings().size(), 2) << restored.LoadWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(restored.LoadWarnings().at(0).contains("9 quarts"))
+        << restored.LoadWarnings().at(0).toStdString();
+    EXPECT_TRUE(restored.LoadWarnings().at(1).contains("20")) << restored.LoadWarnings().at(1).toStdString();
 }
 
 TEST_F(LightingProjectTest, ALumensErrorIsAnErrorUntilJustified)
