@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <typeinfo>
 
 namespace
 {
@@ -336,6 +337,16 @@ TXMLNode* TXMLDocument::DocumentElement()
 {
     const pugi::xml_node root = FDocument->document_element();
     return root ? Wrap(root.internal_object()) : nullptr;
+}
+
+TXMLNode* TXMLDocument::DocumentElementWith(TXMLNodeFactory factory, QStringView tag)
+{
+    FRootFactory = factory;
+    TXMLNode* root = EnsureDocumentElement(tag);
+    const std::unique_ptr<TXMLNode> sample = factory ? factory() : std::make_unique<TXMLNode>();
+    if (typeid(*root) != typeid(*sample))
+        root = RebindDocumentElement();
+    return root;
 }
 
 TXMLNode* TXMLDocument::EnsureDocumentElement(QStringView tag)

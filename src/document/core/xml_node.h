@@ -201,6 +201,9 @@ public:
             root = RebindDocumentElement();
         return TXMLNode::As<T>(root);
     }
+    // The same with the class that `factory` makes, for callers that are
+    // given the root's class at run time.
+    TXMLNode* DocumentElementWith(TXMLNodeFactory factory, QStringView tag);
 
     // Frees the wrappers of deleted elements. Run it when no handler can
     // be running (at idle, on close).

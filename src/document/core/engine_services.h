@@ -1,0 +1,156 @@
+#pragma once
+
+#include "framework/base/orv_types.h"
+#include "framework/base/sim_types.h"
+#include "framework/localization/static_declaration.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <initializer_list>
+#include <memory>
+
+class QIODevice;
+
+// What the document and the controller use of the simulation side (the
+// engine project, its libraries and its reference data). The simulation
+// subsystems install their implementation; until then the null services
+// answer, and every lookup of theirs fails with -1.
+
+// The rules of a simulation project, in their stored order.
+enum class TOrvRuleType
+{
+    rtUndefined,
+    rtGistol,
+    rtGistol2,
+    rtDovra,
+    rtOrvnc,
+    rtDovraAS,
+    rtDovraCL,
+    rtFile,
+    rtOrvnecb,
+};
+
+// A set of rule types stored as 16 bits, bit n for rule type n.
+class TOrvRuleTypes
+{
+public:
+    constexpr TOrvRuleTypes() = default;
+    constexpr TOrvRuleTypes(std::initializer_list<TOrvRuleType> items)
+    {
+        for (TOrvRuleType item : items)
+            Include(item);
+    }
+    constexpr bool Contains(TOrvRuleType item) const { return (FBits & Bit(item)) != 0; }
+    constexpr void Include(TOrvRuleType item) { FBits = quint16(FBits | Bit(item)); }
+    constexpr quint16 Bits() const { return FBits; }
+    friend constexpr bool operator==(TOrvRuleTypes, TOrvRuleTypes) = default;
+
+private:
+    static constexpr quint16 Bit(TOrvRuleType item) { return quint16(1u << static_cast<int>(item)); }
+    quint16 FBits = 0;
+};
+
+// The three global input files of the simulation model that a library
+// text is loaded into.
+enum class TOrvEngineLibrary
+{
+    elDOE2Input,
+    elVariables,
+    elRates,
+};
+
+// A building space of the engine project; its class belongs to the
+// simulation model.
+class TOrvCustomBuildingSpace;
+
+// Reference values of the simulation side. Enumerations of the simulation
+// model travel as their ordinals.
+namespace OrvReference
+{
+constexpr int pvQuebec = 5;        // province
+constexpr int chsElectricity = 1;  // main heating source
+constexpr int rTypeIII = 3;        // roof type
+}  // namespace OrvReference
+
+class IOrvEngineServices
+{
+public:
+    virtual ~IOrvEngineServices() = default;
+
+    // Frees the engine project and makes a new one.
+    virtual void MakeProject(TOrvProjectType ProjectType, TOrvRuleTypes RuleTypes) = 0;
+    virtual bool HasProject() const = 0;
+    // Loads a library text (whole file or stream) into a global input file.
+    virtual void LoadLibrary(TOrvEngineLibrary Library, QIODevice& Text) = 0;
+    // The edition whose libraries are resources of the installation.
+    virtual void LoadResourceLibraries() = 0;
+    // Initializes the project's variables and stores its folders.
+    virtual void InitVar() = 0;
+    virtual void SetEngineFolder(TOrvCalculationType Calculation, const QString& Folder) = 0;
+    virtual QString EngineFolder(TOrvCalculationType Calculation) const = 0;
+    virtual void SetLibraryFolder(const QString& Folder) = 0;
+    // New spaces of the reference and proposed buildings of the project's
+    // rtGistol2 rule (DOE-2 calculation), each naming the other; none
+    // without a simulation model.
+    virtual TOrvCustomBuildingSpace* NewSpace(TOrvBuildingKind Building) = 0;
+    virtual void LinkSpaces(TOrvCustomBuildingSpace* Reference, TOrvCustomBuildingSpace* Proposed) = 0;
+
+    // Reference data of the engine project; -1 when the lookup fails.
+    virtual int GetQuebecRegion(int ReferenceCity) const = 0;
+    virtual double GetRoofIsolation(int Province, int Region, int MainSource, int RoofType) const = 0;
+    virtual double GetWallIsolation(int Province, int Region, int MainSource) const = 0;
+    virtual double GetDefaultHeatingSystemEfficiency(TOrvProjectType TypeOfProject,
+                                                     TOrvHeatingSource Source) const = 0;
+    virtual double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const = 0;
+    virtual double GetGlassConductance(int GlassType, int FrameKind) const = 0;
+    virtual double GetGlassCars(int GlassType, int FrameKind) const = 0;
+    virtual double GetRecoverySystemEfficiency(int RecoveryKind) const = 0;
+    virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
+                                                    double Power) const = 0;
+};
+
+// Stands in until the simulation subsystems exist: it remembers folders and
+// kinds, loads nothing, makes no spaces and fails every lookup with -1.
+class TOrvNullEngineServices : public IOrvEngineServices
+{
+public:
+    void MakeProject(TOrvProjectType ProjectType, TOrvRuleTypes RuleTypes) override;
+    bool HasProject() const override { return FHasProject; }
+    void LoadLibrary(TOrvEngineLibrary, QIODevice&) override {}
+    void LoadResourceLibraries() override {}
+    void InitVar() override {}
+    void SetEngineFolder(TOrvCalculationType Calculation, const QString& Folder) override;
+    QString EngineFolder(TOrvCalculationType Calculation) const override;
+    void SetLibraryFolder(const QString& Folder) override { FLibraryFolder = Folder; }
+    const QString& LibraryFolder() const { return FLibraryFolder; }
+    TOrvCustomBuildingSpace* NewSpace(TOrvBuildingKind) override { return nullptr; }
+    void LinkSpaces(TOrvCustomBuildingSpace*, TOrvCustomBuildingSpace*) override {}
+    TOrvProjectType ProjectType() const { return FProjectType; }
+    TOrvRuleTypes RuleTypes() const { return FRuleTypes; }
+
+    int GetQuebecRegion(int) const override { return -1; }
+    double GetRoofIsolation(int, int, int, int) const override { return -1; }
+    double GetWallIsolation(int, int, int) const override { return -1; }
+    double GetDefaultHeatingSystemEfficiency(TOrvProjectType, TOrvHeatingSource) const override { return -1; }
+    double GetOutsideSurfaceThermTransFactor(int, int) const override { return -1; }
+    double GetGlassConductance(int, int) const override { return -1; }
+    double GetGlassCars(int, int) const override { return -1; }
+    double GetRecoverySystemEfficiency(int) const override { return -1; }
+    double GetComputedExteriorLightingPower(int, int, double, double) const override { return -1; }
+
+private:
+    bool FHasProject = false;
+    TOrvProjectType FProjectType = TOrvProjectType::ptUndefined;
+    TOrvRuleTypes FRuleTypes;
+    QString FEngineFolders[4];
+    QString FLibraryFolder;
+};
+
+// Makes the engine services of one controller: the null ones until the
+// simulation subsystems install theirs.
+using TOrvEngineServicesFactory = std::unique_ptr<IOrvEngineServices> (*)();
+TOrvEngineServicesFactory EngineServicesFactory();
+// nullptr restores the null services.
+void SetEngineServicesFactory(TOrvEngineServicesFactory factory);
+std::unique_ptr<IOrvEngineServices> NewEngineServices();
