@@ -1,6 +1,10 @@
 #include "support/process_state.h"
 
+#include "document/controller/nuv_application.h"
+#include "document/core/control_parameters.h"
 #include "document/core/document_dialogs.h"
+#include "document/core/document_host.h"
+#include "document/core/engine_services.h"
 #include "document/core/locked_files.h"
 #include "document/core/project_file_codec.h"
 #include "framework/app/dialog_backend.h"
@@ -191,6 +195,20 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { SetInputQueryBackend(nullptr); }},
         {"locked files", [] { return Number(OrvLockedFiles().Count()) + " held"; },
          [] { OrvLockedFiles().Clear(); }},
+        {"control parameters",
+         [] {
+             const TOrvNuvControlParameters& p = NuvControlParameters();
+             return Address(InstalledNuvControlParameters()) + ", root " + Address(p.XMLProjet()) +
+                    ", kinds " + Number(static_cast<int>(p.ProjectKind())) +
+                    Number(static_cast<int>(p.BuildingKind())) + ", displaying " +
+                    Number(p.DisplayingDataCount());
+         },
+         [] { ResetNuvControlParameters(); }},
+        {"engine services factory",
+         [] { return Address(reinterpret_cast<const void*>(EngineServicesFactory())); },
+         [] { SetEngineServicesFactory(nullptr); }},
+        {"application controller", [] { return Address(NuvApplication()); }, [] { FreeNuvApplication(); }},
+        {"document host", [] { return Address(OrvDocumentHost()); }, [] { SetOrvDocumentHost(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
     };

@@ -1,0 +1,91 @@
+// The one test that reads the installation files of data/: they must be
+// complete and consistent enough for the program to start on them.
+#include "document/controller/nuv_application.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString DataFolder()
+{
+    return QDir::cleanPath(QStringLiteral(ORV_TEST_FIXTURES "/../../data")) + u'/';
+}
+
+TEST(InstallationDataTest, TheProgramStartsOnTheInstallationFiles)
+{
+    TOrvNuvApplication app({DataFolder(), {}, "data-check.INI"});
+    ASSERT_TRUE(app.Initialize(&TXMLNodeFactoryOf<TXMLNode>, TOrvFlavour::flNuv, {}));
+    ASSERT_NE(app.XMLValidation(), nullptr);
+    EXPECT_EQ(app.TemplateRoot()->FindChildNode(u"Version")->Text(), "2.1");
+
+    // The lists the document classes ask for by name.
+    for (const char* name : {"WeatherData",
+                             "WeatherRegions",
+                             "BldgOrientation",
+                             "NameGender",
+                             "ProjectTarif",
+                             "PrescRespTitle",
+                             "DistributionNetwork",
+                             "DHWEnergy",
+                             "ExtLightingType",
+                             "ZonesBasementWallIsolation",
+                             "ZonesSlabOnGradeIsolation",
+                             "ZonesWindowType",
+                             "ZonesRoofType",
+                             "ZonesWindowsMountType",
+                             "HeatPumpsType",
+                             "GeoType",
+                             "CoolingTowerType",
+                             "ProjectPhase",
+                             "SimToolUsed",
+                             "ProjectClass",
+                             "PEBCProjectType"})
+        EXPECT_NE(app.GetListByName(name), nullptr) << name;
+    for (int id : {3701, 3708})
+        EXPECT_GE(app.GetListByName("BldgOrientation")->IndexOfID(id), 0);
+    for (int id : {4051, 4052, 4053})
+        EXPECT_GE(app.GetListByName("WeatherRegions")->IndexOfID(id), 0);
+    EXPECT_GE(app.GetListByName("WeatherData")->IndexOfID(1), 0);
+    EXPECT_GE(app.GetListByName("DHWEnergy")->IndexOfID(1001), 0);
+
+    // A hint for every message number that the module models raise.
+    for (int number : {30000, 30002, 30003, 30004, 30005, 30006, 30010, 30011, 30020, 30030, 30031, 30099})
+        EXPECT_TRUE(app.Hints()->GetByID(number, QStringList{}).has_value()) << number;
+}
+
+TEST(InstallationDataTest, EveryListIsConsistent)
+{
+    QFile file(DataFolder() + "Vocation.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TXMLDocument document;
+    document.LoadFromBytes(file.readAll());
+    TXMLNode* lists = document.DocumentElement()->FindChildNode(u"Ressources")->FindChildNode(u"Lists");
+    int count = 0;
+    for (TXMLNode* list : lists->ChildElements()) {
+        const QString name = list->FindChildNode(u"Name")->Text();
+        QList<int> ids;
+        for (TXMLNode* data : list->ChildElements())
+            if (data->LocalName() == u"ListData")
+                ids.append(data->FindChildNode(u"ID")->Text().toInt());
+        for (TXMLNode* data : list->ChildElements()) {
+            if (data->LocalName() != u"ListData")
+                continue;
+            const int id = data->FindChildNode(u"ID")->Text().toInt();
+            EXPECT_LT(id, 1 << 21) << name.toStdString();
+            const TXMLNode* replaced = data->FindChildNode(u"ReplacedByID");
+            if (replaced && !replaced->Text().isEmpty()) {
+                EXPECT_NE(replaced->Text().trimmed(), "0") << name.toStdString() << " " << id;
+                EXPECT_TRUE(ids.contains(replaced->Text().toInt())) << name.toStdString() << " " << id;
+            }
+        }
+        EXPECT_TRUE(ids.contains(list->FindChildNode(u"DefaultID")->Text().toInt())) << name.toStdString();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace
