@@ -323,7 +323,14 @@ TOrvPmeModelClasses CmpModelClasses()
     return classes;
 }
 
-void RegisterCmpModel()
+void InstallCompressedAirModel()
 {
+    CmpLibrary();
     SetPmeModelClasses(TOrvPmeProjectType::pptCompression, CmpModelClasses());
+}
+
+void UninstallCompressedAirModel()
+{
+    SetPmeModelClasses(TOrvPmeProjectType::pptCompression, {});
+    PmeLibrary().SetPartReader(TOrvPmeProjectType::pptCompression, nullptr);
 }

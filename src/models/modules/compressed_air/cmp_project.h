@@ -24,8 +24,11 @@ QString CmpString(int n);
 
 // The compressed-air project and aid classes for the main project's factory.
 TOrvPmeModelClasses CmpModelClasses();
-// Makes the factory create compressed-air projects for "CMP" (start-up).
-void RegisterCmpModel();
+// Makes the factory create compressed-air projects for "CMP" and has the
+// module library read and check its compressed-air part (start-up).
+void InstallCompressedAirModel();
+// Undoes InstallCompressedAirModel (for tests).
+void UninstallCompressedAirModel();
 
 // The compressed-air module project: an audit of the existing system and six
 // measures, with the specific-power model and the pressure correction that

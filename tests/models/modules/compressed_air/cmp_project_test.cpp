@@ -1,5 +1,6 @@
 #include "models/modules/compressed_air/cmp_project.h"
 
+#include "framework/model/var_list.h"
 #include "framework/template/mem_ini_file.h"
 #include "models/modules/compressed_air/cmp_financial_aid.h"
 #include "models/modules/compressed_air/cmp_test_support.h"
@@ -58,6 +59,34 @@ TEST_F(CmpProject, VersionIsFixedUnlessLocked)
     Main.SetLocked(true);
     EXPECT_EQ(Project->VersionNumber(), "104");
     Main.SetLocked(false);
+}
+
+TEST(CmpProjectInstall, TheInstalledModelIsMadeForCmpTexts)
+{
+    TUserFormatSettingsScope french{FrenchUserFormatSettings()};
+    InstallCompressedAirModel();
+    PmeLibrary().InitLib(TestLibraryFile());
+    {
+        TOrvPmeMainProject main;
+        EXPECT_NE(dynamic_cast<TOrvCmpProject*>(main.AddProject(Lines("[PROJ]\nTYPE=CMP\n"))), nullptr);
+    }
+    UninstallCompressedAirModel();
+    EXPECT_EQ(PmeModelClasses(TOrvPmeProjectType::pptCompression), nullptr);
+    PmeLibrary().Clear();
+}
+
+TEST_F(CmpProject, ListingShowsTheModel)
+{
+    FillAudit();
+    Project->Mes1()->SetSelected(true);
+    Run();
+    TOrvvarList listing;
+    Project->Vlist(listing);
+    const QString text = listing.Text();
+    for (const char* line :
+         {"NominalPressure=100.0000", "PressureAjustmentRatio=0.0050", ">NominalFlow=200.0000",
+          "TotalHours=5000", "LongName=Audit d'air (AA)", "TagIni=MESU1", "NbActives=1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
 }
 
 TEST_F(CmpProject, FactoryMakesTheModelAndItsAidForStoredTexts)
