@@ -1,0 +1,98 @@
+#pragma once
+
+#include "models/modules/refrigeration/rfg_object.h"
+
+// The equipment of a refrigeration project: each class sets up its link
+// lists and its measures; the project's typed lists create them.
+
+// A zone or process: served by one evaporator per link, attached to the
+// project item, reaching compressors through its evaporators.
+class TOrvrfgZone : public TOrvrfgObject
+{
+public:
+    explicit TOrvrfgZone(TOrvrfgObjects* cObjects);
+    // A zone is never linked by default: the evaporators look for zones.
+    TOrvrfgObject* LinkDisponible() override { return nullptr; }
+};
+
+class TOrvrfgEvaporateur : public TOrvrfgObject
+{
+public:
+    explicit TOrvrfgEvaporateur(TOrvrfgObjects* cObjects);
+};
+
+// A compressor: condensers shared by every compressor of a group, the
+// evaporators it serves and, through them, the zones.
+class TOrvrfgCompresseur : public TOrvrfgObject
+{
+public:
+    explicit TOrvrfgCompresseur(TOrvrfgObjects* cObjects);
+
+    // The zone attribution lines as the stored text holds them.
+    TStringList& Attributions() { return FAttributions; }
+    const TStringList& Attributions() const { return FAttributions; }
+    // Reconciles the attributions with the zones served.
+    virtual void UpdateAttributions() {}
+
+private:
+    TStringList FAttributions;
+};
+
+class TOrvrfgCondenseur : public TOrvrfgObject
+{
+public:
+    explicit TOrvrfgCondenseur(TOrvrfgObjects* cObjects);
+};
+
+// ---------------------------------------------------------------------------
+// The project's typed lists.
+
+class TOrvrfgProjectItems : public TOrvrfgObjects
+{
+public:
+    explicit TOrvrfgProjectItems(TOrvrfgObjectsList* cComponents);
+    QString GetTagName() const override { return TagNameSingle(); }
+
+protected:
+    std::unique_ptr<TOrvrfgObject> CreateObject() override;
+};
+
+class TOrvrfgZones : public TOrvrfgObjects
+{
+public:
+    explicit TOrvrfgZones(TOrvrfgObjectsList* cComponents);
+
+protected:
+    std::unique_ptr<TOrvrfgObject> CreateObject() override;
+};
+
+class TOrvrfgEvaporateurs : public TOrvrfgObjects
+{
+public:
+    explicit TOrvrfgEvaporateurs(TOrvrfgObjectsList* cComponents);
+
+protected:
+    std::unique_ptr<TOrvrfgObject> CreateObject() override;
+};
+
+class TOrvrfgCompresseurs : public TOrvrfgObjects
+{
+public:
+    explicit TOrvrfgCompresseurs(TOrvrfgObjectsList* cComponents);
+
+    TOrvrfgCompresseur* GetItem(int Index) const override;
+    // Every compressor reconciles its attributions with the zones it serves.
+    void UpdateAttributions();
+
+protected:
+    std::unique_ptr<TOrvrfgObject> CreateObject() override;
+};
+
+class TOrvrfgCondenseurs : public TOrvrfgObjects
+{
+public:
+    explicit TOrvrfgCondenseurs(TOrvrfgObjectsList* cComponents);
+
+protected:
+    std::unique_ptr<TOrvrfgObject> CreateObject() override;
+};

@@ -1,0 +1,389 @@
+#pragma once
+
+#include "framework/base/string_list.h"
+#include "framework/model/orv_object.h"
+#include "framework/model/var_list.h"
+#include "models/modules/base/msg_validation_list.h"
+#include "models/modules/refrigeration/rfg_types.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TOrvrfgObject;
+class TOrvrfgObjects;
+class TOrvrfgObjectsList;
+class TOrvrfgMesure;
+class TOrvrfgMesures;
+class TOrvrfgProject;
+class TOrvrfgVarList;
+
+// The numbered messages of one refrigeration object (none for the lists of
+// the requisites and of the aid).
+class TOrvrfgMsgValidationList : public TOrvPmeMsgValidationList
+{
+public:
+    TOrvrfgMsgValidationList(TOrvPmeCustomProject* cProject, TOrvrfgObject* cOwnerObject)
+        : TOrvPmeMsgValidationList(cProject), FOwnerObject(cOwnerObject)
+    {
+    }
+    TOrvrfgObject* OwnerObject() const { return FOwnerObject; }
+
+private:
+    TOrvrfgObject* FOwnerObject = nullptr;
+};
+
+// A component of a refrigeration project: identity, names, stored
+// key=value lines, checks, the link lists that make the components a graph
+// and the measures it carries.
+class TOrvrfgObject : public TOrvObjectOfList
+{
+public:
+    // Objects: the typed list that owns the object (none for a free
+    // object); OwnerObject: the component a measure belongs to.
+    TOrvrfgObject(TOrvrfgObjects* cObjects, TOrvrfgObject* cOwnerObject);
+    ~TOrvrfgObject() override;
+
+    // --- identity and stored values
+    TOrvrfgObjects* Objects() const { return FObjects; }
+    TOrvrfgProject* Project() const { return FProject; }
+    TOrvrfgObject* OwnerObject() const { return FOwnerObject; }
+    TOrvrfgComponentType TypeOf() const;
+    const QString& XmlID() const { return FXmlID; }
+    void SetXmlID(const QString& Value) { FXmlID = Value; }
+    QString Name() const { return GetName(); }
+    QString Desc() const { return GetDesc(); }
+    int NumberOf() const { return GetNumberOf(); }
+    void SetNumberOf(int Value) { FNumberOf = Value; }
+    QString Manufacturier() const { return GetManufacturier(); }
+    void SetManufacturier(const QString& Value) { FManufacturier = Value; }
+    QString NoModele() const { return GetNoModele(); }
+    void SetNoModele(const QString& Value) { FNoModele = Value; }
+    double FacteurUtilisation() const { return FFacteurUtilisation; }
+    void SetFacteurUtilisation(double Value) { FFacteurUtilisation = Value; }
+    double Consommation() const { return GetConsommation(); }
+    void SetConsommation(double Value) { FConsommation = Value; }
+    bool Editing() const { return FEditing; }
+    void SetEditing(bool Value) { FEditing = Value; }
+    TOrvvarList& SLvar() { return FSLvar; }
+    const TOrvvarList& SLvar() const { return FSLvar; }
+    // The lines the stored text keeps for the object: its own lines, then
+    // the lines it was read with whose keys it does not write (values of a
+    // newer program, inputs of measures it does not compute yet), so that
+    // saving again loses nothing.
+    TStringList StoredLines() const;
+
+    // --- lists
+    TOrvrfgMesures& Mesures() const { return *FMesures; }
+    TOrvrfgObjectsList& LinkObjects() const { return *FLinkObjects; }
+    TOrvrfgObjects& SecLinkObjects() const { return *FSecLinkObjects; }
+    TOrvrfgMsgValidationList& ErrorsList() const { return *FErrorsList; }
+    TOrvrfgMsgValidationList& EnabledList() const { return *FEnabledList; }
+    TStringList& ListErrors() { return FListErrors; }
+    // The xml ids of the partners in primary link lists 0 and 1, for storage.
+    TStringList& LinkIDs(int Index);
+
+    // --- state
+    bool IsChecked() const { return FIsChecked; }
+    void SetChecked(bool Value) { SetIsChecked(Value); }
+    bool IsValid() const { return GetIsValid(); }
+    bool IsEnabled() const { return GetIsEnabled(); }
+    bool IsActive() const { return GetIsActive(); }
+    bool IsActiveAndValid() const { return GetIsActiveAndValid(); }
+    // Not active, enabled, and the main project not locked: may still be chosen.
+    bool IsDisponible() const;
+    bool IsConnected() const;
+    int NbErrors() const { return GetNbErrors(); }
+    int NbErrorsOfObject() const { return GetNbErrorsOfObject(); }
+    TOrvrfgObject* ObjectAV() const;  // previous object of the typed list
+    TOrvrfgObject* ObjectAP() const;  // next object of the typed list
+
+    // --- names
+    QString TagName() const { return GetTagName(); }
+    QString TagSuff() const { return GetTagSuff(); }
+    QString LongName() const { return GetLongName(); }
+    QString InfoName() const { return GetInfoName(); }
+    // The name, cut to 15 characters and "..." when longer.
+    QString ShortName() const;
+    QString TVname() const { return GetTVname(); }
+    double Puissance() const { return GetPuissance(); }
+    double HrsFonctAn() const { return GetHrsFonctAn(); }
+
+    // --- diagram values
+    double DrawXofs() const { return FDrawXofs; }
+    double DrawYofs() const { return FDrawYofs; }
+    void SetDrawOfs(int Index, double Value);
+    void ResetDrawOfs();
+    QPoint DrawPos() const { return FDrawPos; }
+    void SetDrawPos(QPoint Value) { FDrawPos = Value; }
+    int DrawIdxImg() const { return GetDrawIdxImg(); }
+    QString DrawText() const { return GetDrawText(); }
+
+    // --- links
+    // Creates a view list of the partner type with that link kind, primary
+    // flag and owner, and appends it to Lists.
+    void AddLinkObject(TOrvrfgComponentType TypeOf, TOrvrfgLinkType LinkType, bool Primary,
+                       TOrvrfgObjectsList& Lists, TOrvrfgObject* Owner);
+    // The secondary list: partners reached through the intermediate type.
+    void SetSecLinks(TOrvrfgComponentType Intermediate, TOrvrfgComponentType Secondary);
+    // The link list of that partner type; none when the object has none.
+    TOrvrfgObjects* LinkList(TOrvrfgComponentType TypeOf) const;
+    // State true links under the rules of the link kind; false unlinks.
+    void Link(TOrvrfgObject* Partner, bool State);
+    void Unlink(TOrvrfgObject* Partner);
+    // Every link but the measure links, unless the main project is locked.
+    void UnlinkAll();
+    bool CanLink(const TOrvrfgObject* Partner) const;
+    TOrvrfgMesure* GetMesure(TOrvrfgTypeMesure Kind, int Index) const;
+    bool HasLinkOfType(TOrvrfgComponentType TypeOf) const;
+    int IndexOfLink(const TOrvrfgObject* Object) const;
+    int IndexOfSecLink(const TOrvrfgObject* Object) const;
+    bool HasLinkListOfType(TOrvrfgComponentType TypeOf) const;
+    bool HasPrimaryLinks(int Index) const;
+    TOrvrfgComponentType GetPrimaryLinkType(int Index) const;
+    // Refills primary link id list Index (0 or 1) from link list Index.
+    TStringList& GetLinkIDs(int Index);
+
+    // Mutual link of A and B with the secondary links it implies.
+    static int LinkTo(TOrvrfgObject* A, TOrvrfgObject* B);
+    static void CrossLink(const std::vector<TOrvrfgObject*>& X, const std::vector<TOrvrfgObject*>& Y);
+    // Drops A's secondary partners reached through B alone.
+    static void UnlinkSecondary(TOrvrfgObject* A, TOrvrfgObject* B);
+
+    // --- TOrvObjectOfList
+    QString GetTag() const override { return RfgTag(TypeOf()); }
+    int GetRefNo() const override;
+    void Execute() override {}
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
+
+    // --- virtual operations, in their order
+    virtual QPoint GetDrawPos() const { return FDrawPos; }
+    virtual int GetDrawIdxImg() const;
+    virtual QString GetDrawText() const { return GetName(); }
+    virtual bool GetIsValid() const;
+    virtual QString GetTagName() const { return RfgCaption(TypeOf()); }
+    virtual QString GetTagSuff() const;
+    virtual int GetNumberOf() const { return FNumberOf; }
+    virtual int GetNbErrorsOfObject() const { return FErrorsList->Count(); }
+    virtual int GetNbErrors() const;
+    virtual QString GetTVname() const { return GetName(); }
+    virtual QString GetDesc() const { return FDesc; }
+    virtual QString GetName() const { return FName; }
+    virtual double GetPuissance() const { return 0; }
+    virtual double GetHrsFonctAn() const { return 0; }
+    virtual double GetConsommation() const;
+    virtual bool GetIsActive() const { return FIsChecked; }
+    virtual bool GetIsEnabled() const { return FEnabledList->Count() == 0; }
+    virtual bool GetIsActiveAndValid() const { return GetIsActive() && GetIsValid(); }
+    virtual QString GetManufacturier() const { return FManufacturier; }
+    virtual QString GetNoModele() const { return FNoModele; }
+    virtual QString GetLongName() const { return GetTagSuff() + QStringLiteral(" : ") + GetName(); }
+    virtual QString GetInfoName() const { return GetName(); }
+    virtual QString GetLinkCaption(int Index) const;
+    virtual const TStringList& GetDrawInfoText(int Period);
+    virtual QString GetLinkText(const TOrvrfgObject* Partner, int Period) const;
+    virtual void SetName(const QString& Value) { FName = Value; }
+    virtual void SetDesc(const QString& Value) { FDesc = Value; }
+    virtual void SetIsChecked(bool Value) { FIsChecked = Value; }
+    virtual void InitVar();
+    virtual void ResetDrawPos() { FDrawPos = QPoint(); }
+    virtual void InitLinks();
+    virtual void AddWarnings() {}
+    virtual void CreateMesures();
+    virtual void RemoveMesures();
+    virtual void ErrList(TOrvrfgVarList& List);
+    virtual void ExecuteErrors();
+    virtual void LoadVar();
+    virtual void SaveVar();
+    virtual void Assign(const TOrvrfgObject& Source);
+    virtual TOrvrfgObject* LinkDisponible();
+    // One line per object of the project's list of the link list's partner
+    // type, with its state in States.
+    virtual TStringList GetListeLinks(int Index, aTOrvrfgLinkState& States) const;
+    virtual bool GetPrimaryLinksInvalid(TOrvrfgComponentType TypeOf, double Value1, double Value2,
+                                        QString& Message) const;
+
+protected:
+    // The main project is locked (a submitted application).
+    bool MainLocked() const;
+    // The project's use factor of the type ("FU" of its library values, %).
+    static double LibUseFactor(TOrvrfgComponentType TypeOf);
+    // Adds message no with its parameters to the error list.
+    void AddError(int no, const QStringList& Parameters = {}) const;
+
+    QString FDesc;
+    QString FName;
+    int FNumberOf = 1;
+    bool FIsChecked = true;
+
+private:
+    void LinkSecondaries(TOrvrfgObject* B);
+
+    QString FXmlID;
+    TOrvrfgObjects* FObjects = nullptr;
+    std::unique_ptr<TOrvrfgObjectsList> FLinkObjects;
+    std::unique_ptr<TOrvrfgObjects> FSecLinkObjects;
+    TOrvrfgObject* FOwnerObject = nullptr;
+    std::unique_ptr<TOrvrfgMsgValidationList> FErrorsList;
+    std::unique_ptr<TOrvrfgMsgValidationList> FEnabledList;
+    bool FEditing = false;
+    TOrvrfgProject* FProject = nullptr;
+    double FFacteurUtilisation = 0;
+    TOrvvarList FSLvar;
+    TStringList FLoadedLines;
+    double FConsommation = 0;
+    QString FManufacturier;
+    QString FNoModele;
+    std::array<TStringList, 2> FLinkIDs;
+    std::unique_ptr<TOrvrfgMesures> FMesures;
+    double FDrawXofs = 0;
+    double FDrawYofs = 0;
+    QPoint FDrawPos;
+    TStringList FDrawInfoText;
+    TStringList FListErrors;
+};
+
+// A list of refrigeration objects of one component type. The project's
+// typed lists own their objects; link lists, secondary lists and the
+// objects' own measure lists only refer to objects owned elsewhere. The
+// kind is fixed at construction.
+class TOrvrfgObjects : public TOrvObjectList
+{
+public:
+    enum class TOwnership
+    {
+        Owning,
+        View,
+    };
+
+    TOrvrfgObjects(TOrvrfgObjectsList* cComponents, TOrvrfgComponentType cTypeOf, TOwnership cOwnership);
+    ~TOrvrfgObjects() override;
+
+    TOrvrfgObjectsList* Components() const { return FComponents; }
+    TOrvrfgProject* GetProject() const;
+    TOrvrfgComponentType TypeOf() const { return FTypeOf; }
+    TOrvrfgComponentType TypeOf2() const { return FTypeOf2; }
+    void SetTypeOf(TOrvrfgComponentType Value) { FTypeOf = Value; }
+    void SetTypeOf2(TOrvrfgComponentType Value) { FTypeOf2 = Value; }
+    TOrvrfgLinkType TypeOfLink() const { return FTypeOfLink; }
+    void SetTypeOfLink(TOrvrfgLinkType Value) { FTypeOfLink = Value; }
+    bool IsPrimaryLink() const { return FIsPrimaryLink; }
+    void SetIsPrimaryLink(bool Value) { FIsPrimaryLink = Value; }
+    // The object that owns this link list; none for the project's lists.
+    TOrvrfgObject* Obj() const { return FObj; }
+    void SetObj(TOrvrfgObject* Value) { FObj = Value; }
+    int DrawOrder() const { return FDrawOrder; }
+    void SetDrawOrder(int Value) { FDrawOrder = Value; }
+    int DrawListNo() const { return FDrawListNo; }
+    void SetDrawListNo(int Value) { FDrawListNo = Value; }
+    int FmtListe() const { return FFmtListe; }
+    void SetFmtListe(int Value) { FFmtListe = Value; }
+
+    TOrvrfgObject* GetItem(int Index) const override;
+    TOrvrfgObject* First() const { return Count() > 0 ? GetItem(0) : nullptr; }
+    bool Contains(const TOrvrfgObject* Object) const { return IndexOf(Object) >= 0; }
+    // A view list only: appends the object (once).
+    void AddLink(TOrvrfgObject* Object);
+    // A view list only: takes the object out of the list.
+    void RemoveLink(TOrvrfgObject* Object);
+    // An owning list only: appends the object and takes it over.
+    TOrvrfgObject* Adopt(std::unique_ptr<TOrvrfgObject> Object);
+
+    bool IDExists(const QString& id) const { return FindByID(id) >= 0; }
+    // Position of the object whose xml id is id (letter case counts), -1 when none.
+    int FindByID(const QString& id) const;
+    TOrvrfgObject* GetObject(const QString& id) const;
+    TStringList GetListIDs() const;
+    QString GetIDs() const;  // the ids joined with ","
+    TStringList GetInfoNames() const;
+    void InitVar();
+    void InitLinks();
+    void ResetDrawOfs();
+
+    int NbErrors() const;
+    bool IsValid() const { return GetIsValid(); }
+    QString TagName() const { return GetTagName(); }
+    QString TagNameSingle() const { return RfgCaption(FTypeOf); }
+    double Puissance() const { return GetPuissance(); }
+    double Consommation() const { return GetConsommation(); }
+
+    QString GetTag() const override { return RfgTag(FTypeOf); }
+    int GetNbActives() const override;
+    bool GetEnabled() const override;
+    // Every object, active or not.
+    void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+
+    // The list's error node with the nodes of its objects that have errors.
+    virtual void ErrList(TOrvrfgVarList& List);
+    virtual void LoadVar();
+    virtual void SaveVar();
+    // Every object evaluated; true when all are valid.
+    virtual bool GetIsValid() const;
+    virtual QString GetTagName() const { return RfgPluralCaption(FTypeOf); }
+    virtual double GetConsommation() const;
+    virtual double GetPuissance() const;
+    // Creates an object of the list's class with that xml id (owning lists).
+    virtual TOrvrfgObject* AddObject(const QString& id);
+    // Takes the object's measures and links away, then frees it; false when
+    // it is not in the list.
+    virtual bool RemoveObject(TOrvrfgObject* Object);
+
+protected:
+    // The object of the list's class; none for lists that do not create.
+    virtual std::unique_ptr<TOrvrfgObject> CreateObject();
+
+private:
+    TOrvrfgObjectsList* FComponents = nullptr;
+    TOrvrfgComponentType FTypeOf;
+    TOrvrfgLinkType FTypeOfLink = TOrvrfgLinkType::rltIndefini;
+    TOrvrfgComponentType FTypeOf2;
+    TOrvrfgObject* FObj = nullptr;
+    int FDrawOrder = -1;
+    bool FIsPrimaryLink = false;
+    int FDrawListNo = 0;
+    int FFmtListe = 0;
+};
+
+// The lists of a project (its six typed lists) or of one object (its link
+// lists). Owns the lists, not necessarily their objects.
+class TOrvrfgObjectsList : public TOrvObjectListList
+{
+public:
+    TOrvrfgObjectsList(TOrvrfgProject* cProject, TOrvrfgObject* cObj);
+
+    TOrvrfgProject* Project() const { return FProject; }
+    TOrvrfgObject* Obj() const { return FObj; }
+    QString TagName() const { return QStringLiteral("Refrigeration"); }
+
+    TOrvrfgObjects* GetItem(int Index) const override;
+    TOrvrfgObjects* AddList(std::unique_ptr<TOrvrfgObjects> List);
+    // The first list of that component type; none when absent.
+    TOrvrfgObjects* GetListByType(TOrvrfgComponentType TypeOf) const;
+    bool RemoveObject(TOrvrfgObject* Object);
+    bool RemoveObject(const QString& XmlID);
+    // First match over the lists in order; none when no object has that id.
+    TOrvrfgObject* FindObjectFromID(const QString& id) const;
+    void InitLinks();
+    void InitVar();
+    void Clear();  // empties every list
+    void ErrList(TOrvrfgVarList& List);
+    int NbErrors() const;
+    // Active objects of every list but the project items.
+    int NbItems() const;
+
+    void Execute() override;
+    int GetNbActives() const override;
+    void Vlist(TOrvvarList& sl) override;
+    void LoadVar();
+    void SaveVar();
+    bool GetIsValid() const;
+
+private:
+    TOrvrfgProject* FProject = nullptr;
+    TOrvrfgObject* FObj = nullptr;
+};

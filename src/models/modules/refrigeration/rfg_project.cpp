@@ -1,0 +1,589 @@
+#include "models/modules/refrigeration/rfg_project.h"
+
+#include "framework/base/number_format.h"
+#include "framework/base/short_codes.h"
+#include "models/modules/base/main_project.h"
+#include "models/modules/base/module_models.h"
+#include "models/modules/base/module_text.h"
+#include "models/modules/base/pme_library.h"
+#include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_var_list.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+using enum TOrvrfgComponentType;
+using TOwnership = TOrvrfgObjects::TOwnership;
+
+const QString kGraf = QStringLiteral("GRAF");
+
+struct TDrawOptionKey
+{
+    const char* Key;
+    TOrvrfgDrawOption Option;
+};
+constexpr TDrawOptionKey kDrawOptionKeys[] = {{"GDNA", TOrvrfgDrawOption::doNames},
+                                              {"GDME", TOrvrfgDrawOption::doMesu},
+                                              {"GDLA", TOrvrfgDrawOption::doLinkALL},
+                                              {"GDLS", TOrvrfgDrawOption::doLinkSec},
+                                              {"GDIN", TOrvrfgDrawOption::doInfo}};
+
+// Sections that the model writes whole on every save: the index, the
+// object sections of every component tag, and the base's measure records.
+bool IsModelSection(const QString& Section)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(XIND|X?(PROJ|ZONE|EVAP|COMP|COND|MESU|IND)\\d+(\\.ATTRB)?|MES\\d+)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(Section).hasMatch();
+}
+
+// Diagram offsets as the file number settings write them; a value above
+// 999 is read as 0.
+QString OffsetText(double Value)
+{
+    return FloatToStr(Value, gFileFormatSettings);
+}
+
+double ReadOffset(const TIniFile& Values, const QString& Section, const QString& Key)
+{
+    const double value = StrToFloatDef(Values.ReadString(Section, Key, QString()), 0, gFileFormatSettings);
+    return value > 999 ? 0 : value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TOrvrfgSummaryTree::TNode TOrvrfgSummaryTree::AddChild(TNode Parent, const QString& Text, int Data,
+                                                       TOrvrfgObject* Object)
+{
+    FItems.push_back(TItem{Parent, Text, Data, Object});
+    return static_cast<TNode>(FItems.size()) - 1;
+}
+
+std::vector<TOrvrfgSummaryTree::TNode> TOrvrfgSummaryTree::Children(TNode Parent) const
+{
+    std::vector<TNode> children;
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[static_cast<std::size_t>(i)].Parent == Parent)
+            children.push_back(i);
+    return children;
+}
+
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<TOrvPmeCustomProject> NewRefrigerationProject()
+{
+    return std::make_unique<TOrvrfgProject>();
+}
+
+TOrvrfgProject::TOrvrfgProject() : FComponents(std::make_unique<TOrvrfgObjectsList>(this, nullptr))
+{
+    TOrvrfgObjectsList* components = FComponents.get();
+    FProjectItems = static_cast<TOrvrfgProjectItems*>(
+        components->AddList(std::make_unique<TOrvrfgProjectItems>(components)));
+    FZones = static_cast<TOrvrfgZones*>(components->AddList(std::make_unique<TOrvrfgZones>(components)));
+    FEvaporateurs = static_cast<TOrvrfgEvaporateurs*>(
+        components->AddList(std::make_unique<TOrvrfgEvaporateurs>(components)));
+    FCompresseurs = static_cast<TOrvrfgCompresseurs*>(
+        components->AddList(std::make_unique<TOrvrfgCompresseurs>(components)));
+    FCondenseurs = static_cast<TOrvrfgCondenseurs*>(
+        components->AddList(std::make_unique<TOrvrfgCondenseurs>(components)));
+    FMesures = static_cast<TOrvrfgMesures*>(components->AddList(std::make_unique<TOrvrfgMesures>(
+        components, TOrvrfgMesuresListType::rmltGeneric, TOwnership::Owning)));
+    ResetDrawValues();
+    EEEmeasures().SetDuplicateMes(false);
+}
+
+TOrvrfgProject::~TOrvrfgProject()
+{
+    FComponents->Clear();
+}
+
+TOrvrfgProjectItem* TOrvrfgProject::Info() const
+{
+    return static_cast<TOrvrfgProjectItem*>(FProjectItems->First());
+}
+
+bool TOrvrfgProject::UnitesSI() const
+{
+    return MainProject() && MainProject()->UnitesSI();
+}
+
+bool TOrvrfgProject::IsNewInstallation() const
+{
+    return Info() && Info()->TypeOfProj() == TOrvProjectType::ptNewConstruction;
+}
+
+void TOrvrfgProject::SetIsV3(bool Value)
+{
+    if (FIsV3 == Value)
+        return;
+    FIsV3 = Value;
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        if (list == FMesures)
+            continue;
+        for (int i = 0; i < list->Count(); ++i) {
+            TOrvrfgObject* object = list->GetItem(i);
+            for (int m = object->Mesures().Count() - 1; m >= 0; --m) {
+                TOrvrfgMesure* measure = object->Mesures().GetItem(m);
+                if (FIsV3 && !RfgMeasureRow(measure->TypeOfMes()).EnabledV3)
+                    FMesures->RemoveObject(measure);
+                else
+                    measure->UpdateEnabMes();
+            }
+            object->CreateMesures();
+        }
+    }
+}
+
+void TOrvrfgProject::ResetDrawValues()
+{
+    FDrawOrig = QPoint();
+    FDrawDXY = 32;
+    FDrawOptions = TOrvrfgDrawOptions{TOrvrfgDrawOption::doNames};
+    FDrawNoPeriod = -1;
+}
+
+QString TOrvrfgProject::NewCode(const TStringList& Ids) const
+{
+    return MainProject() ? MainProject()->NewCode(Ids) : NewUniqueCode(&Ids);
+}
+
+TOrvrfgObject* TOrvrfgProject::NewObject(TOrvrfgComponentType TypeOf)
+{
+    TOrvrfgObjects* list = FComponents->GetListByType(TypeOf);
+    if (!list)
+        return nullptr;
+    TOrvrfgObject* object = list->AddObject(NewCode(list->GetListIDs()));
+    if (!object)
+        return nullptr;
+    object->SetName(FormatRfgKey(TypeOf, 2, list->Count() - 1));
+    object->SetDesc(object->Name());
+    InitVar();
+    return object;
+}
+
+void TOrvrfgProject::Clear(bool cDraw)
+{
+    if (cDraw)
+        ResetDrawValues();
+    FComponents->Clear();
+}
+
+void TOrvrfgProject::InitLinks()
+{
+    FComponents->InitLinks();
+}
+
+double TOrvrfgProject::GetPolyValue(double Efficiency, double Power) const
+{
+    if (Efficiency != 0 && !FIsV3)
+        return Efficiency / 100;
+    // Long double: the percentage is cut after its first decimal, and a
+    // value such as 849.27 must not come out one step lower.
+    const long double p = Power;
+    long double s = 0;
+    s += 0.47L * std::pow(p, 0.0L);
+    s += -0.003L * std::pow(p, 1.0L);
+    s += 84.46L * std::pow(p, 0.022L);
+    return static_cast<double>(std::trunc(s * 10) / 10 / 100);
+}
+
+QString TOrvrfgProject::GetIDrefrigerant(TOrvrfgIDrefrigerant Id)
+{
+    if (Id == TOrvrfgIDrefrigerant::rrIndefini)
+        return CaptionOf(RfgUndefinedRefrigerantCaption, 0);
+    if (Id == TOrvrfgIDrefrigerant::rrAutre)
+        return CaptionOf(RfgOtherRefrigerantCaption, 0);
+    return RfgRefrigerantName(Id);
+}
+
+void TOrvrfgProject::ErrList(TOrvrfgVarList& List)
+{
+    List.Clear();
+    FComponents->ErrList(List);
+}
+
+void TOrvrfgProject::SommaireMesures(TOrvrfgSummaryTree& Tree)
+{
+    Tree.Clear();
+    const auto root = Tree.AddChild(TOrvrfgSummaryTree::NoNode, FMesures->TagName());
+    std::array<TOrvrfgSummaryTree::TNode, 3> groups{};
+    for (int g = 0; g < 3; ++g)
+        groups[static_cast<std::size_t>(g)] = Tree.AddChild(root, RfgCaptionLine(rctMesure, 21 + g));
+    for (int i = 0; i < FMesures->Count(); ++i) {
+        TOrvrfgMesure* measure = FMesures->GetItem(i);
+        const int listKind = static_cast<int>(measure->TypeOfMesList());
+        if (listKind < 2 || listKind > 4 || !measure->IsActiveAndValid())
+            continue;
+        const auto group = groups[static_cast<std::size_t>(listKind - 2)];
+        const QString text = measure->LongNameTypeMes();
+        TOrvrfgSummaryTree::TNode kindNode = TOrvrfgSummaryTree::NoNode;
+        for (auto child : Tree.Children(group))
+            if (Tree.Item(child).Text == text)
+                kindNode = child;
+        if (kindNode == TOrvrfgSummaryTree::NoNode)
+            kindNode = Tree.AddChild(group, text, -1);
+        else
+            Tree.Item(kindNode).Data -= 1;
+        TOrvrfgObject* owner = measure->OwnerObject();
+        Tree.AddChild(kindNode, owner ? owner->LongName() : QString(), 0, owner);
+    }
+    const auto withCount = [&Tree](TOrvrfgSummaryTree::TNode node, int count) {
+        Tree.Item(node).Text += QStringLiteral("   [") + QString::number(count) + u']';
+    };
+    int total = 0;
+    for (auto group : groups) {
+        int sum = 0;
+        for (auto kind : Tree.Children(group)) {
+            const int count = std::abs(Tree.Item(kind).Data);
+            withCount(kind, count);
+            sum += count;
+        }
+        withCount(group, sum);
+        total += sum;
+    }
+    withCount(root, total);
+}
+
+void TOrvrfgProject::AddEEEmeasures()
+{
+    bool first = true;
+    for (int i = 0; i < FMesures->Count(); ++i) {
+        TOrvrfgMesure* measure = FMesures->GetItem(i);
+        if (!measure->IsActive() || !measure->IsValid())
+            continue;
+        int reference = 0;
+        int savings = 0;
+        if (first && FinancialAid()) {
+            reference = FinancialAid()->GetReferenceConsumption();
+            savings = FinancialAid()->GetTotalKwhSavings();
+        }
+        first = false;
+        TOrvPmeEEEmeasure* record =
+            EEEmeasures().AddMeasure(measure->GetName(), measure->CODmes(), savings, reference, -1, -1);
+        if (!record)
+            continue;
+        TOrvrfgObject* owner = measure->OwnerObject();
+        QString equipment = record->Info().Equipment();
+        if (equipment.isEmpty())
+            equipment = (owner ? owner->TagName() : QString()) + QStringLiteral(": ");
+        else
+            equipment += QStringLiteral("; ");
+        record->Info().SetEquipment(equipment + (owner ? owner->Name() : QString()));
+    }
+}
+
+void TOrvrfgProject::Vlist(TOrvvarList& sl)
+{
+    TOrvPmeCustomProject::Vlist(sl);
+    FComponents->Vlist(sl);
+}
+
+void TOrvrfgProject::Execute()
+{
+    if (MainLocked())
+        return;
+    TOrvPmeCustomProject::Execute();
+    FCompresseurs->UpdateAttributions();
+    FMesures->ResetResults();
+    FComponents->Execute();
+    AddWarnings();
+    ExecuteMeasures();
+    ExecuteErrors();
+}
+
+QString TOrvrfgProject::GetVersionNumber() const
+{
+    if (MainLocked())
+        return TOrvPmeCustomProject::GetVersionNumber();
+    return QStringLiteral("320");
+}
+
+std::unique_ptr<TOrvvarList> TOrvrfgProject::GetSummary()
+{
+    std::unique_ptr<TOrvvarList> summary = TOrvPmeCustomProject::GetSummary();
+    const TOrvrfgProjectItem* info = Info();
+    const int kind = info ? static_cast<int>(info->TypeOfProj()) : 0;
+    const int family = info ? static_cast<int>(info->GetRefrigerant(1)) : 0;
+    summary->addFmt(RfgCaptionLine(rctProjet, 2), CaptionOf(RfgProjectKindCaptions, kind));
+    summary->addFmt(RfgCaptionLine(rctProjet, 8), CaptionOf(RfgRefrigerantFamilyCaptions, family));
+    summary->addFmt(RfgCaptionLine(rctProjet, 3),
+                    GetIDrefrigerant(info ? info->GetIDrefrigerant(1) : TOrvrfgIDrefrigerant::rrIndefini));
+    for (TOrvrfgObjects* list : std::initializer_list<TOrvrfgObjects*>{FZones, FEvaporateurs, FCompresseurs,
+                                                                        FCondenseurs})
+        summary->addFmt(RfgPluralCaption(list->TypeOf()), list->Count());
+    return summary;
+}
+
+bool TOrvrfgProject::GetIsValid() const
+{
+    // The validity cache lives from one Execute to the next.
+    if (!IsValidated()) {
+        FIsValid = FComponents->GetIsValid();
+        const_cast<TOrvrfgProject*>(this)->SetIsValidated(true);
+    }
+    return FIsValid;
+}
+
+void TOrvrfgProject::InitVar()
+{
+    TOrvPmeCustomProject::InitVar();
+    FComponents->InitVar();
+}
+
+void TOrvrfgProject::Initialize()
+{
+    TOrvPmeCustomProject::Initialize();
+    FCompresseurs->UpdateAttributions();
+}
+
+void TOrvrfgProject::ExecuteMeasures()
+{
+    TOrvPmeCustomProject::ExecuteMeasures();
+    AddEEEmeasures();
+}
+
+void TOrvrfgProject::ExecuteErrors()
+{
+    TOrvPmeCustomProject::ExecuteErrors();
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        for (int i = 0; i < list->Count(); ++i) {
+            TOrvrfgObject* object = list->GetItem(i);
+            object->ExecuteErrors();
+            for (const QString& line : object->ListErrors().Lines())
+                ListErrors().Add(object->LongName() + QStringLiteral(" : ") + line);
+        }
+    }
+}
+
+void TOrvrfgProject::AddWarnings()
+{
+    TOrvPmeCustomProject::AddWarnings();
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        for (int i = 0; i < list->Count(); ++i)
+            list->GetItem(i)->AddWarnings();
+    }
+}
+
+void TOrvrfgProject::ConfigureNew(TOrvPmeConfigNewType TypeOfConfig)
+{
+    TOrvPmeCustomProject::ConfigureNew(TypeOfConfig);
+    if (TypeOfConfig != TOrvPmeConfigNewType::pcntInitial)
+        return;
+    Clear(false);
+    NewObject(rctProjet);
+    for (TOrvrfgComponentType type : {rctZone, rctEvaporateur, rctCompresseur, rctCondenseur})
+        if (TOrvrfgObject* object = NewObject(type))
+            object->LinkDisponible();
+}
+
+int TOrvrfgProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
+{
+    const IOrvPmeErrorTree::TNode root = GetErrorsObjectsRoot(Nodes, mode);
+    if (root == IOrvPmeErrorTree::NoNode)
+        return 0;
+    const QString word = PmeLibString(9);
+    int total = 0;
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        if (list == FMesures)
+            continue;
+        for (int i = 0; i < list->Count(); ++i) {
+            TOrvrfgObject* object = list->GetItem(i);
+            const int errors = object->NbErrors();
+            total += errors;
+            if (errors <= 0 || (mode != 0 && mode != 2))
+                continue;
+            const QString caption = object->LongName() + QStringLiteral("  ( ") + QString::number(errors) + u' '
+                                    + word + (errors >= 2 ? QStringLiteral("s") : QString()) + QStringLiteral(" )");
+            const IOrvPmeErrorTree::TNode node = Nodes.AddChild(root, caption, this);
+            TOrvrfgVarList lines;
+            object->ErrList(lines);
+            for (const QString& line : lines.Lines())
+                Nodes.AddChild(node, line, this);
+        }
+    }
+    TOrvPmeMainProject::SetNodeNbErrors(Nodes, root, total);
+    return total;
+}
+
+// --- storage
+
+TStringList TOrvrfgProject::GetValues()
+{
+    // The base clears the text, lets the objects write their own lines
+    // (SaveVar) and writes its sections.
+    TOrvPmeCustomProject::GetValues();
+    TOrvMemIniFile& values = Values();
+    values.WriteInteger(kGraf, QStringLiteral("GDD"), FDrawDXY);
+    values.WriteInteger(kGraf, QStringLiteral("GX0"), FDrawOrig.x());
+    values.WriteInteger(kGraf, QStringLiteral("GY0"), FDrawOrig.y());
+    for (const TDrawOptionKey& key : kDrawOptionKeys)
+        values.WriteBool(kGraf, QString::fromLatin1(key.Key), FDrawOptions.Contains(key.Option));
+    values.WriteInteger(kGraf, QStringLiteral("GDNP"), FDrawNoPeriod);
+    values.WriteBool(kGraf, QStringLiteral("ISKR"), FIsKR);
+    WriteObjects();
+    RestoreForeignValues();
+    return detail::ModuleTextLines(values);
+}
+
+void TOrvrfgProject::WriteObjects()
+{
+    TOrvMemIniFile& values = Values();
+    const QString index = FormatRfgKey(rctindefini, 5, -1);
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        values.WriteInteger(index, QStringLiteral("NB_") + RfgTag(list->TypeOf()), list->NbActives());
+    }
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        const TOrvrfgComponentType type = list->TypeOf();
+        int n = 0;
+        for (int i = 0; i < list->Count(); ++i) {
+            TOrvrfgObject* object = list->GetItem(i);
+            if (!object->IsActive())
+                continue;
+            const QString section = FormatRfgKey(type, 5, n);
+            values.WriteString(section, QStringLiteral("ID"), object->XmlID());
+            values.WriteString(section, QStringLiteral("XOFS"), OffsetText(object->DrawXofs()));
+            values.WriteString(section, QStringLiteral("YOFS"), OffsetText(object->DrawYofs()));
+            for (int k = 0; k < 2; ++k)
+                values.WriteString(section, QStringLiteral("IDL%1").arg(k), object->GetLinkIDs(k).CommaText());
+            if (type == rctCompresseur) {
+                const TStringList& attributions = static_cast<TOrvrfgCompresseur*>(object)->Attributions();
+                values.WriteInteger(section, QStringLiteral("ATTRB"), attributions.Count());
+                for (int a = 0; a < attributions.Count(); ++a)
+                    values.WriteString(FormatRfgKey(type, 7, n), attributions.Names(a),
+                                       attributions.ValueFromIndex(a));
+            }
+            if (type == rctMesure) {
+                auto* measure = static_cast<TOrvrfgMesure*>(object);
+                TOrvrfgObject* owner = measure->OwnerObject();
+                values.WriteString(section, QStringLiteral("IDOBJ"), owner ? owner->XmlID() : QString());
+                values.WriteInteger(section, QStringLiteral("NOMES"), static_cast<int>(measure->TypeOfMes()));
+                values.WriteInteger(section, QStringLiteral("IDXMES"), measure->IndexOfMes());
+            } else {
+                const QString own = FormatRfgKey(type, 4, n);
+                const TStringList lines = object->StoredLines();
+                for (int k = 0; k < lines.Count(); ++k)
+                    if (lines[k].contains(u'='))
+                        detail::WriteModuleText(values, own, lines.Names(k), lines.ValueFromIndex(k));
+            }
+            ++n;
+        }
+    }
+}
+
+void TOrvrfgProject::SetValues(const TStringList& sl)
+{
+    Clear(false);
+    TOrvPmeCustomProject::SetValues(sl);
+    const TOrvMemIniFile& values = Values();
+    FDrawDXY = values.ReadInteger(kGraf, QStringLiteral("GDD"), 32);
+    FDrawOrig = QPoint(values.ReadInteger(kGraf, QStringLiteral("GX0"), 0),
+                       values.ReadInteger(kGraf, QStringLiteral("GY0"), 0));
+    FDrawOptions = TOrvrfgDrawOptions{};
+    for (const TDrawOptionKey& key : kDrawOptionKeys)
+        FDrawOptions.Set(key.Option, values.ReadBool(kGraf, QString::fromLatin1(key.Key), false));
+    FDrawNoPeriod = values.ReadInteger(kGraf, QStringLiteral("GDNP"), 0);
+    FIsKR = values.ReadBool(kGraf, QStringLiteral("ISKR"), false);
+    ReadObjects();
+    InitLinks();
+    ReadMeasures();
+    KeepForeignValues();
+    Values().Clear();
+}
+
+void TOrvrfgProject::ReadObjects()
+{
+    const TOrvMemIniFile& values = Values();
+    const QString index = FormatRfgKey(rctindefini, 5, -1);
+    for (int l = 0; l < FComponents->Count(); ++l) {
+        TOrvrfgObjects* list = FComponents->GetItem(l);
+        if (list == FMesures)
+            continue;
+        const TOrvrfgComponentType type = list->TypeOf();
+        const int count = values.ReadInteger(index, QStringLiteral("NB_") + RfgTag(type), 0);
+        for (int j = 0; j < count; ++j) {
+            const QString section = FormatRfgKey(type, 5, j);
+            QString id = values.ReadString(section, QStringLiteral("ID"), QString());
+            if (id.isEmpty())
+                id = NewCode(list->GetListIDs());
+            TOrvrfgObject* object = list->AddObject(id);
+            if (!object)
+                continue;
+            object->SetDrawOfs(0, ReadOffset(values, section, QStringLiteral("XOFS")));
+            object->SetDrawOfs(1, ReadOffset(values, section, QStringLiteral("YOFS")));
+            for (int k = 0; k < 2; ++k) {
+                const QString ids = values.ReadString(section, QStringLiteral("IDL%1").arg(k), QString());
+                object->LinkIDs(k).Clear();
+                if (!ids.isEmpty())
+                    object->LinkIDs(k).SetCommaText(ids);
+            }
+            if (type == rctCompresseur && values.ReadInteger(section, QStringLiteral("ATTRB"), 0) > 0)
+                static_cast<TOrvrfgCompresseur*>(object)->Attributions() =
+                    values.ReadSectionValues(FormatRfgKey(type, 7, j));
+            const QString own = FormatRfgKey(type, 4, j);
+            object->SLvar().Clear();
+            for (const QString& key : values.ReadSection(own))
+                object->SLvar().Add(key + u'=' + detail::ReadModuleText(values, own, key));
+            object->LoadVar();
+        }
+    }
+}
+
+void TOrvrfgProject::ReadMeasures()
+{
+    const TOrvMemIniFile& values = Values();
+    const int count = values.ReadInteger(FormatRfgKey(rctindefini, 5, -1), QStringLiteral("NB_MESU"), 0);
+    for (int i = 0; i < count; ++i) {
+        const QString section = FormatRfgKey(rctMesure, 5, i);
+        const int kind = values.ReadInteger(section, QStringLiteral("NOMES"), -1);
+        TOrvrfgObject* owner =
+            FComponents->FindObjectFromID(values.ReadString(section, QStringLiteral("IDOBJ"), QString()));
+        if (!owner || kind < 0 || kind >= RfgMeasureKindCount)
+            continue;
+        TOrvrfgMesure* measure = owner->GetMesure(static_cast<TOrvrfgTypeMesure>(kind),
+                                                  values.ReadInteger(section, QStringLiteral("IDXMES"), 0));
+        if (!measure)
+            continue;
+        QString id = values.ReadString(section, QStringLiteral("ID"), QString());
+        if (id.isEmpty())
+            id = NewCode(FMesures->GetListIDs());
+        measure->SetXmlID(id);
+        measure->SetDrawOfs(0, ReadOffset(values, section, QStringLiteral("XOFS")));
+        measure->SetDrawOfs(1, ReadOffset(values, section, QStringLiteral("YOFS")));
+        measure->SetIsChecked(true);
+    }
+}
+
+void TOrvrfgProject::KeepForeignValues()
+{
+    FForeignValues.clear();
+    const TOrvMemIniFile& values = Values();
+    for (const QString& section : values.ReadSections()) {
+        if (IsModelSection(section))
+            continue;
+        for (const QString& key : values.ReadSection(section))
+            FForeignValues.push_back({section, key, values.ReadString(section, key, QString())});
+    }
+}
+
+void TOrvrfgProject::RestoreForeignValues()
+{
+    TOrvMemIniFile& values = Values();
+    for (const auto& [section, key, value] : FForeignValues)
+        if (!values.ValueExists(section, key))
+            values.WriteString(section, key, value);
+}

@@ -1,0 +1,341 @@
+#include "models/modules/refrigeration/rfg_project_item.h"
+
+#include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
+#include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_project.h"
+#include "models/modules/refrigeration/rfg_var_list.h"
+
+namespace
+{
+
+QString PeriodKey(int Index, int Column)
+{
+    return QStringLiteral("RQO%1%2").arg(Index + 1).arg(Column);
+}
+
+QString RefKey(int Index, int Column)
+{
+    return QStringLiteral("REF%1%2").arg(Index).arg(Column);
+}
+
+const QString kCostKeys[4] = {QStringLiteral("CST1"), QStringLiteral("CST2"), QStringLiteral("CST3"),
+                              QStringLiteral("CST4")};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TOrvrfgRequisOperation
+
+TOrvrfgRequisOperation::TOrvrfgRequisOperation(TOrvrfgProjectItem* cProjectItem)
+    : FProjectItem(cProjectItem),
+      FErrorsList(std::make_unique<TOrvrfgMsgValidationList>(cProjectItem ? cProjectItem->Project() : nullptr,
+                                                             nullptr))
+{
+    for (int i = 0; i < PeriodCount; ++i)
+        FPeriods[static_cast<std::size_t>(i)].info = GetDefaultPeriodName(i);
+}
+
+QString TOrvrfgRequisOperation::Name() const
+{
+    return RfgCaptionLine(TOrvrfgComponentType::rctProjet, 21);
+}
+
+double TOrvrfgRequisOperation::GetHrsSemPer(int Index) const
+{
+    return InRange(Index) ? FPeriods[static_cast<std::size_t>(Index)].nbHr : 168;
+}
+
+void TOrvrfgRequisOperation::SetHrsSemPer(int Index, double Value)
+{
+    if (InRange(Index))
+        FPeriods[static_cast<std::size_t>(Index)].nbHr = Value;
+}
+
+QString TOrvrfgRequisOperation::GetPeriodName(int Index) const
+{
+    return InRange(Index) ? FPeriods[static_cast<std::size_t>(Index)].info : QString();
+}
+
+void TOrvrfgRequisOperation::SetPeriodName(int Index, const QString& Value)
+{
+    if (InRange(Index))
+        FPeriods[static_cast<std::size_t>(Index)].info = Value;
+}
+
+QString TOrvrfgRequisOperation::GetDefaultPeriodName(int Index)
+{
+    const bool english = gCaptionLanguage == TOrvLanguage::lgEnglish;
+    if (!InRange(Index))
+        return english ? QStringLiteral("Annual") : QStringLiteral("Annuel");
+    return (english ? QStringLiteral("Period") : QStringLiteral("Période")) + u' ' + RfgNumberWord()
+           + QString::number(Index + 1);
+}
+
+QString TOrvrfgRequisOperation::GetPeriodLabel(int Index) const
+{
+    return GetPeriodName(Index).left(8) + QStringLiteral(" (")
+           + FloatToStrF(GetHrsSemPer(Index), TFloatFormat::ffFixed, 15, 0, gFileFormatSettings)
+           + QStringLiteral("h)");
+}
+
+bool TOrvrfgRequisOperation::GetPeriodActive(int Index) const
+{
+    return InRange(Index) && GetHrsSemPer(Index) > 0 && !GetPeriodName(Index).isEmpty();
+}
+
+double TOrvrfgRequisOperation::GetHrsAnPer(int Index) const
+{
+    return GetHrsSemPer(Index) * 365.0 / 7.0;
+}
+
+double TOrvrfgRequisOperation::TotHrsSemPer() const
+{
+    double total = 0;
+    for (const rTOrvrfgRequisOper& period : FPeriods)
+        total += period.nbHr;
+    return total;
+}
+
+int TOrvrfgRequisOperation::NbPeriods() const
+{
+    int n = 0;
+    for (const rTOrvrfgRequisOper& period : FPeriods)
+        n += period.nbHr > 0 ? 1 : 0;
+    return n;
+}
+
+bool TOrvrfgRequisOperation::CheckValues()
+{
+    FErrorsList->Clear();
+    if (TotHrsSemPer() <= 0)
+        FErrorsList->AddError(10001, {});
+    return FErrorsList->Count() == 0;
+}
+
+void TOrvrfgRequisOperation::ExecuteErrors()
+{
+    if (!FProjectItem)
+        return;
+    for (const QString& message : FErrorsList->Texts())
+        FProjectItem->ListErrors().Add(FProjectItem->LongName() + QStringLiteral(" : ") + Name()
+                                       + QStringLiteral(" : ") + message);
+}
+
+void TOrvrfgRequisOperation::ErrList(TOrvrfgVarList& List)
+{
+    if (FErrorsList->Count() == 0)
+        return;
+    List.AddListErrNode(QString(), Name(), TStringList(FErrorsList->Texts()), FErrorsList->Count());
+    List.DecLevel();
+}
+
+void TOrvrfgRequisOperation::LoadVar(const TOrvvarList& Lines)
+{
+    for (int i = 0; i < PeriodCount; ++i) {
+        FPeriods[static_cast<std::size_t>(i)].info = Lines.GetVarS(PeriodKey(i, 0), QString());
+        FPeriods[static_cast<std::size_t>(i)].nbHr = Lines.GetVarF(PeriodKey(i, 1), 0);
+    }
+}
+
+void TOrvrfgRequisOperation::SaveVar(TOrvvarList& Lines) const
+{
+    for (int i = 0; i < PeriodCount; ++i) {
+        Lines.addFmt(PeriodKey(i, 0), GetPeriodName(i));
+        Lines.addFmt(PeriodKey(i, 1), GetHrsSemPer(i), 4, 15);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TOrvrfgProjectItem
+
+TOrvrfgProjectItem::TOrvrfgProjectItem(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
+{
+    AddLinkObject(TOrvrfgComponentType::rctZone, TOrvrfgLinkType::rltFree, false, LinkObjects(), this);
+    AddLinkObject(TOrvrfgComponentType::rctMesure, TOrvrfgLinkType::rltMesure, true, LinkObjects(), this);
+    CreateMesures();
+    FRequisOperation = std::make_unique<TOrvrfgRequisOperation>(this);
+    FMesuresProj = std::make_unique<TOrvrfgMesures>(cObjects ? cObjects->Components() : nullptr,
+                                                    TOrvrfgMesuresListType::rmltObject,
+                                                    TOrvrfgObjects::TOwnership::View);
+}
+
+TOrvrfgProjectItem::~TOrvrfgProjectItem() = default;
+
+std::size_t TOrvrfgProjectItem::Slot(int Index)
+{
+    if (Index < 0 || Index > 1)
+        throw ENoCaseForValue(Index, QStringLiteral("TOrvrfgProjectItem.Refrigerant"));
+    return static_cast<std::size_t>(Index);
+}
+
+bool TOrvrfgProjectItem::IsV3() const
+{
+    return Project() && Project()->IsV3();
+}
+
+TOrvrfgTypeRefrigerant TOrvrfgProjectItem::GetRefrigerant(int Index) const
+{
+    return FRefrigerant[IsNewConstruction() ? 1 : Slot(Index)];
+}
+
+void TOrvrfgProjectItem::SetRefrigerant(int Index, TOrvrfgTypeRefrigerant Value)
+{
+    FRefrigerant[Slot(Index)] = Value;
+}
+
+TOrvrfgIDrefrigerant TOrvrfgProjectItem::GetIDrefrigerant(int Index) const
+{
+    return FIDrefrigerant[IsNewConstruction() ? 1 : Slot(Index)];
+}
+
+void TOrvrfgProjectItem::SetIDrefrigerant(int Index, TOrvrfgIDrefrigerant Value)
+{
+    FIDrefrigerant[Slot(Index)] = Value;
+}
+
+bool TOrvrfgProjectItem::GetRefrigerantIsHFC(int Index) const
+{
+    return GetRefrigerant(Index) == TOrvrfgTypeRefrigerant::rtrfHalocarbone
+           && RfgIsHfcRefrigerant(GetIDrefrigerant(Index));
+}
+
+bool TOrvrfgProjectItem::RefrigerantValidInputs() const
+{
+    return FTypeOfProj != TOrvProjectType::ptUndefined
+           && GetRefrigerant(0) != TOrvrfgTypeRefrigerant::rtrfIndefini
+           && GetRefrigerant(1) != TOrvrfgTypeRefrigerant::rtrfIndefini
+           && GetIDrefrigerant(0) != TOrvrfgIDrefrigerant::rrIndefini
+           && GetIDrefrigerant(1) != TOrvrfgIDrefrigerant::rrIndefini;
+}
+
+bool TOrvrfgProjectItem::RefrigerantIsNotAdmissible() const
+{
+    if (!RefrigerantValidInputs())
+        return false;
+    if (FinalRefrigerantIsAmmoniac())
+        return !RfgIsAmmoniaRefrigerant(GetIDrefrigerant(1));
+    if (IsV3())
+        return !GetRefrigerantIsHFC(1);
+    return (GetRefrigerantIsHFC(0) || IsNewConstruction()) && !GetRefrigerantIsHFC(1);
+}
+
+bool TOrvrfgProjectItem::RefrigerantHaveLimitations() const
+{
+    return !IsV3() && RefrigerantValidInputs() && !RefrigerantIsNotAdmissible()
+           && GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfHalocarbone && !GetRefrigerantIsHFC(0)
+           && !GetRefrigerantIsHFC(1);
+}
+
+QString TOrvrfgProjectItem::GetName() const
+{
+    return Project() ? Project()->Name() : FName;
+}
+
+void TOrvrfgProjectItem::SetName(const QString& Value)
+{
+    FName = Value;
+    if (Project())
+        Project()->SetName(Value);
+}
+
+QString TOrvrfgProjectItem::GetDesc() const
+{
+    const QString description = Project() ? Project()->Description() : FDesc;
+    return description.trimmed().isEmpty() ? GetName() : description;
+}
+
+void TOrvrfgProjectItem::SetDesc(const QString& Value)
+{
+    FDesc = Value;
+    if (Project())
+        Project()->SetDescription(Value);
+}
+
+double TOrvrfgProjectItem::GetHrsFonctAn() const
+{
+    return FRequisOperation->TotHrsSemPer() * 365.0 / 7.0;
+}
+
+void TOrvrfgProjectItem::Execute()
+{
+    TOrvrfgObject::Execute();
+    FMesuresProj->Execute();
+}
+
+void TOrvrfgProjectItem::ExecuteErrors()
+{
+    TOrvrfgObject::ExecuteErrors();
+    FRequisOperation->ExecuteErrors();
+}
+
+void TOrvrfgProjectItem::ErrList(TOrvrfgVarList& List)
+{
+    TOrvrfgObject::ErrList(List);
+    FRequisOperation->ErrList(List);
+}
+
+int TOrvrfgProjectItem::GetNbErrorsOfObject() const
+{
+    return ErrorsList().Count() + FRequisOperation->NbErrors();
+}
+
+void TOrvrfgProjectItem::InitVar()
+{
+    TOrvrfgObject::InitVar();
+    FRequisOperation->InitVar();
+}
+
+bool TOrvrfgProjectItem::GetIsValid() const
+{
+    ErrorsList().Clear();
+    if (FTypeOfProj == TOrvProjectType::ptUndefined)
+        AddError(10000);
+    if (FTypeOfProj == TOrvProjectType::ptExistingBuilding
+        && (GetRefrigerant(0) == TOrvrfgTypeRefrigerant::rtrfIndefini
+            || GetIDrefrigerant(0) == TOrvrfgIDrefrigerant::rrIndefini))
+        AddError(10002);
+    if (GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfIndefini
+        || GetIDrefrigerant(1) == TOrvrfgIDrefrigerant::rrIndefini)
+        AddError(10003);
+    if (RefrigerantIsNotAdmissible())
+        AddError(10004);
+    const bool measuresValid = FMesuresProj->GetIsValid();
+    const bool requisitesValid = FRequisOperation->CheckValues();
+    return measuresValid && requisitesValid && ErrorsList().Count() == 0;
+}
+
+void TOrvrfgProjectItem::LoadVar()
+{
+    TOrvrfgObject::LoadVar();
+    const TOrvvarList& lines = SLvar();
+    FTypeOfProj = static_cast<TOrvProjectType>(
+        RfgStoredIndex(RfgProjectKindStored, lines.GetVarS(QStringLiteral("TYPP"), QString())));
+    for (int i = 0; i < 2; ++i) {
+        FRefrigerant[Slot(i)] = static_cast<TOrvrfgTypeRefrigerant>(
+            RfgStoredIndex(RfgRefrigerantFamilyStored, lines.GetVarS(RefKey(i, 0), QString())));
+        FIDrefrigerant[Slot(i)] = RfgRefrigerantFromName(lines.GetVarS(RefKey(i, 1), QString()));
+    }
+    FCostsEquipments = lines.GetVarI(kCostKeys[0], 0);
+    FCostsInstallation = lines.GetVarI(kCostKeys[1], 0);
+    FCostsEngineering = lines.GetVarI(kCostKeys[2], 0);
+    FCostsOthers = lines.GetVarI(kCostKeys[3], 0);
+    FRequisOperation->LoadVar(lines);
+}
+
+void TOrvrfgProjectItem::SaveVar()
+{
+    TOrvrfgObject::SaveVar();
+    TOrvvarList& lines = SLvar();
+    lines.addFmt(QStringLiteral("TYPP"), RfgProjectKindStored[static_cast<std::size_t>(FTypeOfProj)].toString());
+    for (int i = 0; i < 2; ++i) {
+        lines.addFmt(RefKey(i, 0),
+                     RfgRefrigerantFamilyStored[static_cast<std::size_t>(GetRefrigerant(i))].toString());
+        lines.addFmt(RefKey(i, 1), RfgRefrigerantName(GetIDrefrigerant(i)));
+    }
+    lines.addFmt(kCostKeys[0], FCostsEquipments);
+    lines.addFmt(kCostKeys[1], FCostsInstallation);
+    lines.addFmt(kCostKeys[2], FCostsEngineering);
+    lines.addFmt(kCostKeys[3], FCostsOthers);
+    FRequisOperation->SaveVar(lines);
+}
