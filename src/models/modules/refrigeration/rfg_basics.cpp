@@ -1,16 +1,74 @@
 #include "models/modules/refrigeration/rfg_basics.h"
 
+#include "framework/template/input_file.h"
+#include "framework/template/var_file.h"
 #include "models/modules/base/pme_library.h"
+
+#include <array>
+#include <memory>
+
+namespace
+{
+
+// The component caption lists ("S." + tag, ".E" in English, in the caption
+// language of the moment the library is read) and library values ("V." +
+// tag) of the refrigeration part of the module library.
+class TOrvrfgLibrary : public IOrvPmeLibraryPartReader
+{
+public:
+    void ReadPart(TOrvCustomInputFile* Part, QStringList& Errors) override
+    {
+        static_cast<void>(Errors);
+        ClearPart();
+        if (!Part)
+            return;
+        for (int t = 0; t < RfgComponentTypeCount; ++t) {
+            const QString tag = RfgTag(static_cast<TOrvrfgComponentType>(t));
+            const auto slot = static_cast<std::size_t>(t);
+            FCaptions[slot] = Part->GetLines(TOrvPmeLibrary::LanguageSection(QStringLiteral("S.") + tag)).Lines();
+            FValues[slot] = std::make_unique<TOrvCustomVarFile>(Part, QStringLiteral("V.") + tag);
+        }
+    }
+    void ClearPart() override
+    {
+        for (QStringList& captions : FCaptions)
+            captions.clear();
+        for (auto& values : FValues)
+            values.reset();
+    }
+
+    const QStringList& Captions(TOrvrfgComponentType TypeOf) const
+    {
+        return FCaptions.at(static_cast<std::size_t>(TypeOf));
+    }
+    const TOrvCustomVarFile* Values(TOrvrfgComponentType TypeOf) const
+    {
+        return FValues.at(static_cast<std::size_t>(TypeOf)).get();
+    }
+
+private:
+    std::array<QStringList, RfgComponentTypeCount> FCaptions;
+    std::array<std::unique_ptr<TOrvCustomVarFile>, RfgComponentTypeCount> FValues;
+};
+
+TOrvrfgLibrary& RfgLibrary()
+{
+    static TOrvrfgLibrary library;
+    PmeLibrary().SetPartReader(TOrvPmeProjectType::pptRefrigeration, &library);
+    return library;
+}
+
+}  // namespace
 
 QString RfgCaptionLine(TOrvrfgComponentType TypeOf, int idex)
 {
-    const QStringList& lines = PmeLibrary().PartStrings(TOrvPmeProjectType::pptRefrigeration, RfgTag(TypeOf));
+    const QStringList& lines = RfgLibrary().Captions(TypeOf);
     return idex >= 0 && idex < lines.size() ? lines.at(idex) : QString();
 }
 
 const TOrvCustomVarFile* RfgLibValues(TOrvrfgComponentType TypeOf)
 {
-    return PmeLibrary().PartValues(TOrvPmeProjectType::pptRefrigeration, RfgTag(TypeOf));
+    return RfgLibrary().Values(TypeOf);
 }
 
 double InterpolateTable(std::span<const double> X, std::span<const double> Y, double x)

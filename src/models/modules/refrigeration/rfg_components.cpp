@@ -8,7 +8,6 @@ namespace
 
 using enum TOrvrfgComponentType;
 using enum TOrvrfgLinkType;
-using TOwnership = TOrvrfgObjects::TOwnership;
 
 }  // namespace
 
@@ -52,67 +51,43 @@ TOrvrfgCondenseur::TOrvrfgCondenseur(TOrvrfgObjects* cObjects) : TOrvrfgObject(c
 // ---------------------------------------------------------------------------
 
 TOrvrfgProjectItems::TOrvrfgProjectItems(TOrvrfgObjectsList* cComponents)
-    : TOrvrfgObjects(cComponents, rctProjet, TOwnership::Owning)
+    : TOrvrfgObjectsOf(cComponents, rctProjet)
 {
     SetDrawOrder(0);
 }
 
-std::unique_ptr<TOrvrfgObject> TOrvrfgProjectItems::CreateObject()
-{
-    return std::make_unique<TOrvrfgProjectItem>(this);
-}
-
 TOrvrfgZones::TOrvrfgZones(TOrvrfgObjectsList* cComponents)
-    : TOrvrfgObjects(cComponents, rctZone, TOwnership::Owning)
+    : TOrvrfgObjectsOf(cComponents, rctZone)
 {
     SetDrawOrder(1);
 }
 
-std::unique_ptr<TOrvrfgObject> TOrvrfgZones::CreateObject()
-{
-    return std::make_unique<TOrvrfgZone>(this);
-}
-
 TOrvrfgEvaporateurs::TOrvrfgEvaporateurs(TOrvrfgObjectsList* cComponents)
-    : TOrvrfgObjects(cComponents, rctEvaporateur, TOwnership::Owning)
+    : TOrvrfgObjectsOf(cComponents, rctEvaporateur)
 {
     SetDrawOrder(2);
 }
 
-std::unique_ptr<TOrvrfgObject> TOrvrfgEvaporateurs::CreateObject()
-{
-    return std::make_unique<TOrvrfgEvaporateur>(this);
-}
-
 TOrvrfgCompresseurs::TOrvrfgCompresseurs(TOrvrfgObjectsList* cComponents)
-    : TOrvrfgObjects(cComponents, rctCompresseur, TOwnership::Owning)
+    : TOrvrfgObjectsOf(cComponents, rctCompresseur)
 {
     SetDrawOrder(3);
 }
 
-TOrvrfgCompresseur* TOrvrfgCompresseurs::GetItem(int Index) const
+TOrvrfgCompresseur* TOrvrfgCompresseurs::Compresseur(int Index) const
 {
-    return static_cast<TOrvrfgCompresseur*>(TOrvrfgObjects::GetItem(Index));
+    // Every object of this list was made as a compressor by AddObject.
+    return static_cast<TOrvrfgCompresseur*>(GetItem(Index));
 }
 
 void TOrvrfgCompresseurs::UpdateAttributions()
 {
     for (int i = 0; i < Count(); ++i)
-        GetItem(i)->UpdateAttributions();
-}
-
-std::unique_ptr<TOrvrfgObject> TOrvrfgCompresseurs::CreateObject()
-{
-    return std::make_unique<TOrvrfgCompresseur>(this);
+        Compresseur(i)->UpdateAttributions();
 }
 
 TOrvrfgCondenseurs::TOrvrfgCondenseurs(TOrvrfgObjectsList* cComponents)
-    : TOrvrfgObjects(cComponents, rctCondenseur, TOwnership::Owning)
+    : TOrvrfgObjectsOf(cComponents, rctCondenseur)
 {
     SetDrawOrder(4);
-}
-
-std::unique_ptr<TOrvrfgObject> TOrvrfgCondenseurs::CreateObject()
-{
-    return std::make_unique<TOrvrfgCondenseur>(this);
 }

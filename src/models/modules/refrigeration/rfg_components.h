@@ -47,52 +47,39 @@ public:
 // ---------------------------------------------------------------------------
 // The project's typed lists.
 
-class TOrvrfgProjectItems : public TOrvrfgObjects
+class TOrvrfgProjectItem;
+
+class TOrvrfgProjectItems : public TOrvrfgObjectsOf<TOrvrfgProjectItem>
 {
 public:
     explicit TOrvrfgProjectItems(TOrvrfgObjectsList* cComponents);
     QString GetTagName() const override { return TagNameSingle(); }
-
-protected:
-    std::unique_ptr<TOrvrfgObject> CreateObject() override;
 };
 
-class TOrvrfgZones : public TOrvrfgObjects
+class TOrvrfgZones : public TOrvrfgObjectsOf<TOrvrfgZone>
 {
 public:
     explicit TOrvrfgZones(TOrvrfgObjectsList* cComponents);
-
-protected:
-    std::unique_ptr<TOrvrfgObject> CreateObject() override;
 };
 
-class TOrvrfgEvaporateurs : public TOrvrfgObjects
+class TOrvrfgEvaporateurs : public TOrvrfgObjectsOf<TOrvrfgEvaporateur>
 {
 public:
     explicit TOrvrfgEvaporateurs(TOrvrfgObjectsList* cComponents);
-
-protected:
-    std::unique_ptr<TOrvrfgObject> CreateObject() override;
 };
 
-class TOrvrfgCompresseurs : public TOrvrfgObjects
+class TOrvrfgCompresseurs : public TOrvrfgObjectsOf<TOrvrfgCompresseur>
 {
 public:
     explicit TOrvrfgCompresseurs(TOrvrfgObjectsList* cComponents);
 
-    TOrvrfgCompresseur* GetItem(int Index) const override;
+    TOrvrfgCompresseur* Compresseur(int Index) const;
     // Every compressor reconciles its attributions with the zones it serves.
     void UpdateAttributions();
-
-protected:
-    std::unique_ptr<TOrvrfgObject> CreateObject() override;
 };
 
-class TOrvrfgCondenseurs : public TOrvrfgObjects
+class TOrvrfgCondenseurs : public TOrvrfgObjectsOf<TOrvrfgCondenseur>
 {
 public:
     explicit TOrvrfgCondenseurs(TOrvrfgObjectsList* cComponents);
-
-protected:
-    std::unique_ptr<TOrvrfgObject> CreateObject() override;
 };

@@ -213,6 +213,40 @@ void TOrvrfgMesure::UpdateEnabMes()
     FEnabMes = Project() && Project()->IsV3() ? RfgMeasureRow(FTypeOfMes).EnabledV3 : true;
 }
 
+bool TOrvrfgMesure::GetIsEnabled() const
+{
+    EnabledList().Clear();
+    AddApplicabilityMessages();
+    return EnabledList().Count() == 0 && FEnabMes;
+}
+
+bool TOrvrfgMesure::GetIsActive() const
+{
+    const bool active = (FIsAuto || FIsChecked) && GetIsEnabled();
+    if (!active)
+        const_cast<TOrvrfgMesure*>(this)->FIsChecked = false;
+    return active;
+}
+
+bool TOrvrfgMesure::Validity(bool Start) const
+{
+    ErrorsList().Clear();
+    bool valid = Start;
+    if (GetIsActive())
+        valid = !OwnerObject() || OwnerObject()->NbErrorsOfObject() == 0;
+    return valid;
+}
+
+bool TOrvrfgMesure::GetIsValid() const
+{
+    return Validity(true);
+}
+
+bool TOrvrfgMesure::GetIsActiveAndValid() const
+{
+    return Validity(false);
+}
+
 QString TOrvrfgMesure::MultTag() const
 {
     return FIsMultiple ? u'.' + QString::number(FIndexOfMes + 1) : QString();
@@ -272,17 +306,12 @@ void TOrvrfgMesure::ErrList(TOrvrfgVarList& List)
 // ---------------------------------------------------------------------------
 // TOrvrfgMesures
 
-TOrvrfgMesures::TOrvrfgMesures(TOrvrfgObjectsList* cComponents, TOrvrfgMesuresListType cTypeOfList,
-                               TOwnership cOwnership)
-    : TOrvrfgObjects(cComponents, TOrvrfgComponentType::rctMesure, cOwnership), FTypeOfList(cTypeOfList)
+TOrvrfgMesures::TOrvrfgMesures(TOwnership cOwnership, TOrvrfgObjectsList* cComponents,
+                               TOrvrfgMesuresListType cTypeOfList)
+    : TOrvObjectItemsOf(cOwnership, cComponents, TOrvrfgComponentType::rctMesure), FTypeOfList(cTypeOfList)
 {
     SetDrawListNo(1);
     SetFmtListe(1);
-}
-
-TOrvrfgMesure* TOrvrfgMesures::GetItem(int Index) const
-{
-    return static_cast<TOrvrfgMesure*>(TOrvrfgObjects::GetItem(Index));
 }
 
 TOrvrfgMesure* TOrvrfgMesures::FindItemByTypeMes(TOrvrfgTypeMesure Kind) const
@@ -304,13 +333,13 @@ TOrvrfgMesure* TOrvrfgMesures::FindItemByTypeMes(TOrvrfgTypeMesure Kind, const T
     return nullptr;
 }
 
-std::unique_ptr<TOrvrfgMesures> TOrvrfgMesures::FindItemsByTypeMes(TOrvrfgTypeMesure Kind,
-                                                                   const TOrvrfgObject* Owner) const
+std::unique_ptr<TOrvrfgMesuresView> TOrvrfgMesures::FindItemsByTypeMes(TOrvrfgTypeMesure Kind,
+                                                                       const TOrvrfgObject* Owner) const
 {
-    auto found = std::make_unique<TOrvrfgMesures>(Components(), FTypeOfList, TOwnership::View);
-    for (int i = 0; i < Count(); ++i)
-        if (GetItem(i)->TypeOfMes() == Kind && GetItem(i)->OwnerObject() == Owner)
-            found->AddLink(GetItem(i));
+    auto found = std::make_unique<TOrvrfgMesuresView>(Components(), FTypeOfList);
+    for (TOrvrfgMesure* measure : *this)
+        if (measure->TypeOfMes() == Kind && measure->OwnerObject() == Owner)
+            found->Add(measure);
     return found;
 }
 
@@ -429,7 +458,7 @@ bool TOrvrfgMesures::RemoveObject(TOrvrfgObject* Object)
         return false;
     if (TOrvrfgObject* owner = Object->OwnerObject()) {
         owner->Unlink(Object);
-        owner->Mesures().RemoveLink(Object);
+        RfgRemoveLink(owner->Mesures(), Object);
     }
     Delete(index);
     return true;

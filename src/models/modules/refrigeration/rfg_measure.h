@@ -111,6 +111,15 @@ public:
     QString GetLongName() const override;
     QString GetTVname() const override;
     int GetDrawIdxImg() const override { return GetIsValid() ? 0 : 1; }
+    // Automatic or checked, and applicable; a measure found not active is
+    // unchecked.
+    bool GetIsActive() const override;
+    // The kind is offered in this project and no rule of the kind objects.
+    bool GetIsEnabled() const override;
+    // Inactive: valid. Active: valid when the owner has no error of its own.
+    bool GetIsValid() const override;
+    bool GetIsActiveAndValid() const override;
+    int GetNbErrors() const override { return ErrorsList().Count(); }
     void CreateMesures() override {}
     void RemoveMesures() override {}
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
@@ -119,7 +128,13 @@ public:
 
     virtual QString GetIdxOfNbTag() const { return QString(); }
 
+protected:
+    // The messages of the kind's applicability rules, into the enabled list.
+    virtual void AddApplicabilityMessages() const {}
+
 private:
+    bool Validity(bool Start) const;
+
     int FIDmes = 0;
     int FOrdMes = 0;
     bool FIsAuto = false;
@@ -144,20 +159,18 @@ public:
     using TOrvrfgMesure::TOrvrfgMesure;
 };
 
-// A list of measures: the project's (owning, list kind rmltGeneric), an
-// object's own (a view, rmltObject).
-class TOrvrfgMesures : public TOrvrfgObjects
+// A list of measures: the project's owns them (TOrvrfgOwnMesures, list kind
+// rmltGeneric); an object's own list and the lists of a search only refer to
+// them (TOrvrfgMesuresView).
+class TOrvrfgMesures : public TOrvObjectItemsOf<TOrvrfgMesure, TOrvrfgObjects>
 {
 public:
-    TOrvrfgMesures(TOrvrfgObjectsList* cComponents, TOrvrfgMesuresListType cTypeOfList, TOwnership cOwnership);
-
     TOrvrfgMesuresListType TypeOfList() const { return FTypeOfList; }
-    TOrvrfgMesure* GetItem(int Index) const override;
 
     TOrvrfgMesure* FindItemByTypeMes(TOrvrfgTypeMesure Kind) const;
     TOrvrfgMesure* FindItemByTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner, int Index) const;
     // A view of the owner's measures of that kind.
-    std::unique_ptr<TOrvrfgMesures> FindItemsByTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner) const;
+    std::unique_ptr<TOrvrfgMesuresView> FindItemsByTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner) const;
     int FindNumberOfTypeMes(TOrvrfgTypeMesure Kind) const;
     int FindNumberOfTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner) const;
     int IndexOfTypeMes(const TOrvrfgObject* Owner, TOrvrfgTypeMesure Kind) const;
@@ -181,9 +194,14 @@ public:
     // Unlinks the measure from its owner, then takes it out of the list.
     bool RemoveObject(TOrvrfgObject* Object) override;
 
+protected:
+    TOrvrfgMesures(TOwnership cOwnership, TOrvrfgObjectsList* cComponents, TOrvrfgMesuresListType cTypeOfList);
+
 private:
     TOrvrfgMesuresListType FTypeOfList;
 };
+
+using TOrvrfgOwnMesures = TOrvObjectListOf<TOrvrfgMesure, TOrvrfgMesures>;
 
 // Sort order of a compressor measure list: OrdMes ascending, then xml id
 // descending; 0 when both are equal.

@@ -36,50 +36,37 @@ QString WithArticle(const QString& Article, const QString& Word)
 // ---------------------------------------------------------------------------
 // TOrvrfgObjects
 
-TOrvrfgObjects::TOrvrfgObjects(TOrvrfgObjectsList* cComponents, TOrvrfgComponentType cTypeOf,
-                               TOwnership cOwnership)
-    : TOrvObjectList(RfgTag(cTypeOf)), FComponents(cComponents), FTypeOf(cTypeOf), FTypeOf2(cTypeOf)
+TOrvrfgObjects::TOrvrfgObjects(TOwnership cOwnership, TOrvrfgObjectsList* cComponents,
+                               TOrvrfgComponentType cTypeOf)
+    : TOrvObjectItemsOf(cOwnership, RfgTag(cTypeOf)), FComponents(cComponents), FTypeOf(cTypeOf),
+      FTypeOf2(cTypeOf)
 {
-    SetOwnsObjects(cOwnership == TOwnership::Owning);
     SetObjectTitle(RfgTag(cTypeOf));
 }
-
-TOrvrfgObjects::~TOrvrfgObjects() = default;
 
 TOrvrfgProject* TOrvrfgObjects::GetProject() const
 {
     return FComponents ? FComponents->Project() : nullptr;
 }
 
-TOrvrfgObject* TOrvrfgObjects::GetItem(int Index) const
+bool TOrvrfgObjects::Contains(const TOrvrfgObject* Object) const
 {
-    return static_cast<TOrvrfgObject*>(TOrvObjectList::GetItem(Index));
+    return IndexOf(Object) >= 0;
 }
 
-void TOrvrfgObjects::AddLink(TOrvrfgObject* Object)
+void RfgAddLink(TOrvrfgLinks& List, TOrvrfgObject* Object)
 {
-    if (OwnsObjects())
-        throw EOrvException(QStringLiteral("Liste propriétaire : lien refusé"));
-    if (Object && !Contains(Object))
-        Add(static_cast<TOrvObject0*>(Object));
+    if (Object && !List.Contains(Object))
+        List.Add(Object);
 }
 
-void TOrvrfgObjects::RemoveLink(TOrvrfgObject* Object)
+void RfgRemoveLink(TOrvrfgObjects& List, const TOrvrfgObject* Object)
 {
-    if (OwnsObjects())
-        throw EOrvException(QStringLiteral("Liste propriétaire : lien refusé"));
-    const int index = IndexOf(Object);
+    if (List.OwnsObjects())
+        return;
+    const int index = List.IndexOf(Object);
     if (index >= 0)
-        Delete(index);
-}
-
-TOrvrfgObject* TOrvrfgObjects::Adopt(std::unique_ptr<TOrvrfgObject> Object)
-{
-    if (!OwnsObjects())
-        throw EOrvException(QStringLiteral("Liste de liens : objet refusé"));
-    TOrvrfgObject* raw = Object.get();
-    Add(std::unique_ptr<TOrvObject0>(std::move(Object)));
-    return raw;
+        List.Delete(index);
 }
 
 int TOrvrfgObjects::FindByID(const QString& id) const
@@ -219,18 +206,10 @@ double TOrvrfgObjects::GetPuissance() const
     return total;
 }
 
-std::unique_ptr<TOrvrfgObject> TOrvrfgObjects::CreateObject()
-{
-    return nullptr;
-}
-
 TOrvrfgObject* TOrvrfgObjects::AddObject(const QString& id)
 {
-    std::unique_ptr<TOrvrfgObject> object = CreateObject();
-    if (!object)
-        return nullptr;
-    object->SetXmlID(id);
-    return Adopt(std::move(object));
+    static_cast<void>(id);
+    return nullptr;
 }
 
 bool TOrvrfgObjects::RemoveObject(TOrvrfgObject* Object)
@@ -249,19 +228,17 @@ bool TOrvrfgObjects::RemoveObject(TOrvrfgObject* Object)
 // ---------------------------------------------------------------------------
 // TOrvrfgObjectsList
 
-TOrvrfgObjectsList::TOrvrfgObjectsList(TOrvrfgProject* cProject, TOrvrfgObject* cObj)
-    : TOrvObjectListList(QStringLiteral("Refrigeration")), FProject(cProject), FObj(cObj)
+TOrvrfgObjectsList::TOrvrfgObjectsList(TOrvrfgProject* cProject)
+    : TOrvObjectListListOf(QStringLiteral("Refrigeration")), FProject(cProject)
 {
 }
 
-TOrvrfgObjects* TOrvrfgObjectsList::GetItem(int Index) const
+TOrvrfgLinks* TOrvrfgLinkLists::GetListByType(TOrvrfgComponentType TypeOf) const
 {
-    return static_cast<TOrvrfgObjects*>(TOrvObjectListList::GetItem(Index));
-}
-
-TOrvrfgObjects* TOrvrfgObjectsList::AddList(std::unique_ptr<TOrvrfgObjects> List)
-{
-    return static_cast<TOrvrfgObjects*>(Add(std::move(List)));
+    for (TOrvrfgLinks* list : *this)
+        if (list->TypeOf() == TypeOf)
+            return list;
+    return nullptr;
 }
 
 TOrvrfgObjects* TOrvrfgObjectsList::GetListByType(TOrvrfgComponentType TypeOf) const
@@ -388,16 +365,29 @@ TOrvrfgObject::TOrvrfgObject(TOrvrfgObjects* cObjects, TOrvrfgObject* cOwnerObje
     FrefNo = -1;
     const TOrvrfgComponentType type = cObjects ? cObjects->TypeOf() : TOrvrfgComponentType::rctindefini;
     InitTags(RfgTag(type), true);
-    FLinkObjects = std::make_unique<TOrvrfgObjectsList>(FProject, this);
-    FSecLinkObjects = std::make_unique<TOrvrfgObjects>(nullptr, TOrvrfgComponentType::rctindefini,
-                                                       TOrvrfgObjects::TOwnership::View);
+    FLinkObjects = std::make_unique<TOrvrfgLinkLists>(this);
+    FSecLinkObjects = std::make_unique<TOrvrfgLinks>(nullptr, TOrvrfgComponentType::rctindefini);
     FSecLinkObjects->SetObj(this);
     FErrorsList = std::make_unique<TOrvrfgMsgValidationList>(FProject, this);
     FEnabledList = std::make_unique<TOrvrfgMsgValidationList>(FProject, this);
-    FMesures = std::make_unique<TOrvrfgMesures>(FProject ? &FProject->Components() : nullptr,
-                                                TOrvrfgMesuresListType::rmltObject,
-                                                TOrvrfgObjects::TOwnership::View);
+    FMesures = std::make_unique<TOrvrfgMesuresView>(FProject ? &FProject->Components() : nullptr,
+                                                    TOrvrfgMesuresListType::rmltObject);
     FMesures->SetObj(this);
+}
+
+TOrvrfgMesuresView& TOrvrfgObject::Mesures() const
+{
+    return *FMesures;
+}
+
+TOrvrfgLinkLists& TOrvrfgObject::LinkObjects() const
+{
+    return *FLinkObjects;
+}
+
+TOrvrfgLinks& TOrvrfgObject::SecLinkObjects() const
+{
+    return *FSecLinkObjects;
 }
 
 TOrvrfgObject::~TOrvrfgObject() = default;
@@ -494,14 +484,13 @@ void TOrvrfgObject::Vlist(TOrvvarList& sl)
 // --- links
 
 void TOrvrfgObject::AddLinkObject(TOrvrfgComponentType TypeOf, TOrvrfgLinkType LinkType, bool Primary,
-                                  TOrvrfgObjectsList& Lists, TOrvrfgObject* Owner)
+                                  TOrvrfgLinkLists& Lists, TOrvrfgObject* Owner)
 {
-    auto list = std::make_unique<TOrvrfgObjects>(FProject ? &FProject->Components() : nullptr, TypeOf,
-                                                 TOrvrfgObjects::TOwnership::View);
+    auto list = std::make_unique<TOrvrfgLinks>(FProject ? &FProject->Components() : nullptr, TypeOf);
     list->SetTypeOfLink(LinkType);
     list->SetIsPrimaryLink(Primary);
     list->SetObj(Owner);
-    Lists.AddList(std::move(list));
+    Lists.Add(std::move(list));
 }
 
 void TOrvrfgObject::SetSecLinks(TOrvrfgComponentType Intermediate, TOrvrfgComponentType Secondary)
@@ -510,7 +499,7 @@ void TOrvrfgObject::SetSecLinks(TOrvrfgComponentType Intermediate, TOrvrfgCompon
     FSecLinkObjects->SetTypeOf2(Secondary);
 }
 
-TOrvrfgObjects* TOrvrfgObject::LinkList(TOrvrfgComponentType TypeOf) const
+TOrvrfgLinks* TOrvrfgObject::LinkList(TOrvrfgComponentType TypeOf) const
 {
     return FLinkObjects->GetListByType(TypeOf);
 }
@@ -522,7 +511,7 @@ void TOrvrfgObject::LinkSecondaries(TOrvrfgObject* B)
     if (sec.TypeOf() != TOrvrfgComponentType::rctindefini && B->TypeOf() == sec.TypeOf())
         for (TOrvrfgObject* o : Snapshot(B->LinkList(sec.TypeOf2())))
             if (o != this)
-                FSecLinkObjects->AddLink(o);
+                RfgAddLink(*FSecLinkObjects, o);
     // ...and every partner of B for which B is the intermediate learns B's
     // partners of its secondary type.
     for (int i = 0; i < B->LinkObjects().Count(); ++i) {
@@ -532,22 +521,22 @@ void TOrvrfgObject::LinkSecondaries(TOrvrfgObject* B)
                 continue;
             for (TOrvrfgObject* o : Snapshot(B->LinkList(csec.TypeOf2())))
                 if (o != c)
-                    c->SecLinkObjects().AddLink(o);
+                    RfgAddLink(c->SecLinkObjects(), o);
         }
     }
 }
 
 int TOrvrfgObject::LinkTo(TOrvrfgObject* A, TOrvrfgObject* B)
 {
-    TOrvrfgObjects* list = A->LinkList(B->TypeOf());
+    TOrvrfgLinks* list = A->LinkList(B->TypeOf());
     if (!list)
         return 0;
     const int index = list->IndexOf(B);
     if (index >= 0)
         return index + 1;
-    list->AddLink(B);
-    if (TOrvrfgObjects* back = B->LinkList(A->TypeOf()))
-        back->AddLink(A);
+    RfgAddLink(*list, B);
+    if (TOrvrfgLinks* back = B->LinkList(A->TypeOf()))
+        RfgAddLink(*back, A);
     // Secondary links follow from either side of the new link.
     A->LinkSecondaries(B);
     B->LinkSecondaries(A);
@@ -569,7 +558,7 @@ void TOrvrfgObject::Link(TOrvrfgObject* Partner, bool State)
         Unlink(Partner);
         return;
     }
-    TOrvrfgObjects* list = LinkList(Partner->TypeOf());
+    TOrvrfgLinks* list = LinkList(Partner->TypeOf());
     if (!list)
         return;
     switch (list->TypeOfLink()) {
@@ -611,8 +600,8 @@ void TOrvrfgObject::UnlinkSecondary(TOrvrfgObject* A, TOrvrfgObject* B)
                 ++j;
         }
         if (j <= 1) {
-            A->SecLinkObjects().RemoveLink(s);
-            s->SecLinkObjects().RemoveLink(A);
+            RfgRemoveLink(A->SecLinkObjects(), s);
+            RfgRemoveLink(s->SecLinkObjects(), A);
         }
     }
 }
@@ -627,10 +616,10 @@ void TOrvrfgObject::Unlink(TOrvrfgObject* Partner)
         UnlinkSecondary(Partner, this);
     if (ownIntermediate != TOrvrfgComponentType::rctindefini && Partner->TypeOf() == ownIntermediate)
         UnlinkSecondary(this, Partner);
-    if (TOrvrfgObjects* back = Partner->LinkList(TypeOf()))
-        back->RemoveLink(this);
-    if (TOrvrfgObjects* list = LinkList(Partner->TypeOf()))
-        list->RemoveLink(Partner);
+    if (TOrvrfgLinks* back = Partner->LinkList(TypeOf()))
+        RfgRemoveLink(*back, this);
+    if (TOrvrfgLinks* list = LinkList(Partner->TypeOf()))
+        RfgRemoveLink(*list, Partner);
 }
 
 void TOrvrfgObject::UnlinkAll()
@@ -638,14 +627,14 @@ void TOrvrfgObject::UnlinkAll()
     if (MainLocked())
         return;
     for (int i = 0; i < FLinkObjects->Count(); ++i) {
-        TOrvrfgObjects* list = FLinkObjects->GetItem(i);
+        TOrvrfgLinks* list = FLinkObjects->GetItem(i);
         if (list->TypeOfLink() == TOrvrfgLinkType::rltMesure)
             continue;
         while (list->Count() > 0) {
             const int before = list->Count();
             Unlink(list->First());
             if (list->Count() == before)  // a one-sided entry: drop it here
-                list->RemoveLink(list->First());
+                RfgRemoveLink(*list, list->First());
         }
     }
 }
@@ -655,7 +644,7 @@ bool TOrvrfgObject::CanLink(const TOrvrfgObject* Partner) const
     if (!Partner)
         return false;
     for (int i = 0; i < FLinkObjects->Count(); ++i) {
-        const TOrvrfgObjects* list = FLinkObjects->GetItem(i);
+        const TOrvrfgLinks* list = FLinkObjects->GetItem(i);
         if (list->TypeOf() != Partner->TypeOf())
             continue;
         const TOrvrfgLinkType kind = list->TypeOfLink();
@@ -731,7 +720,7 @@ bool TOrvrfgObject::GetIsValid() const
 {
     FErrorsList->Clear();
     for (int i = 0; i < FLinkObjects->Count(); ++i) {
-        const TOrvrfgObjects* list = FLinkObjects->GetItem(i);
+        const TOrvrfgLinks* list = FLinkObjects->GetItem(i);
         if (list->TypeOfLink() != TOrvrfgLinkType::rltMesure && list->Count() == 0)
             AddError(19001,
                      {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType, RfgCaption(list->TypeOf()).toLower())});
@@ -839,10 +828,10 @@ void TOrvrfgObject::CreateMesures()
             const auto kind = static_cast<TOrvrfgTypeMesure>(k);
             if (GetMesure(kind, index))
                 continue;
-            TOrvrfgMesures& projectList = FProject->Mesures();
-            auto measure = std::make_unique<TOrvrfgMesureKomp>(&projectList, index, this);
-            TOrvrfgMesure* added = static_cast<TOrvrfgMesure*>(projectList.Adopt(std::move(measure)));
-            FMesures->AddLink(added);
+            TOrvrfgOwnMesures& projectList = FProject->Mesures();
+            TOrvrfgMesure* added =
+                projectList.GetItem(projectList.Add(std::make_unique<TOrvrfgMesureKomp>(&projectList, index, this)));
+            FMesures->Add(added);
             added->SetTypeMes(kind);
             Link(added, true);
         }

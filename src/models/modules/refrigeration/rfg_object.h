@@ -2,6 +2,7 @@
 
 #include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
+#include "framework/model/orv_object_list_of.h"
 #include "framework/model/var_list.h"
 #include "models/modules/base/msg_validation_list.h"
 #include "models/modules/refrigeration/rfg_types.h"
@@ -18,8 +19,14 @@ class TOrvrfgObjects;
 class TOrvrfgObjectsList;
 class TOrvrfgMesure;
 class TOrvrfgMesures;
+class TOrvrfgLinkLists;
 class TOrvrfgProject;
 class TOrvrfgVarList;
+
+// An object's own measures: they belong to the project's measure list.
+using TOrvrfgMesuresView = TOrvObjectViewOf<TOrvrfgMesure, TOrvrfgMesures>;
+// A link list, a secondary list: refers to objects owned by the project.
+using TOrvrfgLinks = TOrvObjectViewOf<TOrvrfgObject, TOrvrfgObjects>;
 
 // The numbered messages of one refrigeration object (none for the lists of
 // the requisites and of the aid).
@@ -77,9 +84,9 @@ public:
     TStringList StoredLines() const;
 
     // --- lists
-    TOrvrfgMesures& Mesures() const { return *FMesures; }
-    TOrvrfgObjectsList& LinkObjects() const { return *FLinkObjects; }
-    TOrvrfgObjects& SecLinkObjects() const { return *FSecLinkObjects; }
+    TOrvrfgMesuresView& Mesures() const;
+    TOrvrfgLinkLists& LinkObjects() const;
+    TOrvrfgLinks& SecLinkObjects() const;
     TOrvrfgMsgValidationList& ErrorsList() const { return *FErrorsList; }
     TOrvrfgMsgValidationList& EnabledList() const { return *FEnabledList; }
     TStringList& ListErrors() { return FListErrors; }
@@ -126,11 +133,11 @@ public:
     // Creates a view list of the partner type with that link kind, primary
     // flag and owner, and appends it to Lists.
     void AddLinkObject(TOrvrfgComponentType TypeOf, TOrvrfgLinkType LinkType, bool Primary,
-                       TOrvrfgObjectsList& Lists, TOrvrfgObject* Owner);
+                       TOrvrfgLinkLists& Lists, TOrvrfgObject* Owner);
     // The secondary list: partners reached through the intermediate type.
     void SetSecLinks(TOrvrfgComponentType Intermediate, TOrvrfgComponentType Secondary);
     // The link list of that partner type; none when the object has none.
-    TOrvrfgObjects* LinkList(TOrvrfgComponentType TypeOf) const;
+    TOrvrfgLinks* LinkList(TOrvrfgComponentType TypeOf) const;
     // State true links under the rules of the link kind; false unlinks.
     void Link(TOrvrfgObject* Partner, bool State);
     void Unlink(TOrvrfgObject* Partner);
@@ -225,8 +232,8 @@ private:
 
     QString FXmlID;
     TOrvrfgObjects* FObjects = nullptr;
-    std::unique_ptr<TOrvrfgObjectsList> FLinkObjects;
-    std::unique_ptr<TOrvrfgObjects> FSecLinkObjects;
+    std::unique_ptr<TOrvrfgLinkLists> FLinkObjects;
+    std::unique_ptr<TOrvrfgLinks> FSecLinkObjects;
     TOrvrfgObject* FOwnerObject = nullptr;
     std::unique_ptr<TOrvrfgMsgValidationList> FErrorsList;
     std::unique_ptr<TOrvrfgMsgValidationList> FEnabledList;
@@ -239,7 +246,7 @@ private:
     QString FManufacturier;
     QString FNoModele;
     std::array<TStringList, 2> FLinkIDs;
-    std::unique_ptr<TOrvrfgMesures> FMesures;
+    std::unique_ptr<TOrvrfgMesuresView> FMesures;
     double FDrawXofs = 0;
     double FDrawYofs = 0;
     QPoint FDrawPos;
@@ -247,22 +254,14 @@ private:
     TStringList FListErrors;
 };
 
-// A list of refrigeration objects of one component type. The project's
-// typed lists own their objects; link lists, secondary lists and the
-// objects' own measure lists only refer to objects owned elsewhere. The
-// kind is fixed at construction.
-class TOrvrfgObjects : public TOrvObjectList
+// A list of refrigeration objects of one component type. It exists in two
+// forms: the project's typed lists own their objects
+// (TOrvObjectListOf<TOrvrfgObject, TOrvrfgObjects>); link lists, secondary
+// lists and the objects' own measure lists only refer to objects owned
+// elsewhere (TOrvrfgLinks and the measure views).
+class TOrvrfgObjects : public TOrvObjectItemsOf<TOrvrfgObject>
 {
 public:
-    enum class TOwnership
-    {
-        Owning,
-        View,
-    };
-
-    TOrvrfgObjects(TOrvrfgObjectsList* cComponents, TOrvrfgComponentType cTypeOf, TOwnership cOwnership);
-    ~TOrvrfgObjects() override;
-
     TOrvrfgObjectsList* Components() const { return FComponents; }
     TOrvrfgProject* GetProject() const;
     TOrvrfgComponentType TypeOf() const { return FTypeOf; }
@@ -283,15 +282,8 @@ public:
     int FmtListe() const { return FFmtListe; }
     void SetFmtListe(int Value) { FFmtListe = Value; }
 
-    TOrvrfgObject* GetItem(int Index) const override;
     TOrvrfgObject* First() const { return Count() > 0 ? GetItem(0) : nullptr; }
-    bool Contains(const TOrvrfgObject* Object) const { return IndexOf(Object) >= 0; }
-    // A view list only: appends the object (once).
-    void AddLink(TOrvrfgObject* Object);
-    // A view list only: takes the object out of the list.
-    void RemoveLink(TOrvrfgObject* Object);
-    // An owning list only: appends the object and takes it over.
-    TOrvrfgObject* Adopt(std::unique_ptr<TOrvrfgObject> Object);
+    bool Contains(const TOrvrfgObject* Object) const;
 
     bool IDExists(const QString& id) const { return FindByID(id) >= 0; }
     // Position of the object whose xml id is id (letter case counts), -1 when none.
@@ -327,15 +319,15 @@ public:
     virtual QString GetTagName() const { return RfgPluralCaption(FTypeOf); }
     virtual double GetConsommation() const;
     virtual double GetPuissance() const;
-    // Creates an object of the list's class with that xml id (owning lists).
+    // Creates an object of the list's class with that xml id; none for a
+    // list that does not create (views, measures).
     virtual TOrvrfgObject* AddObject(const QString& id);
     // Takes the object's measures and links away, then frees it; false when
     // it is not in the list.
     virtual bool RemoveObject(TOrvrfgObject* Object);
 
 protected:
-    // The object of the list's class; none for lists that do not create.
-    virtual std::unique_ptr<TOrvrfgObject> CreateObject();
+    TOrvrfgObjects(TOwnership cOwnership, TOrvrfgObjectsList* cComponents, TOrvrfgComponentType cTypeOf);
 
 private:
     TOrvrfgObjectsList* FComponents = nullptr;
@@ -349,19 +341,35 @@ private:
     int FFmtListe = 0;
 };
 
-// The lists of a project (its six typed lists) or of one object (its link
-// lists). Owns the lists, not necessarily their objects.
-class TOrvrfgObjectsList : public TOrvObjectListList
+// Appends the object to a link list once; takes it out again.
+void RfgAddLink(TOrvrfgLinks& List, TOrvrfgObject* Object);
+void RfgRemoveLink(TOrvrfgObjects& List, const TOrvrfgObject* Object);
+
+// A typed list of the project: owns its objects and creates them as TObject.
+template <class TObject> class TOrvrfgObjectsOf : public TOrvObjectListOf<TOrvrfgObject, TOrvrfgObjects>
 {
 public:
-    TOrvrfgObjectsList(TOrvrfgProject* cProject, TOrvrfgObject* cObj);
+    TOrvrfgObjectsOf(TOrvrfgObjectsList* cComponents, TOrvrfgComponentType cTypeOf)
+        : TOrvObjectListOf(cComponents, cTypeOf)
+    {
+    }
+    TOrvrfgObject* AddObject(const QString& id) override
+    {
+        auto object = std::make_unique<TObject>(this);
+        object->SetXmlID(id);
+        return GetItem(Add(std::move(object)));
+    }
+};
+
+// The six typed lists of a project, in their fixed order.
+class TOrvrfgObjectsList : public TOrvObjectListListOf<TOrvrfgObjects>
+{
+public:
+    explicit TOrvrfgObjectsList(TOrvrfgProject* cProject);
 
     TOrvrfgProject* Project() const { return FProject; }
-    TOrvrfgObject* Obj() const { return FObj; }
     QString TagName() const { return QStringLiteral("Refrigeration"); }
 
-    TOrvrfgObjects* GetItem(int Index) const override;
-    TOrvrfgObjects* AddList(std::unique_ptr<TOrvrfgObjects> List);
     // The first list of that component type; none when absent.
     TOrvrfgObjects* GetListByType(TOrvrfgComponentType TypeOf) const;
     bool RemoveObject(TOrvrfgObject* Object);
@@ -385,5 +393,17 @@ public:
 
 private:
     TOrvrfgProject* FProject = nullptr;
+};
+
+// The link lists of one object, one per partner type.
+class TOrvrfgLinkLists : public TOrvObjectListListOf<TOrvrfgLinks>
+{
+public:
+    explicit TOrvrfgLinkLists(TOrvrfgObject* cObj) : TOrvObjectListListOf(QStringLiteral("Links")), FObj(cObj) {}
+    TOrvrfgObject* Obj() const { return FObj; }
+    // The first list of that partner type; none when absent.
+    TOrvrfgLinks* GetListByType(TOrvrfgComponentType TypeOf) const;
+
+private:
     TOrvrfgObject* FObj = nullptr;
 };

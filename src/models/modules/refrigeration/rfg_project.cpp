@@ -3,8 +3,8 @@
 #include "framework/base/number_format.h"
 #include "framework/base/short_codes.h"
 #include "models/modules/base/main_project.h"
-#include "models/modules/base/module_models.h"
-#include "models/modules/base/module_text.h"
+#include "framework/template/module_text.h"
+#include "models/modules/base/model_classes.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
@@ -18,7 +18,6 @@ namespace
 {
 
 using enum TOrvrfgComponentType;
-using TOwnership = TOrvrfgObjects::TOwnership;
 
 const QString kGraf = QStringLiteral("GRAF");
 
@@ -78,25 +77,33 @@ std::vector<TOrvrfgSummaryTree::TNode> TOrvrfgSummaryTree::Children(TNode Parent
 
 // ---------------------------------------------------------------------------
 
-std::unique_ptr<TOrvPmeCustomProject> NewRefrigerationProject()
+TOrvPmeModelClasses RfgModelClasses()
 {
-    return std::make_unique<TOrvrfgProject>();
+    TOrvPmeModelClasses classes;
+    classes.NewProject = [] { return std::make_unique<TOrvrfgProject>(); };
+    return classes;
 }
 
-TOrvrfgProject::TOrvrfgProject() : FComponents(std::make_unique<TOrvrfgObjectsList>(this, nullptr))
+void RegisterRfgModel()
+{
+    SetPmeModelClasses(TOrvPmeProjectType::pptRefrigeration, RfgModelClasses());
+}
+
+TOrvrfgProject::TOrvrfgProject() : FComponents(std::make_unique<TOrvrfgObjectsList>(this))
 {
     TOrvrfgObjectsList* components = FComponents.get();
-    FProjectItems = static_cast<TOrvrfgProjectItems*>(
-        components->AddList(std::make_unique<TOrvrfgProjectItems>(components)));
-    FZones = static_cast<TOrvrfgZones*>(components->AddList(std::make_unique<TOrvrfgZones>(components)));
-    FEvaporateurs = static_cast<TOrvrfgEvaporateurs*>(
-        components->AddList(std::make_unique<TOrvrfgEvaporateurs>(components)));
-    FCompresseurs = static_cast<TOrvrfgCompresseurs*>(
-        components->AddList(std::make_unique<TOrvrfgCompresseurs>(components)));
-    FCondenseurs = static_cast<TOrvrfgCondenseurs*>(
-        components->AddList(std::make_unique<TOrvrfgCondenseurs>(components)));
-    FMesures = static_cast<TOrvrfgMesures*>(components->AddList(std::make_unique<TOrvrfgMesures>(
-        components, TOrvrfgMesuresListType::rmltGeneric, TOwnership::Owning)));
+    // Each list is kept under its own type as it is handed over.
+    const auto add = [components](auto list) {
+        auto* kept = list.get();
+        components->Add(std::move(list));
+        return kept;
+    };
+    FProjectItems = add(std::make_unique<TOrvrfgProjectItems>(components));
+    FZones = add(std::make_unique<TOrvrfgZones>(components));
+    FEvaporateurs = add(std::make_unique<TOrvrfgEvaporateurs>(components));
+    FCompresseurs = add(std::make_unique<TOrvrfgCompresseurs>(components));
+    FCondenseurs = add(std::make_unique<TOrvrfgCondenseurs>(components));
+    FMesures = add(std::make_unique<TOrvrfgOwnMesures>(components, TOrvrfgMesuresListType::rmltGeneric));
     ResetDrawValues();
     EEEmeasures().SetDuplicateMes(false);
 }
@@ -461,14 +468,14 @@ void TOrvrfgProject::WriteObjects()
             for (int k = 0; k < 2; ++k)
                 values.WriteString(section, QStringLiteral("IDL%1").arg(k), object->GetLinkIDs(k).CommaText());
             if (type == rctCompresseur) {
-                const TStringList& attributions = static_cast<TOrvrfgCompresseur*>(object)->Attributions();
+                const TStringList& attributions = FCompresseurs->Compresseur(i)->Attributions();
                 values.WriteInteger(section, QStringLiteral("ATTRB"), attributions.Count());
                 for (int a = 0; a < attributions.Count(); ++a)
                     values.WriteString(FormatRfgKey(type, 7, n), attributions.Names(a),
                                        attributions.ValueFromIndex(a));
             }
             if (type == rctMesure) {
-                auto* measure = static_cast<TOrvrfgMesure*>(object);
+                TOrvrfgMesure* measure = FMesures->GetItem(i);
                 TOrvrfgObject* owner = measure->OwnerObject();
                 values.WriteString(section, QStringLiteral("IDOBJ"), owner ? owner->XmlID() : QString());
                 values.WriteInteger(section, QStringLiteral("NOMES"), static_cast<int>(measure->TypeOfMes()));
@@ -532,7 +539,7 @@ void TOrvrfgProject::ReadObjects()
                     object->LinkIDs(k).SetCommaText(ids);
             }
             if (type == rctCompresseur && values.ReadInteger(section, QStringLiteral("ATTRB"), 0) > 0)
-                static_cast<TOrvrfgCompresseur*>(object)->Attributions() =
+                FCompresseurs->Compresseur(FCompresseurs->IndexOf(object))->Attributions() =
                     values.ReadSectionValues(FormatRfgKey(type, 7, j));
             const QString own = FormatRfgKey(type, 4, j);
             object->SLvar().Clear();

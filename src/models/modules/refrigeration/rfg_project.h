@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/modules/base/custom_project.h"
+#include "models/modules/base/model_classes.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_measure.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
@@ -54,7 +55,7 @@ public:
     TOrvrfgEvaporateurs& Evaporateurs() const { return *FEvaporateurs; }
     TOrvrfgCompresseurs& Compresseurs() const { return *FCompresseurs; }
     TOrvrfgCondenseurs& Condenseurs() const { return *FCondenseurs; }
-    TOrvrfgMesures& Mesures() const { return *FMesures; }
+    TOrvrfgOwnMesures& Mesures() const { return *FMesures; }
     // The first project item; none when there is none.
     TOrvrfgProjectItem* Info() const;
     bool HaveObjects() const { return FComponents->NbItems() > 0; }
@@ -136,7 +137,7 @@ private:
     TOrvrfgEvaporateurs* FEvaporateurs = nullptr;
     TOrvrfgCompresseurs* FCompresseurs = nullptr;
     TOrvrfgCondenseurs* FCondenseurs = nullptr;
-    TOrvrfgMesures* FMesures = nullptr;
+    TOrvrfgOwnMesures* FMesures = nullptr;
     QPoint FDrawOrig;
     int FDrawDXY = 32;
     TOrvrfgDrawOptions FDrawOptions{TOrvrfgDrawOption::doNames};
@@ -148,3 +149,8 @@ private:
     // (section, key, value), given back on the next save.
     std::vector<std::array<QString, 3>> FForeignValues;
 };
+
+// The classes the main project's factory makes for refrigeration projects.
+TOrvPmeModelClasses RfgModelClasses();
+// Registers them with the factory (at start-up).
+void RegisterRfgModel();

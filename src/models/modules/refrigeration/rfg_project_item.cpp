@@ -155,9 +155,8 @@ TOrvrfgProjectItem::TOrvrfgProjectItem(TOrvrfgObjects* cObjects) : TOrvrfgObject
     AddLinkObject(TOrvrfgComponentType::rctMesure, TOrvrfgLinkType::rltMesure, true, LinkObjects(), this);
     CreateMesures();
     FRequisOperation = std::make_unique<TOrvrfgRequisOperation>(this);
-    FMesuresProj = std::make_unique<TOrvrfgMesures>(cObjects ? cObjects->Components() : nullptr,
-                                                    TOrvrfgMesuresListType::rmltObject,
-                                                    TOrvrfgObjects::TOwnership::View);
+    FMesuresProj = std::make_unique<TOrvrfgMesuresView>(cObjects ? cObjects->Components() : nullptr,
+                                                        TOrvrfgMesuresListType::rmltObject);
 }
 
 TOrvrfgProjectItem::~TOrvrfgProjectItem() = default;

@@ -64,7 +64,7 @@ public:
     void SetTypeOfProj(TOrvProjectType Value) { FTypeOfProj = Value; }
     int TypeNo() const { return static_cast<int>(FTypeOfProj) - 1; }
     TOrvrfgRequisOperation& RequisOperation() const { return *FRequisOperation; }
-    TOrvrfgMesures& MesuresProj() const { return *FMesuresProj; }
+    TOrvrfgMesuresView& MesuresProj() const { return *FMesuresProj; }
     TOrvrfgOrvReference ReferenceCurve() const { return FReferenceCurve; }
     void SetReferenceCurve(TOrvrfgOrvReference Value) { FReferenceCurve = Value; }
 
@@ -120,7 +120,7 @@ private:
 
     TOrvProjectType FTypeOfProj = TOrvProjectType::ptUndefined;
     std::unique_ptr<TOrvrfgRequisOperation> FRequisOperation;
-    std::unique_ptr<TOrvrfgMesures> FMesuresProj;
+    std::unique_ptr<TOrvrfgMesuresView> FMesuresProj;
     TOrvrfgOrvReference FReferenceCurve = TOrvrfgOrvReference::rorIndefini;
     int FCostsEquipments = 0;
     int FCostsInstallation = 0;

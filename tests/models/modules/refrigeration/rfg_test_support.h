@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/modules/base/main_project.h"
+#include "models/modules/base/model_classes.h"
+#include "models/modules/refrigeration/rfg_project.h"
+#include "models/modules/base/module_test_support.h"
+
+// A main project with the refrigeration classes registered and the test
+// library loaded.
+class TRfgTest : public TModuleLibraryTest
+{
+protected:
+    // A bare project of the main project (no default components).
+    TOrvrfgProject& NewProject(bool V3 = true)
+    {
+        auto* project = static_cast<TOrvrfgProject*>(
+            Main.NewProject(TOrvPmeProjectType::pptRefrigeration, TOrvPmeConfigNewType::pcntNone));
+        project->SetIsV3(V3);
+        return *project;
+    }
+
+    TOrvPmeModelClassesScope Classes{TOrvPmeProjectType::pptRefrigeration, RfgModelClasses()};
+    TOrvPmeMainProject Main;
+};
