@@ -25,7 +25,8 @@ public:
         for (int t = 0; t < RfgComponentTypeCount; ++t) {
             const QString tag = RfgTag(static_cast<TOrvrfgComponentType>(t));
             const auto slot = static_cast<std::size_t>(t);
-            FCaptions[slot] = Part->GetLines(TOrvPmeLibrary::LanguageSection(QStringLiteral("S.") + tag)).Lines();
+            FCaptions[slot] =
+                Part->GetLines(TOrvPmeLibrary::LanguageSection(QStringLiteral("S.") + tag)).Lines();
             FValues[slot] = std::make_unique<TOrvCustomVarFile>(Part, QStringLiteral("V.") + tag);
         }
     }

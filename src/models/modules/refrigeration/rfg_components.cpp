@@ -56,8 +56,7 @@ TOrvrfgProjectItems::TOrvrfgProjectItems(TOrvrfgObjectsList* cComponents)
     SetDrawOrder(0);
 }
 
-TOrvrfgZones::TOrvrfgZones(TOrvrfgObjectsList* cComponents)
-    : TOrvrfgObjectsOf(cComponents, rctZone)
+TOrvrfgZones::TOrvrfgZones(TOrvrfgObjectsList* cComponents) : TOrvrfgObjectsOf(cComponents, rctZone)
 {
     SetDrawOrder(1);
 }

@@ -21,8 +21,8 @@ constexpr TOrvrfgComponentType kZone = TOrvrfgComponentType::rctZone;
 // IDmes, list, OrdMes, automatic, duplicate, no divide, owner, multiple,
 // offered under the version-3 rules.
 constexpr std::array<TOrvrfgMesureCatalogueRow, RfgMeasureKindCount> kCatalogue{{
-    {u"Non défini", u"Non défini", u"SRE0000", u"Undefined", u"Undefined", 0, rmltIndefini, 24, false,
-     false, false, kNone, false, false},
+    {u"Non défini", u"Non défini", u"SRE0000", u"Undefined", u"Undefined", 0, rmltIndefini, 24, false, false,
+     false, kNone, false, false},
     {u"Refroidissement par thermosiphon plutôt que par injection de liquide", u"Thermosiphon", u"SRE0012",
      u"Thermosiphon cooling instead of liquid injection", u"Thermosiphon", 1, rmltFichTech, 17, true, false,
      false, kComp, false, true},
@@ -70,17 +70,18 @@ constexpr std::array<TOrvrfgMesureCatalogueRow, RfgMeasureKindCount> kCatalogue{
      u"SRE0023", u"Evaporator control based on required load", u"Evaporator control", 14, rmltEfficace, 8,
      false, true, false, kEvap, false, true},
     {u"Contrôle du chauffage sous dalle par un système de gestion centralisé (SGC)",
-     u"Contrôle chauffage dalle", u"SRE0003", u"Underfloor heating control based on central control system (CCS)",
-     u"Underfloor heating", 15, rmltEfficace, 9, false, true, false, kZone, false, false},
+     u"Contrôle chauffage dalle", u"SRE0003",
+     u"Underfloor heating control based on central control system (CCS)", u"Underfloor heating", 15,
+     rmltEfficace, 9, false, true, false, kZone, false, false},
     {u"Contrôle des câbles chauffants des drains d’évaporateur par un système de gestion centralisé (SGC)",
      u"Contrôle câbles chauffants", u"SRE0031", u"Control of evaporator drains heating cables using CCS",
      u"Heating cables control", 16, rmltEfficace, 10, false, true, false, kEvap, false, false},
-    {u"Contrôle de multiples compresseurs par un système de gestion centralisé (SGC)", u"Contrôle compresseurs",
-     u"SRE0004", u"Control of multiple compressors using CCS", u"Compressors control", 17, rmltEfficace, 7,
-     false, false, false, kComp, false, false},
+    {u"Contrôle de multiples compresseurs par un système de gestion centralisé (SGC)",
+     u"Contrôle compresseurs", u"SRE0004", u"Control of multiple compressors using CCS",
+     u"Compressors control", 17, rmltEfficace, 7, false, false, false, kComp, false, false},
     {u"Amélioration de l’isolation thermique des espaces réfrigérés", u"Isolation thermique", u"SRE0019",
-     u"Improvement of thermal insulation in refrigerated enclosures", u"Thermal insulation", 18, rmltReference,
-     13, false, true, true, kZone, false, false},
+     u"Improvement of thermal insulation in refrigerated enclosures", u"Thermal insulation", 18,
+     rmltReference, 13, false, true, true, kZone, false, false},
     {u"Installation de portes à action rapide permettant de réduire les infiltrations",
      u"Portes à action rapide", u"SRE0032", u"Installation of fast-acting doors to reduce infiltration",
      u"Fast-acting doors", 19, rmltReference, 14, false, true, true, kZone, false, false},
@@ -91,8 +92,8 @@ constexpr std::array<TOrvrfgMesureCatalogueRow, RfgMeasureKindCount> kCatalogue{
      u"Reduction of internal heat gain in refrigerated spaces - Other charges", u"Heat gain reduction", 21,
      rmltReference, 16, false, true, true, kZone, false, true},
     {u"Installation d’un EFV sur les pompes des circuits secondaires", u"EFV pompes circuits secondaires",
-     u"SRE0018", u"Installation of VFD on secondary circuit pumps", u"VFD on secondary pumps", 22, rmltEfficace,
-     12, false, true, false, kZone, false, true},
+     u"SRE0018", u"Installation of VFD on secondary circuit pumps", u"VFD on secondary pumps", 22,
+     rmltEfficace, 12, false, true, false, kZone, false, true},
     {u"Utilisation d'un économiseur", u"Économiseur", u"SRE0008", u"Economizer use", u"Economizer", 23,
      rmltFichTech, 23, true, false, false, kComp, false, true},
 }};
@@ -441,7 +442,8 @@ double TOrvrfgMesures::GetLibVarF(TOrvrfgTypeMesure Kind, const QString& Suffix,
 QString TOrvrfgMesures::GetTagName() const
 {
     const QString caption = RfgMesuresListCaption(FTypeOfList);
-    return caption.isEmpty() ? RfgPluralCaption(TypeOf()) : RfgPluralCaption(TypeOf()) + QStringLiteral(" - ") + caption;
+    return caption.isEmpty() ? RfgPluralCaption(TypeOf())
+                             : RfgPluralCaption(TypeOf()) + QStringLiteral(" - ") + caption;
 }
 
 void TOrvrfgMesures::ErrList(TOrvrfgVarList& List)

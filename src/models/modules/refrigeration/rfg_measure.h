@@ -170,7 +170,8 @@ public:
     TOrvrfgMesure* FindItemByTypeMes(TOrvrfgTypeMesure Kind) const;
     TOrvrfgMesure* FindItemByTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner, int Index) const;
     // A view of the owner's measures of that kind.
-    std::unique_ptr<TOrvrfgMesuresView> FindItemsByTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner) const;
+    std::unique_ptr<TOrvrfgMesuresView> FindItemsByTypeMes(TOrvrfgTypeMesure Kind,
+                                                           const TOrvrfgObject* Owner) const;
     int FindNumberOfTypeMes(TOrvrfgTypeMesure Kind) const;
     int FindNumberOfTypeMes(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner) const;
     int IndexOfTypeMes(const TOrvrfgObject* Owner, TOrvrfgTypeMesure Kind) const;
@@ -195,7 +196,8 @@ public:
     bool RemoveObject(TOrvrfgObject* Object) override;
 
 protected:
-    TOrvrfgMesures(TOwnership cOwnership, TOrvrfgObjectsList* cComponents, TOrvrfgMesuresListType cTypeOfList);
+    TOrvrfgMesures(TOwnership cOwnership, TOrvrfgObjectsList* cComponents,
+                   TOrvrfgMesuresListType cTypeOfList);
 
 private:
     TOrvrfgMesuresListType FTypeOfList;

@@ -648,8 +648,8 @@ bool TOrvrfgObject::CanLink(const TOrvrfgObject* Partner) const
         if (list->TypeOf() != Partner->TypeOf())
             continue;
         const TOrvrfgLinkType kind = list->TypeOfLink();
-        const bool kindAllows = kind == TOrvrfgLinkType::rltFree || kind == TOrvrfgLinkType::rltCommun
-                                || (kind == TOrvrfgLinkType::rltUnique && !Partner->HasLinkOfType(TypeOf()));
+        const bool kindAllows = kind == TOrvrfgLinkType::rltFree || kind == TOrvrfgLinkType::rltCommun ||
+                                (kind == TOrvrfgLinkType::rltUnique && !Partner->HasLinkOfType(TypeOf()));
         const TOrvrfgObjects* back = Partner->LinkList(TypeOf());
         if (kindAllows && list->IsPrimaryLink() && back && !back->Contains(this))
             return true;
@@ -691,13 +691,14 @@ bool TOrvrfgObject::HasPrimaryLinks(int Index) const
     if (Index < 0 || Index >= FLinkObjects->Count())
         return false;
     const TOrvrfgObjects* list = FLinkObjects->GetItem(Index);
-    return list->IsPrimaryLink() && list->TypeOf() != TOrvrfgComponentType::rctProjet
-           && list->TypeOf() != TOrvrfgComponentType::rctMesure;
+    return list->IsPrimaryLink() && list->TypeOf() != TOrvrfgComponentType::rctProjet &&
+           list->TypeOf() != TOrvrfgComponentType::rctMesure;
 }
 
 TOrvrfgComponentType TOrvrfgObject::GetPrimaryLinkType(int Index) const
 {
-    return HasPrimaryLinks(Index) ? FLinkObjects->GetItem(Index)->TypeOf() : TOrvrfgComponentType::rctindefini;
+    return HasPrimaryLinks(Index) ? FLinkObjects->GetItem(Index)->TypeOf()
+                                  : TOrvrfgComponentType::rctindefini;
 }
 
 TStringList& TOrvrfgObject::GetLinkIDs(int Index)
@@ -722,8 +723,8 @@ bool TOrvrfgObject::GetIsValid() const
     for (int i = 0; i < FLinkObjects->Count(); ++i) {
         const TOrvrfgLinks* list = FLinkObjects->GetItem(i);
         if (list->TypeOfLink() != TOrvrfgLinkType::rltMesure && list->Count() == 0)
-            AddError(19001,
-                     {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType, RfgCaption(list->TypeOf()).toLower())});
+            AddError(19001, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType,
+                                                    RfgCaption(list->TypeOf()).toLower())});
     }
     if (GetName().trimmed().isEmpty())
         AddError(19006);
@@ -829,8 +830,8 @@ void TOrvrfgObject::CreateMesures()
             if (GetMesure(kind, index))
                 continue;
             TOrvrfgOwnMesures& projectList = FProject->Mesures();
-            TOrvrfgMesure* added =
-                projectList.GetItem(projectList.Add(std::make_unique<TOrvrfgMesureKomp>(&projectList, index, this)));
+            TOrvrfgMesure* added = projectList.GetItem(
+                projectList.Add(std::make_unique<TOrvrfgMesureKomp>(&projectList, index, this)));
             FMesures->Add(added);
             added->SetTypeMes(kind);
             Link(added, true);
@@ -929,8 +930,8 @@ TStringList TOrvrfgObject::GetListeLinks(int Index, aTOrvrfgLinkState& States) c
         QString line = candidate->InfoName();
         for (int u = 0; u < candidate->LinkObjects().Count(); ++u) {
             const TOrvrfgObjects* partners = candidate->LinkObjects().GetItem(u);
-            if (partners->TypeOf() == TypeOf() || partners->TypeOf() == TOrvrfgComponentType::rctMesure
-                || partners->Count() == 0)
+            if (partners->TypeOf() == TypeOf() || partners->TypeOf() == TOrvrfgComponentType::rctMesure ||
+                partners->Count() == 0)
                 continue;
             line += QStringLiteral("  ->  ") + partners->GetInfoNames().Lines().join(QStringLiteral(" & "));
         }
@@ -942,9 +943,9 @@ TStringList TOrvrfgObject::GetListeLinks(int Index, aTOrvrfgLinkState& States) c
             state = list->Count() == 0 && !taken ? 0 : 2;
             if (taken) {
                 const TOrvrfgObject* partner = candidate->LinkList(TypeOf())->First();
-                line += QStringLiteral("; ") + RfgCaptionLine(TOrvrfgComponentType::rctProjet, 53)
-                        + QStringLiteral(": ") + RfgCaptionLine(TOrvrfgComponentType::rctProjet, 56) + u' '
-                        + partner->InfoName();
+                line += QStringLiteral("; ") + RfgCaptionLine(TOrvrfgComponentType::rctProjet, 53) +
+                        QStringLiteral(": ") + RfgCaptionLine(TOrvrfgComponentType::rctProjet, 56) + u' ' +
+                        partner->InfoName();
             }
         }
         lines.Add(line);

@@ -399,7 +399,9 @@ private:
 class TOrvrfgLinkLists : public TOrvObjectListListOf<TOrvrfgLinks>
 {
 public:
-    explicit TOrvrfgLinkLists(TOrvrfgObject* cObj) : TOrvObjectListListOf(QStringLiteral("Links")), FObj(cObj) {}
+    explicit TOrvrfgLinkLists(TOrvrfgObject* cObj) : TOrvObjectListListOf(QStringLiteral("Links")), FObj(cObj)
+    {
+    }
     TOrvrfgObject* Obj() const { return FObj; }
     // The first list of that partner type; none when absent.
     TOrvrfgLinks* GetListByType(TOrvrfgComponentType TypeOf) const;

@@ -2,8 +2,8 @@
 
 #include "framework/base/number_format.h"
 #include "framework/base/short_codes.h"
-#include "models/modules/base/main_project.h"
 #include "framework/template/module_text.h"
+#include "models/modules/base/main_project.h"
 #include "models/modules/base/model_classes.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/refrigeration/rfg_basics.h"
@@ -325,8 +325,8 @@ std::unique_ptr<TOrvvarList> TOrvrfgProject::GetSummary()
     summary->addFmt(RfgCaptionLine(rctProjet, 8), CaptionOf(RfgRefrigerantFamilyCaptions, family));
     summary->addFmt(RfgCaptionLine(rctProjet, 3),
                     GetIDrefrigerant(info ? info->GetIDrefrigerant(1) : TOrvrfgIDrefrigerant::rrIndefini));
-    for (TOrvrfgObjects* list : std::initializer_list<TOrvrfgObjects*>{FZones, FEvaporateurs, FCompresseurs,
-                                                                        FCondenseurs})
+    for (TOrvrfgObjects* list :
+         std::initializer_list<TOrvrfgObjects*>{FZones, FEvaporateurs, FCompresseurs, FCondenseurs})
         summary->addFmt(RfgPluralCaption(list->TypeOf()), list->Count());
     return summary;
 }
@@ -412,8 +412,9 @@ int TOrvrfgProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
             total += errors;
             if (errors <= 0 || (mode != 0 && mode != 2))
                 continue;
-            const QString caption = object->LongName() + QStringLiteral("  ( ") + QString::number(errors) + u' '
-                                    + word + (errors >= 2 ? QStringLiteral("s") : QString()) + QStringLiteral(" )");
+            const QString caption = object->LongName() + QStringLiteral("  ( ") + QString::number(errors) +
+                                    u' ' + word + (errors >= 2 ? QStringLiteral("s") : QString()) +
+                                    QStringLiteral(" )");
             const IOrvPmeErrorTree::TNode node = Nodes.AddChild(root, caption, this);
             TOrvrfgVarList lines;
             object->ErrList(lines);
@@ -466,7 +467,8 @@ void TOrvrfgProject::WriteObjects()
             values.WriteString(section, QStringLiteral("XOFS"), OffsetText(object->DrawXofs()));
             values.WriteString(section, QStringLiteral("YOFS"), OffsetText(object->DrawYofs()));
             for (int k = 0; k < 2; ++k)
-                values.WriteString(section, QStringLiteral("IDL%1").arg(k), object->GetLinkIDs(k).CommaText());
+                values.WriteString(section, QStringLiteral("IDL%1").arg(k),
+                                   object->GetLinkIDs(k).CommaText());
             if (type == rctCompresseur) {
                 const TStringList& attributions = FCompresseurs->Compresseur(i)->Attributions();
                 values.WriteInteger(section, QStringLiteral("ATTRB"), attributions.Count());
@@ -502,7 +504,8 @@ void TOrvrfgProject::SetValues(const TStringList& sl)
                        values.ReadInteger(kGraf, QStringLiteral("GY0"), 0));
     FDrawOptions = TOrvrfgDrawOptions{};
     for (const TDrawOptionKey& key : kDrawOptionKeys)
-        FDrawOptions.Set(key.Option, values.ReadBool(kGraf, QString::fromLatin1(key.Key), false));
+        if (values.ReadBool(kGraf, QString::fromLatin1(key.Key), false))
+            FDrawOptions.Include(key.Option);
     FDrawNoPeriod = values.ReadInteger(kGraf, QStringLiteral("GDNP"), 0);
     FIsKR = values.ReadBool(kGraf, QStringLiteral("ISKR"), false);
     ReadObjects();

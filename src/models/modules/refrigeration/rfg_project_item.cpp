@@ -28,9 +28,8 @@ const QString kCostKeys[4] = {QStringLiteral("CST1"), QStringLiteral("CST2"), QS
 // TOrvrfgRequisOperation
 
 TOrvrfgRequisOperation::TOrvrfgRequisOperation(TOrvrfgProjectItem* cProjectItem)
-    : FProjectItem(cProjectItem),
-      FErrorsList(std::make_unique<TOrvrfgMsgValidationList>(cProjectItem ? cProjectItem->Project() : nullptr,
-                                                             nullptr))
+    : FProjectItem(cProjectItem), FErrorsList(std::make_unique<TOrvrfgMsgValidationList>(
+                                      cProjectItem ? cProjectItem->Project() : nullptr, nullptr))
 {
     for (int i = 0; i < PeriodCount; ++i)
         FPeriods[static_cast<std::size_t>(i)].info = GetDefaultPeriodName(i);
@@ -68,15 +67,15 @@ QString TOrvrfgRequisOperation::GetDefaultPeriodName(int Index)
     const bool english = gCaptionLanguage == TOrvLanguage::lgEnglish;
     if (!InRange(Index))
         return english ? QStringLiteral("Annual") : QStringLiteral("Annuel");
-    return (english ? QStringLiteral("Period") : QStringLiteral("Période")) + u' ' + RfgNumberWord()
-           + QString::number(Index + 1);
+    return (english ? QStringLiteral("Period") : QStringLiteral("Période")) + u' ' + RfgNumberWord() +
+           QString::number(Index + 1);
 }
 
 QString TOrvrfgRequisOperation::GetPeriodLabel(int Index) const
 {
-    return GetPeriodName(Index).left(8) + QStringLiteral(" (")
-           + FloatToStrF(GetHrsSemPer(Index), TFloatFormat::ffFixed, 15, 0, gFileFormatSettings)
-           + QStringLiteral("h)");
+    return GetPeriodName(Index).left(8) + QStringLiteral(" (") +
+           FloatToStrF(GetHrsSemPer(Index), TFloatFormat::ffFixed, 15, 0, gFileFormatSettings) +
+           QStringLiteral("h)");
 }
 
 bool TOrvrfgRequisOperation::GetPeriodActive(int Index) const
@@ -118,8 +117,8 @@ void TOrvrfgRequisOperation::ExecuteErrors()
     if (!FProjectItem)
         return;
     for (const QString& message : FErrorsList->Texts())
-        FProjectItem->ListErrors().Add(FProjectItem->LongName() + QStringLiteral(" : ") + Name()
-                                       + QStringLiteral(" : ") + message);
+        FProjectItem->ListErrors().Add(FProjectItem->LongName() + QStringLiteral(" : ") + Name() +
+                                       QStringLiteral(" : ") + message);
 }
 
 void TOrvrfgRequisOperation::ErrList(TOrvrfgVarList& List)
@@ -195,17 +194,17 @@ void TOrvrfgProjectItem::SetIDrefrigerant(int Index, TOrvrfgIDrefrigerant Value)
 
 bool TOrvrfgProjectItem::GetRefrigerantIsHFC(int Index) const
 {
-    return GetRefrigerant(Index) == TOrvrfgTypeRefrigerant::rtrfHalocarbone
-           && RfgIsHfcRefrigerant(GetIDrefrigerant(Index));
+    return GetRefrigerant(Index) == TOrvrfgTypeRefrigerant::rtrfHalocarbone &&
+           RfgIsHfcRefrigerant(GetIDrefrigerant(Index));
 }
 
 bool TOrvrfgProjectItem::RefrigerantValidInputs() const
 {
-    return FTypeOfProj != TOrvProjectType::ptUndefined
-           && GetRefrigerant(0) != TOrvrfgTypeRefrigerant::rtrfIndefini
-           && GetRefrigerant(1) != TOrvrfgTypeRefrigerant::rtrfIndefini
-           && GetIDrefrigerant(0) != TOrvrfgIDrefrigerant::rrIndefini
-           && GetIDrefrigerant(1) != TOrvrfgIDrefrigerant::rrIndefini;
+    return FTypeOfProj != TOrvProjectType::ptUndefined &&
+           GetRefrigerant(0) != TOrvrfgTypeRefrigerant::rtrfIndefini &&
+           GetRefrigerant(1) != TOrvrfgTypeRefrigerant::rtrfIndefini &&
+           GetIDrefrigerant(0) != TOrvrfgIDrefrigerant::rrIndefini &&
+           GetIDrefrigerant(1) != TOrvrfgIDrefrigerant::rrIndefini;
 }
 
 bool TOrvrfgProjectItem::RefrigerantIsNotAdmissible() const
@@ -221,9 +220,9 @@ bool TOrvrfgProjectItem::RefrigerantIsNotAdmissible() const
 
 bool TOrvrfgProjectItem::RefrigerantHaveLimitations() const
 {
-    return !IsV3() && RefrigerantValidInputs() && !RefrigerantIsNotAdmissible()
-           && GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfHalocarbone && !GetRefrigerantIsHFC(0)
-           && !GetRefrigerantIsHFC(1);
+    return !IsV3() && RefrigerantValidInputs() && !RefrigerantIsNotAdmissible() &&
+           GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfHalocarbone && !GetRefrigerantIsHFC(0) &&
+           !GetRefrigerantIsHFC(1);
 }
 
 QString TOrvrfgProjectItem::GetName() const
@@ -290,12 +289,12 @@ bool TOrvrfgProjectItem::GetIsValid() const
     ErrorsList().Clear();
     if (FTypeOfProj == TOrvProjectType::ptUndefined)
         AddError(10000);
-    if (FTypeOfProj == TOrvProjectType::ptExistingBuilding
-        && (GetRefrigerant(0) == TOrvrfgTypeRefrigerant::rtrfIndefini
-            || GetIDrefrigerant(0) == TOrvrfgIDrefrigerant::rrIndefini))
+    if (FTypeOfProj == TOrvProjectType::ptExistingBuilding &&
+        (GetRefrigerant(0) == TOrvrfgTypeRefrigerant::rtrfIndefini ||
+         GetIDrefrigerant(0) == TOrvrfgIDrefrigerant::rrIndefini))
         AddError(10002);
-    if (GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfIndefini
-        || GetIDrefrigerant(1) == TOrvrfgIDrefrigerant::rrIndefini)
+    if (GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfIndefini ||
+        GetIDrefrigerant(1) == TOrvrfgIDrefrigerant::rrIndefini)
         AddError(10003);
     if (RefrigerantIsNotAdmissible())
         AddError(10004);
@@ -326,7 +325,8 @@ void TOrvrfgProjectItem::SaveVar()
 {
     TOrvrfgObject::SaveVar();
     TOrvvarList& lines = SLvar();
-    lines.addFmt(QStringLiteral("TYPP"), RfgProjectKindStored[static_cast<std::size_t>(FTypeOfProj)].toString());
+    lines.addFmt(QStringLiteral("TYPP"),
+                 RfgProjectKindStored[static_cast<std::size_t>(FTypeOfProj)].toString());
     for (int i = 0; i < 2; ++i) {
         lines.addFmt(RefKey(i, 0),
                      RfgRefrigerantFamilyStored[static_cast<std::size_t>(GetRefrigerant(i))].toString());

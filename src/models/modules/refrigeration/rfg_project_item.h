@@ -76,7 +76,10 @@ public:
     void SetCostsOthers(int Value) { FCostsOthers = Value; }
     int CostsEngineering() const { return FCostsEngineering; }
     void SetCostsEngineering(int Value) { FCostsEngineering = Value; }
-    int TotalCosts() const { return FCostsEquipments + FCostsInstallation + FCostsOthers + FCostsEngineering; }
+    int TotalCosts() const
+    {
+        return FCostsEquipments + FCostsInstallation + FCostsOthers + FCostsEngineering;
+    }
 
     // Family and refrigerant before (0) and after (1) the project; a new
     // construction answers the final value for both.

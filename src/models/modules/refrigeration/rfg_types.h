@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/orv_types.h"
+#include "framework/logging/log_types.h"
 
 #include <QString>
 #include <QStringView>
@@ -201,28 +202,7 @@ enum class TOrvrfgDrawOption
 };
 
 // A set of diagram options, one bit per option.
-class TOrvrfgDrawOptions
-{
-public:
-    constexpr TOrvrfgDrawOptions() = default;
-    constexpr TOrvrfgDrawOptions(std::initializer_list<TOrvrfgDrawOption> options)
-    {
-        for (TOrvrfgDrawOption option : options)
-            Include(option);
-    }
-    constexpr bool Contains(TOrvrfgDrawOption option) const { return (FBits & Bit(option)) != 0; }
-    constexpr void Include(TOrvrfgDrawOption option) { FBits |= Bit(option); }
-    constexpr void Exclude(TOrvrfgDrawOption option) { FBits &= ~Bit(option); }
-    constexpr void Set(TOrvrfgDrawOption option, bool on) { on ? Include(option) : Exclude(option); }
-    constexpr bool operator==(const TOrvrfgDrawOptions&) const = default;
-
-private:
-    static constexpr std::uint8_t Bit(TOrvrfgDrawOption option)
-    {
-        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(option));
-    }
-    std::uint8_t FBits = 0;
-};
+using TOrvrfgDrawOptions = TKestoEnumSet<TOrvrfgDrawOption>;
 
 // One operating period: its name and its weekly hours.
 struct rTOrvrfgRequisOper
@@ -243,14 +223,14 @@ inline constexpr std::array<QStringView, 7> RfgComponentTags{u"PROJ", u"ZONE", u
                                                              u"COND", u"MESU", u"IND"};
 
 inline constexpr std::array<QStringView, 14> RfgComponentCaptions{
-    u"Projet",    u"Project",    u"Zone/Procédé", u"Area/Process", u"Évaporateur", u"Evaporator",
-    u"Compresseur", u"Compressor", u"Condenseur", u"Condenser",    u"Mesure",      u"Measure",
-    u"Non défini", u"Undefined"};
+    u"Projet",     u"Project",     u"Zone/Procédé", u"Area/Process", u"Évaporateur",
+    u"Evaporator", u"Compresseur", u"Compressor",   u"Condenseur",   u"Condenser",
+    u"Mesure",     u"Measure",     u"Non défini",   u"Undefined"};
 
 inline constexpr std::array<QStringView, 14> RfgComponentPluralCaptions{
-    u"Projets",      u"Projects",    u"Zones/Procédés", u"Areas/Process", u"Évaporateurs",
-    u"Evaporators",  u"Compresseurs", u"Compressors",   u"Condenseurs",   u"Condensers",
-    u"Mesures",      u"Measures",    u"Non défini",     u"Undefined"};
+    u"Projets",     u"Projects",     u"Zones/Procédés", u"Areas/Process", u"Évaporateurs",
+    u"Evaporators", u"Compresseurs", u"Compressors",    u"Condenseurs",   u"Condensers",
+    u"Mesures",     u"Measures",     u"Non défini",     u"Undefined"};
 
 // Three articles ("of", "the" singular, "the" plural) per language and type:
 // index (type * 2 + language) * 3 + article.
@@ -271,9 +251,12 @@ inline constexpr std::array<QStringView, RfgRefrigerantCount> RfgRefrigerantName
 inline constexpr std::array<QStringView, 2> RfgUndefinedRefrigerantCaption{u"Non défini", u"Undefined"};
 inline constexpr std::array<QStringView, 2> RfgOtherRefrigerantCaption{u"Autre", u"Other"};
 
-inline constexpr std::array<QStringView, 6> RfgProjectKindCaptions{
-    u"Non défini", u"Undefined", u"Remplacement d'équipement(s)", u"Modernization",
-    u"Agrandissement/Nouvelle usine", u"New installation"};
+inline constexpr std::array<QStringView, 6> RfgProjectKindCaptions{u"Non défini",
+                                                                   u"Undefined",
+                                                                   u"Remplacement d'équipement(s)",
+                                                                   u"Modernization",
+                                                                   u"Agrandissement/Nouvelle usine",
+                                                                   u"New installation"};
 inline constexpr std::array<QStringView, 3> RfgProjectKindStored{u"Indéfini", u"Modernisation",
                                                                  u"Nouvelle installation"};
 
@@ -283,23 +266,33 @@ inline constexpr std::array<QStringView, 3> RfgRefrigerantFamilyStored{u"Indéfi
                                                                        u"Halocarbones"};
 
 inline constexpr std::array<QStringView, 6> RfgScenarioCaptions{
-    u"Non-Admissible", u"Non-eligible", u"Ammoniac à SCT 95F", u"Ammonia SCT 95F",
+    u"Non-Admissible",          u"Non-eligible",       u"Ammoniac à SCT 95F", u"Ammonia SCT 95F",
     u"Halocarbones à SCT 105F", u"Halocarbon SCT 105F"};
 
 inline constexpr std::array<QStringView, 6> RfgZoneKindCaptions{
     u"Non défini", u"Undefined", u"Procédé", u"Process", u"Enceinte réfrigérée", u"Refrigerated enclosure"};
-inline constexpr std::array<QStringView, 3> RfgZoneKindStored{u"Indéfini", u"Procédé", u"Enceinte réfrigérée"};
+inline constexpr std::array<QStringView, 3> RfgZoneKindStored{u"Indéfini", u"Procédé",
+                                                              u"Enceinte réfrigérée"};
 
-inline constexpr std::array<QStringView, 10> RfgCompressorTypeCaptions{
-    u"Non défini",          u"Undefined", u"à vis",    u"Screw",
-    u"Réciproque ouvert",   u"Open reciprocal",        u"à spirale (Scroll)",
-    u"Scroll",              u"Semi-hermétique piston", u"Semi-hermetic piston"};
+inline constexpr std::array<QStringView, 10> RfgCompressorTypeCaptions{u"Non défini",
+                                                                       u"Undefined",
+                                                                       u"à vis",
+                                                                       u"Screw",
+                                                                       u"Réciproque ouvert",
+                                                                       u"Open reciprocal",
+                                                                       u"à spirale (Scroll)",
+                                                                       u"Scroll",
+                                                                       u"Semi-hermétique piston",
+                                                                       u"Semi-hermetic piston"};
 inline constexpr std::array<QStringView, 5> RfgCompressorTypeStored{
     u"Indéfini", u"à Vis", u"Réciproque ouvert", u"à spirale (Scroll)", u"Semi-hermétique piston"};
 
-inline constexpr std::array<QStringView, 6> RfgCompressorOperationCaptions{
-    u"Non défini", u"Undefined", u"Marche-arrêt (Tout ou rien)", u"Start/Stop",
-    u"Continu à charge partielle", u"Continuous part load"};
+inline constexpr std::array<QStringView, 6> RfgCompressorOperationCaptions{u"Non défini",
+                                                                           u"Undefined",
+                                                                           u"Marche-arrêt (Tout ou rien)",
+                                                                           u"Start/Stop",
+                                                                           u"Continu à charge partielle",
+                                                                           u"Continuous part load"};
 inline constexpr std::array<QStringView, 3> RfgCompressorOperationStored{
     u"Indéfini", u"Marche-arrêt (Tout ou rien)", u"Continu à charge partielle"};
 
@@ -310,15 +303,25 @@ inline constexpr std::array<QStringView, 10> RfgCompressorCoolingCaptions{
 inline constexpr std::array<QStringView, 5> RfgCompressorCoolingStored{
     u"Indéfini", u"Thermosiphon existant", u"Nouveau Thermosiphon", u"Injection de liquide", u"Thermosiphon"};
 
-inline constexpr std::array<QStringView, 4> RfgCondenserTypeStored{
-    u"Indéfini", u"Refroidissement - air", u"Refroidissement - eau", u"Évaporatif"};
-inline constexpr std::array<QStringView, 8> RfgCondenserTypeCaptions{
-    u"Non défini",            u"Undefined",    u"Refroidissement - air", u"Air cooled",
-    u"Refroidissement - eau", u"Water cooled", u"Évaporatif",            u"Evaporative"};
+inline constexpr std::array<QStringView, 4> RfgCondenserTypeStored{u"Indéfini", u"Refroidissement - air",
+                                                                   u"Refroidissement - eau", u"Évaporatif"};
+inline constexpr std::array<QStringView, 8> RfgCondenserTypeCaptions{u"Non défini",
+                                                                     u"Undefined",
+                                                                     u"Refroidissement - air",
+                                                                     u"Air cooled",
+                                                                     u"Refroidissement - eau",
+                                                                     u"Water cooled",
+                                                                     u"Évaporatif",
+                                                                     u"Evaporative"};
 
-inline constexpr std::array<QStringView, 8> RfgExpansionValveCaptions{
-    u"Non défini", u"Undefined", u"DX valve thermostatique", u"Thermostatic valve",
-    u"DX valve électronique", u"Electronic valve", u"Autre", u"Other"};
+inline constexpr std::array<QStringView, 8> RfgExpansionValveCaptions{u"Non défini",
+                                                                      u"Undefined",
+                                                                      u"DX valve thermostatique",
+                                                                      u"Thermostatic valve",
+                                                                      u"DX valve électronique",
+                                                                      u"Electronic valve",
+                                                                      u"Autre",
+                                                                      u"Other"};
 
 inline constexpr std::array<QStringView, 8> RfgConfigKompCaptions{
     u"Non défini",
@@ -330,14 +333,29 @@ inline constexpr std::array<QStringView, 8> RfgConfigKompCaptions{
     u"Systèmes individuels avec unités monoblocs externes",
     u"Individual systems with self-contained external units"};
 
-inline constexpr std::array<QStringView, 8> RfgReferenceCurveCaptions{
-    u"Non défini", u"Undefined", u"Système centralisé - Ammoniac", u"Ammonia",
-    u"Système centralisé - Halocarbure", u"Halocarbon", u"Unité monobloc - Halocarbure", u"Halocarbon"};
+inline constexpr std::array<QStringView, 8> RfgReferenceCurveCaptions{u"Non défini",
+                                                                      u"Undefined",
+                                                                      u"Système centralisé - Ammoniac",
+                                                                      u"Ammonia",
+                                                                      u"Système centralisé - Halocarbure",
+                                                                      u"Halocarbon",
+                                                                      u"Unité monobloc - Halocarbure",
+                                                                      u"Halocarbon"};
 
-inline constexpr std::array<QStringView, 14> RfgMesuresListCaptions{
-    u"Non défini",      u"Undefined",    u"",       u"",
-    u"Fiche technique", u"Compressor specifications", u"Compresseur efficace", u"Efficient compressor",
-    u"Compresseur de référence", u"Baseline compressor", u"Autres", u"Others", u"", u""};
+inline constexpr std::array<QStringView, 14> RfgMesuresListCaptions{u"Non défini",
+                                                                    u"Undefined",
+                                                                    u"",
+                                                                    u"",
+                                                                    u"Fiche technique",
+                                                                    u"Compressor specifications",
+                                                                    u"Compresseur efficace",
+                                                                    u"Efficient compressor",
+                                                                    u"Compresseur de référence",
+                                                                    u"Baseline compressor",
+                                                                    u"Autres",
+                                                                    u"Others",
+                                                                    u"",
+                                                                    u""};
 
 inline constexpr std::array<QStringView, 4> RfgCalculChargeCaptions{
     u"Après réduction TR", u"After TR reduction", u"Avant réduction TR", u"Before TR reduction"};

@@ -12,11 +12,11 @@
 class TOrvrfgVarList : public TOrvvarList
 {
 public:
-    using TOrvvarList::TOrvvarList;
     using TOrvvarList::addFmt;
     using TOrvvarList::AddNode;
     using TOrvvarList::AddNodeAndTitle;
     using TOrvvarList::AddTitle;
+    using TOrvvarList::TOrvvarList;
 
     void addFmt(TOrvrfgComponentType TypeOf, int idex, const QString& Valr);
     void addFmt(TOrvrfgComponentType TypeOf, int idex, int v);

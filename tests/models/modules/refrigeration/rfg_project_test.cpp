@@ -165,9 +165,9 @@ TEST_F(RfgProject, OnlyActiveMeasuresAreWritten)
 
 TEST_F(RfgProject, MissingDiagramSectionAndUnknownOwnersAreTolerated)
 {
-    TOrvrfgProject& project = static_cast<TOrvrfgProject&>(*Main.AddProject(Lines(
-        "[PROJ]\nTYPE=RFG\n[XIND]\nNB_PROJ=1\nNB_MESU=2\n[XPROJ0]\nID=P1\n"
-        "[XMESU0]\nID=M1\nIDOBJ=INCONNU\nNOMES=8\n[XMESU1]\nID=M2\nIDOBJ=P1\nNOMES=-1\n")));
+    TOrvrfgProject& project = static_cast<TOrvrfgProject&>(*Main.AddProject(
+        Lines("[PROJ]\nTYPE=RFG\n[XIND]\nNB_PROJ=1\nNB_MESU=2\n[XPROJ0]\nID=P1\n"
+              "[XMESU0]\nID=M1\nIDOBJ=INCONNU\nNOMES=8\n[XMESU1]\nID=M2\nIDOBJ=P1\nNOMES=-1\n")));
     EXPECT_EQ(project.DrawDXY(), 32);
     EXPECT_EQ(project.DrawNoPeriod(), 0);
     EXPECT_EQ(project.ProjectItems().Count(), 1);
@@ -210,9 +210,9 @@ TEST_F(RfgProject, SavingAgainKeepsWhatTheModelDoesNotRead)
 
 TEST_F(RfgProject, DeletedObjectsDoNotComeBackFromTheReadText)
 {
-    auto& project = static_cast<TOrvrfgProject&>(*Main.AddProject(
-        Lines("[PROJ]\nTYPE=RFG\n[XIND]\nNB_PROJ=1\nNB_ZONE=2\n[XPROJ0]\nID=P1\n"
-              "[XZONE0]\nID=Z1\n[ZONE0]\nNAME=A\n[XZONE1]\nID=Z2\n[ZONE1]\nNAME=B\n")));
+    auto& project = static_cast<TOrvrfgProject&>(
+        *Main.AddProject(Lines("[PROJ]\nTYPE=RFG\n[XIND]\nNB_PROJ=1\nNB_ZONE=2\n[XPROJ0]\nID=P1\n"
+                               "[XZONE0]\nID=Z1\n[ZONE0]\nNAME=A\n[XZONE1]\nID=Z2\n[ZONE1]\nNAME=B\n")));
     project.Zones().RemoveObject(project.Zones().GetItem(0));
     const TOrvMemIniFile ini = Ini(project.GetValues());
     EXPECT_EQ(ini.ReadString("XZONE0", "ID", QString()), "Z2");

@@ -2,8 +2,8 @@
 
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/model_classes.h"
-#include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/base/module_test_support.h"
+#include "models/modules/refrigeration/rfg_project.h"
 
 // A main project with the refrigeration classes registered and the test
 // library loaded.

@@ -72,11 +72,16 @@ TEST(RfgTypes, StoredKeysAreBuiltByKind)
         int N;
         const char* Expected;
     } cases[] = {
-        {rctZone, 1, -1, "ZONE"},           {rctCompresseur, 3, -1, "G.COMP.3"},
-        {rctZone, 4, 0, "ZONE0"},           {rctZone, 5, 0, "XZONE0"},
-        {rctindefini, 5, -1, "XIND"},       {rctCompresseur, 7, 1, "XCOMP1.ATTRB"},
-        {rctZone, 14, -1, "[==ZONE==]"},    {rctZone, 2, 1, "Zone/Procédé 2"},
-        {rctEvaporateur, 2, -1, "Évaporateur"}, {rctProjet, 6, -1, "GRAF"},
+        {rctZone, 1, -1, "ZONE"},
+        {rctCompresseur, 3, -1, "G.COMP.3"},
+        {rctZone, 4, 0, "ZONE0"},
+        {rctZone, 5, 0, "XZONE0"},
+        {rctindefini, 5, -1, "XIND"},
+        {rctCompresseur, 7, 1, "XCOMP1.ATTRB"},
+        {rctZone, 14, -1, "[==ZONE==]"},
+        {rctZone, 2, 1, "Zone/Procédé 2"},
+        {rctEvaporateur, 2, -1, "Évaporateur"},
+        {rctProjet, 6, -1, "GRAF"},
         {rctZone, 8, 0, ""},
     };
     for (const auto& c : cases)
