@@ -10,6 +10,9 @@
 class TRfgTest : public TModuleLibraryTest
 {
 protected:
+    // The refrigeration part's reader installs itself at first use.
+    ~TRfgTest() override { PmeLibrary().SetPartReader(TOrvPmeProjectType::pptRefrigeration, nullptr); }
+
     // A bare project of the main project (no default components).
     TOrvrfgProject& NewProject(bool V3 = true)
     {
