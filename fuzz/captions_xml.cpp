@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_PROMISE(again.GetRessString(Oui, TKestoLangue::klFR) ==
                      localizer.GetRessString(Oui, TKestoLangue::klFR));
     });
+    QFile::remove(path);
     return 0;
 }

@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QString& name : {QStringLiteral("Zone"), QString()})
             detail::ReadValueListConfig(path, name);
     });
+    QFile::remove(path);
     return 0;
 }
