@@ -1,9 +1,11 @@
 #include "framework/controls/value_list_config.h"
 
+#include "framework/base/orv_exception.h"
 #include "framework/base/xml_bytes.h"
 #include "framework/controls/value_list_editor.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <pugixml.hpp>
 
@@ -25,10 +27,14 @@ std::optional<QString> OptionalAttribute(const pugi::xml_node& node, const char*
     return Text(attribute.value());
 }
 
-QStringList PickListOf(const QString& list, const pugi::xml_node& lists)
+// Named lists are read once per file: rows naming the same list share it,
+// so a file of many rows and a long list costs their sum, not their product.
+QStringList PickListOf(const QString& list, const pugi::xml_node& lists, QHash<QString, QStringList>& named)
 {
     if (list.startsWith(u'@')) {
-        QStringList items;
+        if (const auto known = named.constFind(list); known != named.cend())
+            return *known;
+        QStringList& items = named[list];
         const QByteArray listName = list.mid(1).toUtf8();
         for (const pugi::xml_node& item : lists.child(listName.constData()).children()) {
             if (item.type() == pugi::node_element)
@@ -41,10 +47,20 @@ QStringList PickListOf(const QString& list, const pugi::xml_node& lists)
     return list.split(u'|');
 }
 
+std::vector<TValueListConfigRow> ReadConfig(const QString& fileName, const QString& configName);
+
 }  // namespace
 
 std::vector<TValueListConfigRow> ReadValueListConfig(const QString& fileName,
                                                      const QString& configName)
+{
+    return GuardOutsideData(QStringLiteral("La lecture du fichier de configuration « %1 »").arg(fileName),
+                            [&] { return ReadConfig(fileName, configName); });
+}
+
+namespace
+{
+std::vector<TValueListConfigRow> ReadConfig(const QString& fileName, const QString& configName)
 {
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -67,6 +83,7 @@ std::vector<TValueListConfigRow> ReadValueListConfig(const QString& fileName,
     const pugi::xml_node lists = root.child("Listes");
     const QByteArray wanted = configName.toUtf8();
     std::vector<TValueListConfigRow> rows;
+    QHash<QString, QStringList> named;
     for (const pugi::xml_node& configuration : root.children("Configuration")) {
         const pugi::xml_attribute name = configuration.attribute("Name");
         if (!name || wanted != name.value())
@@ -81,11 +98,12 @@ std::vector<TValueListConfigRow> ReadValueListConfig(const QString& fileName,
             if (const auto readOnly = OptionalAttribute(element, "ReadOnly"))
                 row.ReadOnly = *readOnly == u"1" || *readOnly == u"O" || *readOnly == u"Y";
             if (const auto list = OptionalAttribute(element, "List"))
-                row.PickList = PickListOf(*list, lists);
+                row.PickList = PickListOf(*list, lists, named);
             rows.push_back(std::move(row));
         }
     }
     return rows;
 }
+}  // namespace
 
 }  // namespace detail

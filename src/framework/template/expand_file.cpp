@@ -1,6 +1,7 @@
 #include "framework/template/expand_file.h"
 
 #include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
 #include "framework/base/text_codec.h"
 #include "framework/base/text_split.h"
 
@@ -75,9 +76,11 @@ TOrvCustomExpandFile::~TOrvCustomExpandFile() = default;
 void TOrvCustomExpandFile::Execute()
 {
     const QString fileName = GetFileName();
-    if (!fileName.isEmpty() && QFileInfo(fileName).isFile())
-        slFile.LoadFromFile(fileName, TTextEncoding::teUtf8WhenValid);
-    extract();
+    GuardOutsideData(QStringLiteral("La lecture du fichier « %1 »").arg(fileName), [&] {
+        if (!fileName.isEmpty() && QFileInfo(fileName).isFile())
+            slFile.LoadFromFile(fileName, TTextEncoding::teUtf8WhenValid);
+        extract();
+    });
 }
 
 void TOrvCustomExpandFile::extract(const TStringList& cStrings)

@@ -128,20 +128,24 @@ TOrvCustomInputFile::~TOrvCustomInputFile() = default;
 
 void TOrvCustomInputFile::loadLib(const QString& FileName)
 {
-    if (QFileInfo(FileName).isFile()) {
-        TStringList lines;
-        if (lines.LoadFromFile(FileName, TTextEncoding::teNone)) {
-            FLibFileName = FileName;
-            listLib = std::move(lines);
+    GuardOutsideData(QStringLiteral("La lecture de la bibliothèque « %1 »").arg(FileName), [&] {
+        if (QFileInfo(FileName).isFile()) {
+            TStringList lines;
+            if (lines.LoadFromFile(FileName, TTextEncoding::teNone)) {
+                FLibFileName = FileName;
+                listLib = std::move(lines);
+            }
         }
-    }
-    InitIndexLib();
+        InitIndexLib();
+    });
 }
 
 void TOrvCustomInputFile::loadLib(QIODevice& LibStream)
 {
-    listLib.SetText(ReadLibraryText(LibStream));
-    InitIndexLib();
+    GuardOutsideData(QStringLiteral("La lecture d'une bibliothèque"), [&] {
+        listLib.SetText(ReadLibraryText(LibStream));
+        InitIndexLib();
+    });
 }
 
 void TOrvCustomInputFile::loadLib(const TStringList& Tsl)
@@ -372,8 +376,9 @@ TStringList TOrvCustomInputFile::AddSectionSL(const QString& SectionName, bool T
     const int outputBefore = ListInput.Count();
     try {
         PP.SetSectionName(SectionName);
-        return ExpandSectionSL(SectionName, Trimm);
-    } catch (const ETemplateExpansionError&) {
+        return GuardOutsideData(QStringLiteral("L'expansion de la section « %1 »").arg(SectionName),
+                                [&] { return ExpandSectionSL(SectionName, Trimm); });
+    } catch (const EOrvException&) {
         while (ListInput.Count() > outputBefore)
             ListInput.Delete(ListInput.Count() - 1);
         throw;

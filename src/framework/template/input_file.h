@@ -93,9 +93,9 @@ public:
     // SectionName and appends its lines; returns them, each followed by CR LF.
     // Without Trimm every run of blank lines becomes one blank line; with it
     // blank lines between the first and the last line are deleted.
-    // Expanding a section raises ETemplateExpansionError, and adds nothing to
-    // the output, when its sections load each other without end or it
-    // passes the expansion budget.
+    // Expanding a section raises ETemplateExpansionError when its sections
+    // load each other without end or it passes the expansion budget; an
+    // expansion stopped by any error adds nothing to the output.
     QString AddSection(const QString& SectionName, bool Trimm);
     TStringList AddSectionSL(const QString& SectionName, bool Trimm);
     const TExpansionBudget& ExpansionBudget() const { return PP.Budget(); }
