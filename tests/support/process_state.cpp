@@ -207,6 +207,8 @@ const std::vector<TProcessValue>& ProcessValues()
         {"engine services factory",
          [] { return Address(reinterpret_cast<const void*>(EngineServicesFactory())); },
          [] { SetEngineServicesFactory(nullptr); }},
+        {"reference data", [] { return Address(InstalledReferenceData()); },
+         [] { SetReferenceData(nullptr); }},
         {"application controller", [] { return Address(NuvApplication()); }, [] { FreeNuvApplication(); }},
         {"document host", [] { return Address(OrvDocumentHost()); }, [] { SetOrvDocumentHost(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },

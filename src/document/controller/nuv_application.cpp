@@ -122,6 +122,8 @@ TOrvNuvApplication::~TOrvNuvApplication()
         SetOrvDocumentHost(nullptr);
     if (PmeApplicationServices() == this)
         SetPmeApplicationServices(nullptr);
+    if (FEngine && InstalledReferenceData() == FEngine.get())
+        SetReferenceData(nullptr);
     FHints.reset();
     InitCurrents();
     FTemplateRoot = nullptr;
@@ -550,6 +552,7 @@ void SetNuvApplication(std::unique_ptr<TOrvNuvApplication> Application)
     if (Instance()) {
         SetOrvDocumentHost(Instance().get());
         SetPmeApplicationServices(Instance().get());
+        SetReferenceData(&Instance()->Engine());
     }
 }
 

@@ -11,6 +11,7 @@ std::unique_ptr<IOrvEngineServices> NewNullEngineServices()
 }
 
 TOrvEngineServicesFactory gFactory = nullptr;
+IOrvReferenceData* gReferenceData = nullptr;
 
 int CalculationSlot(TOrvCalculationType Calculation)
 {
@@ -53,4 +54,20 @@ void SetEngineServicesFactory(TOrvEngineServicesFactory factory)
 std::unique_ptr<IOrvEngineServices> NewEngineServices()
 {
     return gFactory ? gFactory() : NewNullEngineServices();
+}
+
+IOrvReferenceData& ReferenceData()
+{
+    static TOrvNullEngineServices none;
+    return gReferenceData ? *gReferenceData : none;
+}
+
+void SetReferenceData(IOrvReferenceData* data)
+{
+    gReferenceData = data;
+}
+
+IOrvReferenceData* InstalledReferenceData()
+{
+    return gReferenceData;
 }

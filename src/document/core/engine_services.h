@@ -73,11 +73,30 @@ constexpr int chsElectricity = 1;  // main heating source
 constexpr int rTypeIII = 3;        // roof type
 }  // namespace OrvReference
 
-class IOrvEngineServices
+// Reference values that the engine project's libraries give; -1 when the
+// lookup fails.
+class IOrvReferenceData
 {
 public:
-    virtual ~IOrvEngineServices() = default;
+    virtual ~IOrvReferenceData() = default;
+    virtual int GetQuebecRegion(int ReferenceCity) const = 0;
+    virtual double GetRoofIsolation(int Province, int Region, int MainSource, int RoofType) const = 0;
+    virtual double GetWallIsolation(int Province, int Region, int MainSource) const = 0;
+    virtual double GetDefaultHeatingSystemEfficiency(TOrvProjectType TypeOfProject,
+                                                     TOrvHeatingSource Source) const = 0;
+    virtual double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const = 0;
+    virtual double GetGlassConductance(int GlassType, int FrameKind) const = 0;
+    virtual double GetGlassCars(int GlassType, int FrameKind) const = 0;
+    virtual double GetRecoverySystemEfficiency(int RecoveryKind) const = 0;
+    virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
+                                                    double Power) const = 0;
+};
 
+// The engine project of the controller, which also answers the reference
+// values.
+class IOrvEngineServices : public IOrvReferenceData
+{
+public:
     // Frees the engine project and makes a new one.
     virtual void MakeProject(TOrvProjectType ProjectType, TOrvRuleTypes RuleTypes) = 0;
     virtual bool HasProject() const = 0;
@@ -95,19 +114,6 @@ public:
     // without a simulation model.
     virtual TOrvCustomBuildingSpace* NewSpace(TOrvBuildingKind Building) = 0;
     virtual void LinkSpaces(TOrvCustomBuildingSpace* Reference, TOrvCustomBuildingSpace* Proposed) = 0;
-
-    // Reference data of the engine project; -1 when the lookup fails.
-    virtual int GetQuebecRegion(int ReferenceCity) const = 0;
-    virtual double GetRoofIsolation(int Province, int Region, int MainSource, int RoofType) const = 0;
-    virtual double GetWallIsolation(int Province, int Region, int MainSource) const = 0;
-    virtual double GetDefaultHeatingSystemEfficiency(TOrvProjectType TypeOfProject,
-                                                     TOrvHeatingSource Source) const = 0;
-    virtual double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const = 0;
-    virtual double GetGlassConductance(int GlassType, int FrameKind) const = 0;
-    virtual double GetGlassCars(int GlassType, int FrameKind) const = 0;
-    virtual double GetRecoverySystemEfficiency(int RecoveryKind) const = 0;
-    virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
-                                                    double Power) const = 0;
 };
 
 // Stands in until the simulation subsystems exist: it remembers folders and
@@ -154,3 +160,10 @@ TOrvEngineServicesFactory EngineServicesFactory();
 // nullptr restores the null services.
 void SetEngineServicesFactory(TOrvEngineServicesFactory factory);
 std::unique_ptr<IOrvEngineServices> NewEngineServices();
+
+// The reference data of the running controller's engine project, installed
+// by the controller; the null answers until then.
+IOrvReferenceData& ReferenceData();
+// Not owned; nullptr restores the null answers.
+void SetReferenceData(IOrvReferenceData* data);
+IOrvReferenceData* InstalledReferenceData();

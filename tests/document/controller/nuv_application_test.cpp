@@ -461,6 +461,7 @@ TEST_F(NuvApplicationTest, TheGlobalControllerServesTheDocumentsAndTheModules)
     EXPECT_EQ(NuvApplication(), &app);
     EXPECT_EQ(OrvDocumentHost(), &app);
     EXPECT_EQ(PmeApplicationServices(), &app);
+    EXPECT_EQ(ReferenceData().GetQuebecRegion(2), 20);
     EXPECT_EQ(app.GetHints(), nullptr);
     app.Initialize(&TXMLNodeFactoryOf<TestRoot>, TOrvFlavour::flNuv, {});
     EXPECT_NE(dynamic_cast<TestRoot*>(app.TemplateRoot()), nullptr);
@@ -469,6 +470,7 @@ TEST_F(NuvApplicationTest, TheGlobalControllerServesTheDocumentsAndTheModules)
     EXPECT_EQ(NuvApplication(), nullptr);
     EXPECT_EQ(OrvDocumentHost(), nullptr);
     EXPECT_EQ(PmeApplicationServices(), nullptr);
+    EXPECT_EQ(ReferenceData().GetQuebecRegion(2), -1);
 }
 
 }  // namespace
