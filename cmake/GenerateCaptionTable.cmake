@@ -6,7 +6,7 @@
 #   cmake -DINPUT=<file.tsv> -DOUTPUT_DIR=<folder> -P GenerateCaptionTable.cmake
 #
 # The source column ("given", "quoted" or "provisional") says where a text
-# comes from; only the data file keeps it.
+# comes from; only the data file keeps it. Lines starting with "#" are notes.
 
 if(NOT INPUT OR NOT OUTPUT_DIR)
     message(FATAL_ERROR "GenerateCaptionTable: INPUT and OUTPUT_DIR are required")
@@ -22,7 +22,7 @@ set(count 0)
 set(line_number 0)
 foreach(line IN LISTS lines)
     math(EXPR line_number "${line_number} + 1")
-    if(line_number EQUAL 1 OR line STREQUAL "")
+    if(line_number EQUAL 1 OR line STREQUAL "" OR line MATCHES "^#")
         continue()
     endif()
     if(NOT line MATCHES "^([^\t]+)\t([^\t]+)\t([^\t]*)$")
