@@ -4,6 +4,7 @@
 #include "framework/model/var_list.h"
 #include "framework/template/stored_fields.h"
 #include "framework/template/var_file.h"
+#include "models/modules/base/main_project.h"
 #include "models/modules/compressed_air/cmp_equipment.h"
 #include "models/modules/compressed_air/cmp_project.h"
 
@@ -919,6 +920,16 @@ const TOrvFieldTable<TOrvCmpAirValve>& TOrvCmpAirValve::StoredFields()
 void TOrvCmpAirValve::LoadVar(const TOrvMemIniFile& Values, const QString& Section)
 {
     StoredFields().Read(*this, Values, Section, QString(), TagIni());
+    const int stored = Values.ReadInteger(Section, TagIni() + QStringLiteral("VD"), 0);
+    const TOrvcmpMeasure5* measure = Measure();
+    TOrvPmeMainProject* main = measure && measure->Project() ? measure->Project()->MainProject() : nullptr;
+    if (main && (stored < 0 || stored >= CmpAirValveDiameterCount))
+        main->AddLoadWarning(
+            QStringLiteral("Projet « %1 », purgeurs ligne %2 : le diamètre d'orifice enregistré "
+                           "(%3) est inconnu ; le diamètre « %4 » est pris à la place.")
+                .arg(measure->Project()->Name(), GetTag())
+                .arg(stored)
+                .arg(Name()));
 }
 
 void TOrvCmpAirValve::SaveVar(TOrvMemIniFile& Values, const QString& Section) const

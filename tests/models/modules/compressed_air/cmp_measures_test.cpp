@@ -339,6 +339,8 @@ TEST_F(CmpComputed, StoredValuesOutOfRangeAreRefused)
     auto* restored = static_cast<TOrvCmpProject*>(Main.AddProject(
         Lines("[PROJ]\nTYPE=CMP\n[MESU5]\nAV0VD=9\nWP0M=12\nWP0S=7\n[MESU1]\nNB=40\nCS10=3\n")));
     EXPECT_EQ(restored->Mes5()->Valves().GetItem(0)->Diameter(), TOrvcmpAirValveDiameter::avd1_8);
+    ASSERT_EQ(Main.LoadWarnings().size(), 1);
+    EXPECT_TRUE(Main.LoadWarnings().at(0).contains(QStringLiteral("(9) est inconnu")));
     EXPECT_EQ(restored->Mes5()->Periods().GetItem(0)->NumberOfShifts(), 0);
     EXPECT_NO_THROW(restored->Mes5()->RunningHours());
     EXPECT_DOUBLE_EQ(restored->Mes1()->FlowsItems().Period(9)->OptimizedSpecificConsumption(), 3);
