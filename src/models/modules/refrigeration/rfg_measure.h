@@ -192,6 +192,7 @@ public:
     void LoadVar() override {}
     void SaveVar() override {}
     void ErrList(TOrvrfgVarList& List) override;
+    void Vlist(TOrvvarList& sl) override;
     // Unlinks the measure from its owner, then takes it out of the list.
     bool RemoveObject(TOrvrfgObject* Object) override;
 

@@ -151,11 +151,6 @@ void TOrvrfgObjects::Execute()
         object->Execute();
 }
 
-void TOrvrfgObjects::Vlist(TOrvvarList& sl)
-{
-    TOrvObjectList::Vlist(sl);
-}
-
 void TOrvrfgObjects::ErrList(TOrvrfgVarList& List)
 {
     const int errors = NbErrors();
@@ -330,11 +325,6 @@ int TOrvrfgObjectsList::GetNbActives() const
     return total;
 }
 
-void TOrvrfgObjectsList::Vlist(TOrvvarList& sl)
-{
-    TOrvObjectListList::Vlist(sl);
-}
-
 void TOrvrfgObjectsList::LoadVar()
 {
     for (int i = 0; i < Count(); ++i)
@@ -472,13 +462,6 @@ int TOrvrfgObject::GetRefNo() const
 {
     const int index = FObjects ? FObjects->IndexOf(this) : -1;
     return index >= 0 ? index : FrefNo;
-}
-
-void TOrvrfgObject::Vlist(TOrvvarList& sl)
-{
-    TOrvObjectOfList::Vlist(sl);
-    sl.SetGoSort(false);
-    sl.DecLevel();
 }
 
 // --- links

@@ -289,12 +289,6 @@ void TOrvrfgProject::AddEEEmeasures()
     }
 }
 
-void TOrvrfgProject::Vlist(TOrvvarList& sl)
-{
-    TOrvPmeCustomProject::Vlist(sl);
-    FComponents->Vlist(sl);
-}
-
 void TOrvrfgProject::Execute()
 {
     if (MainLocked())

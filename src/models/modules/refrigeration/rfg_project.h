@@ -123,6 +123,11 @@ public:
     // Rebuilds the project from its key=value text.
     void SetValues(const TStringList& sl) override;
     int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode) override;
+    // Appends the coded text report of the active components to sl.
+    void GetReport(TOrvrfgVarList& sl);
+    // The base title, then one table per active component.
+    TStringList GetHtmlReport() override;
+    bool IsOtherUtility() const override { return IsKR(); }
 
 private:
     void WriteObjects();

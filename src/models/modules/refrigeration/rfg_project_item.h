@@ -43,6 +43,8 @@ public:
     void LoadVar(const TOrvvarList& Lines);
     void SaveVar(TOrvvarList& Lines) const;
     void InitVar() {}
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     static bool InRange(int Index) { return Index >= 0 && Index < PeriodCount; }
@@ -115,6 +117,8 @@ public:
     bool GetIsValid() const override;
     void LoadVar() override;
     void SaveVar() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
 
 private:
     static std::size_t Slot(int Index);

@@ -1,0 +1,232 @@
+// The listings of the refrigeration model for the inspection tree.
+
+#include "framework/base/orv_types.h"
+#include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_project.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+QString ProjectCaption(int n)
+{
+    return RfgCaptionLine(TOrvrfgComponentType::rctProjet, n);
+}
+
+TOrvNumFmt Dec(int Decimals)
+{
+    return {.Decimals = Decimals};
+}
+
+// The measure partner's state and the reasons it is not enabled.
+void ListMeasurePartner(TOrvvarList& sl, const TOrvrfgObject& measure)
+{
+    sl.addFmt(QStringLiteral("   IsEnabled"), measure.IsEnabled(), false);
+    sl.addFmt(QStringLiteral("   IsActive"), measure.IsActive(), false);
+    sl.addFmt(QStringLiteral("   IsDisponible"), measure.IsDisponible(), false);
+    sl.addFmt(QStringLiteral("   IsActiveAndValid"), measure.IsActiveAndValid(), false);
+    if (measure.IsEnabled())
+        return;
+    const TOrvrfgMsgValidationList& reasons = measure.EnabledList();
+    sl.addFmt(QStringLiteral("   EnabledList.Count"), reasons.Count());
+    for (int i = 0; i < reasons.Count(); ++i)
+        sl.Add(QStringLiteral("   ") + reasons.Strings(i));
+}
+
+bool HasActive(const TOrvrfgObjects& list)
+{
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.GetItem(i)->IsActive())
+            return true;
+    return false;
+}
+
+// The component lists, each that has an active object; Replaced is listed
+// as Replacement (the project's measures in kind order).
+void ListComponents(TOrvvarList& sl, const TOrvrfgObjectsList& lists, const QString& TagName,
+                    const TOrvrfgObjects* Replaced = nullptr, TOrvrfgObjects* Replacement = nullptr)
+{
+    sl.AddNodeAndTitle(TagName, lists.GetNbActives());
+    for (int i = 0; i < lists.Count(); ++i) {
+        TOrvrfgObjects* list = lists.GetItem(i);
+        if (list->GetNbActives() == 0)
+            continue;
+        (list == Replaced ? Replacement : list)->Vlist(sl);
+        sl.DecLevel();
+    }
+    sl.DecLevel();
+}
+
+}  // namespace
+
+void TOrvrfgObject::Vlist(TOrvvarList& sl)
+{
+    const bool found = Objects() && Objects()->FindByID(XmlID()) >= 0;
+    if (found)
+        sl.AddNodeAndTitle(TVname(), TVname(), -1, QStringLiteral("---------- "));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral(">Name"), Name());
+    sl.addFmt(QStringLiteral(">Desc"), Desc());
+    sl.addFmt(QStringLiteral(">NoModele"), NoModele());
+    sl.addFmt(QStringLiteral(">Manufacturier"), Manufacturier());
+    if (found)
+        sl.addFmt(QStringLiteral("XmlID"), XmlID());
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.addFmt(QStringLiteral("IsEnabled"), IsEnabled(), false);
+    sl.addFmt(QStringLiteral("IsActive"), IsActive(), false);
+    sl.addFmt(QStringLiteral("IsChecked"), IsChecked(), false);
+    sl.addFmt(QStringLiteral("IsDisponible"), IsDisponible(), false);
+    sl.addFmt(QStringLiteral("IsConnected"), IsConnected(), false);
+    sl.addFmt(QStringLiteral("IsActiveAndValid"), IsActiveAndValid(), false);
+    sl.addFmt(QStringLiteral("NbErrors"), NbErrors());
+    sl.addFmt(QStringLiteral("NbErrorsOfObject"), NbErrorsOfObject());
+    sl.SetGoSort(false);
+
+    for (int i = 0; i < LinkObjects().Count(); ++i) {
+        const TOrvrfgObjects& links = *LinkObjects().GetItem(i);
+        const bool measures = links.TypeOf() == TOrvrfgComponentType::rctMesure;
+        sl.addFmt(ProjectCaption(16) + u' ' + RfgPluralCaption(links.TypeOf()), links.Count());
+        const bool node = measures && HasActive(links);
+        if (node)
+            sl.AddNode(links.TagName());
+        for (int n = 0; n < links.Count(); ++n) {
+            const TOrvrfgObject& partner = *links.GetItem(n);
+            sl.addFmt(QStringLiteral("+++ ") + partner.TagName() + QStringLiteral(" #") +
+                          QString::number(n + 1),
+                      partner.Name());
+            if (measures)
+                ListMeasurePartner(sl, partner);
+        }
+        if (node)
+            sl.DecLevel();
+    }
+
+    const TOrvrfgObjects& secondary = SecLinkObjects();
+    sl.AddTitle(ProjectCaption(17), secondary.Count(), QStringLiteral("---"));
+    for (int n = 0; n < secondary.Count(); ++n) {
+        const TOrvrfgObject& partner = *secondary.GetItem(n);
+        sl.addFmt(QStringLiteral("   ") + partner.TagName() + QStringLiteral(" #") + QString::number(n + 1),
+                  partner.Name());
+    }
+    sl.addFmt(ProjectCaption(18) + u' ' + (Objects() ? Objects()->TagName() : QString()), NumberOf());
+
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Puissance"), Puissance(), Dec(1));
+    sl.addFmt(QStringLiteral("HrsFonctAn"), HrsFonctAn(), Dec(4));
+    sl.addFmt(QStringLiteral("Consommation"), Consommation(), Dec(0));
+    sl.addFmt(QStringLiteral("FacteurUtilisation"), FacteurUtilisation(), Dec(4));
+    sl.addFmt(QStringLiteral("LongName"), LongName());
+    sl.addFmt(QStringLiteral("InfoName"), InfoName());
+    sl.addFmt(QStringLiteral("ShortName"), ShortName());
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("TagName"), TagName());
+    sl.addFmt(QStringLiteral("TagSuff"), TagSuff());
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QStringLiteral("TVname"), TVname());
+    sl.addFmt(QStringLiteral("DrawXofs"), DrawXofs(), Dec(4));
+    sl.addFmt(QStringLiteral("DrawYofs"), DrawYofs(), Dec(4));
+    sl.addFmt(QStringLiteral("DrawPos.X"), DrawPos().x());
+    sl.addFmt(QStringLiteral("DrawPos.Y"), DrawPos().y());
+    sl.addFmt(QStringLiteral("DrawText"), DrawText());
+    sl.SetGoSort(false);
+}
+
+void TOrvrfgObjects::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(TagName(), TagName(), GetNbActives(), QStringLiteral(" +++++++"));
+    for (int i = 0; i < Count(); ++i) {
+        TOrvrfgObject* object = GetItem(i);
+        if (!object->IsActive())
+            continue;
+        object->Vlist(sl);
+        sl.DecLevel();
+    }
+    sl.AddNodeAndTitle(ProjectCaption(19) + u' ' + TagName());
+    if (TypeOf() != TOrvrfgComponentType::rctMesure) {
+        sl.addFmt(QStringLiteral("NbErrors"), NbErrors());
+        sl.addFmt(QStringLiteral("Puissance"), Puissance(), Dec(1));
+        sl.addFmt(QStringLiteral("Consommation"), Consommation(), Dec(0));
+    }
+    sl.DecLevel();
+}
+
+void TOrvrfgMesures::Vlist(TOrvvarList& sl)
+{
+    TOrvrfgObjects::Vlist(sl);
+    for (int g = 0; g < 3; ++g)
+        sl.addFmt(TagName() + u' ' + CaptionOf(RfgMesuresTypeCaptions, g), QString::number(GetNbByType(g)));
+    sl.addFmt(QStringLiteral("EconomieskWh"), EconomiesKwh(), Dec(0));
+    sl.addFmt(QStringLiteral("NbActivesAndValid"), NbActivesAndValid());
+}
+
+void TOrvrfgObjectsList::Vlist(TOrvvarList& sl)
+{
+    ListComponents(sl, *this, TagName());
+}
+
+void TOrvrfgRequisOperation::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(ProjectCaption(21));
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral("NbPeriods"), NbPeriods());
+    for (int i = 0; i < PeriodCount; ++i)
+        sl.addFmt(GetDefaultPeriodName(i), GetPeriodLabel(i));
+    sl.addFmt(QStringLiteral("TotHrsSemPer"), TotHrsSemPer(), Dec(4));
+    for (int i = 0; i < PeriodCount; ++i)
+        sl.addFmt(QStringLiteral("HeuresAnPer.") + GetDefaultPeriodName(i), GetHrsAnPer(i), Dec(4));
+    sl.DecLevel();
+}
+
+void TOrvrfgProjectItem::Vlist(TOrvvarList& sl)
+{
+    TOrvrfgObject::Vlist(sl);
+    sl.addFmt(QStringLiteral("TypeOfProj"),
+              CaptionOf(RfgProjectKindCaptions, static_cast<int>(TypeOfProj())));
+    sl.addFmt(QStringLiteral("TypeNo"), TypeNo());
+    for (int i = 0; i < 2; ++i) {
+        const QString suffix =
+            u'.' + (i == 0 ? CaptionOf(RfgInitialCaption, 0) : CaptionOf(RfgFinalCaption, 0));
+        sl.addFmt(QStringLiteral("Refrigerant") + suffix,
+                  CaptionOf(RfgRefrigerantFamilyCaptions, static_cast<int>(GetRefrigerant(i))));
+        sl.addFmt(QStringLiteral("IDRefrigerant") + suffix,
+                  TOrvrfgProject::GetIDrefrigerant(GetIDrefrigerant(i)));
+        sl.addFmt(QStringLiteral("RefrigerantIsHFC") + suffix, GetRefrigerantIsHFC(i), false);
+    }
+    sl.addFmt(QStringLiteral("RefrigerantValidInputs"), RefrigerantValidInputs(), false);
+    sl.addFmt(QStringLiteral("RefrigerantIsNotAdmissible"), RefrigerantIsNotAdmissible(), false);
+    sl.addFmt(QStringLiteral("RefrigerantHaveLimitations"), RefrigerantHaveLimitations(), false);
+    sl.addFmt(QStringLiteral("NewProjectIsOK"), NewProjectIsOK(), false);
+    sl.addFmt(QStringLiteral("ReferenceCurve"),
+              CaptionOf(RfgReferenceCurveCaptions, static_cast<int>(ReferenceCurve())));
+    sl.addFmt(QStringLiteral("FinalRefrigerantIsAmmoniac"), FinalRefrigerantIsAmmoniac(), false);
+    if (Project() && Project()->IsV3()) {
+        sl.addFmt(QStringLiteral("CostsEquipments"), CostsEquipments());
+        sl.addFmt(QStringLiteral("CostsInstallation"), CostsInstallation());
+        sl.addFmt(QStringLiteral("CostsEngineering"), CostsEngineering());
+        sl.addFmt(QStringLiteral("CostsOthers"), CostsOthers());
+        sl.addFmt(QStringLiteral("TotalCosts"), TotalCosts());
+    }
+    RequisOperation().Vlist(sl);
+    MesuresProj().Vlist(sl);
+    sl.DecLevel();
+}
+
+void TOrvrfgProject::Vlist(TOrvvarList& sl)
+{
+    TOrvPmeCustomProject::Vlist(sl);
+    // The listing shows the measures by kind; the project's own list keeps
+    // its order, which decides the stored order and which measure carries
+    // the aid totals.
+    std::vector<TOrvrfgMesure*> byKind;
+    for (int i = 0; i < FMesures->Count(); ++i)
+        byKind.push_back(FMesures->GetItem(i));
+    std::stable_sort(byKind.begin(), byKind.end(), [](const TOrvrfgMesure* a, const TOrvrfgMesure* b) {
+        return CompareMesuresByKind(a, b) < 0;
+    });
+    TOrvrfgMesuresView sorted(FComponents.get(), FMesures->TypeOfList());
+    for (TOrvrfgMesure* measure : byKind)
+        sorted.Add(measure);
+    ListComponents(sl, *FComponents, FComponents->TagName(), FMesures, &sorted);
+}

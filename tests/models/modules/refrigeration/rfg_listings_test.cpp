@@ -1,0 +1,104 @@
+#include "models/modules/refrigeration/rfg_project.h"
+
+#include "models/modules/refrigeration/rfg_report_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using enum TOrvrfgComponentType;
+
+class RfgListing : public TRfgReportTest
+{
+protected:
+    static QStringList Listing(TOrvObject0& object)
+    {
+        TOrvvarList sl;
+        object.Vlist(sl);
+        return sl.Lines();
+    }
+    // First line from `From` on that holds Text; -1 when none.
+    static qsizetype Find(const QStringList& Lines, const QString& Text, qsizetype From = 0)
+    {
+        for (qsizetype i = From; i < Lines.size(); ++i)
+            if (Lines[i].contains(Text))
+                return i;
+        return -1;
+    }
+    static QList<TOrvrfgMesure*> Order(const TOrvrfgOwnMesures& measures)
+    {
+        QList<TOrvrfgMesure*> order;
+        for (int i = 0; i < measures.Count(); ++i)
+            order.append(measures.GetItem(i));
+        return order;
+    }
+};
+
+TEST_F(RfgListing, TheProjectListsItsMeasuresByKindWithoutReorderingThem)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgObject* first = project.NewObject(rctZone);
+    TOrvrfgObject* second = project.NewObject(rctZone);
+    // The first zone's last kind and the second zone's first one.
+    ASSERT_GE(first->Mesures().Count(), 2);
+    TOrvrfgMesure* late = first->Mesures().GetItem(first->Mesures().Count() - 1);
+    TOrvrfgMesure* early = second->Mesures().GetItem(0);
+    ASSERT_LT(static_cast<int>(early->TypeOfMes()), static_cast<int>(late->TypeOfMes()));
+    late->SetChecked(true);
+    early->SetChecked(true);
+    const QList<TOrvrfgMesure*> stored = Order(project.Mesures());
+    ASSERT_LT(stored.indexOf(late), stored.indexOf(early));
+
+    const QStringList lines = Listing(project);
+    EXPECT_EQ(Order(project.Mesures()), stored);
+    const qsizetype list = Find(lines, QStringLiteral(" +++++++ ") + project.Mesures().TagName());
+    ASSERT_GE(list, 0) << qPrintable(lines.join(u'\n'));
+    const qsizetype a = Find(lines, early->TVname(), list);
+    const qsizetype b = Find(lines, late->TVname(), list);
+    EXPECT_TRUE(a > list && b > a) << a << " " << b;
+}
+
+TEST_F(RfgListing, AnObjectListsItsStateLinksAndMeasurePartners)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgObject* zone = project.NewObject(rctZone);
+    TOrvrfgObject* evaporator = project.NewObject(rctEvaporateur);
+    TOrvrfgObject::LinkTo(zone, evaporator);
+    zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0)->SetChecked(true);
+
+    const QStringList lines = Listing(*zone);
+    EXPECT_EQ(lines.first(),
+              QStringLiteral("----------  ") + zone->TVname() + QStringLiteral(" ---------- ="));
+    for (const QString& line :
+         {QStringLiteral(">Name=") + zone->Name(), QStringLiteral("XmlID=") + zone->XmlID(),
+          QStringLiteral("P16 Évaporateurs=1"), QStringLiteral("+++ Évaporateur #1=") + evaporator->Name(),
+          QStringLiteral("P18 Zones/Procédés=1"), QStringLiteral("RefNo=0"),
+          QStringLiteral("   IsActive=Oui")})
+        EXPECT_TRUE(lines.contains(line)) << qPrintable(line) << "\n" << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("--- P17 ---=0")));
+}
+
+TEST_F(RfgListing, TheProjectItemListsItsRefrigerantsCostsAndPeriods)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgProjectItem& item = *project.Info();
+    item.SetTypeOfProj(TOrvProjectType::ptExistingBuilding);
+    item.SetRefrigerant(1, TOrvrfgTypeRefrigerant::rtrfAmmoniac);
+    item.SetIDrefrigerant(1, TOrvrfgIDrefrigerant::rr717);
+    item.SetCostsEquipments(1000);
+    item.RequisOperation().SetHrsSemPer(0, 70);
+
+    QStringList lines = Listing(item);
+    for (const char* line :
+         {"Refrigerant.final=Ammoniac", "IDRefrigerant.final=R-717", "FinalRefrigerantIsAmmoniac=Oui",
+          "CostsEquipments=1000", "TotalCosts=1000", "NbPeriods=1", "HeuresAnPer.Période n° 1=3650.0000"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Refrigerant.initial=Non défini")));
+
+    project.SetIsV3(false);
+    lines = Listing(item);
+    EXPECT_FALSE(lines.contains(QStringLiteral("CostsEquipments=1000")));
+}
+
+}  // namespace

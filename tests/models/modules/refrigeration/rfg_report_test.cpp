@@ -1,0 +1,156 @@
+#include "models/modules/refrigeration/rfg_project.h"
+
+#include "models/modules/refrigeration/rfg_report_test_support.h"
+#include "models/modules/refrigeration/rfg_var_list.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using enum TOrvrfgComponentType;
+
+class RfgReport : public TRfgReportTest
+{
+protected:
+    QStringList Text(TOrvrfgProject& project)
+    {
+        TOrvrfgVarList sl;
+        project.GetReport(sl);
+        return sl.Lines();
+    }
+    QString Html(TOrvrfgProject& project) { return project.GetHtmlReport().Lines().join(u'\n'); }
+};
+
+TEST_F(RfgReport, OnlyAnExistingPlantHasARefrigerantBeforeTheProject)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgProjectItem& item = *project.Info();
+    item.SetRefrigerant(0, TOrvrfgTypeRefrigerant::rtrfHalocarbone);
+    item.SetIDrefrigerant(0, TOrvrfgIDrefrigerant::rr22);
+    item.SetRefrigerant(1, TOrvrfgTypeRefrigerant::rtrfAmmoniac);
+    item.SetIDrefrigerant(1, TOrvrfgIDrefrigerant::rr717);
+
+    item.SetTypeOfProj(TOrvProjectType::ptNewConstruction);
+    QStringList text = Text(project);
+    EXPECT_EQ(text.count(QStringLiteral("P8=Ammoniac")), 1);
+    EXPECT_EQ(text.filter(QStringLiteral("P8=")).size(), 1);
+    EXPECT_EQ(text.count(QStringLiteral("P14=R-717")), 1);
+    QString html = Html(project);
+    EXPECT_FALSE(html.contains(QStringLiteral(">P67<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">P68</td>\n<td class=\"s007\" colspan=\"1\">Ammoniac<")));
+
+    item.SetTypeOfProj(TOrvProjectType::ptExistingBuilding);
+    text = Text(project);
+    const qsizetype before = text.indexOf(QStringLiteral("P8=HFC/HCFC"));
+    EXPECT_GE(before, 0);
+    EXPECT_EQ(text.at(before + 1), "P14=R-22");
+    EXPECT_EQ(text.at(before + 2), "P8=Ammoniac");
+    html = Html(project);
+    EXPECT_TRUE(html.contains(QStringLiteral(">P67</td>\n<td class=\"s007\" colspan=\"1\">HFC/HCFC<")));
+    EXPECT_LT(html.indexOf(QStringLiteral(">P67<")), html.indexOf(QStringLiteral(">P68<")));
+}
+
+TEST_F(RfgReport, OnlyThePeriodsWithHoursAreWritten)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgRequisOperation& periods = project.Info()->RequisOperation();
+    periods.SetPeriodName(0, QStringLiteral("Jour"));
+    periods.SetHrsSemPer(0, 40);
+    periods.SetPeriodName(1, QStringLiteral("Soir"));
+    periods.SetHrsSemPer(1, 0);
+    periods.SetPeriodName(2, QStringLiteral("Nuit"));
+    periods.SetHrsSemPer(2, 20);
+    periods.SetHrsSemPer(3, 0);
+    const QStringList text = Text(project);
+    const qsizetype title = text.indexOf(QStringLiteral("<#4=P21"));
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(text.mid(title + 1, 3), (QStringList{"P22=2", "Jour P26=40", "Nuit P26=20"}));
+    EXPECT_TRUE(
+        Html(project).contains(QStringLiteral(">Nuit P26</td>\n<td class=\"s007\" colspan=\"1\">20<")));
+}
+
+TEST_F(RfgReport, TheHtmlReportOpensWithTheDescriptionAndEveryValueRowIsAnInputRow)
+{
+    TOrvrfgProject& project = NewProject();
+    project.SetDescription(QString());
+    project.Info()->SetCostsEquipments(12000);
+    QString html = Html(project);
+    // No description: an empty first table after the project's title.
+    EXPECT_TRUE(
+        html.startsWith(QStringLiteral("<h2>") + project.ShortName() +
+                        QStringLiteral("</h2><table data-n1=\"1\" data-n3=\"2\">\n</table>\n&nbsp;\n")))
+        << qPrintable(html.left(200));
+    const QStringList valueCells =
+        html.split(u'\n').filter(QRegularExpression(QStringLiteral("^<td class=\"s0")));
+    ASSERT_FALSE(valueCells.isEmpty());
+    for (const QString& cell : valueCells)
+        EXPECT_TRUE(cell.startsWith(QStringLiteral("<td class=\"s007\""))) << qPrintable(cell);
+    // Version 3: the costs, blank when 0.
+    EXPECT_TRUE(html.contains(QStringLiteral(">T40</td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">P63</td>\n<td class=\"s007\" colspan=\"1\">12\u00A0000<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">P64</td>\n<td class=\"s007\" colspan=\"1\">&nbsp;<")));
+
+    project.SetDescription(QStringLiteral("Entrepôt <b>nord</b>"));
+    project.SetIsKR(true);
+    html = Html(project);
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<tr><td class=\"sub\">Entrepôt &lt;b&gt;nord&lt;/b&gt;</td></tr>")));
+    EXPECT_FALSE(html.contains(QStringLiteral(">P63<")));
+}
+
+TEST_F(RfgReport, TheHtmlTablesAreBalancedAndListsWithoutActiveObjectsShowTheirTitleOnly)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgObject* zone = project.NewObject(rctZone);
+    zone->SetChecked(false);
+    const QString html = Html(project);
+    EXPECT_EQ(html.count(QStringLiteral("<table")), html.count(QStringLiteral("</table>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Zones/Procédés</td></tr>\n</table>")));
+    EXPECT_FALSE(html.contains(zone->LongName()));
+    // The text report writes every list's heading, and nothing of an inactive object.
+    const QStringList text = Text(project);
+    EXPECT_TRUE(text.contains(QStringLiteral("<#1=Zones/Procédés")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<#2=") + zone->LongName()));
+}
+
+TEST_F(RfgReport, LinkedPartnersAndActiveMeasuresAreListedUnderTheirObject)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgObject* zone = project.NewObject(rctZone);
+    TOrvrfgObject* evaporator = project.NewObject(rctEvaporateur);
+    zone->SetName(QStringLiteral("Zone <A>"));
+    TOrvrfgObject::LinkTo(zone, evaporator);
+    TOrvrfgMesure* measure = zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0);
+    ASSERT_NE(measure, nullptr);
+    measure->SetChecked(true);
+
+    const QStringList text = Text(project);
+    const qsizetype links = text.indexOf(QStringLiteral("<#3=P16 Évaporateurs"));
+    ASSERT_GE(links, 0);
+    EXPECT_EQ(text.at(links + 1), QStringLiteral("P4 n° 1=") + evaporator->Name());
+    // The evaporator reaches its zone through a secondary list, which is not written.
+    EXPECT_FALSE(text.contains(QStringLiteral("<#3=P16 Zones/Procédés")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<#5=") + measure->LongNameTypeMes()));
+
+    const QString html = Html(project);
+    EXPECT_TRUE(html.contains(QStringLiteral(" : Zone &lt;A&gt;</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><td class=\"s024\" colspan=\"2\">") +
+                              TOrvHtmlText(measure->LongNameTypeMes()).Html()));
+    EXPECT_FALSE(html.contains(QStringLiteral("<A>")));
+}
+
+TEST_F(RfgReport, AnOtherUtilityProjectMakesTheWholeReportShowSavings)
+{
+    TOrvrfgProject& project = NewProject();
+    project.SetIsKR(true);
+    EXPECT_TRUE(project.IsOtherUtility());
+    Main.SetAnalysisMode(true);
+    const QString report = Main.GetHtmlReportString();
+    EXPECT_TRUE(report.contains(QStringLiteral(">T43</td>")));
+    EXPECT_FALSE(report.contains(QStringLiteral(">T28</td>")));  // no detail columns
+}
+
+}  // namespace
