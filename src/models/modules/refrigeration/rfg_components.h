@@ -76,6 +76,9 @@ public:
     TOrvrfgCompresseur* Compresseur(int Index) const;
     // Every compressor reconciles its attributions with the zones it serves.
     void UpdateAttributions();
+    // The choices of the summary grid: every compressor's long name, active
+    // or not, then the entry of the totals (compressor caption 47).
+    TStringList GetListeSommaire() const;
 };
 
 class TOrvrfgCondenseurs : public TOrvrfgObjectsOf<TOrvrfgCondenseur>

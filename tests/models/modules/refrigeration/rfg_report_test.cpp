@@ -154,3 +154,18 @@ TEST_F(RfgReport, AnOtherUtilityProjectMakesTheWholeReportShowSavings)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(RfgReport, TheSummaryChoicesAreEveryCompressorThenTheTotals)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgObject* first = project.NewObject(rctCompresseur);
+    TOrvrfgObject* second = project.NewObject(rctCompresseur);
+    second->SetChecked(false);
+    EXPECT_EQ(project.Compresseurs().GetListeSommaire().Lines(),
+              (QStringList{first->LongName(), second->LongName(), QStringLiteral("K47")}));
+}
+
+}  // namespace
