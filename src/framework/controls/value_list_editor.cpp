@@ -4,6 +4,7 @@
 #include "framework/base/text_codec.h"
 #include "framework/controls/value_list_config.h"
 
+#include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
@@ -270,8 +271,17 @@ void TKestoValueListEditor::SetIndexListOfName(const QString& KeyName, int indx)
 void TKestoValueListEditor::Load(const TStringList& sl)
 {
     TUpdateScope update(*this);
-    for (int i = 0; i < sl.Count(); ++i)
-        SetValueOfName(sl.Names(i), sl.ValueFromIndex(i));
+    // The rows by name, once: a long text over many rows costs their sum.
+    QHash<QString, int> rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!ItemProps(row).Name().isEmpty())
+            rows.insert(ItemProps(row).Name(), row);  // the last row of a name wins
+    }
+    for (int i = 0; i < sl.Count(); ++i) {
+        const int row = rows.value(sl.Names(i), -1);
+        if (row >= 0)
+            SetRowValue(row, sl.ValueFromIndex(i));
+    }
 }
 
 void TKestoValueListEditor::Load(const QString& sfilename)
