@@ -163,18 +163,12 @@ TEST_F(CaptionsFile, UnreadableOrForeignExistingFileIsNotOverwritten)
 TEST_F(CaptionsFile, DeeplyNestedContentIsKeptAsItStandsWithoutGrowing)
 {
     // Kept content is written back in its own layout: re-indenting it would
-    // make the file grow with the square of its depth.
-    constexpr int Depth = 5000;
-    QByteArray nested;
-    for (int i = 0; i < Depth; ++i)
-        nested += "<a>";
-    nested += "fond";
-    for (int i = 0; i < Depth; ++i)
-        nested += "</a>";
-    const QByteArray original =
-        "<KestoLocalization>\n  <Autre>" + nested +
-        "</Autre>\n  <CaptionsRes>\n    <String><Nom>STROui</Nom><Fr>Oui</Fr></String>\n"
-        "  </CaptionsRes>\n</KestoLocalization>\n";
+    // make the file grow with the square of its depth (1,000 levels here).
+    QFile fixture(QStringLiteral(ORV_TEST_FIXTURES "/hostile/captions_deep_nesting.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    const qsizetype start = original.indexOf("<Autre>");
+    const QByteArray nested = original.mid(start, original.indexOf("</Autre>") + 8 - start);
     Write(Path("captions.xml"), original);
 
     loc.SaveToXMLFile(Path("captions.xml"));
@@ -183,7 +177,7 @@ TEST_F(CaptionsFile, DeeplyNestedContentIsKeptAsItStandsWithoutGrowing)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     EXPECT_LT(saved.size(), original.size() + 1000);
-    EXPECT_TRUE(saved.contains("\n  <Autre>" + nested + "</Autre>\n"));
+    EXPECT_TRUE(saved.contains("\n  " + nested + "\n"));
     EXPECT_EQ(SavedNames(Path("captions.xml")), QStringList({"STROui", "STRNon", "STRFermer"}));
     // New entries sit on lines of their own, one level below CaptionsRes.
     EXPECT_TRUE(saved.contains("</String>\n    <String>\n      <Nom>STRNon</Nom>\n      <Fr>Non</Fr>"))

@@ -1,5 +1,7 @@
 #include "framework/logging/log_pipe_record.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace
@@ -167,14 +169,14 @@ TEST(LogPipeRecord, DescriptionShowsTimeTypeLevelAndText)
 
 TEST(LogPipeRecord, ASendersControlCharactersCannotForgeLinesOrDriveTheTerminal)
 {
+    // A record whose text holds a line break and a forged entry, and whose
+    // value clears the screen.
+    QFile fixture(QStringLiteral(ORV_TEST_FIXTURES "/hostile/log_record_control_characters.bin"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     TKestoLogPipeRecordData data;
-    ASSERT_TRUE(DecodeLogPipeRecord(
-        Record::EntryEx(Noon20130305, QStringLiteral("a\r\n2013-03-05 12:00:00 [Erreur, niveau 2] faux"),
-                        QStringLiteral("\x1b[2J\tb"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlDevLevel),
-        data));
-    EXPECT_EQ(
-        DescribeLogPipeRecord(data),
-        QStringLiteral("2013-03-05 12:00:00 [Information, niveau 0] a\\r\\n2013-03-05 12:00:00 [Erreur, "
-                       "niveau 2] faux = \\u001b[2J\\tb"));
+    ASSERT_TRUE(DecodeLogPipeRecord(fixture.readAll(), data));
+    EXPECT_EQ(DescribeLogPipeRecord(data),
+              QStringLiteral("2013-03-05 12:00:00 [Information, niveau 0] a\\r\\n2013-03-05 12:00:00 [Erreur, "
+                             "niveau 2] faux = \\u001b[2J\\tb"));
 }
 }  // namespace
