@@ -273,6 +273,16 @@ TEST_F(CmpComputed, StorageOnTheSystem)
     EXPECT_EQ(period->OptimizedConsumption(), 27075);
     EXPECT_EQ(cmp5->KwhSavings(), 5 * 1235);
 
+    // Twice the system at the same load: twice the air, twice the consumptions.
+    Project->AirAudit().SetNominalFlow(400);
+    for (int i = 0; i < 5; ++i)
+        Project->AirAudit().FlowItems().GetItem(i)->SetAverageFlow(200);
+    cmp5->Equipments().GetItem(0)->SetCapacity(800);
+    cmp5->EquipmentsToKeep().GetItem(0)->SetCapacity(1200);
+    Run();
+    EXPECT_EQ(period->ReferenceConsumption(), 56620);
+    EXPECT_EQ(period->OptimizedConsumption(), 54150);
+
     Project->AirAudit().SetNominalFlow(0);
     EXPECT_DOUBLE_EQ(cmp5->LoadRatio(), 0);
     EXPECT_EQ(cmp5->ReferenceConsumption(), 0);
