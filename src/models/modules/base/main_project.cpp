@@ -133,6 +133,7 @@ TOrvPmeMainProject::TOrvPmeMainProject()
       FTotFinancialAid(std::make_unique<TOrvPmeMainFinancialAid>(this)),
       FOthFinancialAid(std::make_unique<TOrvPmeOthersFinancialAid>(this)),
       FAutFinancialAid(std::make_unique<TOrvPmeAutonomousFinancialAid>(this)),
+      FExcelTranslator(std::make_unique<TOrvPmeExcelTranslator>(this)),
       FAutonomousProjects(
           std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptAutonome, nullptr)),
       FOtherProjects(std::make_unique<TOrvPmeProjectsView>(this, TOrvPmeProjectType::pptOther, nullptr)),
@@ -274,6 +275,7 @@ void TOrvPmeMainProject::DeleteProject(TOrvPmeCustomProject* cProject)
 {
     if (!cProject)
         return;
+    FExcelTranslator->ForgetProject(cProject);
     for (TOrvPmeProjectsView* view : {FAutonomousProjects.get(), FOtherProjects.get(), FProjects.get()}) {
         const int index = view->IndexOf(cProject);
         if (index >= 0)
@@ -305,6 +307,7 @@ void TOrvPmeMainProject::Clear()
     ClearCollectedRecords();
     for (TOrvPmeTypeProjects* projects : FProjectsList)
         projects->Clear();
+    FExcelTranslator->Clear();
     FNumberOfProjects = 0;
     Execute();
 }
@@ -348,7 +351,9 @@ TStringList TOrvPmeMainProject::GetValues()
     FOthFinancialAid->GetValues();
     FAutFinancialAid->GetValues();
     FTotFinancialAid->GetValues();
-    return detail::ModuleTextLines(FValues);
+    TStringList lines = detail::ModuleTextLines(FValues);
+    lines.AddStrings(FExcelTranslator->GetValues());
+    return lines;
 }
 
 void TOrvPmeMainProject::SetValues(const TStringList& sl)
@@ -358,6 +363,7 @@ void TOrvPmeMainProject::SetValues(const TStringList& sl)
     FOthFinancialAid->SetValues();
     FAutFinancialAid->SetValues();
     FTotFinancialAid->SetValues();
+    FExcelTranslator->SetValues(sl);
 }
 
 int TOrvPmeMainProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
@@ -489,6 +495,8 @@ void TOrvPmeMainProject::Vlist(TOrvvarList& sl)
         aid->Vlist(sl);
         sl.DecLevel(1);
     }
+    FExcelTranslator->Vlist(sl);
+    sl.DecLevel(1);
     FProjects->EEEmeasures().Vlist(sl);
     FProjectsList.Vlist(sl);
     FAutonomousProjects->Vlist(sl);

@@ -10,6 +10,7 @@
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/eee_measures.h"
 #include "models/modules/base/error_tree.h"
+#include "models/modules/base/excel_translator.h"
 #include "models/modules/base/html_report.h"
 #include "models/modules/base/pme_project_type.h"
 #include "models/modules/base/pme_services.h"
@@ -89,6 +90,8 @@ public:
     TOrvPmeOthersFinancialAid& OthFinancialAid() { return *FOthFinancialAid; }
     TOrvPmeAutonomousFinancialAid& AutFinancialAid() { return *FAutFinancialAid; }
     TOrvMemIniFile& Values() { return FValues; }
+    // The workbook import; its administrative values go with the main text.
+    TOrvPmeExcelTranslator& ExcelTranslator() { return *FExcelTranslator; }
     TOrvPmeProjectType TypeOfPme() const { return TOrvPmeProjectType::pptMain; }
     QString TagIni() const { return QStringLiteral("PROJ"); }
 
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<TOrvPmeMainFinancialAid> FTotFinancialAid;
     std::unique_ptr<TOrvPmeOthersFinancialAid> FOthFinancialAid;
     std::unique_ptr<TOrvPmeAutonomousFinancialAid> FAutFinancialAid;
+    std::unique_ptr<TOrvPmeExcelTranslator> FExcelTranslator;
     bool FLocked = false;
     TOrvMemIniFile FValues;
     std::unique_ptr<TOrvPmeProjectsView> FAutonomousProjects;

@@ -7,6 +7,7 @@
 
 class TOrvPmeCustomProject;
 class TOrvPmeCustomFinancialAid;
+class TOrvPmeExcelTranslator;
 
 // The classes of a module kind whose engineering model lives above the
 // module base: the main project's factory makes its projects and aid rules
@@ -16,6 +17,8 @@ struct TOrvPmeModelClasses
 {
     std::function<std::unique_ptr<TOrvPmeCustomProject>()> NewProject;
     std::function<std::unique_ptr<TOrvPmeCustomFinancialAid>(TOrvPmeCustomProject&)> NewAid;
+    // Fills a new project of the kind from the workbook the translator has open.
+    std::function<void(TOrvPmeExcelTranslator&, TOrvPmeCustomProject&)> ImportWorkbook;
 };
 
 // The classes registered for a kind; none when there are none.

@@ -13,6 +13,10 @@ constexpr std::array<QStringView, PmeProjectTypeCount> Tags{
     u"x", u"MAIN", u"AUT", u"OTH", u"RFG", u"ECL", u"CMP",
     u"PFV", u"PFX", u"PVR", u"VFV", u"VEN", u"PTL", u"GEN"};
 
+// What a measure name of an other-measures workbook holds for its type.
+constexpr std::array<QStringView, PmeProjectTypeCount> Suffixes{
+    u"", u"", u"", u"", u"", u"", u"", u"(EFV)", u"P -", u"P - (MP)", u"V - (MP)", u"V", u"", u""};
+
 // French then English for each type.
 constexpr std::array<QStringView, PmeProjectTypeCount * 2> Captions{
     u"x", u"x",
@@ -75,4 +79,25 @@ TOrvPmeProjectType PmeTypeOfList(TOrvPmeProjectType TypeOf)
 bool PmeIsCreatable(TOrvPmeProjectType TypeOf)
 {
     return Index(TypeOf) >= Index(TOrvPmeProjectType::pptRefrigeration);
+}
+
+QString PmeProjectTypeSuffix(TOrvPmeProjectType TypeOf)
+{
+    return Suffixes.at(static_cast<std::size_t>(Index(TypeOf))).toString();
+}
+
+TOrvPmeProjectType PmeProjectTypeOfMeasureName(const QString& Name)
+{
+    // Suffixes hold one another ("P -" is in "P - (MP)", "V" in "(EFV)"):
+    // the longest found wins, the first in type order among equals.
+    TOrvPmeProjectType found = TOrvPmeProjectType::pptOther;
+    qsizetype longest = 0;
+    for (int i = 0; i < PmeProjectTypeCount; ++i) {
+        const QStringView suffix = Suffixes.at(static_cast<std::size_t>(i));
+        if (suffix.size() > longest && Name.contains(suffix)) {
+            found = static_cast<TOrvPmeProjectType>(i);
+            longest = suffix.size();
+        }
+    }
+    return found;
 }

@@ -34,6 +34,12 @@ inline constexpr int PmeProjectTypeCount = 14;
 
 // "RFG", "ECL", ... ("x" for pptUndefined).
 QString PmeProjectTypeTag(TOrvPmeProjectType TypeOf);
+// The mark of the type in a measure name of a workbook ("(EFV)", "P -",
+// "P - (MP)", "V - (MP)", "V"); empty for the other types.
+QString PmeProjectTypeSuffix(TOrvPmeProjectType TypeOf);
+// The type whose mark the measure name holds, the longest mark winning;
+// pptOther when it holds none.
+TOrvPmeProjectType PmeProjectTypeOfMeasureName(const QString& Name);
 // The caption in the shared caption language.
 QString PmeProjectTypeCaption(TOrvPmeProjectType TypeOf);
 // The type whose tag is `Tag`, letter case and surrounding blanks ignored;

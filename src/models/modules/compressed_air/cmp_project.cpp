@@ -13,6 +13,7 @@
 #include "models/modules/compressed_air/cmp_library.h"
 #include "models/modules/compressed_air/cmp_measures.h"
 #include "models/modules/compressed_air/cmp_types.h"
+#include "models/modules/compressed_air/cmp_workbook_import.h"
 
 #include <QRegularExpression>
 
@@ -320,6 +321,7 @@ TOrvPmeModelClasses CmpModelClasses()
     classes.NewAid = [](TOrvPmeCustomProject& Project) -> std::unique_ptr<TOrvPmeCustomFinancialAid> {
         return std::make_unique<TOrvcmpFinancialAid>(static_cast<TOrvCmpProject*>(&Project));
     };
+    classes.ImportWorkbook = ImportCmpWorkbook;
     return classes;
 }
 

@@ -7,6 +7,7 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/model_classes.h"
 #include "models/modules/lighting/lighting_library.h"
+#include "models/modules/lighting/lighting_workbook_import.h"
 
 // ---------------------------------------------------------------------------
 // Bill of materials
@@ -247,7 +248,7 @@ void InstallLightingModel()
 {
     EclLibrary();
     SetPmeModelClasses(TOrvPmeProjectType::pptEclairage,
-                       {[] { return std::make_unique<TOrvEclProject>(); }, {}});
+                       {[] { return std::make_unique<TOrvEclProject>(); }, {}, ImportLightingWorkbook});
 }
 
 void UninstallLightingModel()

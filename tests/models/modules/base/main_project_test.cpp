@@ -158,8 +158,10 @@ TEST_F(MainProject, MainTextRoundTrip)
                            QStringLiteral("NBPRJ=1"), QString()}));
     TIniFile sections;
     sections.SetStrings(text);
-    EXPECT_EQ(sections.ReadSections(), (QStringList{QStringLiteral("PROJ"), QStringLiteral("OTHFINAID"),
-                                                    QStringLiteral("AUTFINAID"), QStringLiteral("TOTFINAID")}));
+    // The workbook import's administrative values close the text (none here).
+    EXPECT_EQ(sections.ReadSections(),
+              (QStringList{QStringLiteral("PROJ"), QStringLiteral("OTHFINAID"), QStringLiteral("AUTFINAID"),
+                           QStringLiteral("TOTFINAID"), QStringLiteral("ADMIN")}));
     EXPECT_EQ(sections.ReadString(QStringLiteral("TOTFINAID"), QStringLiteral("AFIN"), QString()), "2000");
     EXPECT_EQ(sections.ReadString(QStringLiteral("OTHFINAID"), QStringLiteral("ECON"), QString()), "20000");
 
