@@ -149,8 +149,14 @@ TEST_F(RfgReport, AnOtherUtilityProjectMakesTheWholeReportShowSavings)
     EXPECT_TRUE(project.IsOtherUtility());
     Main.SetAnalysisMode(true);
     const QString report = Main.GetHtmlReportString();
-    EXPECT_TRUE(report.contains(QStringLiteral(">T43</td>")));
     EXPECT_FALSE(report.contains(QStringLiteral(">T28</td>")));  // no detail columns
+    // Savings, reference and ratio in place of the support (the figures
+    // themselves come from the refrigeration savings).
+    for (const char* row : {"T4</td>\r\n<td class=\"s008\" colspan=\"1\">[0-9\u00A0]+ kWh</td>",
+                            "T7</td>\r\n<td class=\"s008\" colspan=\"1\">[0-9\u00A0]+ kWh</td>",
+                            "T43</td>\r\n<td class=\"s008\" colspan=\"1\">[0-9\u00A0]+,[0-9] %</td>"})
+        EXPECT_TRUE(report.contains(QRegularExpression(QString::fromUtf8(row)))) << row;
+    EXPECT_FALSE(report.contains(QStringLiteral(">T5</td>")));
 }
 
 }  // namespace
