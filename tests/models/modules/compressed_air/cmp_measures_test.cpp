@@ -2,6 +2,8 @@
 
 #include "models/modules/compressed_air/cmp_test_support.h"
 
+#include <QFile>
+
 namespace
 {
 
@@ -354,6 +356,29 @@ TEST_F(CmpComputed, StoredValuesOutOfRangeAreRefused)
     EXPECT_EQ(restored->Mes5()->Periods().GetItem(0)->NumberOfShifts(), 0);
     EXPECT_NO_THROW(restored->Mes5()->RunningHours());
     EXPECT_DOUBLE_EQ(restored->Mes1()->FlowsItems().Period(9)->OptimizedSpecificConsumption(), 3);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(CmpComputed, SmallCompressorWithFullSavingsRatioHasNoReference)
+{
+    QFile file(TestLibraryFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("M2RAT=0.2"), QStringLiteral("M2RAT=1"));
+    PmeLibrary().InitLibText(text);
+    Project->InitVar();
+    TOrvcmpMeasure2* cmp1 = Project->Mes2();
+    cmp1->EquipmentNew().SetPhp(50);
+    cmp1->SetDischargePressure(100);
+    cmp1->Periods().GetItem(0)->SetNumberOfMonths(12);
+    cmp1->Periods().GetItem(0)->SetNumberOfShifts(1);
+    EXPECT_DOUBLE_EQ(cmp1->EconRatio(), 0);
+    EXPECT_GT(cmp1->OptimizedConsumption(), 0);
+    EXPECT_EQ(cmp1->ReferenceConsumption(), 0);
 }
 
 }  // namespace
