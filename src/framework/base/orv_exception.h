@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 // Base of every exception the program raises: it carries the French message
@@ -62,17 +63,26 @@ public:
 // container's limit) would otherwise end the program: it comes out as
 // EOrvException, whose French message begins with `action` ("La lecture du
 // fichier « x »"). The framework's own exceptions pass as they are.
-template <class F> decltype(auto) GuardOutsideData(const QString& action, F&& work)
+// The same with the action's text made only when something fails, for work
+// done often (a section expanded thousands of times per file).
+template <class A, class F>
+requires std::is_invocable_r_v<QString, A>
+decltype(auto) GuardOutsideData(A&& action, F&& work)
 {
     try {
         return std::forward<F>(work)();
     } catch (const EOrvException&) {
         throw;
     } catch (const std::bad_alloc&) {
-        throw EOrvException(action + QStringLiteral(" a échoué : mémoire insuffisante."));
+        throw EOrvException(action() + QStringLiteral(" a échoué : mémoire insuffisante."));
     } catch (const std::exception& e) {
         throw EOrvException(
-            action +
+            action() +
             QStringLiteral(" a échoué : erreur inattendue (%1).").arg(QString::fromLocal8Bit(e.what())));
     }
+}
+
+template <class F> decltype(auto) GuardOutsideData(const QString& action, F&& work)
+{
+    return GuardOutsideData([&action] { return action; }, std::forward<F>(work));
 }

@@ -376,8 +376,9 @@ TStringList TOrvCustomInputFile::AddSectionSL(const QString& SectionName, bool T
     const int outputBefore = ListInput.Count();
     try {
         PP.SetSectionName(SectionName);
-        return GuardOutsideData(QStringLiteral("L'expansion de la section « %1 »").arg(SectionName),
-                                [&] { return ExpandSectionSL(SectionName, Trimm); });
+        return GuardOutsideData(
+            [&] { return QStringLiteral("L'expansion de la section « %1 »").arg(SectionName); },
+            [&] { return ExpandSectionSL(SectionName, Trimm); });
     } catch (const EOrvException&) {
         while (ListInput.Count() > outputBefore)
             ListInput.Delete(ListInput.Count() - 1);

@@ -124,9 +124,20 @@ TTagConditionWord TagConditionWordOf(QStringView text)
         TagWordCode(u"AND"),   TagWordCode(u"NOT"), TagWordCode(u"("),
         TagWordCode(u")"),     TagWordCode(u"IFF"), TagWordCode(u"THEN")};
     const QStringView word = detail::TrimmedBlanks(text);
-    if (word.size() > 5)  // most tags: value names, longer than any word
+    if (word.isEmpty() || word.size() > 5)  // most tags: value names, longer than any word
         return TTagConditionWord::cwNone;
-    return static_cast<TTagConditionWord>(TagWordIndex(word, words));
+    switch (word[0].unicode() | 0x20) {  // every word starts with one of these
+    case u'i':
+    case u'o':
+    case u'a':
+    case u'n':
+    case u't':
+    case u'(':
+    case u')':
+        return static_cast<TTagConditionWord>(TagWordIndex(word, words));
+    default:
+        return TTagConditionWord::cwNone;
+    }
 }
 
 TTagOperator TagOperatorOf(QStringView text)

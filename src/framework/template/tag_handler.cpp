@@ -109,9 +109,19 @@ TTagCommand TagCommandOf(QStringView name)
         TagWordCode(u"LOAD0"), TagWordCode(u"TSTV"), TagWordCode(u"LK"),   TagWordCode(u"MIN"),
         TagWordCode(u"MAX"),   TagWordCode(u"TST2V")};
     const QStringView word = detail::TrimmedBlanks(name);
-    if (word.size() > 5)
+    if (word.isEmpty() || word.size() > 5)
         return TTagCommand::tcNone;
-    return static_cast<TTagCommand>(TagWordIndex(word, commands));
+    switch (word[0].unicode() | 0x20) {  // every command starts with one of these
+    case u'l':
+    case u'g':
+    case u'c':
+    case u't':
+    case u's':
+    case u'm':
+        return static_cast<TTagCommand>(TagWordIndex(word, commands));
+    default:
+        return TTagCommand::tcNone;
+    }
 }
 
 TTagHandler::TTagHandler(TTagValueList& values, ITagLibraryOwner* owner) : FValues(values), FOwner(owner) {}

@@ -85,6 +85,18 @@ bool SameAsciiFolded(const char16_t* folded, QStringView name)
     return true;
 }
 
+// The place of a name's shape in TTagValueList::FShapes: its first
+// character case-folded (those outside ASCII share one row) and its length,
+// the same for every name that compares equal.
+std::pair<size_t, quint64> ShapeOf(QStringView name)
+{
+    char16_t first = name.isEmpty() ? 0 : name[0].unicode();
+    if (first >= 0x80 && !QChar::isSurrogate(first))
+        first = char16_t(QChar::toCaseFolded(char32_t(first)));
+    const size_t row = first >= 0x80 ? 63 : FoldAscii(first) & 63;
+    return {row, quint64(1) << std::min<qsizetype>(name.size(), 63)};
+}
+
 // The hash of a name's folded form, folded on the way when it is ASCII.
 quint32 FoldedHash(QStringView name)
 {
@@ -127,6 +139,9 @@ int TTagValueList::FindChain(QStringView name) const
 {
     if (FSlots.empty())
         return -1;
+    const auto [row, bit] = ShapeOf(name);
+    if ((FShapes[row] & bit) == 0)
+        return -1;
     quint32 hash = 0;
     const bool ascii = HashOfAscii(name, hash);
     detail::TFoldBuffer buffer;
@@ -159,6 +174,8 @@ int TTagValueList::ChainOf(const QString& name)
         Grow();
     detail::TFoldBuffer buffer;
     const QStringView folded = detail::FoldedName(name, buffer);
+    const auto [row, bit] = ShapeOf(name);
+    FShapes[row] |= bit;
     TChain chain;
     chain.KeyStart = static_cast<int>(FKeys.size());
     chain.KeySize = static_cast<int>(folded.size());
@@ -203,6 +220,7 @@ void TTagValueList::Clear()
     FChains.clear();
     FKeys.clear();
     std::fill(FSlots.begin(), FSlots.end(), TSlot{});
+    FShapes.fill(0);
     FAlive = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <array>
 #include <vector>
 
 namespace detail
@@ -114,5 +115,10 @@ private:
     std::vector<char16_t> FKeys;
     // Open addressing by the hash of the folded name, linear probing.
     std::vector<TSlot> FSlots;
+    // One bit per (first folded character, length) of the names stored
+    // since the last clearing: most names a template asks for and that are
+    // not values (commands such as MIN or TEST) are turned away without a
+    // hash.
+    std::array<quint64, 64> FShapes{};
     int FAlive = 0;
 };
