@@ -1,0 +1,163 @@
+#include "rfg_test_support.h"
+
+#include "models/modules/base/memory_services.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using enum TOrvrfgComponentType;
+
+// A project with its item and the objects a test adds, none linked by default.
+class RfgLinks : public TRfgTest
+{
+protected:
+    RfgLinks() : Project(NewProject()) { Project.NewObject(rctProjet); }
+
+    TOrvrfgObject* Add(TOrvrfgComponentType TypeOf, const QString& Name)
+    {
+        TOrvrfgObject* object = Project.NewObject(TypeOf);
+        object->SetName(Name);
+        return object;
+    }
+    static bool Linked(const TOrvrfgObject* A, const TOrvrfgObject* B)
+    {
+        return A->LinkList(B->TypeOf())->Contains(B) && B->LinkList(A->TypeOf())->Contains(A);
+    }
+
+    TOrvrfgProject& Project;
+};
+
+}  // namespace
+
+TEST_F(RfgLinks, AnEvaporatorServesOneZone)
+{
+    TOrvrfgObject* first = Add(rctZone, "Chambre A");
+    TOrvrfgObject* second = Add(rctZone, "Chambre B");
+    TOrvrfgObject* evaporator = Add(rctEvaporateur, "E1");
+    first->Link(evaporator, true);
+    second->Link(evaporator, true);
+    EXPECT_TRUE(Linked(first, evaporator));
+    EXPECT_FALSE(second->LinkList(rctEvaporateur)->Contains(evaporator));
+    EXPECT_FALSE(second->CanLink(evaporator));
+
+    aTOrvrfgLinkState states;
+    const TStringList lines = second->GetListeLinks(0, states);
+    ASSERT_EQ(lines.Count(), 1);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0], 2);
+    EXPECT_EQ(lines[0], "E1; Déjà relié: avec Chambre A");
+    first->GetListeLinks(0, states);
+    EXPECT_EQ(states[0], 1);
+}
+
+TEST_F(RfgLinks, CompressorsSharingACondenserShareAllCondensers)
+{
+    TOrvrfgObject* c1 = Add(rctCompresseur, "C1");
+    TOrvrfgObject* c2 = Add(rctCompresseur, "C2");
+    TOrvrfgObject* k1 = Add(rctCondenseur, "K1");
+    TOrvrfgObject* k2 = Add(rctCondenseur, "K2");
+    c1->Link(k1, true);
+    c2->Link(k2, true);
+    c2->Link(k1, true);
+    for (TOrvrfgObject* c : {c1, c2})
+        for (TOrvrfgObject* k : {k1, k2})
+            EXPECT_TRUE(Linked(c, k)) << c->Name().toStdString() << k->Name().toStdString();
+}
+
+TEST_F(RfgLinks, SecondaryLinksFollowTheEvaporators)
+{
+    TOrvrfgObject* zone = Add(rctZone, "Z");
+    TOrvrfgObject* e1 = Add(rctEvaporateur, "E1");
+    TOrvrfgObject* e2 = Add(rctEvaporateur, "E2");
+    TOrvrfgObject* compressor = Add(rctCompresseur, "C");
+    zone->Link(e1, true);
+    compressor->Link(e1, true);
+    EXPECT_TRUE(compressor->SecLinkObjects().Contains(zone));
+    EXPECT_TRUE(zone->SecLinkObjects().Contains(compressor));
+    // A second path through E2: unlinking E1 keeps the zone reached.
+    zone->Link(e2, true);
+    ASSERT_TRUE(Linked(zone, e2));
+    compressor->Link(e2, true);
+    compressor->Unlink(e1);
+    EXPECT_TRUE(compressor->SecLinkObjects().Contains(zone));
+    EXPECT_TRUE(zone->SecLinkObjects().Contains(compressor));
+    compressor->Unlink(e2);
+    EXPECT_FALSE(compressor->SecLinkObjects().Contains(zone));
+    EXPECT_FALSE(zone->SecLinkObjects().Contains(compressor));
+}
+
+TEST_F(RfgLinks, LinkingFromTheEvaporatorSideAlsoGivesSecondaryLinks)
+{
+    TOrvrfgObject* zone = Add(rctZone, "Z");
+    TOrvrfgObject* evaporator = Add(rctEvaporateur, "E");
+    TOrvrfgObject* compressor = Add(rctCompresseur, "C");
+    compressor->Link(evaporator, true);
+    evaporator->Link(zone, true);
+    EXPECT_TRUE(zone->SecLinkObjects().Contains(compressor));
+    EXPECT_TRUE(compressor->SecLinkObjects().Contains(zone));
+}
+
+TEST_F(RfgLinks, UnlinkAllKeepsTheMeasures)
+{
+    TOrvrfgObject* compressor = Add(rctCompresseur, "C");
+    TOrvrfgObject* condenser = Add(rctCondenseur, "K");
+    compressor->Link(condenser, true);
+    const int measures = compressor->LinkList(rctMesure)->Count();
+    ASSERT_GT(measures, 0);
+    compressor->UnlinkAll();
+    EXPECT_FALSE(compressor->IsConnected() && compressor->HasLinkOfType(rctCondenseur));
+    EXPECT_FALSE(condenser->HasLinkOfType(rctCompresseur));
+    EXPECT_EQ(compressor->LinkList(rctMesure)->Count(), measures);
+}
+
+TEST_F(RfgLinks, RemovingAnObjectTakesItsLinksAndMeasures)
+{
+    TOrvrfgObject* compressor = Add(rctCompresseur, "C");
+    TOrvrfgObject* condenser = Add(rctCondenseur, "K");
+    compressor->Link(condenser, true);
+    const int before = Project.Mesures().Count();
+    const int own = condenser->Mesures().Count();
+    ASSERT_TRUE(Project.Components().RemoveObject(condenser->XmlID()));
+    EXPECT_EQ(Project.Mesures().Count(), before - own);
+    EXPECT_FALSE(compressor->HasLinkOfType(rctCondenseur));
+    EXPECT_FALSE(Project.Components().RemoveObject(QStringLiteral("absent")));
+}
+
+TEST_F(RfgLinks, CommonChecks)
+{
+    TOrvPmeMemoryHintsCatalogue hints;
+    TOrvrfgObject* evaporator = Add(rctEvaporateur, "E");
+    EXPECT_EQ(evaporator->NumberOf(), 0);
+    EXPECT_FALSE(evaporator->IsValid());
+    QList<int> numbers;
+    for (int i = 0; i < evaporator->ErrorsList().Count(); ++i)
+        numbers.append(evaporator->ErrorsList().Numbers(i));
+    // No compressor, no zone, no manufacturer, no model, no unit.
+    EXPECT_EQ(numbers, (QList<int>{19001, 19001, 19005, 19004, 19002}));
+    evaporator->SetNumberOf(2);
+    evaporator->SetManufacturier("M");
+    evaporator->SetNoModele("X");
+    evaporator->Link(Add(rctZone, "Z"), true);
+    evaporator->Link(Add(rctCompresseur, "C"), true);
+    EXPECT_TRUE(evaporator->IsValid());
+    evaporator->SetName("  ");
+    EXPECT_FALSE(evaporator->IsValid());
+    EXPECT_EQ(evaporator->ErrorsList().Numbers(0), 19006);
+}
+
+TEST_F(RfgLinks, NamesAndIdentifiers)
+{
+    TOrvrfgObject* compressor = Add(rctCompresseur, "123456789012345");
+    EXPECT_EQ(compressor->ShortName(), "123456789012345");
+    compressor->SetName("1234567890123456");
+    EXPECT_EQ(compressor->ShortName(), "123456789012345...");
+    Add(rctCompresseur, "C2");
+    EXPECT_EQ(Project.Compresseurs().GetItem(1)->TagSuff(), "Compresseur n° 2");
+    EXPECT_EQ(Project.Compresseurs().GetItem(1)->LongName(), "Compresseur n° 2 : C2");
+    const QString id = compressor->XmlID();
+    EXPECT_EQ(Project.Compresseurs().FindByID(id), 0);
+    EXPECT_EQ(Project.Compresseurs().FindByID(id.toLower() == id ? id.toUpper() : id.toLower()), -1);
+    EXPECT_EQ(Project.Components().FindObjectFromID(id), compressor);
+}
