@@ -845,29 +845,67 @@ void TOrvrfgObject::ExecuteErrors()
         measure->ExecuteErrors();
 }
 
+const TOrvFieldTable<TOrvrfgObject>& TOrvrfgObject::StoredFields()
+{
+    // A value that is absent leaves the object as it is; a negative number
+    // of units is not taken.
+    static const auto table = TOrvFieldTable<TOrvrfgObject>()
+                                  .Text("NAME", Via(&TOrvrfgObject::GetName, &TOrvrfgObject::SetName))
+                                  .DefaultFrom(&TOrvrfgObject::GetName)
+                                  .Text("DESC", Via(&TOrvrfgObject::GetDesc, &TOrvrfgObject::SetDesc))
+                                  .DefaultFrom(&TOrvrfgObject::GetDesc)
+                                  .Text("MODL", &TOrvrfgObject::FNoModele)
+                                  .DefaultFrom(&TOrvrfgObject::FNoModele)
+                                  .Text("MANU", &TOrvrfgObject::FManufacturier)
+                                  .DefaultFrom(&TOrvrfgObject::FManufacturier)
+                                  .Integer("NB", Via([](const TOrvrfgObject& O) { return O.FNumberOf; },
+                                                     [](TOrvrfgObject& O, int Value) {
+                                                         if (Value >= 0)
+                                                             O.FNumberOf = Value;
+                                                     }))
+                                  .DefaultFrom([](const TOrvrfgObject& O) { return O.FNumberOf; });
+    return table;
+}
+
+const TOrvFieldTable<TOrvrfgObject>& TOrvrfgObject::IndexFields()
+{
+    // Offsets above 999 are read as 0.
+    const auto offset = [](int Index) {
+        return Via([Index](const TOrvrfgObject& O) { return Index == 0 ? O.FDrawXofs : O.FDrawYofs; },
+                   [Index](TOrvrfgObject& O, double Value) { O.SetDrawOfs(Index, Value > 999 ? 0 : Value); });
+    };
+    const auto ids = [](int Index) {
+        return Via(
+            [Index](const TOrvrfgObject& O) {
+                return O.FLinkIDs[static_cast<std::size_t>(Index)].CommaText();
+            },
+            [Index](TOrvrfgObject& O, const QString& Value) {
+                TStringList& list = O.LinkIDs(Index);
+                list.Clear();
+                if (!Value.isEmpty())
+                    list.SetCommaText(Value);
+            });
+    };
+    static const auto table = TOrvFieldTable<TOrvrfgObject>()
+                                  .Plain("ID", Via(&TOrvrfgObject::XmlID, &TOrvrfgObject::SetXmlID))
+                                  .Float("XOFS", offset(0))
+                                  .Float("YOFS", offset(1))
+                                  .Plain("IDL0", ids(0))
+                                  .Plain("IDL1", ids(1));
+    return table;
+}
+
 void TOrvrfgObject::LoadVar()
 {
     FLoadedLines.Clear();
     FLoadedLines.AddStrings(FSLvar);
-    if (FSLvar.IndexOfName(QStringLiteral("NAME")) >= 0)
-        SetName(FSLvar.GetVarS(QStringLiteral("NAME"), QString()));
-    if (FSLvar.IndexOfName(QStringLiteral("DESC")) >= 0)
-        SetDesc(FSLvar.GetVarS(QStringLiteral("DESC"), QString()));
-    FNoModele = FSLvar.GetVarS(QStringLiteral("MODL"), FNoModele);
-    FManufacturier = FSLvar.GetVarS(QStringLiteral("MANU"), FManufacturier);
-    const int number = FSLvar.GetVarI(QStringLiteral("NB"), -1);
-    if (number >= 0)
-        FNumberOf = number;
+    StoredFields().Read(*this, FSLvar, QString());
 }
 
 void TOrvrfgObject::SaveVar()
 {
     FSLvar.Clear();
-    FSLvar.addFmt(QStringLiteral("NAME"), GetName());
-    FSLvar.addFmt(QStringLiteral("DESC"), GetDesc());
-    FSLvar.addFmt(QStringLiteral("MODL"), FNoModele);
-    FSLvar.addFmt(QStringLiteral("MANU"), FManufacturier);
-    FSLvar.addFmt(QStringLiteral("NB"), FNumberOf);
+    StoredFields().Write(*this, FSLvar, QString());
 }
 
 void TOrvrfgObject::Assign(const TOrvrfgObject& Source)

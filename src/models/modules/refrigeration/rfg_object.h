@@ -4,6 +4,7 @@
 #include "framework/model/orv_object.h"
 #include "framework/model/orv_object_list_of.h"
 #include "framework/model/var_list.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/msg_validation_list.h"
 #include "models/modules/refrigeration/rfg_types.h"
 
@@ -82,6 +83,12 @@ public:
     // newer program, inputs of measures it does not compute yet), so that
     // saving again loses nothing.
     TStringList StoredLines() const;
+
+    // The object's own stored values (its key=value lines).
+    static const TOrvFieldTable<TOrvrfgObject>& StoredFields();
+    // What the project's index section keeps of each object: identifier,
+    // diagram offsets and the identifiers of its primary links.
+    static const TOrvFieldTable<TOrvrfgObject>& IndexFields();
 
     // --- lists
     TOrvrfgMesuresView& Mesures() const;

@@ -2,7 +2,7 @@
 
 #include "framework/base/number_format.h"
 #include "framework/base/short_codes.h"
-#include "framework/template/module_text.h"
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/model_classes.h"
 #include "models/modules/base/pme_library.h"
@@ -21,16 +21,23 @@ using enum TOrvrfgComponentType;
 
 const QString kGraf = QStringLiteral("GRAF");
 
-struct TDrawOptionKey
+// Where a stored measure belongs: its owner, kind and index among the
+// owner's measures of that kind.
+struct TMeasurePlace
 {
-    const char* Key;
-    TOrvrfgDrawOption Option;
+    QString Owner;
+    int Kind = -1;
+    int Index = 0;
+
+    static const TOrvFieldTable<TMeasurePlace>& StoredFields()
+    {
+        static const auto table = TOrvFieldTable<TMeasurePlace>()
+                                      .Plain("IDOBJ", &TMeasurePlace::Owner)
+                                      .Integer("NOMES", &TMeasurePlace::Kind, -1)
+                                      .Integer("IDXMES", &TMeasurePlace::Index, 0);
+        return table;
+    }
 };
-constexpr TDrawOptionKey kDrawOptionKeys[] = {{"GDNA", TOrvrfgDrawOption::doNames},
-                                              {"GDME", TOrvrfgDrawOption::doMesu},
-                                              {"GDLA", TOrvrfgDrawOption::doLinkALL},
-                                              {"GDLS", TOrvrfgDrawOption::doLinkSec},
-                                              {"GDIN", TOrvrfgDrawOption::doInfo}};
 
 // Sections that the model writes whole on every save: the index, the
 // object sections of every component tag, and the base's measure records.
@@ -40,19 +47,6 @@ bool IsModelSection(const QString& Section)
         QStringLiteral("^(XIND|X?(PROJ|ZONE|EVAP|COMP|COND|MESU|IND)\\d+(\\.ATTRB)?|MES\\d+)$"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern.match(Section).hasMatch();
-}
-
-// Diagram offsets as the file number settings write them; a value above
-// 999 is read as 0.
-QString OffsetText(double Value)
-{
-    return FloatToStr(Value, gFileFormatSettings);
-}
-
-double ReadOffset(const TIniFile& Values, const QString& Section, const QString& Key)
-{
-    const double value = StrToFloatDef(Values.ReadString(Section, Key, QString()), 0, gFileFormatSettings);
-    return value > 999 ? 0 : value;
 }
 
 }  // namespace
@@ -422,19 +416,38 @@ int TOrvrfgProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
 
 // --- storage
 
+const TOrvFieldTable<TOrvrfgProject>& TOrvrfgProject::DiagramFields()
+{
+    const auto option = [](TOrvrfgDrawOption Option) {
+        return Via([Option](const TOrvrfgProject& P) { return P.FDrawOptions.Contains(Option); },
+                   [Option](TOrvrfgProject& P, bool On) {
+                       if (On)
+                           P.FDrawOptions.Include(Option);
+                   });
+    };
+    static const auto table = TOrvFieldTable<TOrvrfgProject>()
+                                  .Integer("GDD", &TOrvrfgProject::FDrawDXY, 32)
+                                  .Integer("GX0", Via([](const TOrvrfgProject& P) { return P.FDrawOrig.x(); },
+                                                      [](TOrvrfgProject& P, int X) { P.FDrawOrig.setX(X); }))
+                                  .Integer("GY0", Via([](const TOrvrfgProject& P) { return P.FDrawOrig.y(); },
+                                                      [](TOrvrfgProject& P, int Y) { P.FDrawOrig.setY(Y); }))
+                                  .Bool("GDNA", option(TOrvrfgDrawOption::doNames))
+                                  .Bool("GDME", option(TOrvrfgDrawOption::doMesu))
+                                  .Bool("GDLA", option(TOrvrfgDrawOption::doLinkALL))
+                                  .Bool("GDLS", option(TOrvrfgDrawOption::doLinkSec))
+                                  .Bool("GDIN", option(TOrvrfgDrawOption::doInfo))
+                                  .Integer("GDNP", &TOrvrfgProject::FDrawNoPeriod, 0)
+                                  .Bool("ISKR", &TOrvrfgProject::FIsKR);
+    return table;
+}
+
 TStringList TOrvrfgProject::GetValues()
 {
     // The base clears the text, lets the objects write their own lines
     // (SaveVar) and writes its sections.
     TOrvPmeCustomProject::GetValues();
     TOrvMemIniFile& values = Values();
-    values.WriteInteger(kGraf, QStringLiteral("GDD"), FDrawDXY);
-    values.WriteInteger(kGraf, QStringLiteral("GX0"), FDrawOrig.x());
-    values.WriteInteger(kGraf, QStringLiteral("GY0"), FDrawOrig.y());
-    for (const TDrawOptionKey& key : kDrawOptionKeys)
-        values.WriteBool(kGraf, QString::fromLatin1(key.Key), FDrawOptions.Contains(key.Option));
-    values.WriteInteger(kGraf, QStringLiteral("GDNP"), FDrawNoPeriod);
-    values.WriteBool(kGraf, QStringLiteral("ISKR"), FIsKR);
+    DiagramFields().Write(*this, values, kGraf);
     WriteObjects();
     RestoreForeignValues();
     return detail::ModuleTextLines(values);
@@ -457,12 +470,9 @@ void TOrvrfgProject::WriteObjects()
             if (!object->IsActive())
                 continue;
             const QString section = FormatRfgKey(type, 5, n);
-            values.WriteString(section, QStringLiteral("ID"), object->XmlID());
-            values.WriteString(section, QStringLiteral("XOFS"), OffsetText(object->DrawXofs()));
-            values.WriteString(section, QStringLiteral("YOFS"), OffsetText(object->DrawYofs()));
-            for (int k = 0; k < 2; ++k)
-                values.WriteString(section, QStringLiteral("IDL%1").arg(k),
-                                   object->GetLinkIDs(k).CommaText());
+            object->GetLinkIDs(0);
+            object->GetLinkIDs(1);
+            TOrvrfgObject::IndexFields().Write(*object, values, section);
             if (type == rctCompresseur) {
                 const TStringList& attributions = FCompresseurs->Compresseur(i)->Attributions();
                 values.WriteInteger(section, QStringLiteral("ATTRB"), attributions.Count());
@@ -472,16 +482,18 @@ void TOrvrfgProject::WriteObjects()
             }
             if (type == rctMesure) {
                 TOrvrfgMesure* measure = FMesures->GetItem(i);
-                TOrvrfgObject* owner = measure->OwnerObject();
-                values.WriteString(section, QStringLiteral("IDOBJ"), owner ? owner->XmlID() : QString());
-                values.WriteInteger(section, QStringLiteral("NOMES"), static_cast<int>(measure->TypeOfMes()));
-                values.WriteInteger(section, QStringLiteral("IDXMES"), measure->IndexOfMes());
+                const TOrvrfgObject* owner = measure->OwnerObject();
+                const TMeasurePlace place{owner ? owner->XmlID() : QString(),
+                                          static_cast<int>(measure->TypeOfMes()), measure->IndexOfMes()};
+                TMeasurePlace::StoredFields().Write(place, values, section);
             } else {
+                // The object's lines as they stand (free texts are already
+                // escaped in them).
                 const QString own = FormatRfgKey(type, 4, n);
                 const TStringList lines = object->StoredLines();
                 for (int k = 0; k < lines.Count(); ++k)
                     if (lines[k].contains(u'='))
-                        detail::WriteModuleText(values, own, lines.Names(k), lines.ValueFromIndex(k));
+                        values.WriteString(own, lines.Names(k), lines.ValueFromIndex(k));
             }
             ++n;
         }
@@ -492,16 +504,8 @@ void TOrvrfgProject::SetValues(const TStringList& sl)
 {
     Clear(false);
     TOrvPmeCustomProject::SetValues(sl);
-    const TOrvMemIniFile& values = Values();
-    FDrawDXY = values.ReadInteger(kGraf, QStringLiteral("GDD"), 32);
-    FDrawOrig = QPoint(values.ReadInteger(kGraf, QStringLiteral("GX0"), 0),
-                       values.ReadInteger(kGraf, QStringLiteral("GY0"), 0));
     FDrawOptions = TOrvrfgDrawOptions{};
-    for (const TDrawOptionKey& key : kDrawOptionKeys)
-        if (values.ReadBool(kGraf, QString::fromLatin1(key.Key), false))
-            FDrawOptions.Include(key.Option);
-    FDrawNoPeriod = values.ReadInteger(kGraf, QStringLiteral("GDNP"), 0);
-    FIsKR = values.ReadBool(kGraf, QStringLiteral("ISKR"), false);
+    DiagramFields().Read(*this, Values(), kGraf);
     ReadObjects();
     InitLinks();
     ReadMeasures();
@@ -521,27 +525,18 @@ void TOrvrfgProject::ReadObjects()
         const int count = values.ReadInteger(index, QStringLiteral("NB_") + RfgTag(type), 0);
         for (int j = 0; j < count; ++j) {
             const QString section = FormatRfgKey(type, 5, j);
-            QString id = values.ReadString(section, QStringLiteral("ID"), QString());
-            if (id.isEmpty())
-                id = NewCode(list->GetListIDs());
-            TOrvrfgObject* object = list->AddObject(id);
+            TOrvrfgObject* object = list->AddObject(QString());
             if (!object)
                 continue;
-            object->SetDrawOfs(0, ReadOffset(values, section, QStringLiteral("XOFS")));
-            object->SetDrawOfs(1, ReadOffset(values, section, QStringLiteral("YOFS")));
-            for (int k = 0; k < 2; ++k) {
-                const QString ids = values.ReadString(section, QStringLiteral("IDL%1").arg(k), QString());
-                object->LinkIDs(k).Clear();
-                if (!ids.isEmpty())
-                    object->LinkIDs(k).SetCommaText(ids);
-            }
+            TOrvrfgObject::IndexFields().Read(*object, values, section);
+            if (object->XmlID().isEmpty())
+                object->SetXmlID(NewCode(list->GetListIDs()));
             if (type == rctCompresseur && values.ReadInteger(section, QStringLiteral("ATTRB"), 0) > 0)
                 FCompresseurs->Compresseur(FCompresseurs->IndexOf(object))->Attributions() =
                     values.ReadSectionValues(FormatRfgKey(type, 7, j));
             const QString own = FormatRfgKey(type, 4, j);
             object->SLvar().Clear();
-            for (const QString& key : values.ReadSection(own))
-                object->SLvar().Add(key + u'=' + detail::ReadModuleText(values, own, key));
+            object->SLvar().AddStrings(values.ReadSectionValues(own));
             object->LoadVar();
         }
     }
@@ -553,21 +548,18 @@ void TOrvrfgProject::ReadMeasures()
     const int count = values.ReadInteger(FormatRfgKey(rctindefini, 5, -1), QStringLiteral("NB_MESU"), 0);
     for (int i = 0; i < count; ++i) {
         const QString section = FormatRfgKey(rctMesure, 5, i);
-        const int kind = values.ReadInteger(section, QStringLiteral("NOMES"), -1);
-        TOrvrfgObject* owner =
-            FComponents->FindObjectFromID(values.ReadString(section, QStringLiteral("IDOBJ"), QString()));
-        if (!owner || kind < 0 || kind >= RfgMeasureKindCount)
+        TMeasurePlace place;
+        TMeasurePlace::StoredFields().Read(place, values, section);
+        TOrvrfgObject* owner = FComponents->FindObjectFromID(place.Owner);
+        if (!owner || place.Kind < 0 || place.Kind >= RfgMeasureKindCount)
             continue;
-        TOrvrfgMesure* measure = owner->GetMesure(static_cast<TOrvrfgTypeMesure>(kind),
-                                                  values.ReadInteger(section, QStringLiteral("IDXMES"), 0));
+        TOrvrfgMesure* measure = owner->GetMesure(static_cast<TOrvrfgTypeMesure>(place.Kind), place.Index);
         if (!measure)
             continue;
-        QString id = values.ReadString(section, QStringLiteral("ID"), QString());
-        if (id.isEmpty())
-            id = NewCode(FMesures->GetListIDs());
-        measure->SetXmlID(id);
-        measure->SetDrawOfs(0, ReadOffset(values, section, QStringLiteral("XOFS")));
-        measure->SetDrawOfs(1, ReadOffset(values, section, QStringLiteral("YOFS")));
+        const QString previous = measure->XmlID();
+        TOrvrfgObject::IndexFields().Read(*measure, values, section);
+        if (measure->XmlID().isEmpty())
+            measure->SetXmlID(previous);
         measure->SetIsChecked(true);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/template/stored_fields.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/model_classes.h"
 #include "models/modules/refrigeration/rfg_components.h"
@@ -128,6 +129,9 @@ public:
     // The base title, then one table per active component.
     TStringList GetHtmlReport() override;
     bool IsOtherUtility() const override { return IsKR(); }
+
+    // The diagram section of the stored text (and the edition flag kept there).
+    static const TOrvFieldTable<TOrvrfgProject>& DiagramFields();
 
 private:
     void WriteObjects();

@@ -6,24 +6,6 @@
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
 
-namespace
-{
-
-QString PeriodKey(int Index, int Column)
-{
-    return QStringLiteral("RQO%1%2").arg(Index + 1).arg(Column);
-}
-
-QString RefKey(int Index, int Column)
-{
-    return QStringLiteral("REF%1%2").arg(Index).arg(Column);
-}
-
-const QString kCostKeys[4] = {QStringLiteral("CST1"), QStringLiteral("CST2"), QStringLiteral("CST3"),
-                              QStringLiteral("CST4")};
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // TOrvrfgRequisOperation
 
@@ -129,20 +111,42 @@ void TOrvrfgRequisOperation::ErrList(TOrvrfgVarList& List)
     List.DecLevel();
 }
 
+const TOrvFieldTable<TOrvrfgRequisOperation>& TOrvrfgRequisOperation::StoredFields()
+{
+    // Period n (from 1): "RQO" n "0" its name, "RQO" n "1" its weekly hours.
+    const auto name = [](int Index) {
+        return Via(
+            [Index](const TOrvrfgRequisOperation& R) { return R.GetPeriodName(Index); },
+            [Index](TOrvrfgRequisOperation& R, const QString& Value) { R.SetPeriodName(Index, Value); });
+    };
+    const auto hours = [](int Index) {
+        return Via([Index](const TOrvrfgRequisOperation& R) { return R.GetHrsSemPer(Index); },
+                   [Index](TOrvrfgRequisOperation& R, double Value) { R.SetHrsSemPer(Index, Value); });
+    };
+    static const auto table = TOrvFieldTable<TOrvrfgRequisOperation>()
+                                  .Text("RQO10", name(0))
+                                  .Float("RQO11", hours(0))
+                                  .Decimals(4)
+                                  .Text("RQO20", name(1))
+                                  .Float("RQO21", hours(1))
+                                  .Decimals(4)
+                                  .Text("RQO30", name(2))
+                                  .Float("RQO31", hours(2))
+                                  .Decimals(4)
+                                  .Text("RQO40", name(3))
+                                  .Float("RQO41", hours(3))
+                                  .Decimals(4);
+    return table;
+}
+
 void TOrvrfgRequisOperation::LoadVar(const TOrvvarList& Lines)
 {
-    for (int i = 0; i < PeriodCount; ++i) {
-        FPeriods[static_cast<std::size_t>(i)].info = Lines.GetVarS(PeriodKey(i, 0), QString());
-        FPeriods[static_cast<std::size_t>(i)].nbHr = Lines.GetVarF(PeriodKey(i, 1), 0);
-    }
+    StoredFields().Read(*this, Lines, QString());
 }
 
 void TOrvrfgRequisOperation::SaveVar(TOrvvarList& Lines) const
 {
-    for (int i = 0; i < PeriodCount; ++i) {
-        Lines.addFmt(PeriodKey(i, 0), GetPeriodName(i));
-        Lines.addFmt(PeriodKey(i, 1), GetHrsSemPer(i), 4, 15);
-    }
+    StoredFields().Write(*this, Lines, QString());
 }
 
 // ---------------------------------------------------------------------------
@@ -303,38 +307,61 @@ bool TOrvrfgProjectItem::GetIsValid() const
     return measuresValid && requisitesValid && ErrorsList().Count() == 0;
 }
 
+const TOrvFieldTable<TOrvrfgProjectItem>& TOrvrfgProjectItem::StoredFields()
+{
+    // Kinds and families by their French stored names, refrigerants by their
+    // names; a name not in its list reads as the first entry. A new
+    // construction writes its final values for both indexes.
+    const auto family = [](int Index) {
+        return Via(
+            [Index](const TOrvrfgProjectItem& I) {
+                return RfgRefrigerantFamilyStored[static_cast<std::size_t>(I.GetRefrigerant(Index))]
+                    .toString();
+            },
+            [Index](TOrvrfgProjectItem& I, const QString& Value) {
+                I.FRefrigerant[Slot(Index)] =
+                    static_cast<TOrvrfgTypeRefrigerant>(RfgStoredIndex(RfgRefrigerantFamilyStored, Value));
+            });
+    };
+    const auto refrigerant = [](int Index) {
+        return Via(
+            [Index](const TOrvrfgProjectItem& I) { return RfgRefrigerantName(I.GetIDrefrigerant(Index)); },
+            [Index](TOrvrfgProjectItem& I, const QString& Value) {
+                I.FIDrefrigerant[Slot(Index)] = RfgRefrigerantFromName(Value);
+            });
+    };
+    static const auto table =
+        TOrvFieldTable<TOrvrfgProjectItem>()
+            .Plain("TYPP",
+                   Via(
+                       [](const TOrvrfgProjectItem& I) {
+                           return RfgProjectKindStored[static_cast<std::size_t>(I.FTypeOfProj)].toString();
+                       },
+                       [](TOrvrfgProjectItem& I, const QString& Value) {
+                           I.FTypeOfProj =
+                               static_cast<TOrvProjectType>(RfgStoredIndex(RfgProjectKindStored, Value));
+                       }))
+            .Plain("REF00", family(0))
+            .Plain("REF01", refrigerant(0))
+            .Plain("REF10", family(1))
+            .Plain("REF11", refrigerant(1))
+            .Integer("CST1", &TOrvrfgProjectItem::FCostsEquipments)
+            .Integer("CST2", &TOrvrfgProjectItem::FCostsInstallation)
+            .Integer("CST3", &TOrvrfgProjectItem::FCostsEngineering)
+            .Integer("CST4", &TOrvrfgProjectItem::FCostsOthers);
+    return table;
+}
+
 void TOrvrfgProjectItem::LoadVar()
 {
     TOrvrfgObject::LoadVar();
-    const TOrvvarList& lines = SLvar();
-    FTypeOfProj = static_cast<TOrvProjectType>(
-        RfgStoredIndex(RfgProjectKindStored, lines.GetVarS(QStringLiteral("TYPP"), QString())));
-    for (int i = 0; i < 2; ++i) {
-        FRefrigerant[Slot(i)] = static_cast<TOrvrfgTypeRefrigerant>(
-            RfgStoredIndex(RfgRefrigerantFamilyStored, lines.GetVarS(RefKey(i, 0), QString())));
-        FIDrefrigerant[Slot(i)] = RfgRefrigerantFromName(lines.GetVarS(RefKey(i, 1), QString()));
-    }
-    FCostsEquipments = lines.GetVarI(kCostKeys[0], 0);
-    FCostsInstallation = lines.GetVarI(kCostKeys[1], 0);
-    FCostsEngineering = lines.GetVarI(kCostKeys[2], 0);
-    FCostsOthers = lines.GetVarI(kCostKeys[3], 0);
-    FRequisOperation->LoadVar(lines);
+    StoredFields().Read(*this, SLvar(), QString());
+    FRequisOperation->LoadVar(SLvar());
 }
 
 void TOrvrfgProjectItem::SaveVar()
 {
     TOrvrfgObject::SaveVar();
-    TOrvvarList& lines = SLvar();
-    lines.addFmt(QStringLiteral("TYPP"),
-                 RfgProjectKindStored[static_cast<std::size_t>(FTypeOfProj)].toString());
-    for (int i = 0; i < 2; ++i) {
-        lines.addFmt(RefKey(i, 0),
-                     RfgRefrigerantFamilyStored[static_cast<std::size_t>(GetRefrigerant(i))].toString());
-        lines.addFmt(RefKey(i, 1), RfgRefrigerantName(GetIDrefrigerant(i)));
-    }
-    lines.addFmt(kCostKeys[0], FCostsEquipments);
-    lines.addFmt(kCostKeys[1], FCostsInstallation);
-    lines.addFmt(kCostKeys[2], FCostsEngineering);
-    lines.addFmt(kCostKeys[3], FCostsOthers);
-    FRequisOperation->SaveVar(lines);
+    StoredFields().Write(*this, SLvar(), QString());
+    FRequisOperation->SaveVar(SLvar());
 }

@@ -38,6 +38,8 @@ public:
 
     // Message 10001 when no period has hours; true when none was added.
     bool CheckValues();
+    // The periods' names and weekly hours in the item's key=value lines.
+    static const TOrvFieldTable<TOrvrfgRequisOperation>& StoredFields();
     void ExecuteErrors();
     void ErrList(TOrvrfgVarList& List);
     void LoadVar(const TOrvvarList& Lines);
@@ -119,6 +121,8 @@ public:
     void SaveVar() override;
     void Vlist(TOrvvarList& sl) override;
     using TOrvrfgObject::Vlist;
+    // Kind, refrigerants and costs in the item's key=value lines.
+    static const TOrvFieldTable<TOrvrfgProjectItem>& StoredFields();
 
 private:
     static std::size_t Slot(int Index);

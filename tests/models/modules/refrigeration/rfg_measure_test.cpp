@@ -18,8 +18,7 @@ QList<K> Kinds(const TOrvrfgObject* Object)
 }
 
 class RfgMeasures : public TRfgTest
-{
-};
+{};
 
 }  // namespace
 
@@ -28,7 +27,8 @@ TEST_F(RfgMeasures, EachComponentCarriesTheKindsOfItsType)
     TOrvrfgProject& v3 = NewProject(true);
     v3.NewObject(rctProjet);
     EXPECT_EQ(Kinds(v3.NewObject(rctCondenseur)), (QList<K>{K::rmDechFlott, K::rmEfvVentCond}));
-    EXPECT_EQ(Kinds(v3.NewObject(rctZone)), (QList<K>{K::rmReducGainInt, K::rmAutreImpakChargRefr, K::rmEfvPompSec}));
+    EXPECT_EQ(Kinds(v3.NewObject(rctZone)),
+              (QList<K>{K::rmReducGainInt, K::rmAutreImpakChargRefr, K::rmEfvPompSec}));
 
     TOrvrfgProject& earlier = NewProject(false);
     earlier.NewObject(rctProjet);
@@ -46,8 +46,9 @@ TEST_F(RfgMeasures, AMultipleKindGivesThreeNumberedMeasures)
         TOrvrfgMesure* other = compressor->GetMesure(K::rmAutreKomp, i);
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->MultTag(), QStringLiteral(".%1").arg(i + 1));
-        EXPECT_EQ(other->GetName(),
-                  QStringLiteral("Autre mesure pour compresseur justifiée par une fiche technique.%1").arg(i + 1));
+        EXPECT_EQ(
+            other->GetName(),
+            QStringLiteral("Autre mesure pour compresseur justifiée par une fiche technique.%1").arg(i + 1));
         EXPECT_EQ(other->Desc(), QStringLiteral("Autre mesure compresseur.%1").arg(i + 1));
         EXPECT_EQ(other->OwnerObject(), compressor);
         EXPECT_FALSE(other->IsChecked());

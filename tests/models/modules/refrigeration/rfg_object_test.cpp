@@ -161,3 +161,49 @@ TEST_F(RfgLinks, NamesAndIdentifiers)
     EXPECT_EQ(Project.Compresseurs().FindByID(id.toLower() == id ? id.toUpper() : id.toLower()), -1);
     EXPECT_EQ(Project.Components().FindObjectFromID(id), compressor);
 }
+
+TEST_F(RfgLinks, ObjectFieldsRoundTrip)
+{
+    TOrvrfgObject* zone = Add(rctZone, "Chambre\nfroide");
+    zone->SetDesc("Desc");
+    zone->SetNoModele("M-1");
+    zone->SetManufacturier("Fab");
+    zone->SetNumberOf(7);
+    zone->SaveVar();
+    TOrvrfgObject* copy = Add(rctZone, "Autre");
+    copy->SLvar().Clear();
+    copy->SLvar().AddStrings(zone->SLvar());
+    copy->LoadVar();
+    EXPECT_EQ(copy->Name(), "Chambre\nfroide");
+    EXPECT_EQ(copy->Desc(), "Desc");
+    EXPECT_EQ(copy->NoModele(), "M-1");
+    EXPECT_EQ(copy->Manufacturier(), "Fab");
+    EXPECT_EQ(copy->NumberOf(), 7);
+    // A negative number of units is not taken.
+    copy->SLvar().Clear();
+    copy->SLvar().Add("NB=-2");
+    copy->LoadVar();
+    EXPECT_EQ(copy->NumberOf(), 7);
+    EXPECT_EQ(copy->Name(), "Chambre\nfroide");
+}
+
+TEST_F(RfgLinks, IndexFieldsRoundTrip)
+{
+    TOrvrfgObject* zone = Add(rctZone, "Z");
+    TOrvrfgObject* evaporator = Add(rctEvaporateur, "E");
+    zone->Link(evaporator, true);
+    zone->SetDrawOfs(0, 1.25);
+    zone->SetDrawOfs(1, -2);
+    zone->GetLinkIDs(0);
+    TOrvMemIniFile values;
+    TOrvrfgObject::IndexFields().Write(*zone, values, "XZONE0");
+    values.WriteString("XZONE1", "XOFS", "1000");
+    TOrvrfgObject* copy = Add(rctZone, "Copie");
+    TOrvrfgObject::IndexFields().Read(*copy, values, "XZONE0");
+    EXPECT_EQ(copy->XmlID(), zone->XmlID());
+    EXPECT_DOUBLE_EQ(copy->DrawXofs(), 1.25);
+    EXPECT_DOUBLE_EQ(copy->DrawYofs(), -2);
+    EXPECT_EQ(copy->LinkIDs(0).Lines(), QStringList{evaporator->XmlID()});
+    TOrvrfgObject::IndexFields().Read(*copy, values, "XZONE1");
+    EXPECT_DOUBLE_EQ(copy->DrawXofs(), 0);
+}

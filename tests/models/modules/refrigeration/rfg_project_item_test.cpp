@@ -37,11 +37,14 @@ TEST_F(RfgProjectItem, RefrigerantAdmissibility)
     } cases[] = {
         {true, P::ptNewConstruction, F::rtrfIndefini, R::rrIndefini, F::rtrfAmmoniac, R::rr717, false, false},
         {true, P::ptNewConstruction, F::rtrfIndefini, R::rrIndefini, F::rtrfAmmoniac, R::rr22, true, false},
-        {true, P::ptExistingBuilding, F::rtrfHalocarbone, R::rr22, F::rtrfHalocarbone, R::rr404A, false, false},
+        {true, P::ptExistingBuilding, F::rtrfHalocarbone, R::rr22, F::rtrfHalocarbone, R::rr404A, false,
+         false},
         {true, P::ptExistingBuilding, F::rtrfHalocarbone, R::rr22, F::rtrfHalocarbone, R::rr22, true, false},
         {false, P::ptExistingBuilding, F::rtrfHalocarbone, R::rr22, F::rtrfHalocarbone, R::rr22, false, true},
-        {false, P::ptExistingBuilding, F::rtrfHalocarbone, R::rr404A, F::rtrfHalocarbone, R::rr22, true, false},
-        {false, P::ptNewConstruction, F::rtrfIndefini, R::rrIndefini, F::rtrfHalocarbone, R::rr22, true, false},
+        {false, P::ptExistingBuilding, F::rtrfHalocarbone, R::rr404A, F::rtrfHalocarbone, R::rr22, true,
+         false},
+        {false, P::ptNewConstruction, F::rtrfIndefini, R::rrIndefini, F::rtrfHalocarbone, R::rr22, true,
+         false},
     };
     for (const auto& c : cases) {
         TOrvrfgProjectItem& item = Item(c.V3);

@@ -270,3 +270,25 @@ TEST_F(RfgProject, MeasureSummaryCountsKindsAndGroups)
     EXPECT_EQ(tree.Item(owners[1]).Object, second);
     EXPECT_TRUE(tree.Item(0).Text.endsWith("[2]"));
 }
+
+TEST_F(RfgProject, DiagramFieldsRoundTrip)
+{
+    TOrvrfgProject& project = NewProject();
+    project.SetDrawDXY(40);
+    project.SetDrawOrig(-3, 7);
+    project.SetDrawOptions(TOrvrfgDrawOptions{TOrvrfgDrawOption::doMesu, TOrvrfgDrawOption::doLinkSec});
+    project.SetDrawNoPeriod(3);
+    project.SetIsKR(true);
+    TOrvMemIniFile values;
+    TOrvrfgProject::DiagramFields().Write(project, values, "GRAF");
+    TOrvrfgProject& copy = NewProject();
+    copy.SetDrawOptions({});
+    TOrvrfgProject::DiagramFields().Read(copy, values, "GRAF");
+    EXPECT_EQ(copy.DrawDXY(), 40);
+    EXPECT_EQ(copy.DrawOrig(), QPoint(-3, 7));
+    EXPECT_EQ(copy.DrawOptions(),
+              (TOrvrfgDrawOptions{TOrvrfgDrawOption::doMesu, TOrvrfgDrawOption::doLinkSec}));
+    EXPECT_EQ(copy.DrawNoPeriod(), 3);
+    EXPECT_TRUE(copy.IsKR());
+    EXPECT_EQ(values.ReadString("GRAF", "GDNA", QString()), "0");
+}
