@@ -1,0 +1,238 @@
+#include "document/core/document_navigation.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr QStringView BuildingTag = u"VocationItem";
+
+TXMLNode* Up(TXMLNode* Node, int Levels)
+{
+    for (int i = 0; Node && i < Levels; ++i)
+        Node = Node->ParentNode();
+    return Node;
+}
+
+TXMLNode* AsBuilding(TXMLNode* Node)
+{
+    return Node && Node->LocalName() == BuildingTag ? Node : nullptr;
+}
+
+std::vector<TXMLNode*> ChildrenNamed(const TXMLNode* Node, QStringView Tag)
+{
+    std::vector<TXMLNode*> found;
+    if (Node)
+        for (TXMLNode* child : Node->ChildElements())
+            if (child->LocalName() == Tag)
+                found.push_back(child);
+    return found;
+}
+
+// The building to look in: the given one, else the other of the item's.
+TXMLNode* TargetBuilding(TXMLNode* Own, TXMLNode* Given)
+{
+    if (Given)
+        return Given;
+    const int position = BuildingPosition(Own);
+    if (position < 0)
+        return nullptr;
+    const std::vector<TXMLNode*> buildings = ChildrenNamed(Own->ParentNode(), BuildingTag);
+    const std::size_t other = position == 0 ? 1 : 0;
+    return other < buildings.size() ? buildings[other] : nullptr;
+}
+
+TXMLNode* Path(TXMLNode* Node, std::initializer_list<QStringView> Tags)
+{
+    for (QStringView tag : Tags) {
+        if (!Node)
+            return nullptr;
+        Node = Node->FindChildNode(tag);
+    }
+    return Node;
+}
+
+QString ChildTextOf(const TXMLNode* Node, QStringView Tag)
+{
+    const TXMLNode* child = Node ? Node->FindChildNode(Tag) : nullptr;
+    return child ? child->Text() : QString();
+}
+
+// The first item of the collection, from index First, whose child Key has
+// the text of the item's own.
+TXMLNode* ItemWithSameKey(TXMLNode* Collection, TXMLNode* Item, QStringView Key, std::size_t First)
+{
+    if (!Collection || !Item)
+        return nullptr;
+    const QString key = ChildTextOf(Item, Key);
+    const std::vector<TXMLNode*> items = ChildrenNamed(Collection, Item->LocalName());
+    for (std::size_t i = First; i < items.size(); ++i)
+        if (ChildTextOf(items[i], Key) == key)
+            return items[i];
+    return nullptr;
+}
+
+TXMLNode* CategoriesOf(TXMLNode* Building)
+{
+    return Path(Building, {u"Zones", u"ZoneCategoryData"});
+}
+
+TXMLNode* CategoryWithSameIndex(TXMLNode* Category, TXMLNode* Building)
+{
+    TXMLNode* categories = CategoriesOf(Building);
+    if (!categories || !Category)
+        return nullptr;
+    const int index = TXMLNode::TextAsInteger(ChildTextOf(Category, u"Index"));
+    for (TXMLNode* candidate : ChildrenNamed(categories, Category->LocalName()))
+        if (TXMLNode::TextAsInteger(ChildTextOf(candidate, u"Index")) == index)
+            return candidate;
+    return nullptr;
+}
+
+TXMLNode* SystemCompanion(TXMLNode* Item, TXMLNode* Building, QStringView Section)
+{
+    TXMLNode* own = BuildingOfSystem(Item);
+    if (!own || Up(Item, 2)->LocalName() != Section)
+        return nullptr;
+    return ItemWithSameKey(Path(TargetBuilding(own, Building), {Section, u"Data"}), Item, u"Id", 0);
+}
+
+TXMLNode* SystemDataCompanion(TXMLNode* Data, TXMLNode* Building, QStringView Section)
+{
+    TXMLNode* own = AsBuilding(Up(Data, 2));
+    if (!own || Data->ParentNode()->LocalName() != Section)
+        return nullptr;
+    return Path(TargetBuilding(own, Building), {Section, u"Data"});
+}
+
+}  // namespace
+
+TXMLNode* GetVocationRoot(TXMLDocument& Document, TXMLNodeFactory RootClass)
+{
+    return Document.DocumentElementWith(RootClass, u"Root");
+}
+
+bool IsEmptyElement(const TXMLNode* Node)
+{
+    return Node && Node->IsEmptyElement() && Node->Text().isEmpty();
+}
+
+TXMLNode* BuildingOfDirectChild(TXMLNode* Node)
+{
+    return AsBuilding(Up(Node, 1));
+}
+
+TXMLNode* BuildingOfZone(TXMLNode* Zone)
+{
+    return AsBuilding(Up(Zone, 5));
+}
+
+TXMLNode* BuildingOfSystem(TXMLNode* Item)
+{
+    return AsBuilding(Up(Item, 3));
+}
+
+int BuildingPosition(const TXMLNode* Building)
+{
+    if (!Building || Building->LocalName() != BuildingTag)
+        return -1;
+    const std::vector<TXMLNode*> buildings = ChildrenNamed(Building->ParentNode(), BuildingTag);
+    for (std::size_t i = 0; i < buildings.size(); ++i)
+        if (buildings[i] == Building)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool IsInReferenceBuilding(TXMLNode* Node)
+{
+    return BuildingPosition(BuildingOfDirectChild(Node)) == 0;
+}
+
+bool IsZoneInReferenceBuilding(TXMLNode* Zone)
+{
+    return BuildingPosition(BuildingOfZone(Zone)) == 0;
+}
+
+bool IsCVCInReferenceBuilding(TXMLNode* CVC)
+{
+    return BuildingPosition(BuildingOfSystem(CVC)) == 0;
+}
+
+bool IsChaudiereInReferenceBuilding(TXMLNode* Chaudiere)
+{
+    return BuildingPosition(BuildingOfSystem(Chaudiere)) == 0;
+}
+
+bool IsRefroidisseurInReferenceBuilding(TXMLNode* Refroidisseur)
+{
+    return BuildingPosition(BuildingOfSystem(Refroidisseur)) == 0;
+}
+
+TXMLNode* FindCompanionEtude(TXMLNode* Etude, TXMLNode* Building)
+{
+    TXMLNode* own = BuildingOfDirectChild(Etude);
+    TXMLNode* target = own ? TargetBuilding(own, Building) : nullptr;
+    return target ? target->FindChildNode(Etude->LocalName()) : nullptr;
+}
+
+TXMLNode* FindCompanionZoneCategory(TXMLNode* Category, TXMLNode* Building)
+{
+    TXMLNode* own = AsBuilding(Up(Category, 3));
+    return own ? CategoryWithSameIndex(Category, TargetBuilding(own, Building)) : nullptr;
+}
+
+TXMLNode* FindCompanionZone(TXMLNode* Zone, TXMLNode* Building)
+{
+    TXMLNode* own = BuildingOfZone(Zone);
+    TXMLNode* categories = own ? CategoriesOf(TargetBuilding(own, Building)) : nullptr;
+    if (!categories)
+        return nullptr;
+    const TXMLNode* ownCategory = Up(Zone, 2);
+    const std::vector<TXMLNode*> list = ChildrenNamed(categories, ownCategory->LocalName());
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (TXMLNode* found = ItemWithSameKey(list[i]->FindChildNode(u"Data"), Zone, u"Id", 1))
+            return found;
+    return nullptr;
+}
+
+TXMLNode* FindCompanionCVC(TXMLNode* CVC, TXMLNode* Building)
+{
+    return SystemCompanion(CVC, Building, u"CVC");
+}
+
+TXMLNode* FindCompanionChaudiere(TXMLNode* Chaudiere, TXMLNode* Building)
+{
+    return SystemCompanion(Chaudiere, Building, u"Chaudiere");
+}
+
+TXMLNode* FindCompanionRefroidisseur(TXMLNode* Refroidisseur, TXMLNode* Building)
+{
+    return SystemCompanion(Refroidisseur, Building, u"Refroidisseur");
+}
+
+TXMLNode* FindCompanionZoneData(TXMLNode* ZoneData, TXMLNode* Building)
+{
+    TXMLNode* category = ZoneData ? ZoneData->ParentNode() : nullptr;
+    TXMLNode* companion = FindCompanionZoneCategory(category, Building);
+    return companion ? companion->FindChildNode(ZoneData->LocalName()) : nullptr;
+}
+
+TXMLNode* FindCompanionCVCData(TXMLNode* CVCData, TXMLNode* Building)
+{
+    return SystemDataCompanion(CVCData, Building, u"CVC");
+}
+
+TXMLNode* FindCompanionCVCDataOfCVC(TXMLNode* CVC, TXMLNode* Building)
+{
+    return CVC ? FindCompanionCVCData(CVC->ParentNode(), Building) : nullptr;
+}
+
+TXMLNode* FindCompanionChaudiereData(TXMLNode* ChaudiereData, TXMLNode* Building)
+{
+    return SystemDataCompanion(ChaudiereData, Building, u"Chaudiere");
+}
+
+TXMLNode* FindCompanionRefroidisseurData(TXMLNode* RefroidisseurData, TXMLNode* Building)
+{
+    return SystemDataCompanion(RefroidisseurData, Building, u"Refroidisseur");
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "document/core/xml_node.h"
+
+#include <QStringView>
+
+// Moving between the two building descriptions of a project document: the
+// reference building is the first "VocationItem" of the root and the
+// proposed building the second. Each item kind reaches its building in a
+// fixed number of levels: a study is a direct child of its building, a zone
+// category lies under Zones/ZoneCategoryData, its zones under the category's
+// Data, and an HVAC system, boiler group or chiller group under
+// CVC/Chaudiere/Refroidisseur and Data.
+//
+// Every finder takes an item and a building: with a building it looks in
+// that one, without one in the other building than the item's own. A missing
+// item, building or match gives none; nothing is created.
+
+// The document element "Root", bound with the class that RootClass makes.
+TXMLNode* GetVocationRoot(TXMLDocument& Document, TXMLNodeFactory RootClass);
+
+// An element written as an empty tag: no text and no child element.
+bool IsEmptyElement(const TXMLNode* Node);
+
+// The building description that holds the item, none when the item is not
+// where its kind lies.
+TXMLNode* BuildingOfDirectChild(TXMLNode* Node);
+TXMLNode* BuildingOfZone(TXMLNode* Zone);
+TXMLNode* BuildingOfSystem(TXMLNode* Item);  // HVAC system, boiler or chiller group
+// Position of a building among the root's buildings; -1 for none.
+int BuildingPosition(const TXMLNode* Building);
+
+bool IsInReferenceBuilding(TXMLNode* Node);
+bool IsZoneInReferenceBuilding(TXMLNode* Zone);
+bool IsCVCInReferenceBuilding(TXMLNode* CVC);
+bool IsChaudiereInReferenceBuilding(TXMLNode* Chaudiere);
+bool IsRefroidisseurInReferenceBuilding(TXMLNode* Refroidisseur);
+
+TXMLNode* FindCompanionEtude(TXMLNode* Etude, TXMLNode* Building = nullptr);
+// The category with the same "Index".
+TXMLNode* FindCompanionZoneCategory(TXMLNode* Category, TXMLNode* Building = nullptr);
+// The zone with the same "Id" text, template items (index 0) left out.
+TXMLNode* FindCompanionZone(TXMLNode* Zone, TXMLNode* Building = nullptr);
+// The item with the same "Id" text in the same collection of the building.
+TXMLNode* FindCompanionCVC(TXMLNode* CVC, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionChaudiere(TXMLNode* Chaudiere, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionRefroidisseur(TXMLNode* Refroidisseur, TXMLNode* Building = nullptr);
+// Collections: the zones of the category with the same "Index", and the
+// HVAC-system, boiler-group and chiller-group collections of the building.
+TXMLNode* FindCompanionZoneData(TXMLNode* ZoneData, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionCVCData(TXMLNode* CVCData, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionCVCDataOfCVC(TXMLNode* CVC, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionChaudiereData(TXMLNode* ChaudiereData, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionRefroidisseurData(TXMLNode* RefroidisseurData, TXMLNode* Building = nullptr);

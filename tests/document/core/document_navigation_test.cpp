@@ -1,0 +1,110 @@
+#include "document/core/document_navigation.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class RootClass : public TXMLNode
+{};
+
+class DocumentNavigationTest : public ::testing::Test
+{
+protected:
+    DocumentNavigationTest()
+    {
+        QFile file(QStringLiteral(ORV_TEST_FIXTURES "/document/two_buildings.xml"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        document.LoadFromBytes(file.readAll());
+        root = GetVocationRoot(document, &TXMLNodeFactoryOf<RootClass>);
+        const std::vector<TXMLNode*> children = root->ChildElements();
+        reference = children[0];
+        proposed = children[1];
+    }
+
+    // The zone of the given Id in the category at that position.
+    static TXMLNode* Zone(TXMLNode* building, int category, int zone)
+    {
+        TXMLNode* categories = building->FindChildNode(u"Zones")->FindChildNode(u"ZoneCategoryData");
+        TXMLNode* data =
+            categories->ChildElements()[static_cast<std::size_t>(category)]->FindChildNode(u"Data");
+        return data->ChildElements()[static_cast<std::size_t>(zone)];
+    }
+    static TXMLNode* System(TXMLNode* building, QStringView section, int index)
+    {
+        return building->FindChildNode(section)
+            ->FindChildNode(u"Data")
+            ->ChildElements()[static_cast<std::size_t>(index)];
+    }
+
+    TXMLDocument document;
+    TXMLNode* root = nullptr;
+    TXMLNode* reference = nullptr;
+    TXMLNode* proposed = nullptr;
+};
+
+TEST_F(DocumentNavigationTest, TheRootIsBoundWithTheGivenClass)
+{
+    EXPECT_NE(dynamic_cast<RootClass*>(root), nullptr);
+    EXPECT_EQ(root->LocalName(), "Root");
+}
+
+TEST_F(DocumentNavigationTest, ItemsKnowTheirBuilding)
+{
+    EXPECT_TRUE(IsInReferenceBuilding(reference->FindChildNode(u"Etude")));
+    EXPECT_FALSE(IsInReferenceBuilding(proposed->FindChildNode(u"Etude")));
+    EXPECT_FALSE(IsInReferenceBuilding(reference->FindChildNode(u"Etude")->FindChildNode(u"Surface")));
+    EXPECT_TRUE(IsZoneInReferenceBuilding(Zone(reference, 1, 1)));
+    EXPECT_FALSE(IsZoneInReferenceBuilding(Zone(proposed, 2, 1)));
+    EXPECT_TRUE(IsCVCInReferenceBuilding(System(reference, u"CVC", 1)));
+    EXPECT_FALSE(IsChaudiereInReferenceBuilding(System(proposed, u"Chaudiere", 0)));
+    EXPECT_FALSE(IsRefroidisseurInReferenceBuilding(nullptr));
+}
+
+TEST_F(DocumentNavigationTest, AZoneFindsItsTwinById)
+{
+    TXMLNode* zone = Zone(reference, 1, 1);
+    TXMLNode* twin = Zone(proposed, 2, 1);
+    EXPECT_EQ(FindCompanionZone(zone), twin);
+    EXPECT_EQ(FindCompanionZone(zone, proposed), twin);
+    EXPECT_EQ(FindCompanionZone(zone, reference), zone);
+    EXPECT_EQ(FindCompanionZone(twin), zone);
+    EXPECT_EQ(FindCompanionZone(Zone(reference, 1, 2)), nullptr);  // Z2 has no twin
+    // Template items are never companions: T is item 0 of every category.
+    EXPECT_EQ(FindCompanionZone(Zone(reference, 1, 0)), nullptr);
+    EXPECT_EQ(FindCompanionZoneCategory(zone->ParentNode()->ParentNode()), twin->ParentNode()->ParentNode());
+    EXPECT_EQ(FindCompanionZoneData(zone->ParentNode()), twin->ParentNode());
+}
+
+TEST_F(DocumentNavigationTest, SystemsStudiesAndCollections)
+{
+    EXPECT_EQ(FindCompanionEtude(reference->FindChildNode(u"Etude")), proposed->FindChildNode(u"Etude"));
+    EXPECT_EQ(FindCompanionCVC(System(reference, u"CVC", 1)), System(proposed, u"CVC", 1));
+    EXPECT_EQ(FindCompanionChaudiere(System(reference, u"Chaudiere", 0)), nullptr);  // B1 against B2
+    EXPECT_EQ(FindCompanionCVC(System(reference, u"Chaudiere", 0)), nullptr);        // not an HVAC system
+    EXPECT_EQ(FindCompanionCVCDataOfCVC(System(proposed, u"CVC", 0)),
+              reference->FindChildNode(u"CVC")->FindChildNode(u"Data"));
+    EXPECT_EQ(
+        FindCompanionRefroidisseurData(reference->FindChildNode(u"Refroidisseur")->FindChildNode(u"Data")),
+        proposed->FindChildNode(u"Refroidisseur")->FindChildNode(u"Data"));
+    EXPECT_EQ(FindCompanionEtude(nullptr), nullptr);
+    // A building without a second one has no companions.
+    root->DeleteChild(proposed);
+    EXPECT_EQ(FindCompanionEtude(reference->FindChildNode(u"Etude")), nullptr);
+}
+
+TEST(IsEmptyElementTest, OnlyAnEmptyTagIsEmpty)
+{
+    TXMLDocument document;
+    document.LoadFromBytes("<R><A/><B a=\"1\"/><C>text</C><D><E/></D></R>");
+    const std::vector<TXMLNode*> children = document.DocumentElement()->ChildElements();
+    EXPECT_TRUE(IsEmptyElement(children[0]));
+    EXPECT_TRUE(IsEmptyElement(children[1]));
+    EXPECT_FALSE(IsEmptyElement(children[2]));
+    EXPECT_FALSE(IsEmptyElement(children[3]));
+    EXPECT_FALSE(IsEmptyElement(nullptr));
+}
+
+}  // namespace
