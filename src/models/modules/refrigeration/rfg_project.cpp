@@ -513,16 +513,37 @@ void TOrvrfgProject::SetValues(const TStringList& sl)
     Values().Clear();
 }
 
+int TOrvrfgProject::StoredCount(const QString& Key)
+{
+    // A count is only a claim of the text: each object has a section of its
+    // own, so a text cannot hold more objects than sections, and a damaged
+    // count costs a warning, not millions of objects.
+    const TOrvMemIniFile& values = Values();
+    const int stored = values.ReadInteger(FormatRfgKey(rctindefini, 5, -1), Key, 0);
+    const int sections = static_cast<int>(values.ReadSections().size());
+    if (stored <= sections)
+        return stored;
+    if (MainProject())
+        MainProject()->AddLoadWarning(
+            QStringLiteral(
+                "Projet « %1 » : le texte annonce %2 objets « %3 » mais n'a que %4 sections : seuls "
+                "%4 sont lus.")
+                .arg(Name())
+                .arg(stored)
+                .arg(Key)
+                .arg(sections));
+    return sections;
+}
+
 void TOrvrfgProject::ReadObjects()
 {
     const TOrvMemIniFile& values = Values();
-    const QString index = FormatRfgKey(rctindefini, 5, -1);
     for (int l = 0; l < FComponents->Count(); ++l) {
         TOrvrfgObjects* list = FComponents->GetItem(l);
         if (list == FMesures)
             continue;
         const TOrvrfgComponentType type = list->TypeOf();
-        const int count = values.ReadInteger(index, QStringLiteral("NB_") + RfgTag(type), 0);
+        const int count = StoredCount(QStringLiteral("NB_") + RfgTag(type));
         for (int j = 0; j < count; ++j) {
             const QString section = FormatRfgKey(type, 5, j);
             TOrvrfgObject* object = list->AddObject(QString());
@@ -545,7 +566,7 @@ void TOrvrfgProject::ReadObjects()
 void TOrvrfgProject::ReadMeasures()
 {
     const TOrvMemIniFile& values = Values();
-    const int count = values.ReadInteger(FormatRfgKey(rctindefini, 5, -1), QStringLiteral("NB_MESU"), 0);
+    const int count = StoredCount(QStringLiteral("NB_MESU"));
     for (int i = 0; i < count; ++i) {
         const QString section = FormatRfgKey(rctMesure, 5, i);
         TMeasurePlace place;

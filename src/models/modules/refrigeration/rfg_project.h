@@ -135,6 +135,9 @@ public:
 
 private:
     void WriteObjects();
+    // The count of a key of the index section, at most the text's number of
+    // sections (with a load warning when the text claims more).
+    int StoredCount(const QString& Key);
     void ReadObjects();
     void ReadMeasures();
     void KeepForeignValues();
