@@ -292,3 +292,51 @@ TEST_F(RfgProject, DiagramFieldsRoundTrip)
     EXPECT_TRUE(copy.IsKR());
     EXPECT_EQ(values.ReadString("GRAF", "GDNA", QString()), "0");
 }
+
+TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
+{
+    TOrvrfgProject& project = NewProject();
+    project.ConfigureNew(TOrvPmeConfigNewType::pcntInitial);
+    TOrvrfgObject* second = project.NewObject(rctCompresseur);
+    second->Link(project.Evaporateurs().GetItem(0), true);
+    second->Link(project.Condenseurs().GetItem(0), true);
+    const QStringList names{"C1", "C2"};
+    for (int i = 0; i < 2; ++i) {
+        TOrvrfgObject* compressor = project.Compresseurs().GetItem(i);
+        compressor->SetName(names[i]);
+        compressor->SetManufacturier("Fab");
+        compressor->SetNoModele("M");
+    }
+    project.Execute();
+    const TOrvPmeEEEmeasure* thermosiphon = project.EEEmeasures().GetMeasure("SRE0012");
+    ASSERT_NE(thermosiphon, nullptr);
+    EXPECT_EQ(thermosiphon->Info().Equipment(), "Compresseur: C1; C2");
+    EXPECT_EQ(thermosiphon->NumberOf(), 2);
+    // The project item and the zone still miss their inputs: errors, and
+    // their lines name the component.
+    EXPECT_GT(project.GetNbErrors(), 0);
+    EXPECT_FALSE(project.IsValid());
+    ASSERT_GT(project.ListErrors().Count(), 0);
+    EXPECT_TRUE(project.ListErrors()[0].startsWith("Projet : "));
+
+    TOrvPmeMemoryErrorTree tree;
+    tree.AddChild(IOrvPmeErrorTree::NoNode, "Modules", nullptr);
+    EXPECT_EQ(project.GetErrorsObjects(tree, 0), project.GetNbErrors());
+    bool zoneNode = false;
+    for (const auto& node : tree.Nodes())
+        zoneNode = zoneNode || node.Caption.startsWith("Zone/Procédé n° 1 : Zone/Procédé 1  ( ");
+    EXPECT_TRUE(zoneNode);
+}
+
+TEST_F(RfgProject, ALockedProjectKeepsItsResults)
+{
+    TOrvrfgProject& project = NewProject();
+    project.ConfigureNew(TOrvPmeConfigNewType::pcntInitial);
+    project.ListErrors().Add("stockée");
+    Main.SetLocked(true);
+    project.Execute();
+    EXPECT_EQ(project.ListErrors().Lines(), QStringList{"stockée"});
+    Main.SetLocked(false);
+    project.Execute();
+    EXPECT_NE(project.ListErrors().Lines(), QStringList{"stockée"});
+}
