@@ -2,6 +2,9 @@
 
 #include "framework/base/orv_exception.h"
 
+#include <cmath>
+#include <limits>
+
 namespace detail
 {
 
@@ -15,6 +18,16 @@ int CheckedAdd(int a, int b, const QString& What)
                 .arg(a)
                 .arg(b));
     return sum;
+}
+
+int CheckedRound(double x, const QString& What)
+{
+    const double whole = std::nearbyint(x);  // the default rounding mode: halves to even
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+        throw EOrvException(QStringLiteral("Valeur hors limites : %1 (%2) dépasse les entiers de 32 bits.")
+                                .arg(What)
+                                .arg(x, 0, 'g', 17));
+    return static_cast<int>(whole);
 }
 
 }  // namespace detail

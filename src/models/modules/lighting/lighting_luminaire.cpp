@@ -204,6 +204,42 @@ double TOrvEclLuminaire::LampsIlluminationByArea() const
     return FZone->Area() == 0 ? 0 : LampsIllumination() / FZone->Area();
 }
 
+double TOrvEclLuminaire::CostsRatio(int Index) const
+{
+    return FZone->GetNewConstructionRatio(Index);
+}
+
+double TOrvEclLuminaire::GetLampsCostsByType(int Index) const
+{
+    if (!HasCosts())
+        return 0;
+    return NumberOfLamps() * FDBnode->Get_CostLamp() * CostsRatio(Index);
+}
+
+double TOrvEclLuminaire::GetLuminairesCostsByType(int Index) const
+{
+    if (!HasCosts())
+        return 0;
+    const double unit = FZone->IsHighInstallation() ? FDBnode->Get_CostLumiHI() : FDBnode->Get_CostLumiLO();
+    return NumberOfLuminaires() * unit * CostsRatio(Index);
+}
+
+double TOrvEclLuminaire::GetInstallationCostsByType(int Index) const
+{
+    if (!HasCosts())
+        return 0;
+    const double hours =
+        FZone->IsHighInstallation() ? FDBnode->Get_CostInstallHI() : FDBnode->Get_CostInstallLO();
+    return NumberOfLuminaires() * hours * FZone->GetProject()->InstallationHourlyRate() * CostsRatio(Index);
+}
+
+double TOrvEclLuminaire::GetTotalCostsByType(int Index) const
+{
+    if (FZone->IsRegulation())
+        return 0;
+    return GetLampsCostsByType(Index) + GetLuminairesCostsByType(Index) + GetInstallationCostsByType(Index);
+}
+
 QString TOrvEclLuminaire::CategoryLabel() const
 {
     if (FZone->IsSecurity())

@@ -86,12 +86,16 @@ public:
     QString LampsLabel() const;
     QString PageLabel() const;
 
-    // Costs by cost type (0, 1) and their sums. They come with the energy
-    // model, which is not part of the line yet: 0 until then.
-    double GetLampsCostsByType(int) const { return 0; }
-    double GetLuminairesCostsByType(int) const { return 0; }
-    double GetInstallationCostsByType(int) const { return 0; }
-    double GetTotalCostsByType(int) const { return 0; }
+    // Costs ($) by cost type (0, 1), each shared out by the zone's
+    // new-construction ratio, and their sums. Only the new line costs
+    // anything, and only with its database luminaire.
+    double GetLampsCostsByType(int Index) const;
+    double GetLuminairesCostsByType(int Index) const;
+    // The database gives installation hours per luminaire, paid at the
+    // project's hourly rate.
+    double GetInstallationCostsByType(int Index) const;
+    // Nothing in a regulation zone, whose luminaires stay.
+    double GetTotalCostsByType(int Index) const;
     double LampsCosts() const { return GetLampsCostsByType(0) + GetLampsCostsByType(1); }
     double LuminairesCosts() const { return GetLuminairesCostsByType(0) + GetLuminairesCostsByType(1); }
     double InstallationCosts() const { return GetInstallationCostsByType(0) + GetInstallationCostsByType(1); }
@@ -111,6 +115,9 @@ public:
 
 private:
     const TOrvEclLuminaire& Before() const;
+    // Whether the line has costs, and the zone's share of cost type Index.
+    bool HasCosts() const { return IsAfter() && GetDBok(); }
+    double CostsRatio(int Index) const;
 
     TOrvEclZone* FZone = nullptr;
     int FDBlumID = -1;

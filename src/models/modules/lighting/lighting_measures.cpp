@@ -153,6 +153,97 @@ double TOrvEclOptimizationMeasure::EconFactor() const
     return 1;
 }
 
+const TOrvEclOptimizationMeasure&
+TOrvEclOptimizationMeasure::Sibling(TOrveclOptimizationMeasureType Kind) const
+{
+    // The zone makes one measure of every kind.
+    return *FMeasures->FindByType(Kind);
+}
+
+double TOrvEclOptimizationMeasure::Consumption() const
+{
+    const double after = GetZone()->LumiAfter().LampsConsumption();
+    switch (FTypeOf) {
+    case ecomFB:
+        return (EconFactor() - 1) * after;
+    case ecom2N:
+        return after + Sibling(ecomFB).Consumption() - KwhSavings();
+    default:
+        return 0;
+    }
+}
+
+double TOrvEclOptimizationMeasure::KwhSavings() const
+{
+    if (!Selected())
+        return 0;
+    const TOrvEclZone* zone = GetZone();
+    const double after = zone->LumiAfter().LampsConsumption();
+    switch (FTypeOf) {
+    case ecomAR:
+        if (!zone->IsReaAndNot1for1())
+            return 0;
+        return (after + Sibling(ecomFB).Consumption() + Sibling(ecomDH).KwhSavings()) * (EconFactor() - 1);
+    case ecomDP:
+        return Pourcentage() * Sibling(ecom2N).Consumption() / 100 * EconFactor();
+    case ecomCC:
+        switch (zone->TypeOf()) {
+        case TOrveclZoneType::ecztInterior:
+            return Pourcentage() * Sibling(ecom2N).Consumption() / 100 * zone->Periods().CorrectionFactor() *
+                   EconFactor();
+        case TOrveclZoneType::ecztExterior:
+            // Outside, the central control saves half of the night.
+            return Pourcentage() * Sibling(ecom2N).Consumption() / 100 * 50 / 100;
+        default:
+            return 0;
+        }
+    case ecom2N:
+        return (after + Sibling(ecomFB).Consumption()) * Pourcentage() / 100 * EconFactor();
+    case ecomFB:
+        return zone->IsOneForOneReplacement() ? -Consumption() : 0;
+    case ecomDH:
+        if (!zone->IsReaAndNot1for1())
+            return 0;
+        return (after + Sibling(ecomFB).Consumption()) * (EconFactor() - 1);
+    }
+    return 0;
+}
+
+double TOrvEclOptimizationMeasure::GetCostsByType(int Index) const
+{
+    if (!Selected())
+        return 0;
+    const TOrvEclZone* zone = GetZone();
+    const TOrvEclLuminaire& after = zone->LumiAfter();
+    const double unit = UnitaryCost();
+    double costs = 0;
+    switch (FTypeOf) {
+    case ecomAR:
+    case ecomFB:
+        costs = unit * after.NumberOfLuminaires();
+        break;
+    case ecomDP:
+        costs = unit * FNumberOf;
+        // A regulation installs the detectors on luminaires that stay: their
+        // installation hours are paid here.
+        if (zone->IsRegulation() && after.GetDBok()) {
+            const TXMLLuminaireType* node = after.DBnode();
+            const double hours =
+                zone->IsHighInstallation() ? node->Get_CostInstallHI() : node->Get_CostInstallLO();
+            costs += after.NumberOfLuminaires() * Pourcentage() / 100 *
+                     zone->GetProject()->InstallationHourlyRate() * hours;
+        }
+        break;
+    case ecomCC:
+    case ecom2N:
+        costs = unit * FNumberOf;
+        break;
+    case ecomDH:
+        break;
+    }
+    return costs * zone->GetNewConstructionRatio(Index);
+}
+
 void TOrvEclOptimizationMeasure::LoadVar(const TOrvvarList& SLvar)
 {
     const QString key = TagIni();

@@ -56,11 +56,14 @@ public:
     // The factor the measure applies; 1 when it is not selected.
     double EconFactor() const;
 
-    // Savings, consumption and costs come with the energy model, which is not
-    // part of the measure yet: 0 until then.
-    double KwhSavings() const { return 0; }
-    double Consumption() const { return 0; }
-    double GetCostsByType(int) const { return 0; }
+    // The change of the new luminaires' consumption the measure brings
+    // (FB), or what is left after two-level lighting (2N); 0 for the others.
+    double Consumption() const;
+    // Yearly kWh; 0 while not selected.
+    double KwhSavings() const;
+    // $ of cost type Index (0, 1), already shared out by the zone's
+    // new-construction ratio; 0 while not selected.
+    double GetCostsByType(int Index) const;
     double Costs() const { return GetCostsByType(0) + GetCostsByType(1); }
 
     bool GetEnabled() const override { return FRuleEnabled; }
@@ -75,6 +78,9 @@ public:
     using TOrvObjectOfList::Vlist;
 
 private:
+    // The measure of that kind of the same zone.
+    const TOrvEclOptimizationMeasure& Sibling(TOrveclOptimizationMeasureType Kind) const;
+
     TOrvEclOptimizationMeasures* FMeasures = nullptr;
     TOrveclOptimizationMeasureType FTypeOf;
     bool FSelected = false;

@@ -1,13 +1,20 @@
 #include "models/modules/lighting/lighting_project.h"
 
 #include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
 #include "framework/base/short_codes.h"
 #include "framework/base/string_list.h"
+#include "framework/model/var_list.h"
 #include "framework/template/module_text.h"
+#include "models/modules/base/checked_sum.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/model_classes.h"
+#include "models/modules/base/pme_library.h"
+#include "models/modules/lighting/lighting_financial_aid.h"
 #include "models/modules/lighting/lighting_library.h"
 #include "models/modules/lighting/lighting_workbook_import.h"
+
+#include <limits>
 
 // ---------------------------------------------------------------------------
 // Bill of materials
@@ -49,11 +56,30 @@ TOrvEclMaterials::TOrvEclMaterials(TOrvEclProject* cProject)
 {
 }
 
+void TOrvEclMaterial::Vlist(TOrvvarList& sl)
+{
+    TStringList items;
+    for (const QString& item : LuminaireList())
+        items.Add(item);
+    sl.AddNodeAndTitle(Name());
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("IDluminaire"), FIDluminaire);
+    sl.addFmt(QStringLiteral("NumberOfLampsPerLuminaire"), FNumberOfLampsPerLuminaire);
+    sl.addFmt(QStringLiteral("NumberOfLuminaires"), FNumberOfLuminaires);
+    sl.addFmt(QStringLiteral("NumberOfLamps"), FNumberOfLamps);
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QStringLiteral("LuminaireList"), items.CommaText());
+    sl.addFmt(QStringLiteral("IsExitSigns"), FIsExitSigns, false);
+    sl.SetGoSort(false);
+}
+
 int TOrvEclMaterials::NumberOfLuminaires() const
 {
     int total = 0;
     for (const TOrvEclMaterial* line : *this)
-        total += line->NumberOfLuminaires();
+        total = detail::CheckedAdd(total, line->NumberOfLuminaires(), QStringLiteral("des luminaires"));
     return total;
 }
 
@@ -61,8 +87,49 @@ int TOrvEclMaterials::NumberOfLamps() const
 {
     int total = 0;
     for (const TOrvEclMaterial* line : *this)
-        total += line->NumberOfLamps();
+        total = detail::CheckedAdd(total, line->NumberOfLamps(), QStringLiteral("des lampes"));
     return total;
+}
+
+void TOrvEclMaterials::Execute()
+{
+    Clear();
+    for (TOrvEclZone* zone : FProject->Zones()) {
+        if (!zone->IsValid() || !zone->IsModifiyingInstallation())
+            continue;
+        const TOrvEclLuminaire& after = zone->LumiAfter();
+        TOrvEclMaterial* line = nullptr;
+        for (TOrvEclMaterial* candidate : *this)
+            if (candidate->IDluminaire() == after.DBlumID() &&
+                candidate->NumberOfLampsPerLuminaire() == after.NumberOfLampsPerLuminaire()) {
+                line = candidate;
+                break;
+            }
+        if (!line) {
+            line = FProject->NewMaterial();
+            line->SetIDluminaire(after.DBlumID());
+            line->SetNumberOfLampsPerLuminaire(after.NumberOfLampsPerLuminaire());
+        }
+        if (zone->IsSecurity())
+            line->SetIsExitSigns(true);
+        else
+            line->SetNumberOfLamps(detail::CheckedAdd(line->NumberOfLamps(), after.NumberOfLamps(),
+                                                      QStringLiteral("des lampes")));
+        line->SetNumberOfLuminaires(detail::CheckedAdd(line->NumberOfLuminaires(), after.NumberOfLuminaires(),
+                                                       QStringLiteral("des luminaires")));
+    }
+}
+
+void TOrvEclMaterials::Vlist(TOrvvarList& sl)
+{
+    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(QStringLiteral("*Total*"));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("NumberOfLuminaires"), NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("NumberOfLamps"), NumberOfLamps());
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
 }
 
 // ---------------------------------------------------------------------------
@@ -173,7 +240,7 @@ QString TOrvEclProject::GetVersionNumber() const
 bool TOrvEclProject::GetIsValid() const
 {
     if (!IsValidated()) {
-        FIsValidCache = FZones->IsValid();
+        FIsValidCache = FZones->IsValid() && FExecuteFaults.isEmpty();
         const_cast<TOrvEclProject*>(this)->SetIsValidated(true);
     }
     return FIsValidCache;
@@ -181,10 +248,169 @@ bool TOrvEclProject::GetIsValid() const
 
 int TOrvEclProject::GetNbErrors() const
 {
+    return FZones->NbErrors() + static_cast<int>(FExecuteFaults.size());
+}
+
+void TOrvEclProject::Execute()
+{
+    if (Locked())
+        return;
+    FExecuteFaults.clear();
+    TOrvPmeCustomProject::Execute();
+    ExecuteMeasures();
+    try {
+        FBillOfMaterial->Execute();
+    } catch (const EOrvException& e) {
+        FExecuteFaults.append(QStringLiteral("Liste de matériel : ") + e.Message());
+    }
+    if (TOrvPmeCustomFinancialAid* aid = FinancialAid()) {
+        try {
+            aid->Execute();
+        } catch (const EOrvException& e) {
+            FExecuteFaults.append(QStringLiteral("Aide financière : ") + e.Message());
+        }
+    }
+    ExecuteErrors();
+    AddWarnings();
+    // The validity was taken before the faults of this pass were known.
+    if (!FExecuteFaults.isEmpty())
+        SetIsValidated(false);
+}
+
+void TOrvEclProject::ExecuteMeasures()
+{
+    TOrvPmeCustomProject::ExecuteMeasures();
+    for (TOrvEclZone* zone : *FZones) {
+        if (!zone->IsValid())
+            continue;
+        try {
+            ExecuteZoneMeasures(*zone);
+        } catch (const EOrvException& e) {
+            FExecuteFaults.append(zone->LongName() + QStringLiteral(" : ") + e.Message());
+        }
+    }
+    TOrvPmeOwnEEEmeasures& records = EEEmeasures();
+    if (records.Count() == 0)
+        return;
+    // Rounding each record must not change the project's total.
+    try {
+        TOrvPmeEEEmeasure* first = records.GetItem(0);
+        const qint64 corrected =
+            static_cast<qint64>(first->KwhSavings()) + FZones->kWhSavings() - records.KwhSavings();
+        if (corrected < std::numeric_limits<int>::min() || corrected > std::numeric_limits<int>::max())
+            throw EOrvException(
+                QStringLiteral("Valeur hors limites : les économies corrigées (%1) dépassent les "
+                               "entiers de 32 bits.")
+                    .arg(corrected));
+        first->SetKwhSavings(static_cast<int>(corrected));
+    } catch (const EOrvException& e) {
+        FExecuteFaults.append(e.Message());
+    }
+}
+
+void TOrvEclProject::ExecuteZoneMeasures(TOrvEclZone& Zone)
+{
+    using enum TOrveclOptimizationMeasureType;
+    const TOrvEclOptimizationMeasures& measures = Zone.Measures();
+    const double detectors = measures.FindByType(ecomDP)->KwhSavings();
+    const double central = measures.FindByType(ecomCC)->KwhSavings();
+    const double twoLevels = measures.FindByType(ecom2N)->KwhSavings();
+    const double det = measures.DetectorsSavings();
+    const double reference = Zone.ReferenceConsumption();
+    AddZoneMeasure(-1, Zone.HalvekNode(), Zone, Zone.KwhSavings() - det - twoLevels, reference);
+    if (det > 0) {
+        // The controls share the detectors' savings in proportion to their own.
+        const double ratio = det / (detectors + central);
+        const double r = Zone.IsRegulation() ? ratio : 0;
+        AddZoneMeasure(100, nullptr, Zone, central * ratio, reference * central * r / det);
+        AddZoneMeasure(101, nullptr, Zone, detectors * ratio, reference * detectors * r / det);
+    }
+    AddZoneMeasure(101, nullptr, Zone, twoLevels, 0);
+}
+
+void TOrvEclProject::AddZoneMeasure(int BeforeID, const TXMLCodeHalvekType* Node, const TOrvEclZone& Zone,
+                                    double kWh, double Reference)
+{
+    if (kWh < 1)
+        return;
+    const TXMLCodeHalvekType* code = Node;
+    if (!code) {
+        try {
+            code = Fdbase->Get_CodesHalvek().Get_CodeByID(BeforeID, -1);
+        } catch (const EConvertError&) {
+            code = nullptr;
+        }
+    }
+    if (!code) {
+        FExecuteFaults.append(Zone.LongName() +
+                              QStringLiteral(" : aucun code de mesure (%1, -1) dans la base de données de "
+                                             "l'éclairage ; ces économies ne sont pas rapportées.")
+                                  .arg(BeforeID));
+        return;
+    }
+    const int kwh = detail::CheckedRound(kWh, QStringLiteral("des économies du code ") + code->Get_Code());
+    const int reference = detail::CheckedRound(
+        Reference, QStringLiteral("de la consommation de référence du code ") + code->Get_Code());
+    TOrvPmeEEEmeasure* record =
+        EEEmeasures().AddMeasure(code->Get_Text(), code->Get_Code(), kwh, reference, -1, -1);
+    // The equipment text is a one-line label of the record's stored section.
+    QString name = Zone.Name();
+    name.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    TOrvPmeInfoMeasure& info = record->Info();
+    info.SetEquipment(info.Equipment().isEmpty() ? name : info.Equipment() + QStringLiteral("; ") + name);
+}
+
+void TOrvEclProject::ExecuteErrors()
+{
+    TOrvPmeCustomProject::ExecuteErrors();
+    for (const TOrvEclZone* zone : *FZones) {
+        const TOrveclMsgValidationList& messages = zone->ErrorsList();
+        for (int i = 0; i < messages.Count(); ++i)
+            ListErrors().Add(messages.Strings(i));
+    }
+    for (const QString& fault : FExecuteFaults)
+        ListErrors().Add(fault);
+}
+
+int TOrvEclProject::GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode)
+{
+    const IOrvPmeErrorTree::TNode root = GetErrorsObjectsRoot(Nodes, mode);
+    if (root == IOrvPmeErrorTree::NoNode)
+        return 0;
+    const bool detailed = mode == 0 || mode == 2;
     int total = 0;
-    for (const TOrvEclZone* zone : *FZones)
-        total += zone->NbErrors();
+    for (TOrvEclZone* zone : *FZones) {
+        const int n = zone->NbErrors();
+        if (n > 0 && detailed) {
+            const IOrvPmeErrorTree::TNode node =
+                Nodes.AddChild(root,
+                               zone->LongName() + QStringLiteral("  ( %1 ").arg(n) + PmeLibString(9) +
+                                   (n >= 2 ? QStringLiteral("s") : QString()) + QStringLiteral(" )"),
+                               zone);
+            for (int j = 0; j < n; ++j)
+                Nodes.AddChild(node,
+                               QString::number(j + 1) + QStringLiteral(": ") + zone->ErrorsList().Strings(j),
+                               zone);
+        }
+        total += n;
+    }
+    for (const QString& fault : FExecuteFaults) {
+        if (detailed)
+            Nodes.AddChild(root, fault, this);
+        ++total;
+    }
+    TOrvPmeMainProject::SetNodeNbErrors(Nodes, root, total);
     return total;
+}
+
+void TOrvEclProject::Vlist(TOrvvarList& sl)
+{
+    TOrvPmeCustomProject::Vlist(sl);
+    sl.AddNodeAndTitle(QStringLiteral("TOrvEclProject"));
+    sl.addFmt(QStringLiteral("InstallationHourlyRate"), FInstallationHourlyRate, TOrvNumFmt{.Decimals = 2});
+    FZones->Vlist(sl);
+    FBillOfMaterial->Vlist(sl);
+    sl.DecLevel(1);
 }
 
 void TOrvEclProject::LoadVar()
@@ -247,8 +473,13 @@ void TOrvEclProject::SetValues(const TStringList& sl)
 void InstallLightingModel()
 {
     EclLibrary();
-    SetPmeModelClasses(TOrvPmeProjectType::pptEclairage,
-                       {[] { return std::make_unique<TOrvEclProject>(); }, {}, ImportLightingWorkbook});
+    TOrvPmeModelClasses classes;
+    classes.NewProject = [] { return std::make_unique<TOrvEclProject>(); };
+    classes.NewAid = [](TOrvPmeCustomProject& Project) -> std::unique_ptr<TOrvPmeCustomFinancialAid> {
+        return std::make_unique<TOrveclFinancialAid>(dynamic_cast<TOrvEclProject*>(&Project));
+    };
+    classes.ImportWorkbook = ImportLightingWorkbook;
+    SetPmeModelClasses(TOrvPmeProjectType::pptEclairage, std::move(classes));
 }
 
 void UninstallLightingModel()

@@ -40,6 +40,8 @@ public:
     QStringList LuminaireList() const;
     // Reads such a text (comma text); missing items read empty.
     void SetLuminaireList(const QString& Value);
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 private:
     TOrvEclMaterials* FMaterials = nullptr;
@@ -55,8 +57,14 @@ class TOrvEclMaterials : public TOrvObjectListOf<TOrvEclMaterial>
 public:
     explicit TOrvEclMaterials(TOrvEclProject* cProject);
     TOrvEclProject* Project() const { return FProject; }
+    // Sums over the lines; EOrvException beyond 32 bits.
     int NumberOfLuminaires() const;
     int NumberOfLamps() const;
+    // Rebuilds the list from the valid zones that install new luminaires:
+    // one line per luminaire and number of lamps per luminaire. A sum beyond
+    // 32 bits raises EOrvException.
+    void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvEclProject* FProject = nullptr;
@@ -97,20 +105,46 @@ public:
     int FindLuminaireIdByTypCatID(int cTypID, int cCatId) const;
 
     QString GetVersionNumber() const override;
+    // The zones' verdict; false also while the last Execute left faults.
     bool GetIsValid() const override;
+    // The zones' messages and the faults of the last Execute.
     int GetNbErrors() const override;
     void LoadVar() override;
     void SaveVar() override;
+    // Nothing while the main project is locked; otherwise the programme
+    // records, the bill of materials, the aid and the error lines.
+    void Execute() override;
+    // One record per valid zone and per control measure, merged by code,
+    // adding up to the zones' savings.
+    void ExecuteMeasures() override;
+    // The zones' messages, then the faults of the last Execute.
+    void ExecuteErrors() override;
+    int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode) override;
     TStringList GetValues() override;
     void SetValues(const TStringList& sl) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvPmeCustomProject::Vlist;
+
+    // Reports kWh and reference of a zone under the code Node, or without
+    // one under the database code of (BeforeID, -1); below 1 kWh nothing.
+    // A code the database lacks makes no record but a fault naming the
+    // zone and the code; a figure beyond 32 bits raises EOrvException.
+    void AddZoneMeasure(int BeforeID, const TXMLCodeHalvekType* Node, const TOrvEclZone& Zone, double kWh,
+                        double Reference);
+    // What the last Execute could not compute or report, as error lines.
+    const QStringList& ExecuteFaults() const { return FExecuteFaults; }
 
 private:
+    // The records of one zone.
+    void ExecuteZoneMeasures(TOrvEclZone& Zone);
+
     int FCptZone = 1;
     std::unique_ptr<TOrvEclZones> FZones;
     double FInstallationHourlyRate = 0;
     std::unique_ptr<TOrvEclMaterials> FBillOfMaterial;
     IXMLXelEclairageType Fdbase;
     QStringList FLoadWarnings;
+    QStringList FExecuteFaults;
     mutable bool FIsValidCache = false;
 };
 

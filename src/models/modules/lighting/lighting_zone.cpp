@@ -1,10 +1,15 @@
 #include "models/modules/lighting/lighting_zone.h"
 
 #include "framework/base/number_text.h"
+#include "framework/base/orv_exception.h"
+#include "framework/model/var_list.h"
+#include "models/modules/base/checked_sum.h"
+#include "models/modules/base/financial_aid.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/lighting/lighting_library.h"
 #include "models/modules/lighting/lighting_project.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------------------
@@ -260,6 +265,130 @@ int TOrvEclLumensLimits::NumberOfLamps() const
                                        2));
 }
 
+void TOrvEclLumensLimit::Vlist(TOrvvarList& sl)
+{
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    sl.AddNodeAndTitle(Name());
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QStringLiteral("HasScenRatio"), HasScenRatio(), false);
+    sl.addFmt(QStringLiteral("ScenRatio"), ScenRatio(), fixed(4));
+    sl.addFmt(QStringLiteral("Ratio"), Ratio(), fixed(4));
+    sl.addFmt(QStringLiteral("Value"), Value(), fixed(0));
+    sl.addFmt(QStringLiteral("NbLamps"), NumberOfLamps(), fixed(1));
+    sl.addFmt(QStringLiteral("NbLuminaires"), NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("IsError"), IsError(), false);
+    sl.SetGoSort(false);
+}
+
+void TOrvEclLumensLimits::Vlist(TOrvvarList& sl)
+{
+    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(QStringLiteral("*Total*"));
+    sl.addFmt(QStringLiteral("NumberOfLamps"), NumberOfLamps());
+    sl.DecLevel(1);
+}
+
+// ---------------------------------------------------------------------------
+// Before/after differences
+
+TOrvEclDiffLuminaire::TOrvEclDiffLuminaire(TOrvEclZone* cZone, TOrvEclZones* cZones)
+    : TOrvObject(QStringLiteral("DiffLumi"), QString()), FZone(cZone), FZones(cZones)
+{
+}
+
+TOrvEclDiffLuminaire::TSide TOrvEclDiffLuminaire::Side(TOrveclLuminaireType Kind) const
+{
+    if (FZone) {
+        const TOrvEclLuminaire& line = FZone->GetLuminaire(Kind);
+        return {line.NumberOfLuminaires(), line.NumberOfLamps(), line.LampsConsumption(),
+                line.LampsIllumination(), line.LampsIlluminationByArea()};
+    }
+    return {FZones->GetNumberOfLuminaires(Kind), FZones->GetNumberOfLamps(Kind),
+            FZones->GetLampsConsumption(Kind), FZones->GetLampsIllumination(Kind),
+            FZones->GetLampsIlluminationByArea(Kind)};
+}
+
+double TOrvEclDiffLuminaire::Difference(double TSide::*Figure) const
+{
+    const double before = Side(TOrveclLuminaireType::ecltBefore).*Figure;
+    const double after = Side(TOrveclLuminaireType::ecltAfter).*Figure;
+    if (!GetIsTotal() && (before == 0 || after == 0))
+        return 0;
+    return after - before;
+}
+
+int TOrvEclDiffLuminaire::Difference(int TSide::*Figure, const QString& What) const
+{
+    const int before = Side(TOrveclLuminaireType::ecltBefore).*Figure;
+    const int after = Side(TOrveclLuminaireType::ecltAfter).*Figure;
+    if (before == 0 || after == 0)
+        return 0;
+    int difference = 0;
+    if (__builtin_sub_overflow(after, before, &difference))
+        throw EOrvException(
+            QStringLiteral(
+                "Dépassement de capacité : la différence %1 (%2 - %3) dépasse les entiers de 32 bits.")
+                .arg(What)
+                .arg(after)
+                .arg(before));
+    return difference;
+}
+
+int TOrvEclDiffLuminaire::NumberOfLuminaires() const
+{
+    return Difference(&TSide::Luminaires, QStringLiteral("des luminaires"));
+}
+
+int TOrvEclDiffLuminaire::NumberOfLamps() const
+{
+    return Difference(&TSide::Lamps, QStringLiteral("des lampes"));
+}
+
+double TOrvEclDiffLuminaire::LampsConsumption() const
+{
+    return Difference(&TSide::Consumption);
+}
+
+double TOrvEclDiffLuminaire::LampsIllumination() const
+{
+    return Difference(&TSide::Illumination);
+}
+
+double TOrvEclDiffLuminaire::LampsIlluminationByArea() const
+{
+    return Difference(&TSide::IlluminationByArea);
+}
+
+double TOrvEclDiffLuminaire::LampsConsumptionPourcentage() const
+{
+    const double before = Side(TOrveclLuminaireType::ecltBefore).Consumption;
+    return before == 0 ? 0 : LampsConsumption() / before * 100;
+}
+
+double TOrvEclDiffLuminaire::LampsIlluminationPourcentage() const
+{
+    const double before = Side(TOrveclLuminaireType::ecltBefore).Illumination;
+    return before == 0 ? 0 : LampsIllumination() / before * 100;
+}
+
+void TOrvEclDiffLuminaire::Vlist(TOrvvarList& sl)
+{
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    sl.AddNodeAndTitle(QStringLiteral("DiffLumi"));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("IsTotal"), GetIsTotal(), false);
+    sl.addFmt(QStringLiteral("NumberOfLuminaires"), NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("NumberOfLamps"), NumberOfLamps());
+    sl.addFmt(QStringLiteral("LampsConsumption"), LampsConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsConsumptionPourcentage"), LampsConsumptionPourcentage(), fixed(1));
+    sl.addFmt(QStringLiteral("LampsIllumination"), LampsIllumination(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsIlluminationPourcentage"), LampsIlluminationPourcentage(), fixed(1));
+    sl.addFmt(QStringLiteral("LampsIlluminationByArea"), LampsIlluminationByArea(), fixed(0));
+    sl.SetGoSort(false);
+}
+
 // ---------------------------------------------------------------------------
 // Zone
 
@@ -269,8 +398,10 @@ TOrvEclZone::TOrvEclZone(TOrvEclZones* cZones)
       FLumiBefore(std::make_unique<TOrvEclLuminaire>(this, TOrveclLuminaireType::ecltBefore)),
       FMeasures(std::make_unique<TOrvEclOptimizationMeasures>(this)),
       FScenarioList(std::make_unique<TOrvEclScenIDlist>(static_cast<IOrvEclScenarioListZone&>(*this))),
-      FInputPages(std::make_unique<TOrvEclInputPages>(this)), FLumens(std::make_unique<TOrvEclLumensLimits>(this)),
+      FInputPages(std::make_unique<TOrvEclInputPages>(this)),
+      FLumens(std::make_unique<TOrvEclLumensLimits>(this)),
       FPeriods(std::make_unique<TOrvEclWorkingPeriods>(this, cZones->Project(), &FSLvar)),
+      FDiffLuminaire(std::make_unique<TOrvEclDiffLuminaire>(this, cZones)),
       FErrorsList(cZones->Project(), this)
 {
 }
@@ -518,6 +649,136 @@ double TOrvEclZone::UtilisationFactorValue() const
     return FLumiAfter->UtilisationFactor() / lampType->Get_DHIfactor();
 }
 
+// ---------------------------------------------------------------------------
+// Energy model of the zone
+
+double TOrvEclZone::LampsReductionSavings() const
+{
+    if (!IsOneForOneReplacement())
+        return 0;
+    return FPeriods->GetTotalHours() *
+           (FLumiBefore->NumberOfLamps() * LampsReductionEconFactor() - FLumiAfter->NumberOfLamps()) *
+           FLumiAfter->WattsPerLamp() / 1000;
+}
+
+double TOrvEclZone::UtilisatonFactorSavings() const
+{
+    if (!IsReaAndNot1for1())
+        return 0;
+    return (FLumiAfter->LampsConsumption() +
+            FMeasures->FindByType(TOrveclOptimizationMeasureType::ecomFB)->Consumption() +
+            FMeasures->FindByType(TOrveclOptimizationMeasureType::ecomDH)->KwhSavings()) *
+           (UtilisationFactorValue() - 1);
+}
+
+double TOrvEclZone::ReplacementConsumption() const
+{
+    using enum TOrveclOptimizationMeasureType;
+    const double after = FLumiAfter->LampsConsumption();
+    if (IsOneForOneReplacement())
+        return after + LampsReductionSavings();
+    return after + FMeasures->FindByType(ecomFB)->Consumption() + UtilisatonFactorSavings() +
+           FMeasures->FindByType(ecomDH)->KwhSavings() + FMeasures->FindByType(ecomAR)->KwhSavings();
+}
+
+double TOrvEclZone::ReplacementSavings() const
+{
+    const double ratio = LumensHighLimitRatio();
+    return (ratio * EconFactor() + (1 - ratio) * EconFactorNC()) * ReplacementConsumption();
+}
+
+double TOrvEclZone::NewSystemSavings() const
+{
+    return ReplacementSavings() + LampsReductionSavings() + UtilisatonFactorSavings();
+}
+
+int TOrvEclZone::NotValidatedKWhSavings() const
+{
+    return detail::CheckedRound(FMeasures->KwhSavings() + NewSystemSavings(),
+                                QStringLiteral("des économies (kWh)"));
+}
+
+int TOrvEclZone::KwhSavings() const
+{
+    return ValidNow() ? NotValidatedKWhSavings() : 0;
+}
+
+int TOrvEclZone::ReferenceConsumption() const
+{
+    const double retrofit = ReplacementConsumption() + ReplacementSavings();
+    return detail::CheckedRound(std::max(FLumiBefore->LampsConsumption(), retrofit),
+                                QStringLiteral("de la consommation de référence (kWh)"));
+}
+
+double TOrvEclZone::SavingsRatio() const
+{
+    const int reference = ReferenceConsumption();
+    return reference == 0 ? 0 : static_cast<double>(KwhSavings()) / reference * 100;
+}
+
+double TOrvEclZone::ConsumptionDifference() const
+{
+    if (IsNew())
+        return 0;
+    return FLumiBefore->LampsConsumption() - FLumiAfter->LampsConsumption();
+}
+
+double TOrvEclZone::LumensAfterPourcentage() const
+{
+    const double before = FLumiBefore->LampsIllumination();
+    if (IsNew() || before == 0)
+        return 0;
+    return FLumiAfter->LampsIllumination() / before * 100;
+}
+
+double TOrvEclZone::TalvoBonusFactor() const
+{
+    if (!FDBScenNode)
+        return 1;
+    return std::abs(IsOneForOneReplacement() ? FDBScenNode->Get_Bonus1f1() : FDBScenNode->Get_BonusRea());
+}
+
+double TOrvEclZone::TalvoBonusHours() const
+{
+    if (!FDBScenNode)
+        return 0;
+    const double hours = FDBScenNode->Get_BonusHours();
+    return hours < 0 ? 0 : hours;
+}
+
+double TOrvEclZone::BonusDollars() const
+{
+    const double factor = TalvoBonusFactor();
+    const int hours = FPeriods->GetTotalHours();
+    if (factor == 0 || hours == 0)
+        return 0;
+    const TOrvPmeCustomFinancialAid* aid = GetProject()->FinancialAid();
+    const double perKwh = aid ? aid->AidperKwh() : 0;
+    return std::min(TalvoBonusHours() / hours, 1.0) * ReplacementSavings() * (factor - 1) * perKwh;
+}
+
+double TOrvEclZone::GetNewConstructionRatio(int Index) const
+{
+    if (Index != 0 && Index != 1)
+        throw EOrvException(QStringLiteral("Type de coûts hors limites : %1 (0 ou 1 attendu).").arg(Index));
+    if (IsNew())
+        return Index == 0 ? 0 : 1;
+    const double ratio = LumensHighLimitRatio();
+    if (Index == 0)
+        return ratio;
+    return EconFactorNC() > 0 ? 1 - ratio : 0;
+}
+
+double TOrvEclZone::GetNotValidatedCostsByType(int Index) const
+{
+    return FLumiAfter->GetTotalCostsByType(Index) + FMeasures->GetCostsByType(Index);
+}
+
+double TOrvEclZone::GetCostsByType(int Index) const
+{
+    return ValidNow() ? GetNotValidatedCostsByType(Index) : 0;
+}
+
 TOrveclZoneStatusType TOrvEclZone::Status() const
 {
     if (!FInputPages->IsValid())
@@ -527,6 +788,12 @@ TOrveclZoneStatusType TOrvEclZone::Status() const
     if (HaveError() && FJustified)
         return TOrveclZoneStatusType::eczsJustified;
     return TOrveclZoneStatusType::eczsValid;
+}
+
+bool TOrvEclZone::ValidNow() const
+{
+    const TOrveclZoneStatusType status = Status();
+    return status == TOrveclZoneStatusType::eczsValid || status == TOrveclZoneStatusType::eczsJustified;
 }
 
 bool TOrvEclZone::IsValid()
@@ -613,6 +880,11 @@ TOrvEclLuminaire& TOrvEclZone::GetLuminaire(TOrveclLuminaireType Kind)
     return Kind == TOrveclLuminaireType::ecltBefore ? *FLumiBefore : *FLumiAfter;
 }
 
+const TOrvEclLuminaire& TOrvEclZone::GetLuminaire(TOrveclLuminaireType Kind) const
+{
+    return Kind == TOrveclLuminaireType::ecltBefore ? *FLumiBefore : *FLumiAfter;
+}
+
 void TOrvEclZone::UpdateList()
 {
     if (!FScenarioList->ListsFilled()) {
@@ -690,7 +962,8 @@ void TOrvEclZone::LoadVar(QStringList& Warnings)
 // Zone list
 
 TOrvEclZones::TOrvEclZones(TOrvEclProject* cProject)
-    : TOrvObjectListOf(QStringLiteral("Zones"), QString()), FProject(cProject)
+    : TOrvObjectListOf(QStringLiteral("Zones"), QString()), FProject(cProject),
+      FDiffLuminaire(std::make_unique<TOrvEclDiffLuminaire>(nullptr, this))
 {
 }
 
@@ -739,4 +1012,196 @@ bool TOrvEclZones::IsValid()
             return false;
     }
     return true;
+}
+
+template <class F> double TOrvEclZones::SumOf(F Figure, bool ValidOnly) const
+{
+    double total = 0;
+    for (const TOrvEclZone* zone : *this)
+        if (!ValidOnly || zone->ValidNow())
+            total += Figure(*zone);
+    return total;
+}
+
+template <class F> double TOrvEclZones::SumOfLuminaires(TOrveclLuminaireType Kind, F Figure) const
+{
+    return SumOf([&](const TOrvEclZone& zone) { return Figure(zone.GetLuminaire(Kind)); });
+}
+
+double TOrvEclZones::Area() const
+{
+    return SumOf([](const TOrvEclZone& zone) { return zone.Area(); });
+}
+
+int TOrvEclZones::ReferenceConsumption() const
+{
+    int total = 0;
+    for (const TOrvEclZone* zone : *this)
+        total = detail::CheckedAdd(total, zone->ReferenceConsumption(),
+                                   QStringLiteral("des consommations de référence"));
+    return total;
+}
+
+double TOrvEclZones::ReplacementConsumption() const
+{
+    return SumOf([](const TOrvEclZone& zone) { return zone.ReplacementConsumption(); });
+}
+
+int TOrvEclZones::kWhSavings() const
+{
+    int total = 0;
+    for (const TOrvEclZone* zone : *this)
+        total = detail::CheckedAdd(total, zone->KwhSavings(), QStringLiteral("des économies des zones"));
+    return total;
+}
+
+double TOrvEclZones::GetCostsByType(int Index) const
+{
+    return SumOf([Index](const TOrvEclZone& zone) { return zone.GetCostsByType(Index); });
+}
+
+int TOrvEclZones::NbErrors() const
+{
+    int total = 0;
+    for (const TOrvEclZone* zone : *this)
+        total += zone->NbErrors();
+    return total;
+}
+
+double TOrvEclZones::SavingsRatio() const
+{
+    const int reference = ReferenceConsumption();
+    return reference == 0 ? 0 : static_cast<double>(kWhSavings()) / reference * 100;
+}
+
+double TOrvEclZones::NewSystemSavings() const
+{
+    return SumOf([](const TOrvEclZone& zone) { return zone.NewSystemSavings(); }, true);
+}
+
+double TOrvEclZones::DetectorsSavings() const
+{
+    return SumOf([](const TOrvEclZone& zone) { return zone.Measures().DetectorsSavings(); }, true);
+}
+
+double TOrvEclZones::MeasuresKwhSavings() const
+{
+    return SumOf([](const TOrvEclZone& zone) { return zone.Measures().KwhSavings(); }, true);
+}
+
+double TOrvEclZones::GetMeasuresSavings(TOrveclOptimizationMeasureType MeasureKind) const
+{
+    return SumOf(
+        [MeasureKind](const TOrvEclZone& zone) {
+            return zone.Measures().FindByType(MeasureKind)->KwhSavings();
+        },
+        true);
+}
+
+double TOrvEclZones::BonusDollars() const
+{
+    return SumOf([](const TOrvEclZone& zone) { return zone.BonusDollars(); }, true);
+}
+
+double TOrvEclZones::EconFactor() const
+{
+    const int luminaires = GetNumberOfLuminaires(TOrveclLuminaireType::ecltAfter);
+    if (luminaires == 0)
+        return 0;
+    return SumOf([](const TOrvEclZone& zone) {
+               return zone.LumiAfter().NumberOfLuminaires() * zone.EconFactor();
+           }) /
+           luminaires;
+}
+
+double TOrvEclZones::LumensAfterPourcentage() const
+{
+    const double before = GetLampsIllumination(TOrveclLuminaireType::ecltBefore);
+    if (before == 0)
+        return 0;
+    return SumOf([](const TOrvEclZone& zone) {
+               return zone.LumiBefore().Enabled() ? zone.LumiAfter().LampsIllumination() : 0.0;
+           }) /
+           before * 100;
+}
+
+int TOrvEclZones::GetNumberOfLuminaires(TOrveclLuminaireType Kind) const
+{
+    int total = 0;
+    for (const TOrvEclZone* zone : *this)
+        total = detail::CheckedAdd(total, zone->GetLuminaire(Kind).NumberOfLuminaires(),
+                                   QStringLiteral("des luminaires"));
+    return total;
+}
+
+int TOrvEclZones::GetNumberOfLamps(TOrveclLuminaireType Kind) const
+{
+    int total = 0;
+    for (const TOrvEclZone* zone : *this)
+        total =
+            detail::CheckedAdd(total, zone->GetLuminaire(Kind).NumberOfLamps(), QStringLiteral("des lampes"));
+    return total;
+}
+
+double TOrvEclZones::GetLampsConsumption(TOrveclLuminaireType Kind) const
+{
+    return SumOfLuminaires(Kind, [](const TOrvEclLuminaire& line) { return line.LampsConsumption(); });
+}
+
+double TOrvEclZones::GetLampsIllumination(TOrveclLuminaireType Kind) const
+{
+    return SumOfLuminaires(Kind, [](const TOrvEclLuminaire& line) { return line.LampsIllumination(); });
+}
+
+double TOrvEclZones::GetNumberOfLampsPerLuminaire(TOrveclLuminaireType Kind) const
+{
+    const int luminaires = GetNumberOfLuminaires(Kind);
+    return luminaires == 0 ? 0 : static_cast<double>(GetNumberOfLamps(Kind)) / luminaires;
+}
+
+double TOrvEclZones::GetLampsIlluminationByArea(TOrveclLuminaireType Kind) const
+{
+    const double area = Area();
+    return area == 0 ? 0 : GetLampsIllumination(Kind) / area;
+}
+
+double TOrvEclZones::GetInstallationHeight(TOrveclLuminaireType Kind) const
+{
+    const int luminaires = GetNumberOfLuminaires(Kind);
+    if (luminaires == 0)
+        return 0;
+    return SumOfLuminaires(Kind,
+                           [](const TOrvEclLuminaire& line) {
+                               return line.NumberOfLuminaires() * line.InstallationHeight();
+                           }) /
+           luminaires;
+}
+
+double TOrvEclZones::GetWattsPerLamp(TOrveclLuminaireType Kind) const
+{
+    const int lamps = GetNumberOfLamps(Kind);
+    if (lamps == 0)
+        return 0;
+    return SumOfLuminaires(
+               Kind,
+               [](const TOrvEclLuminaire& line) { return line.NumberOfLamps() * line.WattsPerLamp(); }) /
+           lamps;
+}
+
+double TOrvEclZones::GetLumensPerWattPerLamp(TOrveclLuminaireType Kind) const
+{
+    const int lamps = GetNumberOfLamps(Kind);
+    if (lamps == 0)
+        return 0;
+    return SumOfLuminaires(Kind,
+                           [](const TOrvEclLuminaire& line) {
+                               return line.NumberOfLamps() * line.LumensPerWattPerLamp();
+                           }) /
+           lamps;
+}
+
+QString TOrvEclZones::GetInstallationHeightValue(TOrveclLuminaireType Kind) const
+{
+    return FormatValueWithUnit(FProject->UnitesSI(), QStringLiteral("pi"), QStringLiteral("m"), 15, 1, true,
+                               EclFeetToMetres, 0, GetInstallationHeight(Kind));
 }

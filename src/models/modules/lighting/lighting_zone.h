@@ -114,6 +114,8 @@ public:
     int NumberOfLuminaires() const;
     bool IsError() const;
     int GetRefNo() const override { return static_cast<int>(FTypeOf); }
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 private:
     TOrvEclLumensLimits* FLimits = nullptr;
@@ -128,9 +130,53 @@ public:
     TOrvEclLumensLimit* FindByType(TOrveclLimitType Kind) const;
     // The whole middle of the two limits' lamps.
     int NumberOfLamps() const;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvEclZone* FZone = nullptr;
+};
+
+// The new installation minus the existing one: of a zone, or (made with the
+// zone list and no zone) of all the zones by luminaire kind.
+class TOrvEclDiffLuminaire : public TOrvObject
+{
+public:
+    TOrvEclDiffLuminaire(TOrvEclZone* cZone, TOrvEclZones* cZones);
+
+    TOrvEclZone* Zone() const { return FZone; }
+    TOrvEclZones* Zones() const { return FZones; }
+    bool GetIsTotal() const { return FZone == nullptr; }
+
+    // 0 when either side has none; beyond 32 bits an EOrvException.
+    int NumberOfLuminaires() const;
+    int NumberOfLamps() const;
+    // Of a zone 0 when either side is 0; of the list always the difference.
+    double LampsConsumption() const;
+    double LampsIllumination() const;
+    double LampsIlluminationByArea() const;
+    // The differences as a share of the existing side (0 when it is 0).
+    double LampsConsumptionPourcentage() const;
+    double LampsIlluminationPourcentage() const;
+
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
+
+private:
+    // The figures of one side: the zone's luminaire or the list's totals.
+    struct TSide
+    {
+        int Luminaires = 0;
+        int Lamps = 0;
+        double Consumption = 0;
+        double Illumination = 0;
+        double IlluminationByArea = 0;
+    };
+    TSide Side(TOrveclLuminaireType Kind) const;
+    double Difference(double TSide::*Figure) const;
+    int Difference(int TSide::*Figure, const QString& What) const;
+
+    TOrvEclZone* FZone = nullptr;
+    TOrvEclZones* FZones = nullptr;
 };
 
 // One area of the plant whose lighting is retrofitted in one way: its
@@ -206,14 +252,45 @@ public:
     double LumensAjustmentFactor() const;
     double LampsReductionEconFactor() const;
     double UtilisationFactorValue() const;
-    // The yearly savings of the zone. Computed by the energy model, which is
-    // not part of the zone yet: 0 until then.
-    double KwhSavings() const { return 0; }
+    // The energy model, in kWh per year; every figure is computed from the
+    // inputs on each read. The integer ones raise EOrvException beyond 32 bits.
+    double LampsReductionSavings() const;
+    double UtilisatonFactorSavings() const;
+    double ReplacementConsumption() const;
+    double ReplacementSavings() const;
+    double NewSystemSavings() const;
+    int NotValidatedKWhSavings() const;
+    // The savings of a valid zone, 0 otherwise.
+    int KwhSavings() const;
+    // Never below the existing installation's consumption.
+    int ReferenceConsumption() const;
+    double SavingsRatio() const;  // %
+    double ConsumptionDifference() const;
+    double LumensAfterPourcentage() const;
+
+    // The bonus of the programme for long working hours.
+    double TalvoBonusFactor() const;
+    double TalvoBonusPourcentage() const { return (TalvoBonusFactor() - 1) * 100; }
+    double TalvoBonusHours() const;
+    double BonusDollars() const;
+
+    // The share of the new equipment's costs that falls in cost type Index
+    // (0 or 1; EOrvException otherwise): a new construction is all type 1;
+    // otherwise type 0 takes what stays within the upper lumens limit and
+    // type 1 the rest when the new luminaire has a new-construction factor.
+    double GetNewConstructionRatio(int Index) const;
+    double GetNotValidatedCostsByType(int Index) const;
+    // The costs of a valid zone, 0 otherwise.
+    double GetCostsByType(int Index) const;
+    double NotValidatedCosts() const { return GetNotValidatedCostsByType(0) + GetNotValidatedCostsByType(1); }
+    double Costs() const { return GetCostsByType(0) + GetCostsByType(1); }
 
     // Status and validity.
     TOrveclZoneStatusType Status() const;
     // Rebuilds the validation messages; true when there is none.
     bool IsValid();
+    // The same verdict without touching the messages.
+    bool ValidNow() const;
     int NbErrors() const { return FErrorsList.Count(); }
     const TOrveclMsgValidationList& ErrorsList() const { return FErrorsList; }
 
@@ -234,12 +311,15 @@ public:
     TOrvEclLuminaire& LumiAfter() { return *FLumiAfter; }
     const TOrvEclLuminaire& LumiAfter() const { return *FLumiAfter; }
     TOrvEclLuminaire& GetLuminaire(TOrveclLuminaireType Kind);
+    const TOrvEclLuminaire& GetLuminaire(TOrveclLuminaireType Kind) const;
     TOrvEclOptimizationMeasures& Measures() { return *FMeasures; }
     const TOrvEclOptimizationMeasures& Measures() const { return *FMeasures; }
     TOrvEclScenIDlist& ScenarioList() { return *FScenarioList; }
     const TOrvEclScenIDlist& ScenarioList() const { return *FScenarioList; }
     TOrvEclInputPages& InputPages() { return *FInputPages; }
     const TOrvEclInputPages& InputPages() const { return *FInputPages; }
+    TOrvEclDiffLuminaire& DiffLuminaire() { return *FDiffLuminaire; }
+    const TOrvEclDiffLuminaire& DiffLuminaire() const { return *FDiffLuminaire; }
     TOrvEclLumensLimits& Lumens() { return *FLumens; }
     const TOrvEclLumensLimits& Lumens() const { return *FLumens; }
     TOrvEclWorkingPeriods& Periods() { return *FPeriods; }
@@ -288,6 +368,7 @@ private:
     std::unique_ptr<TOrvEclInputPages> FInputPages;
     std::unique_ptr<TOrvEclLumensLimits> FLumens;
     std::unique_ptr<TOrvEclWorkingPeriods> FPeriods;
+    std::unique_ptr<TOrvEclDiffLuminaire> FDiffLuminaire;
     TOrveclMsgValidationList FErrorsList;
 };
 
@@ -306,6 +387,50 @@ public:
     // At least one valid zone, and every zone valid or justified.
     bool IsValid();
 
+    // Totals over all the zones (invalid zones add no savings and no costs).
+    double Area() const;
+    // The integer sums raise EOrvException beyond 32 bits.
+    int ReferenceConsumption() const;
+    double ReplacementConsumption() const;
+    int kWhSavings() const;
+    double GetCostsByType(int Index) const;
+    double Costs() const { return GetCostsByType(0) + GetCostsByType(1); }
+    int NbErrors() const;
+    double SavingsRatio() const;  // %
+
+    // Totals over the valid zones.
+    double NewSystemSavings() const;
+    double DetectorsSavings() const;
+    double MeasuresKwhSavings() const;
+    double GetMeasuresSavings(TOrveclOptimizationMeasureType MeasureKind) const;
+    double BonusDollars() const;
+
+    // Luminaire-weighted mean of the zones' savings factors.
+    double EconFactor() const;
+    double LumensAfterPourcentage() const;
+
+    // Totals and means of the existing or the new luminaires.
+    int GetNumberOfLuminaires(TOrveclLuminaireType Kind) const;
+    int GetNumberOfLamps(TOrveclLuminaireType Kind) const;
+    double GetLampsConsumption(TOrveclLuminaireType Kind) const;
+    double GetLampsIllumination(TOrveclLuminaireType Kind) const;
+    double GetNumberOfLampsPerLuminaire(TOrveclLuminaireType Kind) const;
+    double GetLampsIlluminationByArea(TOrveclLuminaireType Kind) const;
+    double GetInstallationHeight(TOrveclLuminaireType Kind) const;
+    double GetWattsPerLamp(TOrveclLuminaireType Kind) const;
+    double GetLumensPerWattPerLamp(TOrveclLuminaireType Kind) const;
+    // One decimal, blank when 0, in metres or feet by the main project's units.
+    QString GetInstallationHeightValue(TOrveclLuminaireType Kind) const;
+
+    TOrvEclDiffLuminaire& DiffLuminaire() { return *FDiffLuminaire; }
+    const TOrvEclDiffLuminaire& DiffLuminaire() const { return *FDiffLuminaire; }
+
 private:
+    // Σ over the zones (the valid ones only when ValidOnly) of Figure.
+    template <class F> double SumOf(F Figure, bool ValidOnly = false) const;
+    // Σ over the zones of a figure of their luminaire of that kind.
+    template <class F> double SumOfLuminaires(TOrveclLuminaireType Kind, F Figure) const;
+
     TOrvEclProject* FProject = nullptr;
+    std::unique_ptr<TOrvEclDiffLuminaire> FDiffLuminaire;
 };

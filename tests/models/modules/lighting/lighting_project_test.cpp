@@ -15,26 +15,7 @@ using enum TOrveclOptimizationMeasureType;
 class LightingProjectTest : public TLightingModelTest
 {
 protected:
-    // An interior zone of 1000 ft² working 12 months on one shift, retrofitted
-    // by scenario 100 (type un 4 pi -> type deux 4 pi, one for one), chosen
-    // through the lists, with 20 lamps in luminaires of 2 at 10 ft on both lines.
-    TOrvEclZone* InteriorZone(TOrvEclProject& project)
-    {
-        TOrvEclZone* zone = project.NewZone();
-        zone->SetTypeOf(TOrveclZoneType::ecztInterior);
-        zone->SetArea(1000);
-        zone->Periods().GetItem(0)->SetNumberOfMonths(12);
-        zone->Periods().GetItem(0)->SetNumberOfShifts(1);
-        zone->UpdateList();
-        zone->UpdateList(ecliAction, 0);
-        for (TOrvEclLuminaire* line : {&zone->LumiBefore(), &zone->LumiAfter()}) {
-            line->SetNumberOfLamps(20);
-            line->SetNumberOfLampsPerLuminaire(2);
-            line->SetInstallationHeight(10);
-        }
-        zone->Execute();
-        return zone;
-    }
+    TOrvEclZone* InteriorZone(TOrvEclProject& project) { return LightingInteriorZone(project); }
 
     // A zone of that kind whose lists lead to a single scenario.
     TOrvEclZone* ZoneOfKind(TOrvEclProject& project, TOrveclZoneType Kind, bool IsNew = false)
@@ -268,8 +249,9 @@ TEST_F(LightingProjectTest, TheStoredTextRestoresAndSavesUnchanged)
     zone->Measures().FindByType(ecom2N)->SetNumberOf(3);
     zone->Execute();
     ZoneOfKind(project, TOrveclZoneType::ecztExitSigns)->Execute();
-    project.NewMaterial(QStringLiteral("1,\"Type deux 4 pi\",10,2,20"));
-    project.NewMaterial(QStringLiteral("2,\"Type deux 4 pi\",12,,"));
+    // The text holds the figures and the bill of materials of the last
+    // Execute, which the restored project computes again.
+    project.Execute();
     const TStringList text = project.GetValues();
 
     TOrvEclProject& restored =
@@ -282,11 +264,15 @@ TEST_F(LightingProjectTest, TheStoredTextRestoresAndSavesUnchanged)
     EXPECT_EQ(first->LumiAfter().NumberOfLamps(), 20);
     EXPECT_EQ(first->Measures().FindByType(ecomDH)->IndexList(), 2);
     EXPECT_DOUBLE_EQ(first->Measures().FindByType(ecom2N)->Pourcentage(), 50);
-    ASSERT_EQ(restored.BillOfMaterial().Count(), 2);
+    ASSERT_EQ(restored.BillOfMaterial().Count(), 1);
     EXPECT_EQ(restored.BillOfMaterial().GetItem(0)->IDluminaire(), 20);
     EXPECT_EQ(restored.BillOfMaterial().GetItem(0)->NumberOfLamps(), 20);
-    EXPECT_TRUE(restored.BillOfMaterial().GetItem(1)->IsExitSigns());
     EXPECT_TRUE(restored.LoadWarnings().isEmpty());
+    // A stored line without lamps is one of exit signs.
+    EXPECT_TRUE(restored.NewMaterial(QStringLiteral("2,\"Type deux 4 pi\",12,,"))->IsExitSigns());
+    // The records name the zone on one line.
+    ASSERT_GT(restored.EEEmeasures().Count(), 0);
+    EXPECT_EQ(restored.EEEmeasures().GetItem(0)->Info().Equipment(), "Atelier NAME=piège");
 }
 
 TEST_F(LightingProjectTest, StoredValuesOutsideTheirTablesAreBroughtBack)

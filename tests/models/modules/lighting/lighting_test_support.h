@@ -49,6 +49,40 @@ inline QString TestLightingLibraryText(const QString& Database)
            strings + QStringLiteral("[==DB.XML==]\n") + Database;
 }
 
+// A zone of that kind working 12 months on that many shifts, 1000 ft², whose
+// lists lead to the scenario asked (the zone stays without one when they do
+// not), with that many lamps in luminaires of 2 at that height on both lines.
+inline TOrvEclZone* LightingZone(TOrvEclProject& project, int Scenario,
+                                 TOrveclZoneType Kind = TOrveclZoneType::ecztInterior, int Lamps = 20,
+                                 double Height = 10, bool IsNew = false, int Shifts = 1)
+{
+    TOrvEclZone* zone = project.NewZone();
+    zone->SetTypeOf(Kind);
+    zone->SetIsNew(IsNew);
+    zone->SetArea(1000);
+    zone->Periods().GetItem(0)->SetNumberOfMonths(12);
+    zone->Periods().GetItem(0)->SetNumberOfShifts(Shifts);
+    zone->UpdateList();
+    for (int i = 0;
+         zone->ScenarioID() != Scenario && i < zone->ScenarioList().GetListCount(TOrveclListType::ecliAction);
+         ++i)
+        zone->UpdateList(TOrveclListType::ecliAction, i);
+    for (TOrvEclLuminaire* line : {&zone->LumiBefore(), &zone->LumiAfter()}) {
+        line->SetNumberOfLamps(Lamps);
+        line->SetNumberOfLampsPerLuminaire(2);
+        line->SetInstallationHeight(Height);
+    }
+    zone->Execute();
+    return zone;
+}
+
+// An interior zone retrofitted by scenario 100 (type un 4 pi -> type deux
+// 4 pi, one for one), working 2600 h.
+inline TOrvEclZone* LightingInteriorZone(TOrvEclProject& project, int Lamps = 20, double Height = 10)
+{
+    return LightingZone(project, 100, TOrveclZoneType::ecztInterior, Lamps, Height);
+}
+
 // The lighting model installed with the test library for the test, and a
 // main project; everything is put back afterwards.
 class TLightingModelTest : public testing::Test
