@@ -191,7 +191,9 @@ double TOrvEclLuminaire::LumensPerLamp() const
 
 double TOrvEclLuminaire::LampsConsumption() const
 {
-    return FZone->Periods().GetTotalHours() * NumberOfLamps() * WattsPerLamp() / 1000;
+    // In real numbers: hours times lamps overflows 32 bits long before the
+    // figure stops making sense.
+    return static_cast<double>(FZone->Periods().GetTotalHours()) * NumberOfLamps() * WattsPerLamp() / 1000;
 }
 
 double TOrvEclLuminaire::LampsIllumination() const

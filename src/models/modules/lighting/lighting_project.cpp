@@ -100,8 +100,11 @@ void TOrvEclMaterials::Execute()
         const TOrvEclLuminaire& after = zone->LumiAfter();
         TOrvEclMaterial* line = nullptr;
         for (TOrvEclMaterial* candidate : *this)
+            // Exit signs keep lines of their own: a line of exit signs shows
+            // no lamps, which would hide those of other zones.
             if (candidate->IDluminaire() == after.DBlumID() &&
-                candidate->NumberOfLampsPerLuminaire() == after.NumberOfLampsPerLuminaire()) {
+                candidate->NumberOfLampsPerLuminaire() == after.NumberOfLampsPerLuminaire() &&
+                candidate->IsExitSigns() == zone->IsSecurity()) {
                 line = candidate;
                 break;
             }

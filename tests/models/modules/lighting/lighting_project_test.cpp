@@ -2,6 +2,7 @@
 
 #include "models/modules/base/module_test_support.h"
 #include "models/modules/base/placeholder_project.h"
+#include "models/modules/lighting/lighting_financial_aid.h"
 #include "models/modules/lighting/lighting_test_support.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +402,264 @@ TEST_F(LightingProjectTest, ListingsOfALuminaireAndOfTheMeasures)
     for (const char* expected :
          {"DBxmlID=20", "> NumberOfLamps=20", "NbOfLPLlist=1, 2, 4, 5, 10", "InstallationHeight=10.0000",
           "TypeOf=Luminaire de remplacement", "Tags=DH"}) {
+        bool found = false;
+        for (const QString& line : lines)
+            found = found || line.trimmed().endsWith(QString::fromUtf8(expected));
+        EXPECT_TRUE(found) << expected << "\n" << lines.join(u'\n').toStdString();
+    }
+}
+
+// Selects a measure of the zone with these inputs.
+TOrvEclOptimizationMeasure& SelectMeasure(TOrvEclZone* zone, TOrveclOptimizationMeasureType Kind,
+                                          double Pourcentage, int NumberOf)
+{
+    TOrvEclOptimizationMeasure& measure = *zone->Measures().FindByType(Kind);
+    measure.SetPourcentage(Pourcentage);
+    measure.SetNumberOf(NumberOf);
+    measure.SetSelected(true);
+    EXPECT_TRUE(measure.Selected());
+    zone->Execute();
+    return measure;
+}
+
+TEST_F(LightingProjectTest, ZonesOfOneCodeMergeIntoOneRecord)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    InteriorZone(project);
+    project.Execute();
+    ASSERT_EQ(project.EEEmeasures().Count(), 1);
+    const TOrvPmeEEEmeasure* record = project.EEEmeasures().GetItem(0);
+    EXPECT_EQ(record->HalvekCode(), "AAA0007");
+    EXPECT_EQ(record->Name(), "Type un vers type deux");
+    EXPECT_EQ(record->NumberOf(), 2);
+    EXPECT_EQ(record->KwhSavings(), 780);
+    EXPECT_EQ(record->ReferenceConsumption(), 4160);
+    EXPECT_EQ(record->Info().Equipment(), "Zone no 1; Zone no 2");
+    EXPECT_TRUE(project.GetIsValid());
+    EXPECT_TRUE(project.ListErrors().Count() == 0);
+}
+
+// A one-for-one zone saving 390 kWh by its new luminaires and 156 by
+// detectors on half of them (1560 × 50 % × 0.2): the detectors go to their
+// own code, without reference consumption outside a regulation.
+TEST_F(LightingProjectTest, DetectorsOfAReplacementHaveTheirOwnRecord)
+{
+    TOrvEclProject& project = NewLightingProject();
+    SelectMeasure(InteriorZone(project), ecomDP, 50, 2);
+    project.Execute();
+    ASSERT_EQ(project.EEEmeasures().Count(), 2);
+    const TOrvPmeEEEmeasure* zone = project.EEEmeasures().GetItem(0);
+    const TOrvPmeEEEmeasure* detectors = project.EEEmeasures().GetItem(1);
+    EXPECT_EQ(zone->HalvekCode(), "AAA0007");
+    EXPECT_EQ(zone->KwhSavings(), 390);
+    EXPECT_EQ(zone->ReferenceConsumption(), 2080);
+    EXPECT_EQ(detectors->HalvekCode(), "AAA0003");
+    EXPECT_EQ(detectors->KwhSavings(), 156);
+    EXPECT_EQ(detectors->ReferenceConsumption(), 0);
+}
+
+// A regulation zone (scenario 300, 1560 kWh after, 2080 before) with
+// detectors on all luminaires (1560 × 0.2 = 312) and a central control on
+// all (1560 × 0.3 = 468): the control savings 468 are shared 468 : 312 and
+// so is the reference; nothing is left for the zone's own code.
+TEST_F(LightingProjectTest, ControlsOfARegulationShareTheDetectorSavings)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = LightingZone(project, 300);
+    SelectMeasure(zone, ecomDP, 100, 2);
+    SelectMeasure(zone, ecomCC, 100, 1);
+    ASSERT_TRUE(zone->IsValid());
+    EXPECT_EQ(zone->KwhSavings(), 468);
+    project.Execute();
+    ASSERT_EQ(project.EEEmeasures().Count(), 2);
+    const TOrvPmeEEEmeasure* central = project.EEEmeasures().GetItem(0);
+    const TOrvPmeEEEmeasure* detectors = project.EEEmeasures().GetItem(1);
+    EXPECT_EQ(central->HalvekCode(), "AAA0002");
+    EXPECT_EQ(central->KwhSavings(), 281);             // 468 × 0.6
+    EXPECT_EQ(central->ReferenceConsumption(), 1248);  // 2080 × 0.6
+    EXPECT_EQ(detectors->HalvekCode(), "AAA0003");
+    EXPECT_EQ(detectors->KwhSavings(), 187);            // 312 × 0.6
+    EXPECT_EQ(detectors->ReferenceConsumption(), 832);  // 2080 × 0.4
+    // Regulations need no luminaire.
+    EXPECT_EQ(project.BillOfMaterial().Count(), 0);
+}
+
+// Detectors on 0.2 % of a regulation save 0.624 kWh: the zone counts 1 kWh
+// but no record reaches 1 kWh.
+TEST_F(LightingProjectTest, RecordsAddUpToTheZonesSavings)
+{
+    TOrvEclProject& project = NewLightingProject();
+    SelectMeasure(LightingZone(project, 300), ecomDP, 0.2, 1);
+    project.Execute();
+    EXPECT_EQ(project.Zones().kWhSavings(), 1);
+    EXPECT_EQ(project.EEEmeasures().Count(), 0);
+
+    InteriorZone(project);
+    project.Execute();
+    ASSERT_EQ(project.EEEmeasures().Count(), 1);
+    // The first record takes the kWh no record holds.
+    EXPECT_EQ(project.EEEmeasures().GetItem(0)->KwhSavings(), 391);
+    EXPECT_EQ(project.EEEmeasures().KwhSavings(), project.Zones().kWhSavings());
+}
+
+TEST_F(LightingProjectTest, ALockedProjectIsNotRecomputed)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    Main.SetLocked(true);
+    project.Execute();
+    EXPECT_EQ(project.EEEmeasures().Count(), 0);
+    EXPECT_EQ(project.BillOfMaterial().Count(), 0);
+    Main.SetLocked(false);
+    project.Execute();
+    EXPECT_EQ(project.EEEmeasures().Count(), 1);
+}
+
+// Two one-for-one zones of 10 luminaires of 2 lamps, an exit-sign zone of
+// 12 lamps in 6 luminaires and an incomplete zone.
+TEST_F(LightingProjectTest, TheBillOfMaterialsSumsTheNewLuminaires)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    InteriorZone(project);
+    TOrvEclZone* signs = LightingZone(project, 400, TOrveclZoneType::ecztExitSigns, 12);
+    ASSERT_TRUE(signs->IsValid());
+    InteriorZone(project)->SetArea(0);
+    project.Execute();
+    const TOrvEclMaterials& materials = project.BillOfMaterial();
+    ASSERT_EQ(materials.Count(), 2);
+    EXPECT_EQ(materials.GetItem(0)->LuminaireList(), QStringList({"1", "Type deux 4 pi", "20", "2", "40"}));
+    EXPECT_EQ(materials.GetItem(1)->LuminaireList(), QStringList({"2", "Type deux 4 pi", "6", "", ""}));
+    EXPECT_TRUE(materials.GetItem(1)->IsExitSigns());
+    EXPECT_EQ(materials.GetItem(1)->NumberOfLamps(), 0);
+    EXPECT_EQ(materials.NumberOfLuminaires(), 26);
+    EXPECT_EQ(materials.NumberOfLamps(), 40);
+}
+
+TEST_F(LightingProjectTest, TheAidTakesTheLightingRatesAndTheZonesCosts)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    InteriorZone(project);
+    project.Execute();
+    TOrvPmeCustomFinancialAid& aid = *project.FinancialAid();
+    ASSERT_NE(dynamic_cast<TOrveclFinancialAid*>(&aid), nullptr);
+    EXPECT_EQ(aid.KwhMinimum(), 20000);
+    EXPECT_DOUBLE_EQ(aid.GetCostsRatio(0), 0.4);
+    EXPECT_DOUBLE_EQ(aid.GetCostsRatio(1), 0.2);
+    EXPECT_DOUBLE_EQ(aid.AidMinimum(), 500);
+    EXPECT_DOUBLE_EQ(aid.AidperKwh(), 0.2);
+    EXPECT_DOUBLE_EQ(aid.AidMaximum(), 100000);  // the main library's
+    EXPECT_DOUBLE_EQ(aid.GetCostsByType(0), 22400);
+    EXPECT_DOUBLE_EQ(aid.GetCostsByType(1), 0);
+    EXPECT_DOUBLE_EQ(aid.BonusDollars(), 0);
+    EXPECT_EQ(aid.GetBonusString(), "");
+    EXPECT_EQ(aid.GetTotalKwhSavings(), 780);
+}
+
+class LightingBonusProjectTest : public LightingProjectTest
+{
+protected:
+    LightingBonusProjectTest()
+    {
+        PmeLibrary().InitLibText(TestLightingLibraryText(TestLightingDatabaseWith(
+            QStringLiteral("<Bonus1f1>0</Bonus1f1><BonusHours>0</BonusHours>"),
+            QStringLiteral("<Bonus1f1>1.1</Bonus1f1><BonusHours>1300</BonusHours>"))));
+    }
+};
+
+TEST_F(LightingBonusProjectTest, TheAidAddsTheZonesBonus)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    project.Execute();
+    TOrvPmeCustomFinancialAid& aid = *project.FinancialAid();
+    EXPECT_NEAR(aid.BonusDollars(), 3.9, 1e-9);  // 1300 / 2600 × 390 × 0.1 × 0.2
+    EXPECT_EQ(aid.GetBonusString(), "L12");
+}
+
+TEST_F(LightingProjectTest, ZoneMessagesBecomeErrorLinesAndErrorNodes)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    TOrvEclZone* incomplete = project.NewZone();
+    project.Execute();
+    ASSERT_EQ(incomplete->ErrorsList().Count(), 1);
+    const QString message = incomplete->ErrorsList().Strings(0);
+    EXPECT_EQ(project.ListErrors().Lines(), QStringList{message});
+    EXPECT_EQ(project.GetNbErrors(), 1);
+    EXPECT_FALSE(project.GetIsValid());
+
+    TOrvPmeMemoryErrorTree detailed;
+    EXPECT_EQ(project.GetErrorsObjects(detailed, 0), 1);
+    const std::vector<TOrvPmeMemoryErrorTree::TItem> nodes = detailed.Nodes();
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(nodes[1].Caption, "Zone no 2 : Zone no 2  ( 1 " + PmeLibString(9) + " )");
+    EXPECT_EQ(nodes[1].Project, incomplete);
+    EXPECT_EQ(nodes[2].Caption, "1: " + message);
+
+    TOrvPmeMemoryErrorTree summary;
+    EXPECT_EQ(project.GetErrorsObjects(summary, 1), 1);
+    EXPECT_EQ(summary.Nodes().size(), 1u);
+}
+
+class LightingWithoutDetectorCodeTest : public LightingProjectTest
+{
+protected:
+    LightingWithoutDetectorCodeTest()
+    {
+        PmeLibrary().InitLibText(TestLightingLibraryText(TestLightingDatabaseWith(
+            QStringLiteral(
+                "<CodeHalvek><ID>3</ID><Code>AAA0003</Code><BeforeID>101</BeforeID><AfterID>-1</AfterID>"
+                "<Text>Contrôle DP</Text></CodeHalvek>"),
+            QString())));
+    }
+};
+
+TEST_F(LightingWithoutDetectorCodeTest, SavingsWithoutACodeAreAnErrorLineNotARecord)
+{
+    TOrvEclProject& project = NewLightingProject();
+    SelectMeasure(InteriorZone(project), ecomDP, 50, 2);
+    project.Execute();
+    ASSERT_EQ(project.EEEmeasures().Count(), 1);
+    EXPECT_EQ(project.EEEmeasures().GetItem(0)->HalvekCode(), "AAA0007");
+    // The records still add up to the zones' savings.
+    EXPECT_EQ(project.EEEmeasures().KwhSavings(), 546);
+    ASSERT_EQ(project.ListErrors().Count(), 1);
+    EXPECT_TRUE(project.ListErrors().Strings(0).startsWith("Zone no 1 : Zone no 1 : "));
+    EXPECT_TRUE(project.ListErrors().Strings(0).contains("(101, -1)"));
+    EXPECT_EQ(project.GetNbErrors(), 1);
+    EXPECT_FALSE(project.GetIsValid());
+}
+
+TEST_F(LightingProjectTest, FiguresBeyondThirtyTwoBitsAreErrorLines)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = LightingInteriorZone(project, 2000000000);
+    ASSERT_TRUE(zone->IsValid());
+    EXPECT_THROW(zone->KwhSavings(), EOrvException);
+    EXPECT_NO_THROW(project.Execute());
+    EXPECT_EQ(project.EEEmeasures().Count(), 0);
+    ASSERT_EQ(project.ListErrors().Count(), 1);
+    EXPECT_TRUE(project.ListErrors().Strings(0).startsWith("Zone no 1 : Zone no 1 : "));
+    EXPECT_FALSE(project.GetIsValid());
+}
+
+TEST_F(LightingProjectTest, ListingsOfTheProjectAndItsBillOfMaterials)
+{
+    TOrvEclProject& project = NewLightingProject();
+    InteriorZone(project);
+    project.Execute();
+    TOrvvarList listing;
+    project.Vlist(listing);
+    project.Zones().GetItem(0)->Lumens().Vlist(listing);
+    project.Zones().DiffLuminaire().Vlist(listing);
+    const QStringList lines = listing.Lines();
+    for (const char* expected :
+         {"InstallationHourlyRate=50.00", "IDluminaire=20", "LuminaireList=1,\"Type deux 4 pi\",10,2,20",
+          "IsExitSigns=Non", "NumberOfLuminaires=10", "Ratio=1.2000", "NbLuminaires=12",
+          "LampsConsumption=-520", "IsTotal=Oui"}) {
         bool found = false;
         for (const QString& line : lines)
             found = found || line.trimmed().endsWith(QString::fromUtf8(expected));
