@@ -1177,27 +1177,24 @@ double TOrvEclZones::GetInstallationHeight(TOrveclLuminaireType Kind) const
            luminaires;
 }
 
-double TOrvEclZones::GetWattsPerLamp(TOrveclLuminaireType Kind) const
+template <class F> double TOrvEclZones::LampWeightedMean(TOrveclLuminaireType Kind, F Figure) const
 {
     const int lamps = GetNumberOfLamps(Kind);
     if (lamps == 0)
         return 0;
     return SumOfLuminaires(
-               Kind,
-               [](const TOrvEclLuminaire& line) { return line.NumberOfLamps() * line.WattsPerLamp(); }) /
+               Kind, [&](const TOrvEclLuminaire& line) { return line.NumberOfLamps() * Figure(line); }) /
            lamps;
+}
+
+double TOrvEclZones::GetWattsPerLamp(TOrveclLuminaireType Kind) const
+{
+    return LampWeightedMean(Kind, [](const TOrvEclLuminaire& line) { return line.WattsPerLamp(); });
 }
 
 double TOrvEclZones::GetLumensPerWattPerLamp(TOrveclLuminaireType Kind) const
 {
-    const int lamps = GetNumberOfLamps(Kind);
-    if (lamps == 0)
-        return 0;
-    return SumOfLuminaires(Kind,
-                           [](const TOrvEclLuminaire& line) {
-                               return line.NumberOfLamps() * line.LumensPerWattPerLamp();
-                           }) /
-           lamps;
+    return LampWeightedMean(Kind, [](const TOrvEclLuminaire& line) { return line.LumensPerWattPerLamp(); });
 }
 
 QString TOrvEclZones::GetInstallationHeightValue(TOrveclLuminaireType Kind) const

@@ -430,6 +430,8 @@ private:
     template <class F> double SumOf(F Figure, bool ValidOnly = false) const;
     // Σ over the zones of a figure of their luminaire of that kind.
     template <class F> double SumOfLuminaires(TOrveclLuminaireType Kind, F Figure) const;
+    // Σ (lamps × Figure) / lamps over the luminaires of that kind; 0 without lamps.
+    template <class F> double LampWeightedMean(TOrveclLuminaireType Kind, F Figure) const;
 
     TOrvEclProject* FProject = nullptr;
     std::unique_ptr<TOrvEclDiffLuminaire> FDiffLuminaire;
