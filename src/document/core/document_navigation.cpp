@@ -1,5 +1,7 @@
 #include "document/core/document_navigation.h"
 
+#include "framework/base/orv_exception.h"
+
 #include <vector>
 
 namespace
@@ -235,4 +237,52 @@ TXMLNode* FindCompanionChaudiereData(TXMLNode* ChaudiereData, TXMLNode* Building
 TXMLNode* FindCompanionRefroidisseurData(TXMLNode* RefroidisseurData, TXMLNode* Building)
 {
     return SystemDataCompanion(RefroidisseurData, Building, u"Refroidisseur");
+}
+
+TOrvSimulationWarningPlace PlaceSimulationWarning(TOrvProjectKind Kind, int t, int c, bool Hidden,
+                                                  TOrvCalculationType Calculation)
+{
+    TOrvSimulationWarningPlace place;
+    const bool newConstruction = Kind == TOrvProjectKind::pkNewConstruction;
+    if (newConstruction && t == 4) {
+        place.Skip = true;
+        return place;
+    }
+    const bool first = t == 0 || t == 2 || t == 4 || t == 10;
+    place.BuildingItem = (first != newConstruction) ? 0 : 1;
+
+    if (t >= 0 && t <= 7)
+        place.SimBuilding = t / 2 + 1;
+    else if (t >= 10 && t <= 13)
+        place.SimBuilding = 1;
+    else if (t == 14)
+        place.SimBuilding = 6;
+    else if (t == 15)
+        place.SimBuilding = 5;
+    else if (t == 16)
+        place.SimBuilding = 8;
+    else if (t == 17)
+        place.SimBuilding = 7;
+    else
+        throw EOrvException(QStringLiteral("Building Inconnu"));
+
+    switch (Calculation) {
+    case TOrvCalculationType::ctDOE2:
+        place.SimCalcType = 1;
+        break;
+    case TOrvCalculationType::ctEPlus:
+        place.SimCalcType = 3;
+        break;
+    case TOrvCalculationType::ctDOE22:
+        place.SimCalcType = 2;
+        break;
+    default:
+        throw EOrvException(QStringLiteral("simCalctype Inconnu"));
+    }
+
+    if (Hidden || (t == 13 && c != 100060 && c < 300000))
+        place.Hide = true;
+    else
+        place.Hide = newConstruction && (t == 0 || t == 2 || t == 10);
+    return place;
 }

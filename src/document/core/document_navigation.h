@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/core/xml_node.h"
+#include "framework/base/sim_types.h"
+#include "framework/localization/static_declaration.h"
 
 #include <QStringView>
 
@@ -52,3 +54,21 @@ TXMLNode* FindCompanionCVCData(TXMLNode* CVCData, TXMLNode* Building = nullptr);
 TXMLNode* FindCompanionCVCDataOfCVC(TXMLNode* CVC, TXMLNode* Building = nullptr);
 TXMLNode* FindCompanionChaudiereData(TXMLNode* ChaudiereData, TXMLNode* Building = nullptr);
 TXMLNode* FindCompanionRefroidisseurData(TXMLNode* RefroidisseurData, TXMLNode* Building = nullptr);
+
+// Where a simulation message goes: the building item (0 reference, 1
+// proposed), the building and calculation numbers the warning records, and
+// whether it is hidden. Skip: a new construction ignores building type 4.
+struct TOrvSimulationWarningPlace
+{
+    bool Skip = false;
+    int BuildingItem = 0;
+    int SimBuilding = 0;
+    int SimCalcType = 0;
+    bool Hide = false;
+};
+
+// For building type t (0..17) and message code c. Raises "Building Inconnu"
+// for another building type and "simCalctype Inconnu" without a DOE-2,
+// DOE-2.2 or EnergyPlus calculation.
+TOrvSimulationWarningPlace PlaceSimulationWarning(TOrvProjectKind Kind, int t, int c, bool Hidden,
+                                                  TOrvCalculationType Calculation);

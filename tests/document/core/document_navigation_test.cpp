@@ -1,5 +1,7 @@
 #include "document/core/document_navigation.h"
 
+#include "framework/base/orv_exception.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,61 @@ TEST(IsEmptyElementTest, OnlyAnEmptyTagIsEmpty)
     EXPECT_FALSE(IsEmptyElement(children[2]));
     EXPECT_FALSE(IsEmptyElement(children[3]));
     EXPECT_FALSE(IsEmptyElement(nullptr));
+}
+
+TEST(SimulationWarningTest, MessagesGoToTheirBuildingWithTheirNumbers)
+{
+    using enum TOrvProjectKind;
+    struct Case
+    {
+        TOrvProjectKind Kind;
+        int t;
+        int Code;
+        bool Hidden;
+        int Item;
+        int Building;
+        bool Hide;
+    };
+    const Case cases[] = {
+        {pkExistingBuilding, 0, 1, false, 0, 1, false},
+        {pkNewConstruction, 0, 1, false, 1, 1, true},
+        {pkExistingBuilding, 3, 1, false, 1, 2, false},
+        {pkNewConstruction, 3, 1, false, 0, 2, false},
+        {pkExistingBuilding, 4, 1, false, 0, 3, false},
+        {pkExistingBuilding, 7, 1, true, 1, 4, true},
+        {pkExistingBuilding, 13, 100060, false, 1, 1, false},
+        {pkExistingBuilding, 13, 100061, false, 1, 1, true},
+        {pkExistingBuilding, 13, 300000, false, 1, 1, false},
+        {pkNewConstruction, 14, 1, false, 0, 6, false},
+        {pkNewConstruction, 17, 1, false, 0, 7, false},
+    };
+    for (const Case& c : cases) {
+        const TOrvSimulationWarningPlace place =
+            PlaceSimulationWarning(c.Kind, c.t, c.Code, c.Hidden, TOrvCalculationType::ctDOE22);
+        EXPECT_FALSE(place.Skip) << c.t;
+        EXPECT_EQ(place.BuildingItem, c.Item) << c.t;
+        EXPECT_EQ(place.SimBuilding, c.Building) << c.t;
+        EXPECT_EQ(place.SimCalcType, 2) << c.t;
+        EXPECT_EQ(place.Hide, c.Hide) << c.t << " " << c.Code;
+    }
+    EXPECT_TRUE(
+        PlaceSimulationWarning(pkNewConstruction, 4, 1, false, TOrvCalculationType::ctUndefined).Skip);
+    for (int t : {8, 9, 18, -1}) {
+        try {
+            PlaceSimulationWarning(pkExistingBuilding, t, 1, false, TOrvCalculationType::ctDOE2);
+            ADD_FAILURE() << t;
+        } catch (const EOrvException& e) {
+            EXPECT_EQ(e.Message(), "Building Inconnu");
+        }
+    }
+    try {
+        PlaceSimulationWarning(pkExistingBuilding, 1, 1, false, TOrvCalculationType::ctUndefined);
+        ADD_FAILURE();
+    } catch (const EOrvException& e) {
+        EXPECT_EQ(e.Message(), "simCalctype Inconnu");
+    }
+    EXPECT_EQ(
+        PlaceSimulationWarning(pkExistingBuilding, 1, 1, false, TOrvCalculationType::ctEPlus).SimCalcType, 3);
 }
 
 }  // namespace
