@@ -10,6 +10,8 @@ set(ORV_TEST_STATE_LIBS orv_controller orv_document_core orv_modules orv_framewo
 function(orv_collect_sources out folder want_widgets)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS
         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    # A program's main file belongs to its executable, not to the library.
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
     if(want_widgets)
         list(FILTER files INCLUDE REGEX "/widgets/")
     else()

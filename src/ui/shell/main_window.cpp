@@ -1,0 +1,453 @@
+#include "ui/shell/main_window.h"
+
+#include "document/controller/nuv_application.h"
+#include "document/core/document_dialogs.h"
+#include "document/core/xml_document_io.h"
+#include "framework/app/kesto_os.h"
+#include "framework/app/velta_application.h"
+#include "framework/base/date_time.h"
+#include "framework/base/diagnostics.h"
+#include "framework/base/ini_file.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
+#include "models/modules/base/main_project.h"
+#include "ui/shell/shell_texts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// Designed client size of the window.
+constexpr int DesignWidth = 1055;
+constexpr int DesignHeight = 728;
+
+// The access code of the analysis mode for a computer: a checksum of its
+// name (at most 15 characters), as decimal digits.
+QString AnalysisAccessCode(const QString& ComputerName)
+{
+    quint32 sum = 7919;
+    const QString name = ComputerName.left(15).toUpper();
+    for (int i = 0; i < name.size(); ++i)
+        sum = sum * 31 + name.at(i).unicode() * quint32(i + 3);
+    return QString::number(sum % 100000000u);
+}
+
+bool AnalysisModeAllowed(const QString& ProgramFolder)
+{
+    const QString file = FindFileCaseInsensitive(ProgramFolder, QStringLiteral("Analyse.Xel"));
+    if (file.isEmpty())
+        return false;
+    const TIniFile ini(file);
+    return ini.ReadString(QStringLiteral("Config"), QStringLiteral("ValidCode"), QString()) ==
+           AnalysisAccessCode(TKestoOS::GetCurrentComputerName());
+}
+
+QWidget* AddTab(QTabWidget* Tabs, const QString& Name, const QString& Caption)
+{
+    auto* page = new QWidget(Tabs);
+    page->setObjectName(Name);
+    Tabs->addTab(page, Caption);
+    return page;
+}
+
+QString ProjectExtension()
+{
+    return gKestoApplication && dynamic_cast<TVeltaApplication*>(gKestoApplication)
+               ? VeltaApplication().FileExtensionProject()
+               : QStringLiteral(".orvipr");
+}
+
+}  // namespace
+
+void TOrvPathPanel::SetPath(const QString& Path)
+{
+    FPath = Path;
+    setToolTip(Path);
+    setText(ShownText());
+}
+
+QString TOrvPathPanel::ShownText() const
+{
+    const QFontMetrics metrics(font());
+    return ShortenPath(FPath, width() - 4,
+                       [&](const QString& text) { return metrics.horizontalAdvance(text); });
+}
+
+void TOrvPathPanel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    setText(ShownText());
+}
+
+TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent) : QMainWindow(Parent), FApp(App)
+{
+    setObjectName(QStringLiteral("frmVokPME"));
+    BuildWindow();
+}
+
+TfrmVokPME::~TfrmVokPME()
+{
+    if (FCreated) {
+        TOrvFormInfo info;
+        info.Name = objectName();
+        info.Left = x();
+        info.Top = y();
+        info.Width = width();
+        info.Height = height();
+        info.Sizeable = true;
+        FApp.Parameters().SaveFormInfo(info);
+        FApp.SetOnDataChange({});
+        if (FApp.PMEMainPrj == FMainPrj.get())
+            FApp.PMEMainPrj = nullptr;
+    }
+}
+
+void TfrmVokPME::BuildWindow()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    gbStart = new QGroupBox(QStringLiteral("Que désirez-vous faire ?"), central);
+    gbStart->setObjectName(QStringLiteral("gbStart"));
+    auto* startLayout = new QVBoxLayout(gbStart);
+    rbOpenProject =
+        new QRadioButton(QStringLiteral("Ouvrir un fichier de demande d'appui existant"), gbStart);
+    rbNewProject = new QRadioButton(QStringLiteral("Créer une nouvelle demande d'appui"), gbStart);
+    rbQuit = new QRadioButton(QStringLiteral("Quitter l'application"), gbStart);
+    rbOpenProject->setObjectName(QStringLiteral("rbOpenProject"));
+    rbNewProject->setObjectName(QStringLiteral("rbNewProject"));
+    rbQuit->setObjectName(QStringLiteral("rbQuit"));
+    btOkStart = new QPushButton(QStringLiteral("OK"), gbStart);
+    btOkStart->setObjectName(QStringLiteral("btOkStart"));
+    for (QRadioButton* radio : {rbOpenProject, rbNewProject, rbQuit}) {
+        startLayout->addWidget(radio);
+        radio->installEventFilter(this);
+    }
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(btOkStart);
+    startLayout->addLayout(okRow);
+    connect(btOkStart, &QPushButton::clicked, this, [this] { btOkStartClick(); });
+    auto* startRow = new QHBoxLayout;
+    startRow->addStretch();
+    startRow->addWidget(gbStart);
+    startRow->addStretch();
+    layout->addStretch();
+    layout->addLayout(startRow);
+    layout->addStretch();
+
+    pcMain = new QTabWidget(central);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    tsAdministration =
+        AddTab(pcMain, QStringLiteral("tsAdministration"), QStringLiteral("Identification du projet"));
+    pcAdmin = new QTabWidget(tsAdministration);
+    pcAdmin->setObjectName(QStringLiteral("pcAdmin"));
+    (new QVBoxLayout(tsAdministration))->addWidget(pcAdmin);
+    AddTab(pcAdmin, QStringLiteral("tsAdminProject"), QStringLiteral("Projet"));
+    AddTab(pcAdmin, QStringLiteral("tsAdminClient"), QStringLiteral("Client"));
+    AddTab(pcAdmin, QStringLiteral("tsAdminPresc"), QStringLiteral("Personne-ressource externe"));
+    tsTechnicalData = AddTab(pcMain, QStringLiteral("tsTechnicalData"), QStringLiteral("Données techniques"));
+    tsIncentive =
+        AddTab(pcMain, QStringLiteral("tsIncentive"), QStringLiteral("Estimation de l'appui financier"));
+    tsSubmitProject =
+        AddTab(pcMain, QStringLiteral("tsSubmitProject"), QStringLiteral("Préparation d'une soumission"));
+    tsDebug = AddTab(pcMain, QStringLiteral("tsDebug"), QStringLiteral("Debug"));
+    TabSheet1 = AddTab(pcMain, QStringLiteral("TabSheet1"), QStringLiteral("TEST"));
+    layout->addWidget(pcMain);
+    setCentralWidget(central);
+
+    sbProject = new QStatusBar(this);
+    sbProject->setObjectName(QStringLiteral("sbProject"));
+    sbProject->setSizeGripEnabled(false);
+    sbPanel0 = new QLabel(sbProject);
+    sbPanel1 = new QLabel(sbProject);
+    sbPanel1->setAlignment(Qt::AlignCenter);
+    sbPanel2 = new QLabel(sbProject);
+    sbPanel3 = new TOrvPathPanel(sbProject);
+    sbProject->addWidget(sbPanel0, 2);
+    sbProject->addWidget(sbPanel1, 1);
+    sbProject->addWidget(sbPanel2, 1);
+    sbProject->addWidget(sbPanel3, 4);
+    setStatusBar(sbProject);
+
+    auto* counters = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), this);
+    connect(counters, &QShortcut::activated, this, [this] { ShowNestingCounters(); });
+    auto* recovery = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12), this);
+    connect(recovery, &QShortcut::activated, this, [this] { SaveRecoveryCopy(); });
+
+    resize(DesignWidth, DesignHeight);
+}
+
+bool TfrmVokPME::FormCreate()
+{
+    FModeAnalyseAllowed = AnalysisModeAllowed(FApp.ApplicationPath());
+    setMinimumSize(size());
+
+    bool complete = false;
+    bool corrupt = false;
+    try {
+        complete = FApp.Initialize(&TXMLNodeFactoryOf<TXMLNode>, TOrvFlavour::flNuv, QString());
+    } catch (const EOrvException& error) {
+        // A template that cannot be read is as good as a corrupt one.
+        qCWarning(lcOrvUi) << "template documents unreadable:" << error.Message();
+        complete = true;
+        corrupt = true;
+    }
+    if (!complete) {
+        ShowMessageDlg(
+            QStringLiteral("Impossible d'initialiser le progiciel. Veuillez vérifier que votre installation "
+                           "est complète."),
+            TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+    const TXMLNode* version =
+        FApp.TemplateRoot() && !corrupt ? FApp.TemplateRoot()->FindChildNode(u"Version") : nullptr;
+    if (!version || version->Text().compare(u"2.1", Qt::CaseInsensitive) != 0) {
+        ShowMessageDlg(
+            QStringLiteral("Impossible d'initialiser le progiciel. Votre installation semble corrompue."),
+            TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+
+    FApp.SetOnDataChange([this](void* Sender) { AppDataChange(Sender); });
+    FApp.SetIsProjectLoading(true);
+    TKestoOptions* config = gKestoApplication ? gKestoApplication->ConfigOptions() : nullptr;
+    pcMain->setTabVisible(pcMain->indexOf(tsDebug),
+                          config && config->GetSwitchState(QStringLiteral("SHOW TAB DEBUG")));
+    pcMain->setTabVisible(pcMain->indexOf(tsIncentive), false);
+
+    m_bStartup = true;
+    ShowStartPanel(true);
+    UpdateCaption();
+    SetStatusText(false, QString());
+    pcMain->setCurrentIndex(0);
+    pcAdmin->setCurrentIndex(0);
+    FProjectModified = false;
+
+    TOrvFormInfo info;
+    info.Name = objectName();
+    info.Sizeable = true;
+    if (FApp.Parameters().LoadFormInfo(info) && info.DesignedPosition) {
+        move(info.Left, info.Top);
+        if (info.Width > 0 && info.Height > 0)
+            resize(info.Width, info.Height);
+    }
+
+    FMainPrj = std::make_unique<TOrvPmeMainProject>();
+    FApp.PMEMainPrj = FMainPrj.get();
+    try {
+        FMainPrj->InitLibFromProgramFolder(FApp.ApplicationPath(), QString());
+    } catch (const EOrvException& error) {
+        FApp.SetIsProjectLoading(false);
+        ShowMessageDlg(error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+
+    FApp.SetIsProjectLoading(false);
+    pcMain->setTabVisible(pcMain->indexOf(TabSheet1), false);
+    ApplyProjectCommands();
+    FCreated = true;
+    return true;
+}
+
+void TfrmVokPME::SetProjectSession(IOrvProjectSession* Session)
+{
+    FSession = Session;
+    ApplyProjectCommands();
+}
+
+void TfrmVokPME::ApplyProjectCommands()
+{
+    // Without the project commands the start panel only offers to quit.
+    rbOpenProject->setVisible(FSession != nullptr);
+    rbNewProject->setVisible(FSession != nullptr);
+    (FSession ? rbOpenProject : rbQuit)->setChecked(true);
+}
+
+void TfrmVokPME::ShowStartPanel(bool Show)
+{
+    gbStart->setVisible(Show);
+    pcMain->setVisible(!Show);
+}
+
+void TfrmVokPME::btOkStartClick()
+{
+    if (rbQuit->isChecked())
+        close();
+    else if (FSession && rbNewProject->isChecked())
+        FSession->NewProject();
+    else if (FSession && rbOpenProject->isChecked())
+        FSession->OpenProject();
+}
+
+bool TfrmVokPME::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonDblClick && qobject_cast<QRadioButton*>(Watched)) {
+        static_cast<QRadioButton*>(Watched)->setChecked(true);
+        btOkStartClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TfrmVokPME::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_bStartup && FCreated)
+        FormActivate();
+}
+
+void TfrmVokPME::FormActivate()
+{
+    if (!m_bStartup)
+        return;
+    m_bStartup = false;
+    const QString autoLoaded = FApp.ProjectAutoLoaded();
+    if (!autoLoaded.isEmpty()) {
+        if (!QFileInfo::exists(autoLoaded)) {
+            ShowMessageDlg(QStringLiteral("Le fichier \"") + autoLoaded + QStringLiteral("\" n'existe pas !"),
+                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        } else if (FSession) {
+            FSession->OpenFileByName(autoLoaded);
+        } else {
+            ShowMessageDlg(
+                QStringLiteral("Le fichier \"") + autoLoaded +
+                    QStringLiteral("\" ne peut pas être ouvert : cette version du programme n'ouvre pas "
+                                   "encore les fichiers de projet."),
+                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        }
+    } else if (FSession && !(QApplication::queryKeyboardModifiers() & Qt::ShiftModifier)) {
+        const QString last = FApp.Parameters().GetLastOpen();
+        if (!last.isEmpty() && QFileInfo::exists(last))
+            FSession->OpenFileByName(last);
+    }
+}
+
+void TfrmVokPME::SetStatusText(bool WithFileName, const QString& Text)
+{
+    if (HasProject()) {
+        sbPanel0->setText(Text);
+        sbPanel3->SetPath(WithFileName ? FSession->FileName() : QString());
+    } else {
+        sbPanel0->clear();
+        sbPanel1->clear();
+        sbPanel1->setStyleSheet(QString());
+        sbPanel3->SetPath(QString());
+    }
+    sbPanel2->clear();
+}
+
+void TfrmVokPME::SetSaved()
+{
+    FProjectModified = false;
+    SetStatusText(true, QString());
+}
+
+void TfrmVokPME::UpdateCaption()
+{
+    TDateTime date = 0;
+    QString version;
+    GetExeVersionAndDate(date, version);
+    const QString caption = MainWindowCaption(version, HasProject() ? FSession->ProjectTitle() : QString());
+    setWindowTitle(caption);
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(caption);
+}
+
+void TfrmVokPME::ShowCalculationRequired(bool Flag)
+{
+    if (Flag && HasProject() && FSession->SimEngine() == TOrvSimEngine::seNuv) {
+        sbPanel1->setText(QStringLiteral("Calcul requis"));
+        sbPanel1->setStyleSheet(QStringLiteral("background: red; color: white;"));
+    } else {
+        sbPanel1->clear();
+        sbPanel1->setStyleSheet(QString());
+    }
+}
+
+void TfrmVokPME::AppDataChange(void* Sender)
+{
+    if (!HasProject() || FApp.DisplayingData())
+        return;
+    FProjectModified = true;
+    if (Sender != FDeclarationBox && FOnValidationReset)
+        FOnValidationReset();
+    SetStatusText(!FSession->FileName().isEmpty(), QStringLiteral("Données modifiées"));
+}
+
+bool TfrmVokPME::ConfirmClose()
+{
+    if (!HasProject() || FSession->IsProjectValidated() || !FProjectModified)
+        return true;
+    const int answer = FApp.CalculateAndQuit()
+                           ? mrYes
+                           : ShowMessageDlg(QStringLiteral("Voulez-vous enregistrer vos modifications?"),
+                                            TMsgDlgType::mtWarning,
+                                            {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel});
+    if (answer == mrYes) {
+        if (FSession->SaveProject())
+            FProjectModified = false;
+        return !FProjectModified;
+    }
+    if (answer == mrNo) {
+        FProjectModified = false;
+        return true;
+    }
+    return false;
+}
+
+void TfrmVokPME::closeEvent(QCloseEvent* event)
+{
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    if (HasProject())
+        FSession->CloseFile();
+    event->accept();
+}
+
+void TfrmVokPME::ShowNestingCounters()
+{
+    const QString text =
+        QStringLiteral("DisplayingDataCount : %1\nProjectLoadingCount : %2\nUpdatingDataCount : %3\n"
+                       "ComponentUpdatingDataCount: %4\nUpdatingTerminalHVACCount : %5\n"
+                       "UpdatingTerminalHVACBPCount : %6")
+            .arg(FApp.DisplayingDataCount())
+            .arg(FApp.ProjectLoadingCount())
+            .arg(FApp.UpdatingDataCount())
+            .arg(FApp.ComponentUpdatingDataCount())
+            .arg(FApp.UpdatingTerminalHVACCount())
+            .arg(FApp.UpdatingTerminalHVACBPCount());
+    if (gKestoApplication)
+        gKestoApplication->ShowMessage(text);
+}
+
+void TfrmVokPME::SaveRecoveryCopy()
+{
+    TXMLDocument* document = HasProject() ? FSession->Document() : nullptr;
+    if (!document)
+        return;
+    const QString folder = WritableFolderOr(FApp.ApplicationPath(), QStandardPaths::AppDataLocation);
+    const QString file =
+        folder + RecoveryCopyName(QDateTimeToDateTime(QDateTime::currentDateTime()), ProjectExtension());
+    try {
+        SaveXMLDocumentToFile(file, *document);
+    } catch (const EOrvException& error) {
+        ShowMessageDlg(error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return;
+    }
+    ShowMessageDlg(QStringLiteral("Votre projet a été sauvegardé dans le fichier : \n\n") + file,
+                   TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ui/shell/project_session.h"
+
+#include <QLabel>
+#include <QMainWindow>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class TOrvNuvApplication;
+class TOrvPmeMainProject;
+
+// The status panel that draws a file path shortened to its width.
+class TOrvPathPanel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void SetPath(const QString& Path);
+    const QString& Path() const { return FPath; }
+    // The text drawn at the panel's current width.
+    QString ShownText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString FPath;
+};
+
+// The one main window: the start panel while no project is open, the page
+// control of an open project (hidden until the project commands exist), and
+// the four-panel status bar. The project itself and its commands come
+// through an IOrvProjectSession.
+class TfrmVokPME : public QMainWindow
+{
+public:
+    explicit TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent = nullptr);
+    ~TfrmVokPME() override;
+
+    // The creation checks and set-up. False, after telling the user, when the
+    // installation is incomplete or corrupt: the program then ends.
+    bool FormCreate();
+    // Not owned; nullptr: no project commands.
+    void SetProjectSession(IOrvProjectSession* Session);
+    IOrvProjectSession* ProjectSession() const { return FSession; }
+
+    // The start-up opening, once (the window's first activation).
+    void FormActivate();
+    bool Startup() const { return m_bStartup; }
+
+    void SetStatusText(bool WithFileName, const QString& Text);
+    void SetSaved();
+    void UpdateCaption();
+    void ShowCalculationRequired(bool Flag);
+    // Controller data change (Sender: the control or object that changed).
+    void AppDataChange(void* Sender);
+    // True when the window may close (the unsaved-changes question).
+    bool ConfirmClose();
+    bool ProjectModified() const { return FProjectModified; }
+    void SetProjectModified(bool Value) { FProjectModified = Value; }
+
+    // The two diagnostic shortcuts.
+    void ShowNestingCounters();
+    void SaveRecoveryCopy();
+
+    // For the validation tree: the declaration box's identity.
+    void SetDeclarationBox(const void* Box) { FDeclarationBox = Box; }
+    // Run when a data change resets the validation status.
+    void SetOnValidationReset(std::function<void()> Handler) { FOnValidationReset = std::move(Handler); }
+
+    QGroupBox* gbStart = nullptr;
+    QRadioButton* rbOpenProject = nullptr;
+    QRadioButton* rbNewProject = nullptr;
+    QRadioButton* rbQuit = nullptr;
+    QPushButton* btOkStart = nullptr;
+    QTabWidget* pcMain = nullptr;
+    QTabWidget* pcAdmin = nullptr;
+    QWidget* tsAdministration = nullptr;
+    QWidget* tsTechnicalData = nullptr;
+    QWidget* tsIncentive = nullptr;
+    QWidget* tsSubmitProject = nullptr;
+    QWidget* tsDebug = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QStatusBar* sbProject = nullptr;
+    QLabel* sbPanel0 = nullptr;
+    QLabel* sbPanel1 = nullptr;
+    QLabel* sbPanel2 = nullptr;
+    TOrvPathPanel* sbPanel3 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void BuildWindow();
+    void btOkStartClick();
+    void ShowStartPanel(bool Show);
+    void ApplyProjectCommands();
+    bool HasProject() const { return FSession && FSession->HasProject(); }
+
+    TOrvNuvApplication& FApp;
+    IOrvProjectSession* FSession = nullptr;
+    std::unique_ptr<TOrvPmeMainProject> FMainPrj;
+    bool m_bStartup = true;
+    bool FProjectModified = false;
+    bool FModeAnalyseAllowed = false;
+    bool FCreated = false;
+    const void* FDeclarationBox = nullptr;
+    std::function<void()> FOnValidationReset;
+};

@@ -1,0 +1,178 @@
+#include "ui/shell/startup.h"
+
+#include "document/controller/nuv_application.h"
+#include "document/core/document_dialogs.h"
+#include "framework/app/dialog_backend.h"
+#include "framework/app/kesto_debug_info.h"
+#include "framework/app/velta_application.h"
+#include "framework/app/widgets/frm_attendre.h"
+#include "framework/app/widgets/qt_desktop.h"
+#include "framework/app/widgets/task_dialog.h"
+#include "framework/base/diagnostics.h"
+#include "framework/base/kesto_file_utils.h"
+#include "framework/base/orv_exception.h"
+#include "framework/logging/log_routines.h"
+#include "framework/logging/widgets/adv_log_window_form.h"
+#include "models/modules/compressed_air/cmp_project.h"
+#include "models/modules/lighting/lighting_project.h"
+#include "ui/shell/data_module.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/splash.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+
+namespace
+{
+
+// The program's identification line in the debug output.
+constexpr char UnitIdentification[] = "orvipr main program " ORV_VERSION_TEXT;
+
+// Development aids of one run, from the environment: a screenshot of the
+// main window once shown (then the program closes), or an exit as soon as
+// the main window is shown and the event loop idle (start-up timing).
+void ScheduleDevelopmentExit(TfrmVokPME& Window)
+{
+    const QString screenshot = qEnvironmentVariable("ORVIPR_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(1500, &Window, [&Window, screenshot] {
+            QScreen* screen = Window.screen();
+            const QPixmap picture = screen ? screen->grabWindow(Window.winId()) : Window.grab();
+            if (!picture.save(screenshot, "PNG"))
+                qCWarning(lcOrvUi) << "screenshot not written:" << screenshot;
+            QCoreApplication::exit(0);
+        });
+    }
+    if (qEnvironmentVariableIsSet("ORVIPR_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &Window, [] { QCoreApplication::exit(0); });
+}
+
+void InstallFrenchQtTexts(QCoreApplication& Application)
+{
+    auto* translator = new QTranslator(&Application);
+    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        qCInfo(lcOrvUi) << "French texts of Qt's dialogs not found";
+}
+
+}  // namespace
+
+TOrvQApplication::TOrvQApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TOrvQApplication::notify(QObject* Receiver, QEvent* Event)
+{
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+    return false;
+}
+
+void TOrvQApplication::HandleException(std::exception_ptr Error)
+{
+    try {
+        std::rethrow_exception(Error);
+    } catch (const EOrvException& error) {
+        ShowMessageDlg(error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return;
+    } catch (const std::exception& error) {
+        qCCritical(lcOrvUi) << "unexpected error:" << error.what();
+    } catch (...) {
+        qCCritical(lcOrvUi) << "unexpected error of unknown kind";
+    }
+    if (FOnFatal)
+        FOnFatal();
+    QCoreApplication::exit(ExitUnexpectedError);
+}
+
+QString ShellProgramFolder()
+{
+    const QString folder = qEnvironmentVariable("ORVIPR_PROGRAM_FOLDER");
+    if (!folder.isEmpty())
+        return IncludeTrailingPathDelimiter(QFileInfo(folder).absoluteFilePath());
+    return ProgramFolder();
+}
+
+int RunOrvipr(int argc, char** argv)
+{
+    TOrvQApplication application(argc, argv);
+    const QString programFolder = ShellProgramFolder();
+    const QString programName = QFileInfo(GetModuleFullName()).completeBaseName();
+
+    // What exists before the program proper: the controller with its
+    // settings, and the module models known to the module library.
+    TOrvNuvEnvironment controllerEnvironment = TOrvNuvEnvironment::OfProcess();
+    controllerEnvironment.ProgramFolder = programFolder;
+    TOrvNuvApplication& controller = CreateNuvApplication(controllerEnvironment);
+    InstallLightingModel();
+    InstallCompressedAirModel();
+
+    KestoDebugInfo().LogUnitUsed(QString::fromLatin1(UnitIdentification));
+
+    TKestoApplicationEnvironment environment = TKestoApplicationEnvironment::OfProcess();
+    environment.ModuleFileName = programFolder + programName;
+    if (!CreateKestoApplication([&] { return std::make_unique<TVeltaApplication>(environment); })) {
+        qCCritical(lcOrvUi) << "the application object could not be made";
+        FreeNuvApplication();
+        return ExitInstallationError;
+    }
+    TVeltaApplication& velta = VeltaApplication();
+    velta.SetClient(TVeltaApplicationClient::vacDrom_Xel);
+    velta.SetApp(TVeltaApplicationApp::vaaXel_REFRIGERATION);
+    velta.SetAppVersion(21);
+    velta.ChangeLanguageID(TKestoLangue::klFR);
+
+    QDir::setCurrent(programFolder);
+
+    QApplication::setApplicationName(QStringLiteral("Sans titre"));
+    QApplication::setDesktopFileName(QStringLiteral("orvipr"));
+    QApplication::setWindowIcon(QIcon(OrviprPicture(64)));
+    InstallFrenchQtTexts(application);
+    TQtDialogBackend dialogs;
+    SetKestoDialogBackend(&dialogs);
+    TQtDesktop desktop;
+    SetKestoDesktop(&desktop);
+    velta.SetWaitWindow(std::make_unique<TfrmAttendre>());
+    InstallLogWindowForms();
+    SetDefaultLogComponent(&velta.LogWindow());
+
+    std::unique_ptr<TfrmSplash> splash;
+    if (!controller.Parameters().DisableSplash()) {
+        splash = std::make_unique<TfrmSplash>();
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    int status = ExitInstallationError;
+    {
+        TDM dataModule;
+        TfrmVokPME mainWindow(controller);
+        application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
+        if (mainWindow.FormCreate()) {
+            if (splash)
+                splash->hide();
+            mainWindow.show();
+            ScheduleDevelopmentExit(mainWindow);
+            status = QApplication::exec();
+        }
+        application.SetOnFatal({});
+    }
+    splash.reset();
+
+    SetDefaultLogComponent(nullptr);
+    FreeKestoApplication();
+    SetKestoDesktop(nullptr);
+    SetKestoDialogBackend(nullptr);
+    UninstallCompressedAirModel();
+    UninstallLightingModel();
+    FreeNuvApplication();
+    return status;
+}
