@@ -14,6 +14,8 @@ namespace detail
 
 inline constexpr qint64 WorkbookMaxFileBytes = 64LL * 1024 * 1024;
 inline constexpr qint64 WorkbookMaxPartBytes = 64LL * 1024 * 1024;
+// All the parts of one archive together, once inflated.
+inline constexpr qint64 WorkbookMaxTotalBytes = 256LL * 1024 * 1024;
 inline constexpr qsizetype WorkbookMaxCells = 2000000;
 inline constexpr qsizetype WorkbookMaxStrings = 2000000;
 inline constexpr int WorkbookMaxSheets = 4096;

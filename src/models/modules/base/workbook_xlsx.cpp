@@ -62,6 +62,9 @@ public:
         }
         if (read < 0)
             ThrowWorkbookError(FFileName, QStringLiteral("la partie « %1 » est endommagée.").arg(Path));
+        FTotalBytes += bytes.size();
+        if (FTotalBytes > WorkbookMaxTotalBytes)
+            ThrowWorkbookError(FFileName, QStringLiteral("il est trop volumineux une fois décompressé."));
         return bytes;
     }
 
@@ -76,6 +79,7 @@ public:
 private:
     QString FFileName;
     zip_t* FArchive = nullptr;
+    mutable qint64 FTotalBytes = 0;
 };
 
 QString Text(const pugi::xml_node& Node)
