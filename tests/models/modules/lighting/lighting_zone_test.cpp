@@ -60,6 +60,23 @@ TEST_F(LightingZoneModelTest, AnInteriorOneForOneZoneDerivedByHand)
     EXPECT_DOUBLE_EQ(diff.LampsIlluminationByArea(), -100);
 }
 
+// From 20 ft on, the luminaires cost "CostLumiHI" (200 $) and take
+// "CostInstallHI" hours (40 h at 50 $/h) instead of 100 $ and 20 h.
+TEST_F(LightingZoneModelTest, HighInstallationsCostTheirOwnPrices)
+{
+    TOrvEclProject& project = NewLightingProject();
+    const TOrvEclLuminaire& low = LightingInteriorZone(project, 20, 19.9)->LumiAfter();
+    EXPECT_DOUBLE_EQ(low.LuminairesCosts(), 1000);
+    EXPECT_DOUBLE_EQ(low.InstallationCosts(), 10000);
+    EXPECT_DOUBLE_EQ(low.LampsCosts(), 200);
+    const TOrvEclLuminaire& high = LightingInteriorZone(project, 20, 20)->LumiAfter();
+    EXPECT_DOUBLE_EQ(high.LuminairesCosts(), 2000);
+    EXPECT_DOUBLE_EQ(high.InstallationCosts(), 20000);
+    EXPECT_DOUBLE_EQ(high.TotalCosts(), 22200);
+    // The existing line costs nothing.
+    EXPECT_DOUBLE_EQ(high.Zone()->LumiBefore().TotalCosts(), 0);
+}
+
 TEST_F(LightingZoneModelTest, AZoneWithoutScenario)
 {
     TOrvEclProject& project = NewLightingProject();
