@@ -21,18 +21,19 @@ TOrvNumFmt Dec(int Decimals)
 }
 
 // The measure partner's state and the reasons it is not enabled.
-void ListMeasurePartner(TOrvvarList& sl, const TOrvrfgObject& measure)
+void ListMeasurePartner(TOrvvarList& sl, const TOrvrfgMesure& measure)
 {
     sl.addFmt(QStringLiteral("   IsEnabled"), measure.IsEnabled(), false);
     sl.addFmt(QStringLiteral("   IsActive"), measure.IsActive(), false);
     sl.addFmt(QStringLiteral("   IsDisponible"), measure.IsDisponible(), false);
     sl.addFmt(QStringLiteral("   IsActiveAndValid"), measure.IsActiveAndValid(), false);
-    if (measure.IsEnabled())
-        return;
-    const TOrvrfgMsgValidationList& reasons = measure.EnabledList();
-    sl.addFmt(QStringLiteral("   EnabledList.Count"), reasons.Count());
-    for (int i = 0; i < reasons.Count(); ++i)
-        sl.Add(QStringLiteral("   ") + reasons.Strings(i));
+    if (!measure.IsEnabled()) {
+        const TOrvrfgMsgValidationList& reasons = measure.EnabledList();
+        sl.addFmt(QStringLiteral("   EnabledList.Count"), reasons.Count());
+        for (int i = 0; i < reasons.Count(); ++i)
+            sl.Add(QStringLiteral("   ") + reasons.Strings(i));
+    }
+    measure.InputVar().Vlist(sl);
 }
 
 bool HasActive(const TOrvrfgObjects& list)
@@ -96,8 +97,8 @@ void TOrvrfgObject::Vlist(TOrvvarList& sl)
             sl.addFmt(QStringLiteral("+++ ") + partner.TagName() + QStringLiteral(" #") +
                           QString::number(n + 1),
                       partner.Name());
-            if (measures)
-                ListMeasurePartner(sl, partner);
+            if (const auto* measure = dynamic_cast<const TOrvrfgMesure*>(&partner))
+                ListMeasurePartner(sl, *measure);
         }
         if (node)
             sl.DecLevel();

@@ -57,6 +57,11 @@ public:
     double MinTemperature = 0;
     double GetResistance(int Index) const;
     void SetResistance(int Index, double Value);
+    // The inputs the measure's kind uses: with Mode 1 under fixed keys (the
+    // listing), with Mode 0 under the measure captions (the reports).
+    void Varlist(TOrvvarList& List, int Mode) const;
+    void Vlist(TOrvvarList& sl) override { Varlist(sl, 1); }
+    using TOrvObject::Vlist;
 
 private:
     TOrvrfgMesure* FMesure = nullptr;
@@ -125,6 +130,8 @@ public:
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
     void Execute() override {}
     void ErrList(TOrvrfgVarList& List) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
 
     virtual QString GetIdxOfNbTag() const { return QString(); }
 

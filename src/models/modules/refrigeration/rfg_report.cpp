@@ -179,8 +179,13 @@ void WriteMeasures(TReportSink& out, TOrvrfgVarList* text, const TOrvrfgObject& 
         if (!measure.IsActive())
             continue;
         out.Heading(5, 4, measure.LongNameTypeMes());
-        if (text)
+        if (text) {
             measure.InputVar().Vlist(*text);
+        } else {
+            TOrvvarList inputs(false, false);
+            measure.InputVar().Varlist(inputs, 0);
+            out.Lines(inputs);
+        }
     }
 }
 

@@ -102,3 +102,58 @@ TEST_F(RfgListing, TheProjectItemListsItsRefrigerantsCostsAndPeriods)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(RfgListing, MeasureInputsAreListedUnderFixedKeysAndReportedUnderCaptions)
+{
+    TOrvrfgProject& project = NewProject(false);  // insulation is offered outside version 3 only
+    TOrvrfgObject* zone = project.NewObject(rctZone);
+    struct Case
+    {
+        TOrvrfgTypeMesure Kind;
+        bool Metric;
+        QStringList Listing;
+        QStringList Report;
+    };
+    const Case cases[] = {
+        {TOrvrfgTypeMesure::rmReducGainInt, false, {"Puissance=12.5"}, {"M13=12,5"}},
+        {TOrvrfgTypeMesure::rmIsoThermEspRefr,
+         false,
+         {"Resistance.0 (R)=20.0", "Resistance.1 (R)=0.0"},
+         {"Resistance.0 (R)=20,0", "Resistance.1 (R)=0,0"}},
+        {TOrvrfgTypeMesure::rmIsoThermEspRefr,
+         true,
+         {"Resistance.0 (RSI)=3.5", "Resistance.1 (RSI)=0.0"},
+         {"Resistance.0 (RSI)=3,5", "Resistance.1 (RSI)=0,0"}},
+    };
+    for (const Case& c : cases) {
+        Main.SetUnitesSI(c.Metric);
+        TOrvrfgMesure* measure = zone->GetMesure(c.Kind, 0);
+        ASSERT_NE(measure, nullptr);
+        measure->InputVar().Puissance = 12.5;
+        measure->InputVar().SetResistance(0, 20);
+        TOrvvarList listing;
+        measure->InputVar().Vlist(listing);
+        EXPECT_EQ(listing.Lines(), c.Listing);
+        TOrvvarList report(false, false);
+        measure->InputVar().Varlist(report, 0);
+        EXPECT_EQ(report.Lines(), c.Report);
+    }
+    Main.SetUnitesSI(false);
+}
+
+TEST_F(RfgListing, AMeasureListsItsPlaceAndOwner)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgObject* zone = project.NewObject(rctZone);
+    TOrvrfgMesure* measure = zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0);
+    const QStringList lines = Listing(*measure);
+    for (const QString& line :
+         {QStringLiteral("IDmes=20"), QStringLiteral("OwnerObject.Name=") + zone->Name(),
+          QStringLiteral("DescIdx=") + measure->DescIdx(), QStringLiteral("IsAuto=Non")})
+        EXPECT_TRUE(lines.contains(line)) << qPrintable(line) << "\n" << qPrintable(lines.join(u'\n'));
+}
+
+}  // namespace

@@ -126,6 +126,7 @@ TEST_F(RfgReport, LinkedPartnersAndActiveMeasuresAreListedUnderTheirObject)
     TOrvrfgMesure* measure = zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0);
     ASSERT_NE(measure, nullptr);
     measure->SetChecked(true);
+    measure->InputVar().Puissance = 12.5;
 
     const QStringList text = Text(project);
     const qsizetype links = text.indexOf(QStringLiteral("<#3=P16 Évaporateurs"));
@@ -133,12 +134,15 @@ TEST_F(RfgReport, LinkedPartnersAndActiveMeasuresAreListedUnderTheirObject)
     EXPECT_EQ(text.at(links + 1), QStringLiteral("P4 n° 1=") + evaporator->Name());
     // The evaporator reaches its zone through a secondary list, which is not written.
     EXPECT_FALSE(text.contains(QStringLiteral("<#3=P16 Zones/Procédés")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<#5=") + measure->LongNameTypeMes()));
+    const qsizetype entry = text.indexOf(QStringLiteral("<#5=") + measure->LongNameTypeMes());
+    ASSERT_GE(entry, 0);
+    EXPECT_EQ(text.value(entry + 1), "Puissance=12.5");  // its inputs under their fixed keys
 
     const QString html = Html(project);
     EXPECT_TRUE(html.contains(QStringLiteral(" : Zone &lt;A&gt;</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<tr><td class=\"s024\" colspan=\"2\">") +
                               TOrvHtmlText(measure->LongNameTypeMes()).Html()));
+    EXPECT_TRUE(html.contains(QStringLiteral(">M13</td>\n<td class=\"s007\" colspan=\"1\">12,5</td>")));
     EXPECT_FALSE(html.contains(QStringLiteral("<A>")));
 }
 
