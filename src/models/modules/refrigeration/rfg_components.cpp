@@ -22,29 +22,12 @@ TOrvrfgZone::TOrvrfgZone(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nul
         Link(Project()->Info(), true);
 }
 
-TOrvrfgEvaporateur::TOrvrfgEvaporateur(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
-{
-    FNumberOf = 0;
-    AddLinkObject(rctCompresseur, rltFree, false, LinkObjects(), this);
-    AddLinkObject(rctZone, rltUnique, false, LinkObjects(), this);
-    AddLinkObject(rctMesure, rltMesure, true, LinkObjects(), this);
-    CreateMesures();
-}
-
 TOrvrfgCompresseur::TOrvrfgCompresseur(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
 {
     AddLinkObject(rctCondenseur, rltCommun, true, LinkObjects(), this);
     AddLinkObject(rctEvaporateur, rltFree, true, LinkObjects(), this);
     AddLinkObject(rctMesure, rltMesure, true, LinkObjects(), this);
     SetSecLinks(rctEvaporateur, rctZone);
-    CreateMesures();
-}
-
-TOrvrfgCondenseur::TOrvrfgCondenseur(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
-{
-    FNumberOf = 0;
-    AddLinkObject(rctCompresseur, rltFree, false, LinkObjects(), this);
-    AddLinkObject(rctMesure, rltMesure, true, LinkObjects(), this);
     CreateMesures();
 }
 

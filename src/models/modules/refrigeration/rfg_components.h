@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/modules/refrigeration/rfg_cond_evap.h"
 #include "models/modules/refrigeration/rfg_object.h"
 
 // The equipment of a refrigeration project: each class sets up its link
@@ -13,12 +14,6 @@ public:
     explicit TOrvrfgZone(TOrvrfgObjects* cObjects);
     // A zone is never linked by default: the evaporators look for zones.
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
-};
-
-class TOrvrfgEvaporateur : public TOrvrfgObject
-{
-public:
-    explicit TOrvrfgEvaporateur(TOrvrfgObjects* cObjects);
 };
 
 // A compressor: condensers shared by every compressor of a group, the
@@ -36,12 +31,6 @@ public:
 
 private:
     TStringList FAttributions;
-};
-
-class TOrvrfgCondenseur : public TOrvrfgObject
-{
-public:
-    explicit TOrvrfgCondenseur(TOrvrfgObjects* cObjects);
 };
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "rfg_test_support.h"
 
 #include "models/modules/base/memory_services.h"
+#include "models/modules/refrigeration/rfg_cond_evap.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(RfgLinks, AnEvaporatorServesOneZone)
     ASSERT_EQ(lines.Count(), 1);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0], 2);
-    EXPECT_EQ(lines[0], "E1; Déjà relié: avec Chambre A");
+    EXPECT_EQ(lines[0], "E1: 0,0 kW; Déjà relié: avec Chambre A");
     first->GetListeLinks(0, states);
     EXPECT_EQ(states[0], 1);
 }
@@ -134,8 +135,12 @@ TEST_F(RfgLinks, CommonChecks)
     QList<int> numbers;
     for (int i = 0; i < evaporator->ErrorsList().Count(); ++i)
         numbers.append(evaporator->ErrorsList().Numbers(i));
-    // No compressor, no zone, no manufacturer, no model, no unit.
-    EXPECT_EQ(numbers, (QList<int>{19001, 19001, 19005, 19004, 19002}));
+    // No compressor, no zone, no manufacturer, no model, no unit; then the
+    // evaporator's own: no fan, no fan power.
+    EXPECT_EQ(numbers, (QList<int>{19001, 19001, 19005, 19004, 19002, 18000, 18001}));
+    auto* fans = static_cast<TOrvrfgCondEvap*>(evaporator);
+    fans->SetNbOfVentilators(2);
+    fans->SetVentilatorPower(1);
     evaporator->SetNumberOf(2);
     evaporator->SetManufacturier("M");
     evaporator->SetNoModele("X");
