@@ -73,3 +73,33 @@ TOrvrfgCondenseurs::TOrvrfgCondenseurs(TOrvrfgObjectsList* cComponents)
 {
     SetDrawOrder(4);
 }
+
+TOrvrfgCondenseur* TOrvrfgCondenseurs::Condenseur(int Index) const
+{
+    // Every object of this list was made as a condenser by AddObject.
+    return static_cast<TOrvrfgCondenseur*>(GetItem(Index));
+}
+
+double TOrvrfgCondenseurs::PumpKW() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Condenseur(i)->PumpKW();
+    return total;
+}
+
+double TOrvrfgCondenseurs::VentilatorKW() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Condenseur(i)->VentilatorKW();
+    return total;
+}
+
+double TOrvrfgCondenseurs::TotalCapacity() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Condenseur(i)->TotalCapacity();
+    return total;
+}

@@ -74,4 +74,10 @@ class TOrvrfgCondenseurs : public TOrvrfgObjectsOf<TOrvrfgCondenseur>
 {
 public:
     explicit TOrvrfgCondenseurs(TOrvrfgObjectsList* cComponents);
+
+    TOrvrfgCondenseur* Condenseur(int Index) const;
+    // Sums over every condenser.
+    double PumpKW() const;
+    double VentilatorKW() const;
+    double TotalCapacity() const;
 };

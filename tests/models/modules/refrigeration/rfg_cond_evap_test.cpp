@@ -140,3 +140,23 @@ TEST_F(RfgCondEvap, HoursAndTexts)
     EXPECT_EQ(condenser.InfoName(), "K1: 35,2 kW");
     Main.SetUnitesSI(false);
 }
+
+TEST_F(RfgCondEvap, ListTotals)
+{
+    TOrvrfgCondenseur& first = NewCondenser(false);
+    TOrvrfgProject& project = *first.Project();
+    auto& second = static_cast<TOrvrfgCondenseur&>(*project.NewObject(rctCondenseur));
+    for (TOrvrfgCondenseur* condenser : {&first, &second}) {
+        condenser->SetNumberOf(2);
+        condenser->SetCapacity(1000);
+        condenser->SetVentilatorPower(1.5);
+        condenser->SetVentilatorEfficiency(90);
+        condenser->SetNbOfPumps(1);
+        condenser->SetPumpPower(2);
+        condenser->SetPumpEfficiency(80);
+    }
+    second.SetCondenserType(TOrvCondenserType::rctAirCooled);
+    EXPECT_DOUBLE_EQ(project.Condenseurs().TotalCapacity(), 4000);
+    EXPECT_NEAR(project.Condenseurs().VentilatorKW(), 2 * GetMotorKW(2, 0.9, 1.5), 1e-12);
+    EXPECT_NEAR(project.Condenseurs().PumpKW(), GetMotorKW(1, 0.8, 2), 1e-12);
+}
