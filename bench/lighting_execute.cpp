@@ -1,7 +1,7 @@
 // A lighting project of 200 zones (10 new luminaires each, 2,000 in all,
 // every optimization measure in use) on a reference database of 300
-// luminaires and 1,000 scenarios: a full recalculation (Execute) and the
-// round trip of its stored text. An edit recalculates the whole project, so
+// luminaires and 1,000 scenarios: a full recalculation (Execute), the
+// round trip of its stored text and its HTML report. An edit recalculates the whole project, so
 // Execute has to stay well under 100 ms.
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/pme_library.h"
@@ -83,6 +83,15 @@ QString DatabaseText()
     return xml + QStringLiteral("</CodesHalvek></Xel-Eclairage>");
 }
 
+// Every row of the report template, shown in every mode.
+QString ReportRows()
+{
+    QString rows;
+    for (int k = 0; k <= 102; ++k)
+        rows += QStringLiteral("R%1=11\n").arg(k);
+    return rows;
+}
+
 QString LibraryText()
 {
     QString strings;
@@ -92,7 +101,8 @@ QString LibraryText()
                           "AFKWH=0.10\nAFRAT=50|50\nAFMIN=1000\nAFMAX=100000\nKWHMIN=10000\n"
                           "{==ECL.varlib==}\n[==V.PROJ==]\n"
                           "THINST=50\nkWHMIN=20000\nAFRAT=40|20\nAFMIN=500\nAFKWH=0.2\n[==S.STRG==]\n") +
-           strings + QStringLiteral("[==DB.XML==]\n") + DatabaseText();
+           strings + QStringLiteral("[==RAP.N==]\n") + ReportRows() + QStringLiteral("[==DB.XML==]\n") +
+           DatabaseText();
 }
 
 // The lighting model with the generated library, and a main project.
@@ -176,6 +186,17 @@ void BM_LightingTextRoundTrip(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LightingTextRoundTrip)->Unit(benchmark::kMillisecond);
+
+void BM_LightingHtmlReport(benchmark::State& state)
+{
+    TSetup setup;
+    TOrvEclProject& project = MakeProject(setup.Main);
+    for (auto _ : state) {
+        const TStringList report = project.GetHtmlReport();
+        benchmark::DoNotOptimize(report.Count());
+    }
+}
+BENCHMARK(BM_LightingHtmlReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,8 +28,10 @@ void TOrvEclLibrary::ReadPart(TOrvCustomInputFile* Part, QStringList& Errors)
 {
     ClearPart();
     ReadValues(Part, Errors);
-    if (Part)
+    if (Part) {
         FStrings = Part->GetLines(QStringLiteral("S.STRG")).Lines();
+        FReportRows = Part->GetLines(QStringLiteral("RAP.N")).Lines();
+    }
     ReadDatabase(Part, Errors);
 }
 
@@ -79,6 +81,7 @@ void TOrvEclLibrary::ClearPart()
 {
     FValues = TOrveclLibraryValues{};
     FStrings.clear();
+    FReportRows.clear();
     FDatabase.reset();
     FDatabaseError.clear();
 }

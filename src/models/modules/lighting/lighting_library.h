@@ -33,6 +33,8 @@ public:
     // Lighting string n (from 0); empty when the section has no line n.
     QString LibString(int n) const;
     const QStringList& Strings() const { return FStrings; }
+    // The lines Name=Code of the report's row template ("RAP.N").
+    const QStringList& ReportRows() const { return FReportRows; }
 
     // The database of the last load; none before loading or when its text
     // could not be read.
@@ -50,6 +52,7 @@ private:
 
     TOrveclLibraryValues FValues;
     QStringList FStrings;
+    QStringList FReportRows;
     IXMLXelEclairageType FDatabase;
     QString FDatabaseError;
 };

@@ -124,6 +124,10 @@ public:
     void SetValues(const TStringList& sl) override;
     void Vlist(TOrvvarList& sl) override;
     using TOrvPmeCustomProject::Vlist;
+    // The zones side by side, eight to a table, the rows and their labels
+    // from the library's row template; the last table adds a total column
+    // when there are two zones or more.
+    TStringList GetHtmlReport() override;
 
     // Reports kWh and reference of a zone under the code Node, or without
     // one under the database code of (BeforeID, -1); below 1 kWh nothing.
