@@ -6,6 +6,7 @@
 #include "models/modules/base/memory_services.h"
 #include "models/modules/base/model_classes.h"
 #include "models/modules/compressed_air/cmp_project.h"
+#include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                         RfgModelClasses());
     static const TOrvPmeModelClassesScope compressedAir(TOrvPmeProjectType::pptCompression,
                                                         CmpModelClasses());
+    static const bool lighting = (InstallLightingModel(), true);
+    (void)lighting;
     const QString text = fuzz::Text(data, size);
     fuzz::Refusable([&] {
         TOrvPmeMainProject main;

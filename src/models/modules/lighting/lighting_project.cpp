@@ -460,13 +460,29 @@ void TOrvEclProject::SetValues(const TStringList& sl)
     TOrvPmeCustomProject::SetValues(sl);
     FLoadWarnings.clear();
     TOrvMemIniFile& values = Values();
-    const int zones = values.ReadInteger(TagIni(), QStringLiteral("NBZ"), 0);
+    // Counts are only claims of the text: no more zones than it has
+    // sections (each zone has its own), no more material lines than keys of
+    // "BofM"; a larger count is a load warning, not millions of objects.
+    const auto bounded = [&](const char* key, int held, const QString& what) {
+        const int stored = values.ReadInteger(TagIni(), QString::fromLatin1(key), 0);
+        if (stored <= held)
+            return stored;
+        FLoadWarnings.append(
+            QStringLiteral("Le texte annonce %1 %2 mais n'en contient que %3 : seuls ceux-ci "
+                           "sont lus.")
+                .arg(stored)
+                .arg(what)
+                .arg(held));
+        return held;
+    };
+    const int zones = bounded("NBZ", static_cast<int>(values.ReadSections().size()), QStringLiteral("zones"));
     for (int i = 0; i < zones; ++i) {
         TOrvEclZone* zone = NewZone();
         for (const QString& name : values.ReadSection(zone->Tag()))
             zone->SLvar().Add(name + u'=' + detail::ReadModuleText(values, zone->Tag(), name));
     }
-    const int lines = values.ReadInteger(TagIni(), QStringLiteral("NBM"), 0);
+    const int lines = bounded("NBM", static_cast<int>(values.ReadSection(QStringLiteral("BofM")).size()),
+                              QStringLiteral("lignes de matériel"));
     for (int i = 0; i < lines; ++i)
         NewMaterial(values.ReadString(QStringLiteral("BofM"), QStringLiteral("BofM") + QString::number(i), QString()));
     LoadVar();
