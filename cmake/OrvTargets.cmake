@@ -12,7 +12,10 @@ function(orv_collect_sources out folder want_widgets)
         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     # A program's main file belongs to its executable, not to the library.
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
-    if(want_widgets)
+    # Everything of the user interface is widget code, in or out of a
+    # "widgets" folder.
+    if(folder MATCHES "(^|/)ui(/|$)")
+    elseif(want_widgets)
         list(FILTER files INCLUDE REGEX "/widgets/")
     else()
         list(FILTER files EXCLUDE REGEX "/widgets/")

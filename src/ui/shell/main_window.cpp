@@ -3,6 +3,7 @@
 #include "document/controller/nuv_application.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/xml_document_io.h"
+#include "framework/app/kesto_dlg.h"
 #include "framework/app/kesto_os.h"
 #include "framework/app/velta_application.h"
 #include "framework/base/date_time.h"
@@ -23,6 +24,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -308,6 +310,18 @@ void TfrmVokPME::changeEvent(QEvent* event)
         FormActivate();
 }
 
+void TfrmVokPME::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager (a virtual display) the window may never be
+    // activated: the start-up opening then runs once the window is shown.
+    if (m_bStartup && FCreated)
+        QTimer::singleShot(0, this, [this] {
+            if (m_bStartup && isVisible())
+                FormActivate();
+        });
+}
+
 void TfrmVokPME::FormActivate()
 {
     if (!m_bStartup)
@@ -430,8 +444,7 @@ void TfrmVokPME::ShowNestingCounters()
             .arg(FApp.ComponentUpdatingDataCount())
             .arg(FApp.UpdatingTerminalHVACCount())
             .arg(FApp.UpdatingTerminalHVACBPCount());
-    if (gKestoApplication)
-        gKestoApplication->ShowMessage(text);
+    TKestoDlg(TKestoLangue::klFR).ShowMessage(text);
 }
 
 void TfrmVokPME::SaveRecoveryCopy()

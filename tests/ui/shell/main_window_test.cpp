@@ -1,0 +1,355 @@
+#include "ui/shell/main_window.h"
+
+#include "document/controller/nuv_application.h"
+#include "document/core/control_parameters.h"
+#include "document/core/project_file_codec.h"
+#include "document/core/xml_document_io.h"
+#include "framework/app/scripted_dialog_backend.h"
+#include "support/process_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString Incomplete = QStringLiteral(
+    "Impossible d'initialiser le progiciel. Veuillez vérifier que votre installation est complète.");
+const QString Corrupt =
+    QStringLiteral("Impossible d'initialiser le progiciel. Votre installation semble corrompue.");
+
+class FakeEdition : public IOrvProjectFileEdition
+{
+public:
+    TVeltaApplicationClient Client() const override { return TVeltaApplicationClient::vacDrom_Xel; }
+    QString EncryptionKey() const override { return QStringLiteral("00112233445566778899AABBCCDDEEFF"); }
+    bool IsClientSupported(TVeltaApplicationClient) const override { return false; }
+    QString GetEncryptionKey(TVeltaApplicationClient) const override { return {}; }
+};
+
+// An open project and its commands, recording what the window asks.
+class FakeSession : public IOrvProjectSession
+{
+public:
+    bool HasProject() const override { return Open; }
+    QString ProjectTitle() const override { return QStringLiteral("ZQ1234567"); }
+    QString FileName() const override { return File; }
+    TXMLDocument* Document() override { return Open ? &Doc : nullptr; }
+    bool IsProjectValidated() const override { return Validated; }
+    TOrvSimEngine SimEngine() const override { return TOrvSimEngine::seNuv; }
+    void NewProject() override { Calls << QStringLiteral("new"); }
+    void OpenProject() override { Calls << QStringLiteral("open"); }
+    void OpenFileByName(const QString& Name) override { Calls << QStringLiteral("open ") + Name; }
+    bool SaveProject() override
+    {
+        Calls << QStringLiteral("save");
+        return SaveSucceeds;
+    }
+    void CloseFile() override { Calls << QStringLiteral("close"); }
+
+    bool Open = true;
+    bool Validated = false;
+    bool SaveSucceeds = true;
+    QString File = QStringLiteral("/projets/Etude.orvipr");
+    TXMLDocument Doc;
+    QStringList Calls;
+};
+
+class MainWindowTest : public testing::Test
+{
+public:
+    MainWindowTest() { SetKestoDialogBackend(&dialogs); }
+    ~MainWindowTest() override { SetKestoDialogBackend(nullptr); }
+
+    QString Folder() const { return folder.path() + u'/'; }
+    void Write(const QString& Name, const QByteArray& Text) const
+    {
+        QFile file(Folder() + Name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Text);
+    }
+    // The two template documents of an installation, the template at `Version`.
+    void Install(const QByteArray& Version = "2.1") const
+    {
+        Write("Vocation.xml", "<?xml version=\"1.0\"?><Root><Version>" + Version + "</Version></Root>");
+        Write("Hints.xml", "<?xml version=\"1.0\"?><Root><Hints/></Root>");
+    }
+    std::unique_ptr<TOrvNuvApplication> Make(const QStringList& Arguments = {}) const
+    {
+        return std::make_unique<TOrvNuvApplication>(TOrvNuvEnvironment{Folder(), Arguments, "orvipr.INI"});
+    }
+    // The texts of the dialog shown `Index`-th.
+    QString Shown(size_t Index) const
+    {
+        if (Index >= dialogs.Shown().size())
+            return QStringLiteral("<no dialog>");
+        const TKestoTaskDialog& dialog = dialogs.Shown()[Index];
+        return dialog.Content.isEmpty() ? dialog.Instruction : dialog.Instruction + u'|' + dialog.Content;
+    }
+
+    QTemporaryDir folder;
+    TScriptedDialogBackend dialogs;
+};
+
+TEST_F(MainWindowTest, CreationChecksTheInstallation)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(const MainWindowTest&)> Prepare;
+        bool Created;
+        QString Message;
+    };
+    const Case cases[] = {
+        {"nothing installed", [](const MainWindowTest&) {}, false, Incomplete},
+        {"no hints",
+         [](const MainWindowTest& t) {
+             t.Write("Vocation.xml", "<?xml version=\"1.0\"?><Root><Version>2.1</Version></Root>");
+         },
+         false, Incomplete},
+        {"template 2.0", [](const MainWindowTest& t) { t.Install("2.0"); }, false, Corrupt},
+        {"template without version",
+         [](const MainWindowTest& t) {
+             t.Install();
+             t.Write("Vocation.xml", "<?xml version=\"1.0\"?><Root/>");
+         },
+         false, Corrupt},
+        {"template unreadable",
+         [](const MainWindowTest& t) {
+             t.Install();
+             t.Write("vocation.XML", "<Root><Version>2.1</Version>");
+             QFile::remove(t.Folder() + "Vocation.xml");
+         },
+         false, Corrupt},
+        {"template 2.1", [](const MainWindowTest& t) { t.Install(); }, true, QString()},
+    };
+    for (const Case& c : cases) {
+        for (const QString& name : QDir(Folder()).entryList(QDir::Files))
+            QFile::remove(Folder() + name);
+        c.Prepare(*this);
+        auto app = Make();
+        const size_t before = dialogs.Shown().size();
+        {
+            TfrmVokPME window(*app);
+            test_support::TResetAtExit library{"module library"};
+            EXPECT_EQ(window.FormCreate(), c.Created) << c.Name;
+        }
+        if (c.Message.isEmpty())
+            EXPECT_EQ(dialogs.Shown().size(), before) << c.Name << ": " << Shown(before).toStdString();
+        else
+            EXPECT_EQ(Shown(before), c.Message) << c.Name;
+    }
+}
+
+class CreatedWindowTest : public MainWindowTest
+{
+protected:
+    void Create(const QStringList& Arguments = {})
+    {
+        Install();
+        app = Make(Arguments);
+        window = std::make_unique<TfrmVokPME>(*app);
+        ASSERT_TRUE(window->FormCreate());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+    }
+
+    std::unique_ptr<TOrvNuvApplication> app;
+    std::unique_ptr<TfrmVokPME> window;
+    test_support::TResetAtExit library{"module library"};
+};
+
+TEST_F(CreatedWindowTest, StartsOnTheStartPanelWithoutProjectCommands)
+{
+    Create();
+    EXPECT_TRUE(window->gbStart->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->pcMain->isVisibleTo(window.get()));
+    EXPECT_EQ(window->windowTitle(), "Sans titre");
+    EXPECT_FALSE(window->ProjectModified());
+    EXPECT_TRUE(window->Startup());
+    EXPECT_EQ(window->minimumSize(), window->size());
+    // Nothing that would do nothing: only quitting is offered.
+    EXPECT_FALSE(window->rbOpenProject->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->rbNewProject->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->rbQuit->isChecked());
+    EXPECT_FALSE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->tsDebug)));
+    EXPECT_FALSE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->tsIncentive)));
+    EXPECT_FALSE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->TabSheet1)));
+    EXPECT_EQ(app->PMEMainPrj != nullptr, true);
+
+    FakeSession session;
+    session.Open = false;
+    window->SetProjectSession(&session);
+    EXPECT_TRUE(window->rbOpenProject->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->rbOpenProject->isChecked());
+    window->btOkStart->click();
+    window->rbNewProject->setChecked(true);
+    window->btOkStart->click();
+    EXPECT_EQ(session.Calls, QStringList({"open", "new"}));
+    window->SetProjectSession(nullptr);
+}
+
+TEST_F(CreatedWindowTest, AMissingCommandLineFileIsReportedAndTheStartPanelStays)
+{
+    Create({"/nonexistent/Etude.orvipr"});
+    FakeSession session;
+    session.Open = false;
+    window->SetProjectSession(&session);
+    window->FormActivate();
+    EXPECT_EQ(Shown(0), "Le fichier \"/nonexistent/Etude.orvipr\" n'existe pas !");
+    EXPECT_TRUE(session.Calls.isEmpty());
+    EXPECT_TRUE(window->gbStart->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->Startup());
+    // Only the first activation opens anything.
+    window->FormActivate();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+TEST_F(CreatedWindowTest, AnExistingCommandLineFileIsOpenedByName)
+{
+    const QString file = Folder() + "Etude.orvipr";
+    Write("Etude.orvipr", "<Root/>");
+    Create({file});
+    FakeSession session;
+    session.Open = false;
+    window->SetProjectSession(&session);
+    window->FormActivate();
+    EXPECT_EQ(session.Calls, QStringList({"open " + file}));
+    EXPECT_TRUE(dialogs.Shown().empty()) << Shown(0).toStdString();
+}
+
+TEST_F(CreatedWindowTest, CtrlShiftF2ListsTheNestingCounters)
+{
+    Create();
+    app->SetIsUpdatingData(true);
+    app->SetIsUpdatingData(true);
+    app->SetIsUpdatingTerminalHVACBP(true);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->rbQuit->setFocus();
+    QTest::keyClick(window->rbQuit, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(0), "DisplayingDataCount : 0\nProjectLoadingCount : 0\nUpdatingDataCount : 2\n"
+                        "ComponentUpdatingDataCount: 0\nUpdatingTerminalHVACCount : 0\n"
+                        "UpdatingTerminalHVACBPCount : 1");
+    // Ctrl alone is another key.
+    QTest::keyClick(window->rbQuit, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+TEST_F(CreatedWindowTest, CtrlShiftF12WritesAnEncipheredRecoveryCopyBesideTheProgram)
+{
+    FakeEdition edition;
+    SetProjectFileEdition(&edition);
+    Create();
+    FakeSession session;
+    session.Doc.LoadFromBytes("<?xml version=\"1.0\"?><Root><Titre>Étude</Titre></Root>");
+    window->SaveRecoveryCopy();  // no project: nothing to write
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    window->SetProjectSession(&session);
+    window->SaveRecoveryCopy();
+    const QStringList copies = QDir(Folder()).entryList({"Recup_*.orvipr"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^Recup_\\d{8}_\\d{6}\\.orvipr$").match(copies[0]).hasMatch())
+        << copies[0].toStdString();
+    const QString path = Folder() + copies[0];
+    EXPECT_EQ(Shown(0), "Votre projet a été sauvegardé dans le fichier : \n\n" + path);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(IsPlainProjectText(written.readAll()));
+    EXPECT_EQ(LoadXMLDocumentFromFile(path)->DocumentElement()->FindChildNode(u"Titre")->Text(), "Étude");
+    window->SetProjectSession(nullptr);
+    SetProjectFileEdition(nullptr);
+}
+
+TEST_F(CreatedWindowTest, ADataChangeMarksTheProjectModifiedOutsideDisplayAndDeclaration)
+{
+    Create();
+    int resets = 0;
+    int declarationBox = 0;
+    window->SetDeclarationBox(&declarationBox);
+    window->SetOnValidationReset([&] { ++resets; });
+    FakeSession session;
+
+    window->AppDataChange(nullptr);  // no project open
+    EXPECT_FALSE(window->ProjectModified());
+
+    window->SetProjectSession(&session);
+    app->SetDisplayingData(true);
+    app->HandleEvents(nullptr, {TOrvApplicationEvent::aeProjectChanged});
+    app->SetDisplayingData(false);
+    EXPECT_FALSE(window->ProjectModified());
+
+    app->HandleEvents(&declarationBox, {TOrvApplicationEvent::aeProjectChanged});
+    EXPECT_TRUE(window->ProjectModified());
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(window->sbPanel0->text(), "Données modifiées");
+    EXPECT_EQ(window->sbPanel3->Path(), "/projets/Etude.orvipr");
+
+    int field = 0;
+    app->HandleEvents(&field, {TOrvApplicationEvent::aeProjectChanged});
+    EXPECT_EQ(resets, 1);
+
+    window->SetSaved();
+    EXPECT_FALSE(window->ProjectModified());
+    EXPECT_EQ(window->sbPanel0->text(), "");
+    window->SetProjectSession(nullptr);
+}
+
+TEST_F(CreatedWindowTest, ClosingAsksToSaveChangedWork)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Modified;
+        bool Validated;
+        bool CalculateAndQuit;
+        const char* Answer;  // nullptr: no question expected
+        bool SaveSucceeds;
+        bool Closes;
+        QStringList Calls;
+    };
+    const Case cases[] = {
+        {"unchanged", false, false, false, nullptr, true, true, {"close"}},
+        {"submission file", true, true, false, nullptr, true, true, {"close"}},
+        {"yes", true, false, false, "Oui", true, true, {"save", "close"}},
+        {"yes, save cancelled", true, false, false, "Oui", false, false, {"save"}},
+        {"no", true, false, false, "Non", true, true, {"close"}},
+        {"cancel", true, false, false, "Annuler", true, false, {}},
+        {"calculate and quit", true, false, true, nullptr, true, true, {"save", "close"}},
+    };
+    Create();
+    for (const Case& c : cases) {
+        FakeSession session;
+        session.Validated = c.Validated;
+        session.SaveSucceeds = c.SaveSucceeds;
+        window->SetProjectSession(&session);
+        window->SetProjectModified(c.Modified);
+        app->SetCalculateAndQuit(c.CalculateAndQuit);
+        const size_t before = dialogs.Shown().size();
+        if (c.Answer)
+            dialogs.Answer(c.Answer);
+        window->show();
+        EXPECT_EQ(window->close(), c.Closes) << c.Name;
+        EXPECT_EQ(session.Calls, c.Calls) << c.Name;
+        EXPECT_EQ(dialogs.Shown().size(), before + (c.Answer ? 1 : 0)) << c.Name;
+        if (c.Answer) {
+            EXPECT_EQ(Shown(before), "Voulez-vous enregistrer vos modifications?") << c.Name;
+        }
+        window->SetProjectSession(nullptr);
+    }
+}
+
+}  // namespace
