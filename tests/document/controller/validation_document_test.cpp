@@ -2,6 +2,7 @@
 
 #include "document/core/project_file_codec.h"
 #include "framework/base/orv_exception.h"
+#include "support/made_up_edition.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,15 +17,7 @@ QString Fixture(const char* name)
     return QStringLiteral(ORV_TEST_FIXTURES "/controller/") + QLatin1String(name);
 }
 
-// Made-up key.
-class FakeEdition : public IOrvProjectFileEdition
-{
-public:
-    TVeltaApplicationClient Client() const override { return TVeltaApplicationClient::vacDrom_Xel; }
-    QString EncryptionKey() const override { return QStringLiteral("00112233445566778899AABBCCDDEEFF"); }
-    bool IsClientSupported(TVeltaApplicationClient) const override { return false; }
-    QString GetEncryptionKey(TVeltaApplicationClient) const override { return {}; }
-};
+using FakeEdition = test_support::TMadeUpEdition;
 
 TEST(ValidationDocumentTest, TemplatesReadWithTheirDefaults)
 {

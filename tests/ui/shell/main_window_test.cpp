@@ -5,6 +5,7 @@
 #include "document/core/project_file_codec.h"
 #include "document/core/xml_document_io.h"
 #include "framework/app/scripted_dialog_backend.h"
+#include "support/made_up_edition.h"
 #include "support/process_state.h"
 
 #include <QDir>
@@ -27,14 +28,7 @@ const QString Incomplete = QStringLiteral(
 const QString Corrupt =
     QStringLiteral("Impossible d'initialiser le progiciel. Votre installation semble corrompue.");
 
-class FakeEdition : public IOrvProjectFileEdition
-{
-public:
-    TVeltaApplicationClient Client() const override { return TVeltaApplicationClient::vacDrom_Xel; }
-    QString EncryptionKey() const override { return QStringLiteral("00112233445566778899AABBCCDDEEFF"); }
-    bool IsClientSupported(TVeltaApplicationClient) const override { return false; }
-    QString GetEncryptionKey(TVeltaApplicationClient) const override { return {}; }
-};
+using FakeEdition = test_support::TMadeUpEdition;
 
 // An open project and its commands, recording what the window asks.
 class FakeSession : public IOrvProjectSession
