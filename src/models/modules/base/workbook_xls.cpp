@@ -159,7 +159,8 @@ void RouteContainerWarnings()
         const auto handler = [](const gchar* Domain, GLogLevelFlags, const gchar* Message, gpointer) {
             qCDebug(lcOrvModels) << Domain << Message;
         };
-        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:zip", "GLib-GObject"})
+        for (const char* domain :
+             {static_cast<const char*>(nullptr), "libgsf", "libgsf:msole", "libgsf:zip", "GLib-GObject"})
             g_log_set_handler(domain,
                               GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
                               handler, nullptr);

@@ -84,6 +84,39 @@ TEST_P(WorkbookFile, ReadsEveryKindOfCellThroughDefinedNames)
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, WorkbookFile, testing::Values("reader.xlsx", "reader.xls"));
 
+// The reader's workbooks as LibreOffice Calc saves them again (its .xls
+// keeps small streams in the container's mini stream, its .xlsx writes
+// styles, typed numbers and formulas): Calc drops the MULRK cells of the
+// first row and its .xlsx writes "Deux.Zones" as "Deux_Zones"; the rest reads the same.
+class CalcWorkbookFile : public testing::TestWithParam<const char*>
+{};
+
+TEST_P(CalcWorkbookFile, ReadsWhatCalcWrote)
+{
+    const auto book = OpenWorkbook(Fixture(QString::fromLatin1(GetParam())));
+    ASSERT_EQ(book->SheetCount(), 2);
+    EXPECT_EQ(book->SheetName(1), QStringLiteral("Données administratives"));
+    const std::tuple<const char*, int, int, int, TOrvCellValue> cases[] = {
+        {"IDFIC", 1, 1, 6, TOrvCellValue::FromText(QStringLiteral("#DIV/0!"))},
+        {"IDFIC", 1, 2, 1, TOrvCellValue::FromNumber(2.5)},
+        {"IDFIC", 1, 3, 3, TOrvCellValue::FromBoolean(true)},
+        {"IDFIC", 1, 4, 4, TOrvCellValue::FromNumber(12.5)},
+        {"IDFIC", 1, 5, 5, TOrvCellValue::FromText(QStringLiteral("résultat"))},
+        {"IDFIC", 1, 7, 1, TOrvCellValue::FromText(QStringLiteral("Δ grec et accentué"))},
+        {"IDFIC", 1, 9, 1, TOrvCellValue::FromNumber(1234567.125)},
+    };
+    for (const auto& [name, area, row, column, expected] : cases)
+        EXPECT_EQ(Read(*book, QString::fromLatin1(name), area, row, column), expected) << name << " " << row;
+    EXPECT_EQ(Read(*book, QStringLiteral("local"), 1, 1, 1, 1),
+              TOrvCellValue::FromText(QStringLiteral("Adresse")));
+    const QString twoAreas = QString::fromLatin1(GetParam()).endsWith(u"xlsx") ? QStringLiteral("Deux_Zones")
+                                                                               : QStringLiteral("Deux.Zones");
+    EXPECT_EQ(Read(*book, twoAreas, 2, 3, 1), TOrvCellValue::FromNumber(42));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, CalcWorkbookFile,
+                         testing::Values("reader-calc.xlsx", "reader-calc.xls"));
+
 TEST(Workbook, ReferenceTextsOfDefinedNames)
 {
     TOrvMemoryWorkbook book;
