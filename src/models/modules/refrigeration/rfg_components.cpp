@@ -3,6 +3,8 @@
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -10,17 +12,6 @@ using enum TOrvrfgComponentType;
 using enum TOrvrfgLinkType;
 
 }  // namespace
-
-TOrvrfgZone::TOrvrfgZone(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
-{
-    AddLinkObject(rctEvaporateur, rltUnique, true, LinkObjects(), this);
-    AddLinkObject(rctProjet, rltCommun, true, LinkObjects(), this);
-    AddLinkObject(rctMesure, rltMesure, true, LinkObjects(), this);
-    SetSecLinks(rctEvaporateur, rctCompresseur);
-    CreateMesures();
-    if (Project() && Project()->Info())
-        Link(Project()->Info(), true);
-}
 
 TOrvrfgCompresseur::TOrvrfgCompresseur(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
 {
@@ -101,5 +92,51 @@ double TOrvrfgCondenseurs::TotalCapacity() const
     double total = 0;
     for (int i = 0; i < Count(); ++i)
         total += Condenseur(i)->TotalCapacity();
+    return total;
+}
+
+TOrvrfgZone* TOrvrfgZones::Zone(int Index) const
+{
+    // Every object of this list was made as a zone by AddObject.
+    return static_cast<TOrvrfgZone*>(GetItem(Index));
+}
+
+bool TOrvrfgZones::EntrepotExists() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Zone(i)->IsEntrepot())
+            return true;
+    return false;
+}
+
+bool TOrvrfgZones::HaveEntrepotsOnly() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (!Zone(i)->IsEntrepot())
+            return false;
+    return true;
+}
+
+bool TOrvrfgZones::HaveProcessOnly() const
+{
+    return !EntrepotExists();
+}
+
+double TOrvrfgZones::MinTemperature() const
+{
+    if (Count() == 0)
+        return 0;
+    double lowest = 99999;
+    for (int i = 0; i < Count(); ++i)
+        lowest = std::min(lowest, Zone(i)->Temperature());
+    return lowest;
+}
+
+double TOrvrfgZones::SuperficiePlancher() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (Zone(i)->IsEntrepot())
+            total += Zone(i)->SuperficiePlancher();
     return total;
 }

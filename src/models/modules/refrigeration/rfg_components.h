@@ -2,19 +2,10 @@
 
 #include "models/modules/refrigeration/rfg_cond_evap.h"
 #include "models/modules/refrigeration/rfg_object.h"
+#include "models/modules/refrigeration/rfg_zone.h"
 
 // The equipment of a refrigeration project: each class sets up its link
 // lists and its measures; the project's typed lists create them.
-
-// A zone or process: served by one evaporator per link, attached to the
-// project item, reaching compressors through its evaporators.
-class TOrvrfgZone : public TOrvrfgObject
-{
-public:
-    explicit TOrvrfgZone(TOrvrfgObjects* cObjects);
-    // A zone is never linked by default: the evaporators look for zones.
-    TOrvrfgObject* LinkDisponible() override { return nullptr; }
-};
 
 // A compressor: condensers shared by every compressor of a group, the
 // evaporators it serves and, through them, the zones.
@@ -49,6 +40,16 @@ class TOrvrfgZones : public TOrvrfgObjectsOf<TOrvrfgZone>
 {
 public:
     explicit TOrvrfgZones(TOrvrfgObjectsList* cComponents);
+
+    TOrvrfgZone* Zone(int Index) const;
+    bool EntrepotExists() const;
+    // Both true for an empty list.
+    bool HaveEntrepotsOnly() const;
+    bool HaveProcessOnly() const;
+    // Lowest zone temperature, °F; 0 for an empty list.
+    double MinTemperature() const;
+    // Floor area of the warehouses, ft².
+    double SuperficiePlancher() const;
 };
 
 class TOrvrfgEvaporateurs : public TOrvrfgObjectsOf<TOrvrfgEvaporateur>

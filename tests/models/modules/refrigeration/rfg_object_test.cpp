@@ -169,13 +169,13 @@ TEST_F(RfgLinks, NamesAndIdentifiers)
 
 TEST_F(RfgLinks, ObjectFieldsRoundTrip)
 {
-    TOrvrfgObject* zone = Add(rctZone, "Chambre\nfroide");
+    TOrvrfgObject* zone = Add(rctCompresseur, "Chambre\nfroide");
     zone->SetDesc("Desc");
     zone->SetNoModele("M-1");
     zone->SetManufacturier("Fab");
     zone->SetNumberOf(7);
     zone->SaveVar();
-    TOrvrfgObject* copy = Add(rctZone, "Autre");
+    TOrvrfgObject* copy = Add(rctCompresseur, "Autre");
     copy->SLvar().Clear();
     copy->SLvar().AddStrings(zone->SLvar());
     copy->LoadVar();

@@ -105,7 +105,7 @@ TEST_F(RfgProject, StorageRestoresObjectsLinksAndActiveMeasures)
     secondZone->SetDrawOfs(0, 2.5);
     secondZone->SetDrawOfs(1, -1);
     secondZone->SetNumberOf(4);
-    secondZone->SetManufacturier("Frigo inc.");
+    project.Compresseurs().GetItem(0)->SetManufacturier("Frigo inc.");
     static_cast<TOrvrfgCompresseur*>(project.Compresseurs().GetItem(0))->Attributions() =
         Lines("P0=1|2\nP1=3|4\n");
     TOrvrfgMesure* floating = project.Condenseurs().GetItem(0)->GetMesure(TOrvrfgTypeMesure::rmDechFlott, 0);
@@ -125,7 +125,7 @@ TEST_F(RfgProject, StorageRestoresObjectsLinksAndActiveMeasures)
     EXPECT_DOUBLE_EQ(zone->DrawXofs(), 2.5);
     EXPECT_DOUBLE_EQ(zone->DrawYofs(), -1);
     EXPECT_EQ(zone->NumberOf(), 4);
-    EXPECT_EQ(zone->Manufacturier(), "Frigo inc.");
+    EXPECT_EQ(copy.Compresseurs().GetItem(0)->Manufacturier(), "Frigo inc.");
     EXPECT_TRUE(zone->LinkList(rctEvaporateur)->Contains(copy.Evaporateurs().GetItem(1)));
     TOrvrfgObject* compressor = copy.Compresseurs().GetItem(0);
     EXPECT_EQ(compressor->LinkList(rctEvaporateur)->Count(), 2);
@@ -312,8 +312,8 @@ TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
     ASSERT_NE(thermosiphon, nullptr);
     EXPECT_EQ(thermosiphon->Info().Equipment(), "Compresseur: C1; C2");
     EXPECT_EQ(thermosiphon->NumberOf(), 2);
-    // The project item and the zone still miss their inputs: errors, and
-    // their lines name the component.
+    // The project item still misses its inputs: errors, and their lines
+    // name the component.
     EXPECT_GT(project.GetNbErrors(), 0);
     EXPECT_FALSE(project.IsValid());
     ASSERT_GT(project.ListErrors().Count(), 0);
@@ -322,10 +322,10 @@ TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
     TOrvPmeMemoryErrorTree tree;
     tree.AddChild(IOrvPmeErrorTree::NoNode, "Modules", nullptr);
     EXPECT_EQ(project.GetErrorsObjects(tree, 0), project.GetNbErrors());
-    bool zoneNode = false;
+    bool itemNode = false;
     for (const auto& node : tree.Nodes())
-        zoneNode = zoneNode || node.Caption.startsWith("Zone/Procédé n° 1 : Zone/Procédé 1  ( ");
-    EXPECT_TRUE(zoneNode);
+        itemNode = itemNode || (node.Caption.startsWith("Projet : ") && node.Caption.endsWith(" erreurs )"));
+    EXPECT_TRUE(itemNode);
 }
 
 TEST_F(RfgProject, ALockedProjectKeepsItsResults)
