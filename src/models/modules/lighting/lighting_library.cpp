@@ -31,6 +31,7 @@ void TOrvEclLibrary::ReadPart(TOrvCustomInputFile* Part, QStringList& Errors)
     if (Part) {
         FStrings = Part->GetLines(QStringLiteral("S.STRG")).Lines();
         FReportRows = Part->GetLines(QStringLiteral("RAP.N")).Lines();
+        FZoneTableTitles = Part->GetLines(QStringLiteral("ZLIST"));
     }
     ReadDatabase(Part, Errors);
 }
@@ -82,6 +83,7 @@ void TOrvEclLibrary::ClearPart()
     FValues = TOrveclLibraryValues{};
     FStrings.clear();
     FReportRows.clear();
+    FZoneTableTitles.Clear();
     FDatabase.reset();
     FDatabaseError.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/string_list.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/lighting/lighting_database.h"
 
@@ -35,6 +36,8 @@ public:
     const QStringList& Strings() const { return FStrings; }
     // The lines Name=Code of the report's row template ("RAP.N").
     const QStringList& ReportRows() const { return FReportRows; }
+    // The row titles of the zones' debug table ("ZLIST"), lines Title=....
+    const TStringList& ZoneTableTitles() const { return FZoneTableTitles; }
 
     // The database of the last load; none before loading or when its text
     // could not be read.
@@ -53,6 +56,7 @@ private:
     TOrveclLibraryValues FValues;
     QStringList FStrings;
     QStringList FReportRows;
+    TStringList FZoneTableTitles;
     IXMLXelEclairageType FDatabase;
     QString FDatabaseError;
 };

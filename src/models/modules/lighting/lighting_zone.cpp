@@ -1202,3 +1202,328 @@ QString TOrvEclZones::GetInstallationHeightValue(TOrveclLuminaireType Kind) cons
     return FormatValueWithUnit(FProject->UnitesSI(), QStringLiteral("pi"), QStringLiteral("m"), 15, 1, true,
                                EclFeetToMetres, 0, GetInstallationHeight(Kind));
 }
+
+// ---------------------------------------------------------------------------
+// Listings and debug table
+
+void TOrvEclInputPage::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(Name());
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.addFmt(QStringLiteral("TypeOf"), QStringLiteral("[%1]").arg(static_cast<int>(FTypeOf)));
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral("Visible"), Visible(), false);
+    sl.addFmt(QStringLiteral("NextEnabled"), NextEnabled(), false);
+    sl.addFmt(QStringLiteral("BeforeEnabled"), BeforeEnabled(), false);
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.SetGoSort(false);
+}
+
+void TOrvEclInputPages::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(QStringLiteral("InputPages"), Count());
+    for (TOrvEclInputPage* page : *this) {
+        page->Vlist(sl);
+        sl.DecLevel(1);
+    }
+    sl.AddNodeAndTitle(QStringLiteral("*Total*"));
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.SetGoSort(false);
+    sl.DecLevel(2);
+}
+
+void TOrvEclZone::Vlist(TOrvvarList& sl)
+{
+    using enum TOrveclOptimizationMeasureType;
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    const auto bracketed = [](int n) { return QStringLiteral("[%1]").arg(n); };
+    const bool valid = ValidNow();
+    sl.AddNodeAndTitle((valid ? QString() : QStringLiteral("x ")) + FName +
+                       QStringLiteral(" [ %1 ]").arg(FScenarioID));
+    sl.addFmt(QStringLiteral("Enabled"), Enabled(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("IsValid"), valid, false);
+    sl.addFmt(QStringLiteral(">Name"), FName);
+    sl.addFmt(QStringLiteral(">TypeOf"), bracketed(static_cast<int>(FTypeOf)));
+    sl.addFmt(QStringLiteral(">IsNew"), IsNew(), false);
+    sl.addFmt(QStringLiteral(">Area"), FArea, fixed(4));
+    sl.addFmt(QStringLiteral(">Justified"), Justified(), false);
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QStringLiteral("Tag"), GetTag());
+    sl.addFmt(QStringLiteral("XmlID"), FXmlID);
+    sl.addFmt(QStringLiteral("TypeOfZoneName"), TypeOfZoneName());
+    sl.addFmt(QStringLiteral("TypeOfZoneAbrev"), TypeOfZoneAbrev());
+    sl.addFmt(QStringLiteral("ScenOK"), GetScenOK(), false);
+    sl.addFmt(QStringLiteral("ScenarioID"), FScenarioID);
+    sl.addFmt(QStringLiteral("Action"), bracketed(ActionID()));
+    sl.addFmt(QStringLiteral("ActionName"), ActionName());
+    sl.addFmt(QStringLiteral("ActionAbrev"), ActionAbrev());
+    sl.addFmt(QStringLiteral("ActionID"), ActionID());
+    sl.addFmt(QStringLiteral("IsHighInstallation"), IsHighInstallation(), false);
+    sl.addFmt(QStringLiteral("HalvekCode"), HalvekCode());
+    sl.addFmt(QStringLiteral("HalvekValue"), HalvekValue());
+    sl.addFmt(QStringLiteral("NotValidatedCosts"), NotValidatedCosts(), fixed(2));
+    sl.addFmt(QStringLiteral("LumensAjustmentFactor"), LumensAjustmentFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("IsOneForOneReplacement"), IsOneForOneReplacement(), false);
+    sl.addFmt(QStringLiteral("IsModifiyingInstallation"), IsModifiyingInstallation(), false);
+    sl.addFmt(QStringLiteral("IsReaAndNot1for1"), IsReaAndNot1for1(), false);
+    sl.addFmt(QStringLiteral("IsRearrangement"), IsRearrangement(), false);
+    sl.addFmt(QStringLiteral("IsRegulation"), IsRegulation(), false);
+    sl.addFmt(QStringLiteral("IsSecurity"), IsSecurity(), false);
+    sl.addFmt(QStringLiteral("IsInterior"), IsInterior(), false);
+    sl.addFmt(QStringLiteral("ReplacementSavings"), ReplacementSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("NotValidatedKWhSavings"), NotValidatedKWhSavings());
+    sl.addFmt(QStringLiteral("UtilisationFactorValue"), UtilisationFactorValue(), fixed(4));
+    sl.addFmt(QStringLiteral("ConsumptionDifference"), ConsumptionDifference(), fixed(0));
+    sl.addFmt(QStringLiteral("ReplacementConsumption"), ReplacementConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsReductionSavings"), LampsReductionSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsReductionEconFactor"), LampsReductionEconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("UtilisatonFactorSavings"), UtilisatonFactorSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("TalvoBonusFactor"), TalvoBonusFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("TalvoBonusPourcentage"), TalvoBonusPourcentage(), fixed(4));
+    sl.addFmt(QStringLiteral("TalvoBonusHours"), TalvoBonusHours(), fixed(0));
+    sl.addFmt(QStringLiteral("LumensAfterPourcentage"), LumensAfterPourcentage(), fixed(2));
+    sl.addFmt(QStringLiteral("LumensCheckError"), LumensCheckError(), false);
+    sl.addFmt(QStringLiteral("EconFactor"), EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("EconFactorNC"), EconFactorNC(), fixed(4));
+    sl.addFmt(QStringLiteral("LumensHighLimitRatio"), LumensHighLimitRatio(), fixed(4));
+    sl.addFmt(QStringLiteral("NewSystemSavings"), NewSystemSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("HaveError"), HaveError(), false);
+    sl.addFmt(QStringLiteral("HaveErrorNotJustified"), HaveErrorNotJustified(), false);
+    sl.addFmt(QStringLiteral("ErrorIsJustified"), ErrorIsJustified(), false);
+    sl.addFmt(QStringLiteral("KwhSavings"), KwhSavings());
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), ReferenceConsumption());
+    sl.addFmt(QStringLiteral("Costs"), Costs(), fixed(2));
+    sl.addFmt(QStringLiteral("BonusDollars"), BonusDollars(), fixed(2));
+    sl.addFmt(QStringLiteral("SavingsRatio"), SavingsRatio(), fixed(1));
+    sl.addFmt(QStringLiteral("Status"), bracketed(static_cast<int>(Status())));
+    sl.addFmt(QStringLiteral("StatusValue"), StatusValue());
+    sl.addFmt(QStringLiteral("ExistingInstallation"), ExistingInstallation());
+    sl.addFmt(QStringLiteral("HaveDifferentReference"), HaveDifferentReference(), false);
+    sl.addFmt(QStringLiteral("DifferentReference"), DifferentReference());
+    sl.addFmt(QStringLiteral("SystemTag"), SystemTag());
+    TStringList kwh;
+    for (const QString& item : KwhList())
+        kwh.Add(item);
+    sl.addFmt(QStringLiteral("kWhList"), kwh.CommaText());
+    sl.addFmt(QStringLiteral("ErrorIconEnabled"), ErrorIconEnabled(), false);
+    sl.addFmt(QStringLiteral("NbErrors"), NbErrors());
+    sl.addFmt(QStringLiteral("LongName"), LongName());
+    for (int i = 0; i < 2; ++i) {
+        const QString index = bracketed(i);
+        sl.addFmt(QStringLiteral("NewConstructionRatio") + index, GetNewConstructionRatio(i), fixed(4));
+        sl.addFmt(QStringLiteral("CostsByType") + index, GetCostsByType(i), fixed(2));
+        sl.addFmt(QStringLiteral("NotValidatedCostsByType") + index, GetNotValidatedCostsByType(i), fixed(2));
+    }
+    for (const TOrvEclOptimizationMeasure* measure : *FMeasures)
+        sl.addFmt(QStringLiteral("OpMeasureEnabled[") + measure->Tag() + QLatin1Char(']'),
+                  GetOpMeasureEnabled(measure->TypeOf()), false);
+    sl.SetGoSort(false);
+    FPeriods->Vlist(sl);
+    for (TOrvEclLuminaire* line : {FLumiBefore.get(), FLumiAfter.get()}) {
+        line->Vlist(sl);
+        sl.DecLevel(1);
+    }
+    FMeasures->Vlist(sl);
+    FLumens->Vlist(sl);
+    FInputPages->Vlist(sl);
+    FScenarioList->Vlist(sl);
+    sl.DecLevel(1);
+    FDiffLuminaire->Vlist(sl);
+    sl.DecLevel(1);
+}
+
+void TOrvEclZone::Zlist(TOrvvarList& sl) const
+{
+    using enum TOrveclOptimizationMeasureType;
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    const auto empty = [&sl] { sl.Add(QString()); };
+    const auto measure = [this](TOrveclOptimizationMeasureType Kind) { return FMeasures->FindByType(Kind); };
+    const TOrvEclLumensLimit* minimum = FLumens->FindByType(TOrveclLimitType::eclmMin);
+    const TOrvEclLumensLimit* maximum = FLumens->FindByType(TOrveclLimitType::eclmMax);
+    sl.Clear();
+    sl.addFmt(QStringLiteral("TypeOf"), static_cast<int>(FTypeOf));
+    sl.addFmt(QStringLiteral("ScenarioID"), FScenarioID);
+    sl.addFmt(QStringLiteral("ActionID"), ActionID());
+    sl.addFmt(QStringLiteral("LumiBefore.DBxmlID"), FLumiBefore->DBlumID());
+    sl.addFmt(QStringLiteral("LumiAfter.DBxmlID"), FLumiAfter->DBlumID());
+    for (int i = 0; i < 4; ++i) {
+        const TOrvEclInputPage* page = FInputPages->GetItem(i);
+        sl.addFmt(page->Name() + QStringLiteral(".IsValid"), page->IsValid(), false);
+    }
+    sl.addFmt(QStringLiteral("RefNo"), RefNo());
+    sl.addFmt(QString(), QString::fromUtf8(EclTypeAction(Action()).abrv[0]));
+    sl.addFmt(QStringLiteral("TypeOfZoneName"), TypeOfZoneName());
+    sl.addFmt(QStringLiteral("TypeOfZoneAbrev"), TypeOfZoneAbrev());
+    sl.addFmt(QStringLiteral("LumiBefore.Abrev"), FLumiBefore->Abrev());
+    sl.addFmt(QStringLiteral("LumiAfter.Abrev"), FLumiAfter->Abrev());
+    empty();
+    sl.addFmt(QStringLiteral("OMs.tags"), FMeasures->Tags());
+    empty();
+    empty();
+    sl.addFmt(QStringLiteral("LumiAfter.ModelNumber"), FLumiAfter->ModelNumber());
+    sl.addFmt(QStringLiteral("LumensAjustmentFactor"), LumensAjustmentFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("DH.EconFactor"), measure(ecomDH)->EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("Periods.CorrectionFactor"), FPeriods->CorrectionFactor(), fixed(4));
+    empty();
+    sl.addFmt(QStringLiteral("FB.EconFactor"), measure(ecomFB)->EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("TalvoBonusFactor"), TalvoBonusFactor(), fixed(2));
+    sl.addFmt(QStringLiteral("TalvoBonusHours"), TalvoBonusHours(), fixed(0));
+    sl.addFmt(QStringLiteral("HalvekCode"), HalvekCode());
+    empty();
+    empty();
+    sl.addFmt(QStringLiteral("IsHighInstallation"), IsHighInstallation(), false);
+    empty();
+    empty();
+    sl.addFmt(QStringLiteral("IsOneForOneReplacement"), IsOneForOneReplacement(), false);
+    sl.addFmt(QStringLiteral("UtilisationFactorValue"), UtilisationFactorValue(), fixed(4));
+    sl.addFmt(QStringLiteral("IsNewLampsInstallation"), IsModifiyingInstallation(), false);
+    sl.addFmt(QStringLiteral("LumensAfterPourcentage"), LumensAfterPourcentage(), fixed(2));
+    sl.addFmt(QStringLiteral("LampsReductionEconFactor"), LampsReductionEconFactor(), fixed(3));
+    sl.addFmt(QStringLiteral("AR.EconFactor"), measure(ecomAR)->EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("Periods.TotalHours"), FPeriods->GetTotalHours());
+    sl.addFmt(QStringLiteral("LumiBefore.NumberOfLuminaires"), FLumiBefore->NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("LumiAfter.NumberOfLuminaires"), FLumiAfter->NumberOfLuminaires());
+    empty();
+    sl.addFmt(QStringLiteral("IsReaAndNot1for1"), IsReaAndNot1for1(), false);
+    sl.addFmt(QStringLiteral("LumiAfter.LumensPerLamp"), FLumiAfter->LumensPerLamp(), fixed(1));
+    sl.addFmt(QStringLiteral("LumiBefore.WattsPerLamp"), FLumiBefore->WattsPerLamp(), fixed(2));
+    sl.addFmt(QStringLiteral("LumiAfter.WattsPerLamp"), FLumiAfter->WattsPerLamp(), fixed(2));
+    sl.addFmt(QStringLiteral("LumiBefore.LumensPerWattPerLamp"), FLumiBefore->LumensPerWattPerLamp(),
+              fixed(1));
+    sl.addFmt(QStringLiteral("LumiAfter.LumensPerWattPerLamp"), FLumiAfter->LumensPerWattPerLamp(), fixed(1));
+    sl.addFmt(QStringLiteral("LumiBefore.LampsConsumption"), FLumiBefore->LampsConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("LumiAfter.LampsConsumption"), FLumiAfter->LampsConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("LumiBefore.LampsIllumination"), FLumiBefore->LampsIllumination(), fixed(0));
+    sl.addFmt(QStringLiteral("LumiAfter.LampsIllumination"), FLumiAfter->LampsIllumination(), fixed(0));
+    sl.addFmt(QStringLiteral("LumensMin.value"), minimum->Value(), fixed(0));
+    sl.addFmt(QStringLiteral("LumensMax.value"), maximum->Value(), fixed(0));
+    sl.addFmt(QStringLiteral("LumensMin.NbLamps"), minimum->NumberOfLamps(), fixed(1));
+    sl.addFmt(QStringLiteral("LumensMax.NbLamps"), maximum->NumberOfLamps(), fixed(1));
+    sl.addFmt(QStringLiteral("LumensMin.NbLuminaires"), minimum->NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("LumensMax.NbLuminaires"), maximum->NumberOfLuminaires());
+    sl.addFmt(QStringLiteral("LumensCheckError"), LumensCheckError(), false);
+    sl.addFmt(QStringLiteral("LumensMin.IsError"), minimum->IsError(), false);
+    sl.addFmt(QStringLiteral("LumensMax.IsError"), maximum->IsError(), false);
+    sl.addFmt(QStringLiteral("LumiAfter.LuminairesCosts"), FLumiAfter->LuminairesCosts(), fixed(0));
+    sl.addFmt(QStringLiteral("LumiAfter.LampsCosts"), FLumiAfter->LampsCosts(), fixed(0));
+    sl.addFmt(QStringLiteral("LumiAfter.InstallationCosts"), FLumiAfter->InstallationCosts(), fixed(0));
+    sl.addFmt(QStringLiteral("LumiAfter.TotalCosts"), FLumiAfter->TotalCosts(), fixed(0));
+    for (const TOrvEclOptimizationMeasure* each : *FMeasures)
+        sl.addFmt(QStringLiteral("Costs[") + each->Tag() + QLatin1Char(']'), each->Costs(), fixed(0));
+    sl.addFmt(QStringLiteral("OMs.Costs"), FMeasures->Costs(), fixed(0));
+    sl.addFmt(QStringLiteral("NotValidatedCosts"), NotValidatedCosts(), fixed(0));
+    sl.addFmt(QStringLiteral("DP.NumberOfByLuminaire"), measure(ecomDP)->NumberOfByLuminaire(), fixed(1));
+    sl.addFmt(QStringLiteral("2N.NumberOfByLuminaire"), measure(ecom2N)->NumberOfByLuminaire(), fixed(1));
+    sl.addFmt(QStringLiteral("FB.Consumption"), measure(ecomFB)->Consumption(), fixed(0));
+    sl.addFmt(QStringLiteral("ConsumptionDifference"), ConsumptionDifference(), fixed(0));
+    sl.addFmt(QStringLiteral("ReplacementConsumption"), ReplacementConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("EconFactor"), EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("EconFactorNC"), EconFactorNC(), fixed(4));
+    sl.addFmt(QStringLiteral("LumensHighLimitRatio"), LumensHighLimitRatio(), fixed(4));
+    empty();
+    empty();
+    sl.addFmt(QStringLiteral("ReplacementSavings"), ReplacementSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("LampsReductionSavings"), LampsReductionSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("UtilisatonFactorSavings"), UtilisatonFactorSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("NewSystemSavings"), NewSystemSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("FB.kwhSavings"), measure(ecomFB)->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("DH.kwhSavings"), measure(ecomDH)->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("AR.kwhSavings"), measure(ecomAR)->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("2N.kwhSavings"), measure(ecom2N)->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("2N.Consumption"), measure(ecom2N)->Consumption(), fixed(0));
+    sl.addFmt(QStringLiteral("DP.kwhSavings"), measure(ecomDP)->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("CC.kwhSavings"), measure(ecomCC)->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("OMs.DetectorsSavings"), FMeasures->DetectorsSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("OMs.kwhSavings"), FMeasures->KwhSavings(), fixed(0));
+    sl.addFmt(QStringLiteral("NotValidatedKWhSavings"), NotValidatedKWhSavings());
+    sl.addFmt(QStringLiteral("HaveError"), HaveError(), false);
+    sl.addFmt(QStringLiteral("ErrorIsJustified"), ErrorIsJustified(), false);
+    sl.addFmt(QStringLiteral("InputPages.IsValid"), FInputPages->IsValid(), false);
+    sl.addFmt(QStringLiteral("ord(Status)"), static_cast<int>(Status()));
+    const bool valid = ValidNow();
+    sl.addFmt(QStringLiteral("IsValid"), valid, false);
+    sl.addFmt(QStringLiteral("IsValid01"), valid, true);
+    sl.addFmt(QStringLiteral("KwhSavings"), KwhSavings());
+    sl.addFmt(QStringLiteral("BonusDollars"), BonusDollars(), fixed(2));
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), ReferenceConsumption());
+    sl.addFmt(QStringLiteral("Costs"), Costs(), fixed(0));
+    sl.addFmt(QStringLiteral("SavingsRatio"), SavingsRatio(), fixed(2));
+    sl.addFmt(QStringLiteral("StatusAbrev"), StatusAbrev());
+}
+
+void TOrvEclZones::Vlist(TOrvvarList& sl)
+{
+    using enum TOrveclLuminaireType;
+    const auto fixed = [](int decimals) { return TOrvNumFmt{.Decimals = decimals}; };
+    TOrvObjectList::Vlist(sl);
+    sl.IncLevel();
+    sl.AddNodeAndTitle(QStringLiteral("*Total*"));
+    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    sl.SetGoSort(true);
+    sl.addFmt(QStringLiteral("kWhSavings"), kWhSavings());
+    sl.addFmt(QStringLiteral("ReferenceConsumption"), ReferenceConsumption());
+    sl.addFmt(QStringLiteral("CostsByType[0]"), GetCostsByType(0), fixed(2));
+    sl.addFmt(QStringLiteral("CostsByType[1]"), GetCostsByType(1), fixed(2));
+    sl.addFmt(QStringLiteral("Costs"), Costs(), fixed(2));
+    sl.addFmt(QStringLiteral("BonusDollars"), BonusDollars(), fixed(2));
+    sl.addFmt(QStringLiteral("NumberOfMeasures"), NumberOfMeasures());
+    sl.addFmt(QStringLiteral("Area"), Area(), fixed(1));
+    sl.addFmt(QStringLiteral("NbErrors"), NbErrors());
+    sl.addFmt(QStringLiteral("EconFactor"), EconFactor(), fixed(4));
+    sl.addFmt(QStringLiteral("ReplacementConsumption"), ReplacementConsumption(), fixed(0));
+    sl.addFmt(QStringLiteral("LumensAfterPourcentage"), LumensAfterPourcentage(), fixed(1));
+    sl.addFmt(QStringLiteral("NewSystemSavings"), NewSystemSavings(), fixed(4));
+    sl.addFmt(QStringLiteral("DetectorsSavings"), DetectorsSavings(), fixed(4));
+    sl.addFmt(QStringLiteral("SavingsRatio"), SavingsRatio(), fixed(4));
+    sl.addFmt(QStringLiteral("MeasuresKwhSavings"), MeasuresKwhSavings(), fixed(4));
+    if (const TXMLXelEclairageType* database = FProject->dbase().get()) {
+        const TXMLOptMeasuresType& measures = database->Get_OptMeasures();
+        for (int i = 0; i < std::min(measures.Count(), EclOptimizationMeasureTypeCount); ++i)
+            sl.addFmt(QStringLiteral("MeasuresSavings[") + measures.Get_Item(i)->Get_Tag() + QLatin1Char(']'),
+                      GetMeasuresSavings(static_cast<TOrveclOptimizationMeasureType>(i)), fixed(4));
+    }
+    for (auto kind : {ecltBefore, ecltAfter}) {
+        const QString suffix =
+            QLatin1Char('[') + QLatin1String(kind == ecltBefore ? "EX" : "RE") + QLatin1Char(']');
+        sl.addFmt(QStringLiteral("NumberOfLuminaires") + suffix, GetNumberOfLuminaires(kind));
+        sl.addFmt(QStringLiteral("NumberOfLamps") + suffix, GetNumberOfLamps(kind));
+        sl.addFmt(QStringLiteral("NumberOfLampsPerLuminaire") + suffix, GetNumberOfLampsPerLuminaire(kind),
+                  fixed(1));
+        sl.addFmt(QStringLiteral("InstallationHeight") + suffix, GetInstallationHeight(kind), fixed(1));
+        sl.addFmt(QStringLiteral("WattsPerLamp") + suffix, GetWattsPerLamp(kind), fixed(1));
+        sl.addFmt(QStringLiteral("LumensPerWattPerLamp") + suffix, GetLumensPerWattPerLamp(kind), fixed(1));
+        sl.addFmt(QStringLiteral("LampsConsumption") + suffix, GetLampsConsumption(kind), fixed(0));
+        sl.addFmt(QStringLiteral("LampsIllumination") + suffix, GetLampsIllumination(kind), fixed(0));
+        sl.addFmt(QStringLiteral("LampsIlluminationByArea") + suffix, GetLampsIlluminationByArea(kind),
+                  fixed(0));
+    }
+    sl.SetGoSort(false);
+    FDiffLuminaire->Vlist(sl);
+    sl.DecLevel(1);
+    sl.DecLevel(2);
+}
+
+void TOrvEclZones::Zlist(const TStringList& slTitle, TStringList& slOut) const
+{
+    slOut.Clear();
+    QStringList lines;
+    TOrvvarList column;
+    for (int z = 0; z < Count(); ++z) {
+        GetItem(z)->Zlist(column);
+        for (int i = 0; i < column.Count(); ++i) {
+            if (z == 0) {
+                // A title list shorter than the table leaves the titles empty.
+                const QString title = i < slTitle.Count() ? slTitle.Names(i) : QString();
+                lines.append(column.Names(i) + u'\t' + title);
+            }
+            if (i < lines.size())
+                lines[i] += u'\t' + column.ValueFromIndex(i);
+        }
+    }
+    for (const QString& line : lines)
+        slOut.Add(line);
+}

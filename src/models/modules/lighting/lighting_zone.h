@@ -71,6 +71,8 @@ public:
     bool BeforeEnabled() const { return FTypeOf != TOrveclInputpageType::ecipIDentification; }
     bool NextEnabled() const;
     int GetRefNo() const override { return static_cast<int>(FTypeOf); }
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 private:
     bool OwnIsValid() const;
@@ -87,6 +89,7 @@ public:
     TOrvEclZone* Zone() const { return FZone; }
     TOrvEclInputPage* FindByType(TOrveclInputpageType Kind) const;
     bool IsValid() const;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvEclZone* FZone = nullptr;
@@ -341,6 +344,12 @@ public:
 
     QString GetTag() const override { return QStringLiteral("ZONE") + QString::number(RefNo()); }
     int GetRefNo() const override;
+    // Every figure of the zone and its parts, for checking the model.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
+    // Clears sl and writes the zone's column of the debug table: 110 lines
+    // in a fixed order that the library's title list follows.
+    void Zlist(TOrvvarList& sl) const;
 
 private:
     // The selection lists' view of the zone.
@@ -424,6 +433,12 @@ public:
 
     TOrvEclDiffLuminaire& DiffLuminaire() { return *FDiffLuminaire; }
     const TOrvEclDiffLuminaire& DiffLuminaire() const { return *FDiffLuminaire; }
+
+    void Vlist(TOrvvarList& sl) override;
+    // The debug table of all zones into slOut: per line the key, a tab, the
+    // title (the name of that line of slTitle, empty past its end), then a
+    // tab and each zone's value. Nothing without zones.
+    void Zlist(const TStringList& slTitle, TStringList& slOut) const;
 
 private:
     // Σ over the zones (the valid ones only when ValidOnly) of Figure.

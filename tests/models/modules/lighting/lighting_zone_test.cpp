@@ -288,4 +288,76 @@ TEST_F(LightingZoneModelTest, ListTotalsWithoutLuminairesAreZero)
     EXPECT_DOUBLE_EQ(zones.SavingsRatio(), 0);
 }
 
+TEST_F(LightingZoneModelTest, TheZoneTableHasItsLinesInTheirPlaces)
+{
+    TOrvEclProject& project = NewLightingProject();
+    const TOrvEclZone* zone = LightingInteriorZone(project);
+    TOrvvarList column;
+    zone->Zlist(column);
+    ASSERT_EQ(column.Count(), 110);
+    EXPECT_EQ(column.Strings(0), "TypeOf=1");
+    EXPECT_EQ(column.Strings(3), "LumiBefore.DBxmlID=10");
+    EXPECT_EQ(column.Strings(10), "=1/1");  // the action's first abbreviation, under no key
+    EXPECT_EQ(column.Strings(15), "");
+    EXPECT_EQ(column.Strings(39), "Periods.TotalHours=2600");
+    EXPECT_EQ(column.Strings(65), "LumiAfter.TotalCosts=11200");
+    EXPECT_EQ(column.Strings(103), "IsValid01=1");
+    EXPECT_EQ(column.Strings(104), "KwhSavings=390");
+    EXPECT_EQ(column.Strings(109), "StatusAbrev=" + zone->StatusAbrev());
+}
+
+TEST_F(LightingZoneModelTest, TheTableOfAllZonesPutsTheZonesSideBySide)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TStringList titles;
+    for (int i = 0; i < 110; ++i)
+        titles.Add(QStringLiteral("T%1=").arg(i));
+    TStringList table;
+    table.Add(QStringLiteral("old"));
+    project.Zones().Zlist(titles, table);
+    EXPECT_EQ(table.Count(), 0);
+
+    LightingInteriorZone(project);
+    LightingZone(project, 300);
+    project.Zones().Zlist(titles, table);
+    ASSERT_EQ(table.Count(), 110);
+    EXPECT_EQ(table.Strings(1), "ScenarioID\tT1\t100\t300");
+    EXPECT_EQ(table.Strings(10), QStringLiteral("\tT10\t1/1\tRégu"));
+    EXPECT_EQ(table.Strings(15), "\tT15\t\t");
+
+    // A shorter title list leaves the last titles empty.
+    TStringList few;
+    few.Add(QStringLiteral("Type="));
+    project.Zones().Zlist(few, table);
+    ASSERT_EQ(table.Count(), 110);
+    EXPECT_EQ(table.Strings(0), "TypeOf\tType\t1\t1");
+    EXPECT_EQ(table.Strings(1), "ScenarioID\t\t100\t300");
+}
+
+TEST_F(LightingZoneModelTest, ListingsOfTheZonesAndTheirTotals)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project);
+    project.NewZone();
+    TOrvvarList listing;
+    project.Zones().Vlist(listing);
+    const QStringList lines = listing.Lines();
+    const auto has = [&](const QString& expected) {
+        for (const QString& line : lines)
+            if (line.trimmed() == expected)
+                return true;
+        return false;
+    };
+    for (const QString& expected :
+         {QStringLiteral("KwhSavings=390"), QStringLiteral("ReferenceConsumption=2080"),
+          QStringLiteral("IsValid=Non"), QStringLiteral("NumberOfLamps[EX]=20"),
+          QStringLiteral("LampsConsumption[RE]=1560"), QStringLiteral("MeasuresSavings[AR]=0.0000"),
+          QStringLiteral("NumberOfMeasures=1"), QStringLiteral("OpMeasureEnabled[DP]=Oui"),
+          QStringLiteral("CostsByType[0]=11200.00"), QStringLiteral("IsTotal=Oui")})
+        EXPECT_TRUE(has(expected)) << expected.toStdString() << "\n" << lines.join(u'\n').toStdString();
+    TOrvvarList zone;
+    project.Zones().GetItem(1)->Vlist(zone);
+    EXPECT_EQ(zone.Lines().first().trimmed(), "--- x Zone no 2 [ -1 ] ---=");
+}
+
 }  // namespace
