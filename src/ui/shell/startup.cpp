@@ -70,26 +70,28 @@ bool TOrvQApplication::notify(QObject* Receiver, QEvent* Event)
     try {
         return QApplication::notify(Receiver, Event);
     } catch (...) {
-        HandleException(std::current_exception());
+        if (HandleException(std::current_exception())) {
+            if (FOnFatal)
+                FOnFatal();
+            QCoreApplication::exit(ExitUnexpectedError);
+        }
     }
     return false;
 }
 
-void TOrvQApplication::HandleException(std::exception_ptr Error)
+bool HandleException(std::exception_ptr Error)
 {
     try {
         std::rethrow_exception(Error);
     } catch (const EOrvException& error) {
         ShowMessageDlg(error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-        return;
+        return false;
     } catch (const std::exception& error) {
         qCCritical(lcOrvUi) << "unexpected error:" << error.what();
     } catch (...) {
         qCCritical(lcOrvUi) << "unexpected error of unknown kind";
     }
-    if (FOnFatal)
-        FOnFatal();
-    QCoreApplication::exit(ExitUnexpectedError);
+    return true;
 }
 
 QString ShellProgramFolder()

@@ -13,14 +13,17 @@ public:
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
-    // The program's own errors are only shown; any other error saves what
-    // can be saved (`OnFatal`) and ends the program with exit status 3.
-    void HandleException(std::exception_ptr Error);
+    // Run before the program ends on an unexpected error (saves what can be saved).
     void SetOnFatal(std::function<void()> Handler) { FOnFatal = std::move(Handler); }
 
 private:
     std::function<void()> FOnFatal;
 };
+
+// An error that escaped an event handler: the program's own errors are
+// only shown (false); any other is logged and answers true, for the program
+// must then save what it can and end.
+bool HandleException(std::exception_ptr Error);
 
 // The exit status of a run that met an unexpected error.
 inline constexpr int ExitUnexpectedError = 3;
