@@ -81,4 +81,5 @@ public:
     double PumpKW() const;
     double VentilatorKW() const;
     double TotalCapacity() const;
+    void Vlist(TOrvvarList& sl) override;
 };

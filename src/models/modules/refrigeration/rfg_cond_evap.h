@@ -27,6 +27,8 @@ public:
     void LoadVar() override;
     void SaveVar() override;
     void Assign(const TOrvrfgObject& Source) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
 
     virtual int GetNbOfVentilators() const { return FNbOfVentilators; }
 
@@ -95,6 +97,7 @@ public:
     void LoadVar() override;
     void SaveVar() override;
     void Assign(const TOrvrfgObject& Source) override;
+    void Vlist(TOrvvarList& sl) override;
 
     static const TOrvFieldTable<TOrvrfgCondenseur>& StoredFields();
 

@@ -231,3 +231,61 @@ void TOrvrfgProject::Vlist(TOrvvarList& sl)
         sorted.Add(measure);
     ListComponents(sl, *FComponents, FComponents->TagName(), FMesures, &sorted);
 }
+
+void TOrvrfgCondEvap::Vlist(TOrvvarList& sl)
+{
+    TOrvrfgObject::Vlist(sl);
+    sl.addFmt(QStringLiteral(">NbOfVentilators"), NbOfVentilators());
+    sl.addFmt(QStringLiteral(">VentilatorPower"), VentilatorPower(), Dec(4));
+    if (!IsV3())
+        sl.addFmt(QStringLiteral(">VentilatorEfficiency"), VentilatorEfficiency(), Dec(4));
+    sl.addFmt(QStringLiteral("PolyVentEfficiency"), PolyVentEfficiency() * 100, Dec(4));
+    sl.addFmt(QStringLiteral("VentilatorKW"), VentilatorKW(), Dec(4));
+}
+
+void TOrvrfgCondenseur::Vlist(TOrvvarList& sl)
+{
+    TOrvrfgCondEvap::Vlist(sl);
+    sl.addFmt(QStringLiteral(">CondenserType"),
+              CaptionOf(RfgCondenserTypeCaptions, static_cast<int>(CondenserType())));
+    sl.addFmt(QStringLiteral(">Capacity"), Capacity(), Dec(4));
+    sl.addFmt(QStringLiteral(">NbOfPumps"), NbOfPumps());
+    sl.addFmt(QStringLiteral(">PumpPower"), PumpPower(), Dec(4));
+    if (!IsV3())
+        sl.addFmt(QStringLiteral(">PumpEfficiency"), PumpEfficiency(), Dec(4));
+    else
+        sl.addFmt(QStringLiteral(">Recuperation"), Recuperation(), false);
+    sl.addFmt(QStringLiteral("PolyPumpEfficiency"), PolyPumpEfficiency() * 100, Dec(4));
+    sl.addFmt(QStringLiteral("TotalCapacity"), TotalCapacity(), Dec(4));
+    sl.addFmt(QStringLiteral("IsEvaporative"), IsEvaporative(), false);
+    sl.addFmt(QStringLiteral("SCTmax"), SCTmax(), Dec(4));
+    sl.addFmt(QStringLiteral("PumpKW"), PumpKW(), Dec(4));
+    const TOrvrfgObjects* compressors = LinkList(TOrvrfgComponentType::rctCompresseur);
+    if (compressors && compressors->Count() > 1) {
+        for (int i = 0; i < compressors->Count(); ++i) {
+            const TOrvrfgObject* compressor = compressors->GetItem(i);
+            sl.addFmt(QStringLiteral("RatioHrsFonctAnKomp ") + compressor->Name() + QStringLiteral(" (%)"),
+                      GetCompressorHoursShare(compressor) * 100, Dec(1));
+        }
+    }
+}
+
+void TOrvrfgCondenseurs::Vlist(TOrvvarList& sl)
+{
+    TOrvrfgObjects::Vlist(sl);
+    // The highest input temperature of the condensers' active floating
+    // head pressure measures.
+    double maxInput = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TOrvrfgMesuresView& measures = Condenseur(i)->Mesures();
+        for (int m = 0; m < measures.Count(); ++m) {
+            const TOrvrfgMesure& measure = *measures.GetItem(m);
+            if (measure.TypeOfMes() == TOrvrfgTypeMesure::rmDechFlott && measure.IsActive())
+                maxInput = std::max(maxInput, measure.InputVar().Temperature);
+        }
+    }
+    sl.addFmt(QStringLiteral("PumpKW"), PumpKW(), Dec(4));
+    sl.addFmt(QStringLiteral("VentilatorKW"), VentilatorKW(), Dec(4));
+    sl.addFmt(QStringLiteral("TotalCapacity"), TotalCapacity(), Dec(4));
+    sl.addFmt(QStringLiteral("MaxInputTemperature"), maxInput, Dec(4));
+}

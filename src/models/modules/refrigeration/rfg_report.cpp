@@ -151,6 +151,64 @@ void WriteProjectItem(TReportSink& out, const TOrvrfgProject& project, const TOr
     }
 }
 
+QString Caption(TOrvrfgComponentType TypeOf, int n)
+{
+    return RfgCaptionLine(TypeOf, n);
+}
+
+QString CondenserCaption(int n)
+{
+    return Caption(TOrvrfgComponentType::rctCondenseur, n);
+}
+
+QString YesNo(bool Value)
+{
+    return CaptionOf(BooleanTexts, Value ? 1 : 0);
+}
+
+void WriteModel(TReportSink& out, const TOrvrfgObject& object)
+{
+    out.Text(ProjectCaption(38), object.NoModele());
+    out.Text(ProjectCaption(39), object.Manufacturier());
+}
+
+// Fan power (2 decimals in HTML) and, outside version 3, the motor efficiency.
+void WriteFans(TReportSink& out, const TOrvrfgCondEvap& unit, int PowerCaption, bool V3)
+{
+    out.Quantity(CondenserCaption(PowerCaption), unit.VentilatorPower(), TQuantity::qPower,
+                 out.IsHtml() ? 2 : 1);
+    if (!V3)
+        out.Number(CondenserCaption(9), unit.VentilatorEfficiency(), 1);
+}
+
+void WriteEvaporator(TReportSink& out, const TOrvrfgProject& project, const TOrvrfgEvaporateur& evaporator)
+{
+    WriteModel(out, evaporator);
+    out.Integer(Caption(TOrvrfgComponentType::rctEvaporateur, 1), evaporator.NumberOf());
+    out.Text(CondenserCaption(7) + u' ' + evaporator.TagName().toLower(),
+             QString::number(evaporator.NbOfVentilators()));
+    WriteFans(out, evaporator, 8, project.IsV3());
+}
+
+void WriteCondenser(TReportSink& out, const TOrvrfgProject& project, const TOrvrfgCondenseur& condenser)
+{
+    const bool v3 = project.IsV3();
+    WriteModel(out, condenser);
+    out.Integer(CondenserCaption(17), condenser.NumberOf());
+    out.Text(ProjectCaption(3),
+             CaptionOf(RfgCondenserTypeCaptions, static_cast<int>(condenser.CondenserType())));
+    out.Quantity(CondenserCaption(1), condenser.Capacity(), TQuantity::qHeatCapacity, out.Metric ? 1 : 0);
+    WriteFans(out, condenser, 18, v3);
+    if (condenser.IsEvaporative()) {
+        out.Text(CondenserCaption(2), QString::number(condenser.NbOfPumps()));
+        out.Quantity(CondenserCaption(3), condenser.PumpPower(), TQuantity::qPower, out.IsHtml() ? 2 : 1);
+        if (!v3)
+            out.Number(CondenserCaption(4), condenser.PumpEfficiency(), 1);
+    }
+    if (out.IsHtml() && v3)
+        out.Text(CondenserCaption(15), YesNo(condenser.Recuperation()));
+}
+
 // The partners of the object's primary links (other equipment only).
 void WriteLinks(TReportSink& out, const TOrvrfgObject& object)
 {
@@ -201,6 +259,10 @@ void WriteObject(TReportSink& out, TOrvrfgVarList* text, const TOrvrfgProject& p
     }
     if (item)
         WriteProjectItem(out, project, *item);
+    else if (const auto* evaporator = dynamic_cast<const TOrvrfgEvaporateur*>(&object))
+        WriteEvaporator(out, project, *evaporator);
+    else if (const auto* condenser = dynamic_cast<const TOrvrfgCondenseur*>(&object))
+        WriteCondenser(out, project, *condenser);
     WriteLinks(out, object);
     WriteMeasures(out, text, object);
 }

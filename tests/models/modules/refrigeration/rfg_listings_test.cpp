@@ -2,6 +2,8 @@
 
 #include "models/modules/refrigeration/rfg_report_test_support.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -154,6 +156,46 @@ TEST_F(RfgListing, AMeasureListsItsPlaceAndOwner)
          {QStringLiteral("IDmes=20"), QStringLiteral("OwnerObject.Name=") + zone->Name(),
           QStringLiteral("DescIdx=") + measure->DescIdx(), QStringLiteral("IsAuto=Non")})
         EXPECT_TRUE(lines.contains(line)) << qPrintable(line) << "\n" << qPrintable(lines.join(u'\n'));
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(RfgListing, CondensersListTheirHoursShareOnlyWithSeveralCompressors)
+{
+    TOrvrfgProject& project = NewProject(false);
+    auto* condenser = static_cast<TOrvrfgCondenseur*>(project.NewObject(rctCondenseur));
+    condenser->SetCondenserType(TOrvCondenserType::rctEvaporative);
+    condenser->SetCapacity(50000);
+    condenser->SetNumberOf(2);
+    TOrvrfgObject* first = project.NewObject(rctCompresseur);
+    first->SetName(QStringLiteral("K-A"));
+    TOrvrfgObject::LinkTo(first, condenser);
+
+    QStringList lines = Listing(*condenser);
+    for (const char* line : {">CondenserType=Évaporatif", ">Capacity=50000.0000", "TotalCapacity=100000.0000",
+                             "IsEvaporative=Oui", "SCTmax=95.0000", ">PumpEfficiency=0.0000"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines.filter(QStringLiteral("RatioHrsFonctAnKomp")).isEmpty());
+    EXPECT_TRUE(lines.filter(QStringLiteral(">Recuperation")).isEmpty());
+
+    TOrvrfgObject* second = project.NewObject(rctCompresseur);
+    second->SetName(QStringLiteral("K-B"));
+    TOrvrfgObject::LinkTo(second, condenser);
+    lines = Listing(*condenser);
+    EXPECT_EQ(lines.filter(QStringLiteral("RatioHrsFonctAnKomp")).size(), 2);
+    EXPECT_EQ(
+        lines.filter(QRegularExpression(QStringLiteral("^RatioHrsFonctAnKomp K-B \\(%\\)=[0-9]+\\.[0-9]$")))
+            .size(),
+        1);
+
+    TOrvvarList totals;
+    project.Condenseurs().Vlist(totals);
+    const QStringList list = totals.Lines();
+    EXPECT_TRUE(list.contains(QStringLiteral("TotalCapacity=100000.0000")));
+    EXPECT_TRUE(list.contains(QStringLiteral("MaxInputTemperature=0.0000")));
 }
 
 }  // namespace

@@ -179,3 +179,75 @@ TEST_F(RfgReport, TheSummaryChoicesAreEveryCompressorThenTheTotals)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(RfgReport, CondensersAndEvaporatorsInBothUnitSystems)
+{
+    struct Case
+    {
+        bool Metric;
+        QStringList Text;
+        QStringList Html;
+    };
+    const Case cases[] = {
+        {false,
+         {"C17=2", "P3=Évaporatif", "C1 (Btu/h)=100000", "C18 (hp)=10.0", "C9=0.0", "C2=2", "C3 (hp)=1.0",
+          "C4=80.0", "C7 évaporateur=4", "E1=3", "C8 (hp)=0.5"},
+         {"C1=100\u00A0000 Btu/h", "C18=10,00 hp", "C3=1,00 hp", "C8=0,50 hp", "C4=80,0"}},
+        {true,
+         {"C1 (kW)=29.3", "C18 (kW)=7.5", "C3 (kW)=0.7", "C8 (kW)=0.4"},
+         {"C1=29,3 kW", "C18=7,46 kW", "C3=0,75 kW", "C8=0,37 kW"}},
+    };
+    for (const Case& c : cases) {
+        Main.SetUnitesSI(c.Metric);
+        TOrvrfgProject& project = NewProject(false);
+        auto* condenser = static_cast<TOrvrfgCondenseur*>(project.NewObject(rctCondenseur));
+        condenser->SetCondenserType(TOrvCondenserType::rctEvaporative);
+        condenser->SetNumberOf(2);
+        condenser->SetCapacity(100000);
+        condenser->SetVentilatorPower(10);
+        condenser->SetNbOfPumps(2);
+        condenser->SetPumpPower(1);
+        condenser->SetPumpEfficiency(80);
+        auto* evaporator = static_cast<TOrvrfgEvaporateur*>(project.NewObject(rctEvaporateur));
+        evaporator->SetNumberOf(3);
+        evaporator->SetNbOfVentilators(4);
+        evaporator->SetVentilatorPower(0.5);
+
+        const QStringList text = Text(project);
+        for (const QString& line : c.Text)
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << " metric " << c.Metric << "\n"
+                                             << qPrintable(text.join(u'\n'));
+        const QString html = Html(project);
+        for (const QString& row : c.Html) {
+            const QString key = row.section(u'=', 0, 0);
+            const QString value = row.section(u'=', 1);
+            EXPECT_TRUE(html.contains(
+                QStringLiteral(">%1</td>\n<td class=\"s007\" colspan=\"1\">%2</td>").arg(key, value)))
+                << qPrintable(row) << " metric " << c.Metric;
+        }
+        Main.DeleteProject(&project);
+    }
+    Main.SetUnitesSI(false);
+}
+
+TEST_F(RfgReport, VersionThreeCondensersShowHeatRecoveryAndNoEfficiencies)
+{
+    TOrvrfgProject& project = NewProject(true);
+    auto* condenser = static_cast<TOrvrfgCondenseur*>(project.NewObject(rctCondenseur));
+    condenser->SetCondenserType(TOrvCondenserType::rctEvaporative);
+    condenser->SetRecuperation(true);
+    const QStringList text = Text(project);
+    EXPECT_TRUE(text.filter(QStringLiteral("C9=")).isEmpty());
+    EXPECT_TRUE(text.filter(QStringLiteral("C4=")).isEmpty());
+    EXPECT_TRUE(text.filter(QStringLiteral("C15=")).isEmpty());  // the HTML report only
+    EXPECT_TRUE(
+        Html(project).contains(QStringLiteral(">C15</td>\n<td class=\"s007\" colspan=\"1\">Oui</td>")));
+
+    condenser->SetCondenserType(TOrvCondenserType::rctAirCooled);
+    EXPECT_TRUE(Text(project).filter(QStringLiteral("C2=")).isEmpty());  // no pumps
+}
+
+}  // namespace
