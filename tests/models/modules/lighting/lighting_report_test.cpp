@@ -183,4 +183,14 @@ TEST_F(LightingReportTest, NoZoneNoTable)
     EXPECT_TRUE(Lines(project).isEmpty());
 }
 
+TEST_F(LightingReportTest, AFigureBeyondThirtyTwoBitsShowsAMark)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project, 2000000000);
+    project.Execute();
+    const QStringList lines = Lines(project);
+    EXPECT_EQ(Texts(lines, 91), QStringList{"?"});
+    EXPECT_EQ(Texts(lines, 0), QStringList{"Zone no 1"});
+}
+
 }  // namespace
