@@ -1,9 +1,14 @@
 #include "models/modules/refrigeration/rfg_zone.h"
 
+#include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
 #include "framework/template/var_file.h"
 #include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_measure.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "models/modules/refrigeration/rfg_var_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -30,6 +35,45 @@ TOrvrfgZone::TOrvrfgZone(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nul
     CreateMesures();
     if (Project() && Project()->Info())
         Link(Project()->Info(), true);
+    FRequisRefrig = std::make_unique<TOrvrfgRequisRefrig>(this);
+    FCharge[0] = std::make_unique<TOrvrfgCalculCharge>(TOrvrfgCalculChargeType::rcctApres, this);
+    FCharge[1] = std::make_unique<TOrvrfgCalculCharge>(TOrvrfgCalculChargeType::rcctAvant, this);
+}
+
+TOrvrfgCalculCharge& TOrvrfgZone::GetCharge(int Index) const
+{
+    if (Index < 0 || Index > 1)
+        throw ENoCaseForValue(Index, QStringLiteral("TOrvrfgZone.GetCharge"));
+    return *FCharge[static_cast<std::size_t>(Index)];
+}
+
+QString TOrvrfgZone::GetInfoName() const
+{
+    const bool metric = Project() && Project()->UnitesSI();
+    const auto fixed = [](double Value, int Decimals) {
+        return FloatToStrF(Value, TFloatFormat::ffFixed, 15, Decimals, gUserNoThousandsFormatSettings);
+    };
+    const QString temperature = metric ? fixed((FTemperature - 32) * 5 / 9, 0) + QStringLiteral("°C")
+                                       : fixed(FTemperature, 0) + QStringLiteral(" °F");
+    return GetName() + QStringLiteral(": ") + fixed(FRequisRefrig->ChargeTotaleNette(), 1) +
+           QStringLiteral(" TR @ ") + temperature;
+}
+
+void TOrvrfgZone::ExecuteErrors()
+{
+    TOrvrfgObject::ExecuteErrors();
+    FRequisRefrig->ExecuteErrors();
+}
+
+void TOrvrfgZone::ErrList(TOrvrfgVarList& List)
+{
+    TOrvrfgObject::ErrList(List);
+    FRequisRefrig->ErrList(List);
+}
+
+int TOrvrfgZone::GetNbErrorsOfObject() const
+{
+    return ErrorsList().Count() + FRequisRefrig->NbErrors();
 }
 
 double TOrvrfgZone::NbSemFonctProcede() const
@@ -157,12 +201,14 @@ void TOrvrfgZone::LoadVar()
 {
     TOrvrfgObject::LoadVar();
     StoredFields().Read(*this, SLvar(), QString());
+    TOrvrfgRequisRefrig::StoredFields().Read(*FRequisRefrig, SLvar(), QString());
 }
 
 void TOrvrfgZone::SaveVar()
 {
     TOrvrfgObject::SaveVar();
     StoredFields().Write(*this, SLvar(), QString());
+    TOrvrfgRequisRefrig::StoredFields().Write(*FRequisRefrig, SLvar(), QString());
 }
 
 void TOrvrfgZone::Assign(const TOrvrfgObject& Source)
@@ -178,5 +224,216 @@ void TOrvrfgZone::Assign(const TOrvrfgObject& Source)
         FSuperficieMurs = other->FSuperficieMurs;
         FSuperficiePlancher = other->FSuperficiePlancher;
         FNbSemFonctProcede = other->FNbSemFonctProcede;
+        FRequisRefrig->Assign(other->RequisRefrig());
     }
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvrfgRequisRefrig::TOrvrfgRequisRefrig(TOrvrfgZone* cZone)
+    : TOrvObject(QStringLiteral("RQR")), FZone(cZone),
+      FErrorsList(std::make_unique<TOrvrfgMsgValidationList>(cZone ? cZone->Project() : nullptr, nullptr))
+{
+}
+
+QString TOrvrfgRequisRefrig::Name() const
+{
+    return RfgCaptionLine(rctZone, 9);
+}
+
+bool TOrvrfgRequisRefrig::ForWarehouse() const
+{
+    return FZone && FZone->IsEntrepot();
+}
+
+double TOrvrfgRequisRefrig::InfiltrationPortes() const
+{
+    return ForWarehouse() ? FInfiltrationPortes : 0;
+}
+
+double TOrvrfgRequisRefrig::ConductionParois() const
+{
+    return ForWarehouse() ? FConductionParois : 0;
+}
+
+double TOrvrfgRequisRefrig::ChargeTotaleNette() const
+{
+    if (!FZone)
+        return 0;
+    return ConductionParois() + InfiltrationPortes() + Conditionnement + ChargeInterne;
+}
+
+double TOrvrfgRequisRefrig::RatioConductionParois() const
+{
+    const double net = ChargeTotaleNette();
+    return net > 0 ? ConductionParois() / net : 0;
+}
+
+void TOrvrfgRequisRefrig::Assign(const TOrvrfgRequisRefrig& Source)
+{
+    Conditionnement = Source.Conditionnement;
+    FacteurSecurite = Source.FacteurSecurite;
+    ChargeInterne = Source.ChargeInterne;
+    FConductionParois = Source.ConductionParois();
+    FInfiltrationPortes = Source.InfiltrationPortes();
+}
+
+bool TOrvrfgRequisRefrig::CheckValues()
+{
+    FErrorsList->Clear();
+    if (ForWarehouse()) {
+        if (ConductionParois() <= 0)
+            FErrorsList->AddError(11006, {});
+        if (InfiltrationPortes() <= 0)
+            FErrorsList->AddError(11007, {});
+    }
+    if (ChargeInterne <= 0)
+        FErrorsList->AddError(11009, {});
+    if (Conditionnement <= 0)
+        FErrorsList->AddError(11008, {});
+    return FErrorsList->Count() == 0;
+}
+
+void TOrvrfgRequisRefrig::ExecuteErrors()
+{
+    if (!FZone)
+        return;
+    for (const QString& message : FErrorsList->Texts())
+        FZone->ListErrors().Add(FZone->Name() + QStringLiteral(" : ") + message);
+}
+
+void TOrvrfgRequisRefrig::ErrList(TOrvrfgVarList& List)
+{
+    if (FErrorsList->Count() == 0)
+        return;
+    List.AddListErrNode(QString(), Name(), TStringList(FErrorsList->Texts()), FErrorsList->Count());
+    List.DecLevel();
+}
+
+const TOrvFieldTable<TOrvrfgRequisRefrig>& TOrvrfgRequisRefrig::StoredFields()
+{
+    // There is no RQR4.
+    static const auto table = TOrvFieldTable<TOrvrfgRequisRefrig>()
+                                  .Float("RQR1", &TOrvrfgRequisRefrig::FConductionParois)
+                                  .Decimals(4)
+                                  .Float("RQR2", &TOrvrfgRequisRefrig::FInfiltrationPortes)
+                                  .Decimals(4)
+                                  .Float("RQR3", &TOrvrfgRequisRefrig::Conditionnement)
+                                  .Decimals(4)
+                                  .Float("RQR5", &TOrvrfgRequisRefrig::ChargeInterne)
+                                  .Decimals(4)
+                                  .Float("RQR6", &TOrvrfgRequisRefrig::FacteurSecurite)
+                                  .Decimals(4);
+    return table;
+}
+
+// ---------------------------------------------------------------------------
+
+TOrvrfgCalculCharge::TOrvrfgCalculCharge(TOrvrfgCalculChargeType cTypeOf, TOrvrfgZone* cZone)
+    : FTypeOf(cTypeOf), FZone(cZone)
+{
+}
+
+double TOrvrfgCalculCharge::Reduction(std::initializer_list<TOrvrfgTypeMesure> Kinds) const
+{
+    if (FTypeOf == TOrvrfgCalculChargeType::rcctApres || !FMesures)
+        return 0;
+    double total = 0;
+    for (const TOrvrfgMesure* measure : *FMesures)
+        if (measure->OwnerObject() == FZone &&
+            std::find(Kinds.begin(), Kinds.end(), measure->TypeOfMes()) != Kinds.end())
+            total += measure->DeltaTR();
+    return total;
+}
+
+double TOrvrfgCalculCharge::ReducConductionParois() const
+{
+    return Reduction({TOrvrfgTypeMesure::rmIsoThermEspRefr});
+}
+
+double TOrvrfgCalculCharge::ReducInfiltrationPortes() const
+{
+    return Reduction({TOrvrfgTypeMesure::rmReducInfil});
+}
+
+double TOrvrfgCalculCharge::ReducChargeInterne() const
+{
+    return Reduction({TOrvrfgTypeMesure::rmReducGainInt, TOrvrfgTypeMesure::rmAutreImpakChargRefr});
+}
+
+double TOrvrfgCalculCharge::ReductionTotale() const
+{
+    return ReducConductionParois() + ReducInfiltrationPortes() + ReducChargeInterne();
+}
+
+double TOrvrfgCalculCharge::ConductionParois() const
+{
+    return ReducConductionParois() + FZone->RequisRefrig().ConductionParois();
+}
+
+double TOrvrfgCalculCharge::InfiltrationPortes() const
+{
+    return ReducInfiltrationPortes() + FZone->RequisRefrig().InfiltrationPortes();
+}
+
+double TOrvrfgCalculCharge::ChargeInterne() const
+{
+    return ReducChargeInterne() + FZone->RequisRefrig().ChargeInterne;
+}
+
+double TOrvrfgCalculCharge::Conditionnement() const
+{
+    return FZone->RequisRefrig().Conditionnement;
+}
+
+double TOrvrfgCalculCharge::ChargeTotale() const
+{
+    return ReducConductionParois() + FZone->RequisRefrig().ChargeTotaleNette() + ReducInfiltrationPortes() +
+           ReducChargeInterne();
+}
+
+double TOrvrfgCalculCharge::TrhConduction() const
+{
+    // All year at the mean fraction 0.493561644 of 8760 hours, whatever the traffic.
+    return ConductionParois() * 4323.60000144;
+}
+
+double TOrvrfgCalculCharge::TrhInfiltration() const
+{
+    return InfiltrationPortes() * (FZone->HrsOperAn() * 0.493561644) * FZone->TauxAchalandage() / 100;
+}
+
+double TOrvrfgCalculCharge::TrhProduits() const
+{
+    return FZone->HrsOperAn() * Conditionnement() * FZone->TauxAchalandage() / 100;
+}
+
+double TOrvrfgCalculCharge::TrhInterne() const
+{
+    return ChargeInterne() * FZone->HrsOperAn() * FZone->TauxAchalandage() / 100;
+}
+
+double TOrvrfgCalculCharge::TrhTotal() const
+{
+    return TrhConduction() + TrhInfiltration() + TrhProduits() + TrhInterne();
+}
+
+double TOrvrfgCalculCharge::ConsomAnnUnitaire() const
+{
+    const double load = ChargeTotale();
+    return load == 0 ? 0 : Consommation() / load;
+}
+
+double TOrvrfgCalculCharge::FUannuel() const
+{
+    const double load = ChargeTotale();
+    return load == 0 ? 0 : Consommation() / (load * 1 * 8760);
+}
+
+double TOrvrfgCalculCharge::RatioOPnonOP() const
+{
+    if (!FZone->IsEntrepot())
+        return 0;
+    const double total = TrhTotal();
+    return total > 0 ? TrhConduction() / total * FZone->RatioNonOP() : 0;
 }

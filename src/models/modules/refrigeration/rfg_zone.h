@@ -3,6 +3,94 @@
 #include "models/modules/refrigeration/rfg_object.h"
 
 #include <array>
+#include <memory>
+
+class TOrvrfgZone;
+
+// The refrigeration loads a zone needs, TR. Wall conduction and door
+// infiltration count for a warehouse only.
+class TOrvrfgRequisRefrig : public TOrvObject
+{
+public:
+    explicit TOrvrfgRequisRefrig(TOrvrfgZone* cZone);
+
+    TOrvrfgZone* Zone() const { return FZone; }
+    // Line 9 of the zone caption list.
+    QString Name() const;
+    TOrvrfgMsgValidationList& ErrorsList() const { return *FErrorsList; }
+    int NbErrors() const { return FErrorsList->Count(); }
+
+    double Conditionnement = 0;  // product load
+    double FacteurSecurite = 0;  // safety margin
+    double ChargeInterne = 0;    // internal gains
+    double InfiltrationPortes() const;
+    void SetInfiltrationPortes(double Value) { FInfiltrationPortes = Value; }
+    double ConductionParois() const;
+    void SetConductionParois(double Value) { FConductionParois = Value; }
+    double ChargeTotaleNette() const;
+    double ChargeTotaleRefrigeration() const { return ChargeTotaleNette() + FacteurSecurite; }
+    double RatioConductionParois() const;
+
+    void Assign(const TOrvrfgRequisRefrig& Source);
+    // Messages 11006 to 11009; true when none was added.
+    bool CheckValues();
+    void ExecuteErrors();
+    void ErrList(TOrvrfgVarList& List);
+
+    static const TOrvFieldTable<TOrvrfgRequisRefrig>& StoredFields();
+
+private:
+    bool ForWarehouse() const;
+
+    TOrvrfgZone* FZone = nullptr;
+    double FInfiltrationPortes = 0;
+    double FConductionParois = 0;
+    std::unique_ptr<TOrvrfgMsgValidationList> FErrorsList;
+};
+
+class TOrvrfgMesures;
+
+// The annual ton-hours of a zone's loads, after (rcctApres) or before
+// (rcctAvant) the load reductions of the measures attached to it.
+class TOrvrfgCalculCharge : public TOrvObject
+{
+public:
+    TOrvrfgCalculCharge(TOrvrfgCalculChargeType cTypeOf, TOrvrfgZone* cZone);
+
+    TOrvrfgCalculChargeType TypeOf() const { return FTypeOf; }
+    TOrvrfgZone* Zone() const { return FZone; }
+    // The compressor measure list whose load reductions count; none until
+    // one attaches itself.
+    TOrvrfgMesures* Mesures() const { return FMesures; }
+    void SetMesures(TOrvrfgMesures* Value) { FMesures = Value; }
+
+    double ReducConductionParois() const;
+    double ReducInfiltrationPortes() const;
+    double ReducChargeInterne() const;
+    double ReductionTotale() const;
+    double ConductionParois() const;
+    double InfiltrationPortes() const;
+    double ChargeInterne() const;
+    double Conditionnement() const;
+    double ChargeTotale() const;
+    double TrhConduction() const;
+    double TrhInfiltration() const;
+    double TrhProduits() const;
+    double TrhInterne() const;
+    double TrhTotal() const;
+    double TrhChargeRefMoy() const { return TrhTotal() / 8760; }
+    double Consommation() const { return TrhChargeRefMoy() * 1 * 8760; }
+    double ConsomAnnUnitaire() const;
+    double FUannuel() const;
+    double RatioOPnonOP() const;
+
+private:
+    double Reduction(std::initializer_list<TOrvrfgTypeMesure> Kinds) const;
+
+    TOrvrfgCalculChargeType FTypeOf;
+    TOrvrfgZone* FZone = nullptr;
+    TOrvrfgMesures* FMesures = nullptr;
+};
 
 // A zone or process: a refrigerated enclosure (a warehouse) or a process,
 // served by one evaporator per link, attached to the project item, reaching
@@ -53,6 +141,9 @@ public:
     // Defrost days.
     double JoursDegivrage() const { return IsEntrepot() ? 365 : RatioHrsSemaine() * 365; }
     bool WarningAchalandageEntrepot() const;
+    TOrvrfgRequisRefrig& RequisRefrig() const { return *FRequisRefrig; }
+    // The load calculation after (0) or before (1) the load reductions.
+    TOrvrfgCalculCharge& GetCharge(int Index) const;
 
     // A warehouse runs all year; a process its operating hours.
     double GetHrsFonctAn() const override { return IsEntrepot() ? 8760 : HrsOperAn(); }
@@ -64,6 +155,10 @@ public:
     QString GetNoModele() const override { return QStringLiteral("s/o"); }
     // A zone is never linked by default: the evaporators look for zones.
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
+    QString GetInfoName() const override;
+    void ExecuteErrors() override;
+    void ErrList(TOrvrfgVarList& List) override;
+    int GetNbErrorsOfObject() const override;
     void LoadVar() override;
     void SaveVar() override;
     void Assign(const TOrvrfgObject& Source) override;
@@ -81,4 +176,6 @@ private:
     double FSuperficieMurs = 0;
     double FSuperficiePlancher = 0;
     double FNbSemFonctProcede = 0;
+    std::unique_ptr<TOrvrfgRequisRefrig> FRequisRefrig;
+    std::array<std::unique_ptr<TOrvrfgCalculCharge>, 2> FCharge;
 };

@@ -48,7 +48,7 @@ TEST_F(RfgLinks, AnEvaporatorServesOneZone)
     ASSERT_EQ(lines.Count(), 1);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0], 2);
-    EXPECT_EQ(lines[0], "E1: 0,0 kW; Déjà relié: avec Chambre A");
+    EXPECT_EQ(lines[0], "E1: 0,0 kW; Déjà relié: avec Chambre A: 0,0 TR @ 0 °F");
     first->GetListeLinks(0, states);
     EXPECT_EQ(states[0], 1);
 }

@@ -115,3 +115,75 @@ TEST_F(RfgZone, ListTotals)
     EXPECT_TRUE(empty.Zones().HaveProcessOnly());
     EXPECT_DOUBLE_EQ(empty.Zones().MinTemperature(), 0);
 }
+
+TEST_F(RfgZone, LoadsAndTonHours)
+{
+    TOrvrfgRequisRefrig& requis = Zone->RequisRefrig();
+    requis.Conditionnement = 10;
+    requis.SetConductionParois(10);
+    requis.SetInfiltrationPortes(2);
+    requis.ChargeInterne = 1;
+    requis.FacteurSecurite = 3;
+    Zone->SetTauxAchalandage(80);
+    Zone->SetPeriodeOperation(0, true);  // 50 h a week
+    const double hours = 50 * 365.0 / 7;
+    EXPECT_DOUBLE_EQ(Zone->HrsOperAn(), hours);
+    EXPECT_DOUBLE_EQ(requis.ChargeTotaleNette(), 23);
+    EXPECT_DOUBLE_EQ(requis.ChargeTotaleRefrigeration(), 26);
+    const TOrvrfgCalculCharge& after = Zone->GetCharge(0);
+    EXPECT_NEAR(after.TrhConduction(), 43236.0000144, 1e-7);
+    EXPECT_NEAR(after.TrhProduits(), hours * 10 * 0.8, 1e-9);
+    EXPECT_NEAR(after.TrhInfiltration(), 2 * hours * 0.493561644 * 0.8, 1e-9);
+    EXPECT_NEAR(after.TrhInterne(), hours * 0.8, 1e-9);
+    EXPECT_NEAR(after.Consommation(), after.TrhTotal(), 1e-6);
+    EXPECT_NEAR(after.FUannuel(), after.TrhTotal() / (23 * 8760), 1e-12);
+    EXPECT_DOUBLE_EQ(after.ReductionTotale(), 0);
+
+    // Before the reductions: a lighting measure of the attached list that
+    // takes 2 TR off the internal gains adds them back.
+    TOrvrfgMesure* lighting = Zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0);
+    ASSERT_NE(lighting, nullptr);
+    lighting->SetDeltaTR(2);
+    TOrvrfgCalculCharge& before = Zone->GetCharge(1);
+    EXPECT_DOUBLE_EQ(before.ChargeInterne(), 1);  // no list attached yet
+    before.SetMesures(&Project.Mesures());
+    EXPECT_DOUBLE_EQ(before.ChargeInterne(), 3);
+    EXPECT_DOUBLE_EQ(before.ChargeTotale(), 25);
+    EXPECT_DOUBLE_EQ(Zone->GetCharge(0).ChargeInterne(), 1);
+
+    // A process has no wall conduction nor door infiltration.
+    Zone->SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
+    EXPECT_DOUBLE_EQ(requis.ChargeTotaleNette(), 11);
+    EXPECT_DOUBLE_EQ(after.TrhConduction(), 0);
+    EXPECT_DOUBLE_EQ(after.RatioOPnonOP(), 0);
+}
+
+TEST_F(RfgZone, RequisiteChecksAndStorage)
+{
+    TOrvrfgRequisRefrig& requis = Zone->RequisRefrig();
+    EXPECT_FALSE(requis.CheckValues());
+    QList<int> numbers;
+    for (int i = 0; i < requis.ErrorsList().Count(); ++i)
+        numbers.append(requis.ErrorsList().Numbers(i));
+    EXPECT_EQ(numbers, (QList<int>{11006, 11007, 11009, 11008}));
+    EXPECT_EQ(Zone->NbErrorsOfObject(), 4);
+
+    requis.Conditionnement = 10.5;
+    requis.SetConductionParois(1.25);
+    requis.SetInfiltrationPortes(2);
+    requis.ChargeInterne = 0.5;
+    requis.FacteurSecurite = 3;
+    EXPECT_TRUE(requis.CheckValues());
+    Zone->SetName("Chambre");
+    Zone->SetTemperature(-4);
+    EXPECT_EQ(Zone->InfoName(), "Chambre: 14,3 TR @ -4 °F");
+    Zone->SaveVar();
+    EXPECT_EQ(Zone->SLvar().Values("RQR1"), "1.2500");
+    EXPECT_EQ(Zone->SLvar().IndexOfName("RQR4"), -1);
+    auto* copy = static_cast<TOrvrfgZone*>(Project.NewObject(rctZone));
+    copy->SLvar().Clear();
+    copy->SLvar().AddStrings(Zone->SLvar());
+    copy->LoadVar();
+    EXPECT_DOUBLE_EQ(copy->RequisRefrig().ChargeTotaleRefrigeration(), 17.25);
+    EXPECT_DOUBLE_EQ(copy->RequisRefrig().ConductionParois(), 1.25);
+}
