@@ -374,9 +374,10 @@ void TfrmVokPME::UpdateCaption()
     QString version;
     GetExeVersionAndDate(date, version);
     const QString caption = MainWindowCaption(version, HasProject() ? FSession->ProjectTitle() : QString());
+    // The desktop's task bar shows the main window's title: that is the
+    // application's title too. Qt's application name stays the program's,
+    // for it names the user's settings and data folders.
     setWindowTitle(caption);
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(caption);
 }
 
 void TfrmVokPME::ShowCalculationRequired(bool Flag)

@@ -133,7 +133,6 @@ int RunOrvipr(int argc, char** argv)
 
     QDir::setCurrent(programFolder);
 
-    QApplication::setApplicationName(QStringLiteral("Sans titre"));
     QApplication::setDesktopFileName(QStringLiteral("orvipr"));
     QApplication::setWindowIcon(QIcon(OrviprPicture(64)));
     InstallFrenchQtTexts(application);
