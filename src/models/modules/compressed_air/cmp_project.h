@@ -96,6 +96,10 @@ public:
     // Reads the project back from its text.
     void SetValues(const TStringList& sl) override;
     int GetErrorsObjects(IOrvPmeErrorTree& Nodes, int mode) override;
+    // The inherited report lines, then the project's tables: its
+    // description, the audit when a measure needs it and each selected
+    // measure, from the figures of the last Execute.
+    TStringList GetHtmlReport() override;
 
 private:
     std::unique_ptr<TOrvcmpAirAudit> FAirAudit;
