@@ -1,9 +1,12 @@
 #include "models/modules/compressed_air/cmp_project.h"
 
 #include "framework/base/html_text.h"
+#include "models/modules/base/browser_test_support.h"
+#include "models/modules/base/html_report_page.h"
 #include "models/modules/compressed_air/cmp_test_support.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -580,6 +583,40 @@ TEST_F(CmpReport, NamesFromTheUserAreEscaped)
     EXPECT_TRUE(html.contains(QStringLiteral("i:&lt;b&gt;x&lt;/b&gt; &amp; co*4")));
     EXPECT_TRUE(html.contains(QStringLiteral("S:&lt;script&gt;alert(1)&lt;/script&gt;")));
     EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
+}
+
+TEST_F(CmpReport, TheReportOpensInABrowserAsAStandalonePage)
+{
+    const QString browser = Chromium();
+    if (browser.isEmpty())
+        GTEST_SKIP()
+            << "chromium is not installed (tools/setup-deps installs it); the browser check is skipped";
+    FillAudit();
+    Select(TOrvcmpMeasureType::cmtNewCompressor)
+        .EquipmentNew()
+        .SetName(QStringLiteral("<img src=x onerror=\"document.body.setAttribute('data-x','pwned')\">"));
+    Project->SetDescription(QStringLiteral("Usine A & B"));
+    Main.SetAnalysisMode(true);
+    Run();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("air.html"));
+    ASSERT_TRUE(
+        SaveHtmlReportPage(page, HtmlReportPage(Project->GetHtmlReport(), QStringLiteral("Air comprimé"),
+                                                Main.HtmlReport().StyleSheet())));
+    QString error;
+    const QString dom = DumpDom(browser, page, dir.path(), error);
+    ASSERT_FALSE(dom.isEmpty()) << qPrintable(error);
+    EXPECT_TRUE(dom.contains(QStringLiteral("<td class=\"sub\">Usine A &amp; B</td>"))) << qPrintable(dom);
+    EXPECT_TRUE(dom.contains(QStringLiteral("Audit d'air (AA)"))) << qPrintable(dom);
+    EXPECT_TRUE(dom.contains(QStringLiteral("<td class=\"s008\" colspan=\"1\">5\u00A0000</td>")) ||
+                dom.contains(QStringLiteral("<td class=\"s008\" colspan=\"1\">5&nbsp;000</td>")))
+        << qPrintable(dom);
+    // The name is text in its cell; the markup in it never ran.
+    EXPECT_TRUE(dom.contains(QStringLiteral("&lt;img src=x onerror=")));
+    EXPECT_EQ(dom.count(QStringLiteral("<img")), 0);
+    EXPECT_FALSE(dom.contains(QStringLiteral("pwned\"")));
 }
 
 }  // namespace
