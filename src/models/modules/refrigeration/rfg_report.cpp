@@ -65,6 +65,8 @@ public:
     virtual void Heading(int Code, int Level, const QString& Text) = 0;
     virtual void Text(const QString& Key, const QString& Value) = 0;
     virtual void Integer(const QString& Key, int Value) = 0;
+    // The list's Boolean text (text report), the yes/no text (HTML).
+    virtual void Boolean(const QString& Key, bool Value) = 0;
     virtual void Number(const QString& Key, double Value, int Decimals) = 0;
     virtual void Quantity(const QString& Key, double Value, TQuantity q, int Decimals) = 0;
     // Key=value lines as they come (text) or as value rows (HTML).
@@ -81,6 +83,7 @@ public:
     void Heading(int Code, int, const QString& Text) override { sl.addFmt(Code, Text); }
     void Text(const QString& Key, const QString& Value) override { sl.addFmt(Key, Value); }
     void Integer(const QString& Key, int Value) override { sl.addFmt(Key, Value); }
+    void Boolean(const QString& Key, bool Value) override { sl.addFmt(Key, Value, false); }
     void Number(const QString& Key, double Value, int Decimals) override
     {
         sl.addFmt(Key, Value, TOrvNumFmt{.Decimals = Decimals});
@@ -105,6 +108,10 @@ public:
     void Heading(int, int Level, const QString& Text) override { h.DispTitle(Text, Level); }
     void Text(const QString& Key, const QString& Value) override { h.DispDualLine(Key, Value, true); }
     void Integer(const QString& Key, int Value) override { Text(Key, QString::number(Value)); }
+    void Boolean(const QString& Key, bool Value) override
+    {
+        Text(Key, CaptionOf(BooleanTexts, Value ? 1 : 0));
+    }
     void Number(const QString& Key, double Value, int Decimals) override
     {
         Text(Key, FormatNum({.Decimals = Decimals}, true, Value));
@@ -161,11 +168,6 @@ QString CondenserCaption(int n)
     return Caption(TOrvrfgComponentType::rctCondenseur, n);
 }
 
-QString YesNo(bool Value)
-{
-    return CaptionOf(BooleanTexts, Value ? 1 : 0);
-}
-
 void WriteModel(TReportSink& out, const TOrvrfgObject& object)
 {
     out.Text(ProjectCaption(38), object.NoModele());
@@ -206,7 +208,38 @@ void WriteCondenser(TReportSink& out, const TOrvrfgProject& project, const TOrvr
             out.Number(CondenserCaption(4), condenser.PumpEfficiency(), 1);
     }
     if (out.IsHtml() && v3)
-        out.Text(CondenserCaption(15), YesNo(condenser.Recuperation()));
+        out.Boolean(CondenserCaption(15), condenser.Recuperation());
+}
+
+QString ZoneCaption(int n)
+{
+    return Caption(TOrvrfgComponentType::rctZone, n);
+}
+
+void WriteZone(TReportSink& out, const TOrvrfgProject& project, const TOrvrfgZone& zone)
+{
+    const int areaDecimals = out.IsHtml() ? 1 : 0;
+    out.Text(ProjectCaption(3), CaptionOf(RfgZoneKindCaptions, static_cast<int>(zone.TypeOfZone())));
+    if (zone.IsEntrepot()) {
+        out.Boolean(ZoneCaption(4), zone.EntrepotIsAbbatoir());
+        out.Number(ZoneCaption(2), zone.TauxAchalandage(), 0);
+        out.Quantity(ZoneCaption(36), zone.SuperficiePlancher(), TQuantity::qArea, areaDecimals);
+        out.Quantity(ZoneCaption(37), zone.SuperficieMurs(), TQuantity::qArea, areaDecimals);
+    } else {
+        out.Number(ZoneCaption(3), zone.NbSemFonctProcede(), 0);
+    }
+    // Named as a warehouse's or a process's temperature.
+    out.Quantity(ZoneCaption(zone.IsEntrepot() ? 45 : 46), zone.Temperature(), TQuantity::qTemperature,
+                 out.IsHtml() ? 1 : 0);
+    out.Heading(4, 3, ZoneCaption(5));
+    const TOrvrfgProjectItem* item = project.Info();
+    for (int j = 0; j < TOrvrfgZone::PeriodCount; ++j) {
+        if (!zone.PeriodeOperation(j))
+            continue;
+        const QString name = item ? item->RequisOperation().GetPeriodName(j) : QString();
+        out.Number(name + u' ' + ProjectCaption(26), zone.HrsSemPeriode(j), 0);
+    }
+    out.Heading(4, 3, ZoneCaption(9));
 }
 
 // The partners of the object's primary links (other equipment only).
@@ -259,6 +292,8 @@ void WriteObject(TReportSink& out, TOrvrfgVarList* text, const TOrvrfgProject& p
     }
     if (item)
         WriteProjectItem(out, project, *item);
+    else if (const auto* zone = dynamic_cast<const TOrvrfgZone*>(&object))
+        WriteZone(out, project, *zone);
     else if (const auto* evaporator = dynamic_cast<const TOrvrfgEvaporateur*>(&object))
         WriteEvaporator(out, project, *evaporator);
     else if (const auto* condenser = dynamic_cast<const TOrvrfgCondenseur*>(&object))

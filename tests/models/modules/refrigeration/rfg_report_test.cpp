@@ -251,3 +251,42 @@ TEST_F(RfgReport, VersionThreeCondensersShowHeatRecoveryAndNoEfficiencies)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(RfgReport, AZoneWritesItsKindTemperatureAndThePeriodsItOperatesIn)
+{
+    Main.SetUnitesSI(true);
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgRequisOperation& periods = project.Info()->RequisOperation();
+    const char* names[] = {"Jour", "Soir", "Nuit"};
+    for (int j = 0; j < 3; ++j) {
+        periods.SetPeriodName(j, QString::fromUtf8(names[j]));
+        periods.SetHrsSemPer(j, 40);
+    }
+    auto* zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    zone->SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+    zone->SetTemperature(0);
+    zone->SetSuperficiePlancher(1000);
+    zone->SetPeriodeOperation(0, true);
+    zone->SetPeriodeOperation(1, false);
+    zone->SetPeriodeOperation(2, true);
+
+    const QStringList text = Text(project);
+    const qsizetype temperature = text.indexOf(QStringLiteral("Z45 (°C)=-18"));
+    ASSERT_GE(temperature, 0) << qPrintable(text.join(u'\n'));
+    EXPECT_EQ(text.mid(temperature + 1, 4), (QStringList{"<#4=Z5", "Jour P26=40", "Nuit P26=40", "<#4=Z9"}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Z36 (m²)=93")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Z4=Non")));
+
+    const QString html = Html(project);
+    EXPECT_TRUE(html.contains(QStringLiteral(">Z45</td>\n<td class=\"s007\" colspan=\"1\">-17,8 °C</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Z36</td>\n<td class=\"s007\" colspan=\"1\">92,9 m²</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><td class=\"s023\" colspan=\"2\">Z5</td></tr>")));
+    // Two period rows in the zone (the project item lists all three).
+    EXPECT_EQ(html.mid(html.indexOf(QStringLiteral(">Z5</td>"))).count(QStringLiteral(" P26</td>")), 2);
+    Main.SetUnitesSI(false);
+}
+
+}  // namespace
