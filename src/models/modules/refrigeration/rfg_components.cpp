@@ -140,3 +140,19 @@ double TOrvrfgZones::SuperficiePlancher() const
             total += Zone(i)->SuperficiePlancher();
     return total;
 }
+
+double TOrvrfgZones::ChargeTotaleNette() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Zone(i)->RequisRefrig().ChargeTotaleNette();
+    return total;
+}
+
+double TOrvrfgZones::ChargeTotale() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Zone(i)->RequisRefrig().ChargeTotaleRefrigeration();
+    return total;
+}

@@ -50,6 +50,10 @@ public:
     double MinTemperature() const;
     // Floor area of the warehouses, ft².
     double SuperficiePlancher() const;
+    // Sums of the zones' net loads and of their total refrigeration loads
+    // (net load and safety margin), TR.
+    double ChargeTotaleNette() const;
+    double ChargeTotale() const;
 };
 
 class TOrvrfgEvaporateurs : public TOrvrfgObjectsOf<TOrvrfgEvaporateur>

@@ -110,6 +110,12 @@ TEST_F(RfgZone, ListTotals)
     EXPECT_FALSE(Project.Zones().HaveProcessOnly());
     EXPECT_DOUBLE_EQ(Project.Zones().MinTemperature(), -20);
     EXPECT_DOUBLE_EQ(Project.Zones().SuperficiePlancher(), 20000);
+    Zone->RequisRefrig().Conditionnement = 10;
+    Zone->RequisRefrig().FacteurSecurite = 1;
+    process->RequisRefrig().Conditionnement = 4;
+    process->RequisRefrig().SetConductionParois(5);  // a process has none
+    EXPECT_DOUBLE_EQ(Project.Zones().ChargeTotaleNette(), 14);
+    EXPECT_DOUBLE_EQ(Project.Zones().ChargeTotale(), 15);
     TOrvrfgProject& empty = NewProject();
     EXPECT_TRUE(empty.Zones().HaveEntrepotsOnly());
     EXPECT_TRUE(empty.Zones().HaveProcessOnly());
