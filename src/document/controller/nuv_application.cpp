@@ -242,6 +242,12 @@ TOrvItemList* TOrvNuvApplication::GetListByName(const QString& Name) const
     return nullptr;
 }
 
+QString TOrvNuvApplication::TemplateVersion() const
+{
+    const TXMLNode* version = FTemplateRoot ? FTemplateRoot->FindChildNode(u"Version") : nullptr;
+    return version ? version->Text() : QString();
+}
+
 void TOrvNuvApplication::SetDisplayingData(bool v)
 {
     NuvControlParameters().SetDisplayingData(v);

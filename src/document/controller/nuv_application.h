@@ -109,7 +109,8 @@ public:
     void AddList(const QString& ListName, std::unique_ptr<TOrvItemList> Lst);
     void ClearLists();
     // None, after an information message, when no list has that name.
-    TOrvItemList* GetListByName(const QString& Name) const;
+    TOrvItemList* GetListByName(const QString& Name) const override;
+    QString TemplateVersion() const override;
     int ListCount() const { return static_cast<int>(m_Lists.size()); }
 
     // Nesting counters: true adds 1, false subtracts 1; at zero false raises

@@ -16,3 +16,13 @@ void SetOrvDocumentHost(IOrvDocumentHost* host)
 {
     gHost = host;
 }
+
+TOrvItemList* IOrvDocumentHost::GetListByName(const QString&) const
+{
+    return nullptr;
+}
+
+QString IOrvDocumentHost::TemplateVersion() const
+{
+    return {};
+}

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QString>
+
+class TOrvItemList;
+
 // What a project document asks of the controller that holds it. The
 // controller installs itself; tests install a fake.
 class IOrvDocumentHost
 {
 public:
     virtual ~IOrvDocumentHost() = 0;
+
+    // The named value list, found without regard to case; none (after the
+    // host has told the user) when no list bears that name.
+    virtual TOrvItemList* GetListByName(const QString& Name) const;
+    // The "Version" text of the template document, empty without one.
+    virtual QString TemplateVersion() const;
 };
 
 inline IOrvDocumentHost::~IOrvDocumentHost() = default;
