@@ -325,6 +325,15 @@ void TXMLDocument::LoadFromBytes(const QByteArray& bytes)
     FDocument = std::move(parsed);
 }
 
+QString TXMLNode::XmlText() const
+{
+    if (!FNode)
+        return QString();
+    std::ostringstream out;
+    pugi::xml_node(FNode).print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromStdString(out.str());
+}
+
 QByteArray TXMLDocument::SaveToBytes() const
 {
     std::ostringstream out;

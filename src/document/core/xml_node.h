@@ -41,8 +41,16 @@ enum class TXMLChildKind
 
 using TXMLNodeFactory = std::unique_ptr<TXMLNode> (*)();
 
+// A class whose rules belong to a layer above the one that registers it
+// declares `static inline TXMLNodeFactory InstalledClass`; the upper layer
+// sets it to its own subclass, and until then the class itself is made.
 template <class T> std::unique_ptr<TXMLNode> TXMLNodeFactoryOf()
 {
+    if constexpr (requires { T::InstalledClass; }) {
+        // A subclass installed with its own factory sees the same member.
+        if (T::InstalledClass && T::InstalledClass != &TXMLNodeFactoryOf<T>)
+            return T::InstalledClass();
+    }
     return std::make_unique<T>();
 }
 
@@ -89,6 +97,9 @@ public:
     QString LocalName() const;
     // None for the document element.
     TXMLNode* ParentNode() const;
+
+    // The element with its whole content, as the document writes it.
+    QString XmlText() const;
 
     // The element's own text (its first text child).
     QString Text() const;

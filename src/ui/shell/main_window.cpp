@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include "document/building/vocation.h"
 #include "document/controller/nuv_application.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/xml_document_io.h"
@@ -11,6 +12,7 @@
 #include "framework/base/ini_file.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
+#include "framework/localization/velta_localizer.h"
 #include "models/modules/base/main_project.h"
 #include "ui/shell/shell_texts.h"
 
@@ -199,7 +201,8 @@ bool TfrmVokPME::FormCreate()
     bool complete = false;
     bool corrupt = false;
     try {
-        complete = FApp.Initialize(&TXMLNodeFactoryOf<TXMLNode>, TOrvFlavour::flNuv, QString());
+        RegisterDocumentCaptions(VeltaLocalizer());
+        complete = FApp.Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>, TOrvFlavour::flNuv, QString());
     } catch (const EOrvException& error) {
         // A template that cannot be read is as good as a corrupt one.
         qCWarning(lcOrvUi) << "template documents unreadable:" << error.Message();

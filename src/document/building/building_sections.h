@@ -1,0 +1,155 @@
+#pragma once
+
+#include "document/core/xml_element_vokelle.h"
+#include "document/core/xml_node.h"
+
+// The sections of a project document whose rules belong to the programme
+// and zone layers. The root, the building description and the study register
+// these classes for their children and call the hooks below; the upper
+// layers set `InstalledClass` to their own subclass at start-up and fill in
+// the rules. Until then each hook answers as a section without items does.
+
+#define ORV_INSTALLABLE_XML_CLASS                                                                            \
+public:                                                                                                      \
+    static inline TXMLNodeFactory InstalledClass = nullptr;
+
+// Any section whose value check the document runs.
+class IXMLCheckedSection : public TXMLNode
+{
+public:
+    virtual void CheckValues() {}
+};
+
+// Root sections.
+class IXMLHistoryContainer : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLValidationContainer : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLMesuresContainer : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLRessources : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLFileContainer : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLPrevalidationTemplates : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLPrevalidationItems : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLRequiredDocumentTemplates : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLRequiredDocuments : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLListeAppuiUnitaire : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+
+// The utility programme record under "Project".
+class IXMLVeltaProject : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+#define IXMLVELTAPROJECT_CHILDREN(X)                                                                         \
+    X(Value, CodeFormulaire, TXMLElementVokelle)                                                             \
+    X(Value, VeltaEnabled, TXMLElementVokelle)
+    ORV_XML_CHILDREN(IXMLVeltaProject, IXMLVELTAPROJECT_CHILDREN)
+};
+
+class IXMLProject : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+#define IXMLPROJECT_CHILDREN(X) X(Element, Velta, IXMLVeltaProject)
+    ORV_XML_CHILDREN(IXMLProject, IXMLPROJECT_CHILDREN)
+};
+
+// Building sections. Items are the children of each section's "Data" list;
+// item 0 is the template.
+class IXMLZoneCategoryContainer : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+public:
+    // The category's "EXPLOITATION" option.
+    virtual bool HasExploitationOption(TXMLNode* /*Category*/) { return false; }
+    // The zone's fresh air differs from its category's rate.
+    virtual bool IsNewAirChanged(TXMLNode* /*Zone*/) { return false; }
+    // Every zone passes its electric test.
+    virtual bool IsAllElectric() { return true; }
+    virtual void AssignDefaultHVACSystems(bool /*TotalArea*/, bool /*Answer2*/, double /*Area*/,
+                                          int /*WindowPercent*/, int /*HvacLayout*/, bool /*Answer6*/,
+                                          bool /*Answer7*/)
+    {
+    }
+};
+class IXMLPlenumContainer : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLCVCContainer : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+public:
+    // The system's static pressure differs from its type's default while it
+    // serves only zones of categories with the "EXPLOITATION" option.
+    virtual bool IsStaticPressureOverridden(TXMLNode* /*System*/) { return false; }
+    // The system's cooling runs through a chilled-water coil.
+    virtual bool UsesChilledWaterCoil(TXMLNode* /*System*/) { return true; }
+    // Every system passes its electric test.
+    virtual bool IsAllElectric() { return true; }
+};
+class IXMLChaudiereContainer : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLRefroidisseurContainer : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLMesureCategoryContainer : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+public:
+    // The measure is applied (its own test).
+    virtual bool IsApplied(TXMLNode* /*Measure*/) { return false; }
+};
+class IXMLWarningContainer : public TXMLNode
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+
+// Study sections.
+class IXMLWaterTower : public IXMLCheckedSection
+{
+#define IXMLWATERTOWER_CHILDREN(X)                                                                           \
+    X(Value, CoolingTowerType, TXMLElementVokelle)                                                           \
+    X(Value, CoolingTowerHeight, TXMLElementVokelle)
+    ORV_XML_CHILDREN(IXMLWaterTower, IXMLWATERTOWER_CHILDREN)
+};
+class TXMLHeatPumpWaterTower : public IXMLWaterTower
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class TXMLChillerWaterTower : public IXMLWaterTower
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
+class IXMLFinancialAidDetails : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+};

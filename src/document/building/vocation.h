@@ -1,0 +1,179 @@
+#pragma once
+
+#include "document/building/building_sections.h"
+#include "document/building/study_record.h"
+#include "document/core/consumption_records.h"
+#include "document/core/moteur_container.h"
+#include "document/core/programme_blocks.h"
+#include "document/core/xml_element_vokelle.h"
+#include "document/core/xml_node.h"
+#include "document/core/xml_node_collection.h"
+#include "framework/localization/static_declaration.h"
+
+#include <QString>
+
+#include <set>
+#include <vector>
+
+using TOrvProjectKinds = std::set<TOrvProjectKind>;
+
+// One building description "VocationItem": the reference building is the
+// first of the root's list and the proposed building the second.
+class TXMLVocation : public TXMLNode
+{
+public:
+#define TXMLVOCATION_CHILDREN(X)                                                                             \
+    X(Element, Etude, TXMLEtudeContainer)                                                                    \
+    X(Element, Zones, IXMLZoneCategoryContainer)                                                             \
+    X(Element, Plenums, IXMLPlenumContainer)                                                                 \
+    X(Element, CVC, IXMLCVCContainer)                                                                        \
+    X(Element, Chaudiere, IXMLChaudiereContainer)                                                            \
+    X(Element, Refroidisseur, IXMLRefroidisseurContainer)                                                    \
+    X(Element, Mesures, IXMLMesureCategoryContainer)                                                         \
+    X(Element, Warnings, IXMLWarningContainer)                                                               \
+    X(Element, MonthlyUsage, TXMLMonthlyUsageContainer)                                                      \
+    X(Element, EnergyEndUsage, TXMLEnergyEndUsageContainer)                                                  \
+    X(Element, VocationSummary, TXMLVocationSummary)                                                         \
+    X(Value, FromLunap, TXMLElementVokelle)                                                                  \
+    X(Value, LunapDifferenceComment, TXMLElementVokelle)                                                     \
+    X(List, Simulations, TXMLDovraSimulations)                                                               \
+    X(Element, HotWaterLoop, TXMLDovraHotWaterLoop)                                                          \
+    X(Element, ChilledWaterLoop, TXMLDovraChilledWaterLoop)                                                  \
+    X(Element, HPWaterLoop, TXMLDovraHPWaterLoop)                                                            \
+    X(Integer, Index, void)                                                                                  \
+    X(Integer, NoSim, void)                                                                                  \
+    X(Boolean, NoSimPEBC, void)                                                                              \
+    X(Boolean, SimOk, void)                                                                                  \
+    X(Boolean, CanGenerateMeasures, void)                                                                    \
+    X(Text, DisplayName, void)                                                                               \
+    X(Text, DisplayNameEn, void)                                                                             \
+    X(Text, ProjectTitle, void)                                                                              \
+    X(Integer, AcceptedAdm, void)                                                                            \
+    X(Integer, AcceptedSuperAdm, void)                                                                       \
+    X(Boolean, NoBuilding, void)                                                                             \
+    X(Boolean, Hide, void)                                                                                   \
+    X(Boolean, DerogOnly, void)                                                                              \
+    X(Boolean, Obsolete, void)                                                                               \
+    X(Boolean, NoUpdate, void)                                                                               \
+    X(Boolean, HousingUnits, void)                                                                           \
+    X(Boolean, EEWizard, void)                                                                               \
+    X(Boolean, EE4, void)
+    ORV_XML_CHILDREN(TXMLVocation, TXMLVOCATION_CHILDREN)
+
+    // Stored 1 for new construction only, 2 for existing buildings only;
+    // anything else means both, and any other set is stored empty.
+    TOrvProjectKinds Get_ProjectKinds();
+    void Set_ProjectKinds(const TOrvProjectKinds& value);
+
+    // Reference when first in the root's list, else proposed.
+    TOrvBuildingKind GetBuildingKind();
+    TOrvSimEngine GetSimEngine();
+    // 1 for a simulated building (no wizard, no EE4, not 886, no NoSim),
+    // else 0.
+    int CalculationMode();
+
+    bool HasHeatPumpWaterCircuit();
+    bool HasGeothermalCircuit();
+    bool HasCoolingTowerChillers();
+    bool HasCondenserWaterCircuit();
+    bool HasHotWaterHeating();
+    bool HasChilledWaterCooling();
+    bool IsAllElectric();
+    double GetEnergyForecastTotal();
+    double GetTotalNetSaving();
+    bool HasExploitationZones();
+    // The explicit form of the chosen window, slab and basement-wall types
+    // and of the fresh-air rate, for every zone.
+    void ConvertToExplicitValues(bool Windows, bool SlabOnGrade, bool BasementWall, bool NewAir);
+    // The hot-water loop's set point default: 105 with a low-temperature
+    // boiler or a water-cooled chiller of the first groups, else 180.
+    void UpdateHotWaterLoopSetPoint();
+    // The applied measures' costs and savings written into the study.
+    void UpdateStudyMeasureTotals();
+
+    // Items 1 to the last of a section's "Data" list (0 is the template).
+    std::vector<TXMLNode*> SystemItems(QStringView Section);
+    std::vector<TXMLNode*> ZoneCategories();
+    std::vector<TXMLNode*> ZoneItems();
+    // Area of every zone of every category, in ft².
+    double ZonesTotalArea();
+};
+
+// The building descriptions of a root, its "VocationItem" children.
+class TXMLVocationList
+{
+public:
+    explicit TXMLVocationList(TXMLNode* Root) : FItems(Root, u"VocationItem") {}
+
+    int Count() const { return FItems.Count(); }
+    // None outside the list.
+    TXMLVocation* GetItem(int Index) const { return FItems.Get_Item(Index); }
+    TXMLVocation* operator[](int Index) const { return GetItem(Index); }
+    TXMLVocation* Add() { return FItems.Add(); }
+    TXMLVocation* Insert(int Index) { return FItems.Insert(Index); }
+    void Delete(int Index) { FItems.Delete(Index); }
+    int Remove(TXMLVocation* Item) { return FItems.Remove(Item); }
+    void Clear() { FItems.Clear(); }
+    // The first building whose Index is BuildingId; none when none is.
+    TXMLVocation* FindByIndex(int BuildingId) const;
+    int IndexOf(const TXMLNode* Node) const;
+
+private:
+    TXMLItems<TXMLVocation, TXMLOutOfRange::None> FItems;
+};
+
+// The document element "Root" of a project document and of the template.
+class TXMLVocationContainer : public TXMLNode
+{
+public:
+#define TXMLVOCATIONCONTAINER_CHILDREN(X)                                                                    \
+    X(Element, VocationItem, TXMLVocation)                                                                   \
+    X(Element, EnergyHistory, IXMLHistoryContainer)                                                          \
+    X(Element, Validations, IXMLValidationContainer)                                                         \
+    X(Element, Mesures, IXMLMesuresContainer)                                                                \
+    X(Element, Moteur, TXMLMoteurContainer)                                                                  \
+    X(Element, Ressources, IXMLRessources)                                                                   \
+    X(Element, Project, IXMLProject)                                                                         \
+    X(Element, Files, IXMLFileContainer)                                                                     \
+    X(Element, PrevalidationTemplates, IXMLPrevalidationTemplates)                                           \
+    X(Element, PrevalidationItems, IXMLPrevalidationItems)                                                   \
+    X(Element, RequiredDocumentTemplates, IXMLRequiredDocumentTemplates)                                     \
+    X(Element, RequiredDocuments, IXMLRequiredDocuments)                                                     \
+    X(Element, AppuisUnitaire, IXMLListeAppuiUnitaire)                                                       \
+    X(Text, Version, void)                                                                                   \
+    X(Text, TeskVersion, void)                                                                               \
+    X(Text, SubmittedVersion, void)                                                                          \
+    X(Text, CurrentVersion, void)                                                                            \
+    X(Integer, AcceptedTechnical, void)                                                                      \
+    X(Integer, AcceptedAdm, void)                                                                            \
+    X(Integer, Revision, void)
+    ORV_XML_CHILDREN(TXMLVocationContainer, TXMLVOCATIONCONTAINER_CHILDREN)
+
+    // The building descriptions; the same list whenever asked.
+    TXMLVocationList& VocationItem()
+    {
+        return FVocations;
+    }
+    // The reference building's study; none without a building.
+    TXMLEtudeContainer* ReferenceStudy();
+
+    double GetAideFinanciere();
+    void SetAideFinanciere(double Value);
+    int GetProjectLevel();
+    int GetEnergyRatioClass();
+    int GetCompletionClass();
+    bool IsVentilationModified();
+    // The value check of the whole document, after loading and when a new
+    // project is made.
+    void CheckValues();
+
+private:
+    TXMLVocationList FVocations{this};
+};
+
+// The zone-category option keywords, in their stored order.
+extern const QStringView ZoneCategoryOptionKeywords[20];
+
+// The zone and HVAC captions of the document, given to the localizer once.
+class TVeltaLocalizer;
+void RegisterDocumentCaptions(TVeltaLocalizer& Localizer);
