@@ -12,7 +12,6 @@
 #include "framework/base/ini_file.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
-#include "framework/localization/velta_localizer.h"
 #include "models/modules/base/main_project.h"
 #include "ui/shell/shell_texts.h"
 
@@ -201,7 +200,6 @@ bool TfrmVokPME::FormCreate()
     bool complete = false;
     bool corrupt = false;
     try {
-        RegisterDocumentCaptions(VeltaLocalizer());
         complete = FApp.Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>, TOrvFlavour::flNuv, QString());
     } catch (const EOrvException& error) {
         // A template that cannot be read is as good as a corrupt one.
