@@ -289,3 +289,60 @@ void TOrvrfgCondenseurs::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("TotalCapacity"), TotalCapacity(), Dec(4));
     sl.addFmt(QStringLiteral("MaxInputTemperature"), maxInput, Dec(4));
 }
+
+void TOrvrfgRequisRefrig::Vlist(TOrvvarList& sl)
+{
+    sl.AddNodeAndTitle(RfgCaptionLine(TOrvrfgComponentType::rctZone, 9), FZone ? FZone->Name() : QString());
+    sl.addFmt(QStringLiteral("Name"), Name());
+    sl.addFmt(QStringLiteral(">ConductionParois"), ConductionParois(), Dec(4));
+    sl.addFmt(QStringLiteral(">InfiltrationPortes"), InfiltrationPortes(), Dec(4));
+    sl.addFmt(QStringLiteral(">Conditionnement"), Conditionnement, Dec(4));
+    sl.addFmt(QStringLiteral(">ChargeInterne"), ChargeInterne, Dec(4));
+    sl.addFmt(QStringLiteral("ChargeTotaleNette"), ChargeTotaleNette(), Dec(4));
+    sl.addFmt(QStringLiteral(">FacteurSecurite"), FacteurSecurite, Dec(4));
+    sl.addFmt(QStringLiteral("ChargeTotaleRefrigeration"), ChargeTotaleRefrigeration(), Dec(4));
+    sl.addFmt(QStringLiteral("RatioConductionParois%"), RatioConductionParois() * 100, Dec(4));
+    sl.DecLevel();
+}
+
+namespace
+{
+
+// The hourly load outside the operating hours relative to the hourly load
+// during them; 0 unless the zone is a warehouse with hours on both sides.
+double ChargeOPnonOP(const TOrvrfgCalculCharge& load)
+{
+    const TOrvrfgZone* zone = load.Zone();
+    if (!zone || !zone->IsEntrepot() || zone->HeuresNonOP() <= 0 || zone->HeuresSemaine() <= 0)
+        return 0;
+    const double r = load.RatioOPnonOP();
+    const double total = load.TrhTotal();
+    const double outside = r * total / zone->HeuresNonOP();
+    return outside > 0 ? outside / ((1 - r) * total / zone->HeuresSemaine()) : 0;
+}
+
+}  // namespace
+
+void TOrvrfgCalculCharge::Vlist(TOrvvarList& sl)
+{
+    const QString caption = CaptionOf(RfgCalculChargeCaptions, static_cast<int>(TypeOf()));
+    sl.addFmt(QStringLiteral("< ") + caption + QStringLiteral(" >"), QString());
+    sl.AddNode(caption);
+    sl.addFmt(QStringLiteral("ConductionParois"), ConductionParois(), Dec(4));
+    sl.addFmt(QStringLiteral("InfiltrationPortes"), InfiltrationPortes(), Dec(4));
+    sl.addFmt(QStringLiteral("ChargeInterne"), ChargeInterne(), Dec(4));
+    sl.addFmt(QStringLiteral("Conditionnement"), Conditionnement(), Dec(4));
+    sl.addFmt(QStringLiteral("ChargeTotale"), ChargeTotale(), Dec(4));
+    sl.addFmt(QStringLiteral("TrhConduction"), TrhConduction(), Dec(0));
+    sl.addFmt(QStringLiteral("TrhInfiltration"), TrhInfiltration(), Dec(0));
+    sl.addFmt(QStringLiteral("TrhProduits"), TrhProduits(), Dec(0));
+    sl.addFmt(QStringLiteral("TrhInterne"), TrhInterne(), Dec(0));
+    sl.addFmt(QStringLiteral("TrhTotal"), TrhTotal(), Dec(0));
+    sl.addFmt(QStringLiteral("TrhChargeRefMoy"), TrhChargeRefMoy(), Dec(1));
+    sl.addFmt(QStringLiteral("Consommation"), Consommation(), Dec(0));
+    sl.addFmt(QStringLiteral("ConsomAnnUnitaire"), ConsomAnnUnitaire(), Dec(0));
+    sl.addFmt(QStringLiteral("FUannuel%"), FUannuel() * 100, Dec(4));
+    sl.addFmt(QStringLiteral("RatioOPnonOP%"), RatioOPnonOP() * 100, Dec(4));
+    sl.addFmt(QStringLiteral("ChargeOPnonOP%"), ChargeOPnonOP(*this) * 100, Dec(4));
+    sl.DecLevel();
+}

@@ -240,6 +240,15 @@ void WriteZone(TReportSink& out, const TOrvrfgProject& project, const TOrvrfgZon
         out.Number(name + u' ' + ProjectCaption(26), zone.HrsSemPeriode(j), 0);
     }
     out.Heading(4, 3, ZoneCaption(9));
+    const TOrvrfgRequisRefrig& requisites = zone.RequisRefrig();
+    const int loadDecimals = out.IsHtml() ? 2 : 0;
+    if (zone.IsEntrepot()) {
+        out.Number(ZoneCaption(10), requisites.ConductionParois(), loadDecimals);
+        out.Number(ZoneCaption(11), requisites.InfiltrationPortes(), loadDecimals);
+    }
+    out.Number(ZoneCaption(12), requisites.Conditionnement, loadDecimals);
+    out.Number(ZoneCaption(15), requisites.ChargeInterne, loadDecimals);
+    out.Number(ZoneCaption(17), requisites.FacteurSecurite, loadDecimals);
 }
 
 // The partners of the object's primary links (other equipment only).

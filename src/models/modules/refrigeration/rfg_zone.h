@@ -36,6 +36,8 @@ public:
     bool CheckValues();
     void ExecuteErrors();
     void ErrList(TOrvrfgVarList& List);
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
     static const TOrvFieldTable<TOrvrfgRequisRefrig>& StoredFields();
 
@@ -83,6 +85,8 @@ public:
     double ConsomAnnUnitaire() const;
     double FUannuel() const;
     double RatioOPnonOP() const;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     double Reduction(std::initializer_list<TOrvrfgTypeMesure> Kinds) const;

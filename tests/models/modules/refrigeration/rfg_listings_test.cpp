@@ -199,3 +199,32 @@ TEST_F(RfgListing, CondensersListTheirHoursShareOnlyWithSeveralCompressors)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(RfgListing, ZoneRequisitesAndLoadCalculations)
+{
+    TOrvrfgProject& project = NewProject();
+    auto* zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    zone->RequisRefrig().Conditionnement = 2;
+    zone->RequisRefrig().ChargeInterne = 1;
+
+    QStringList lines = Listing(zone->RequisRefrig());
+    for (const char* line :
+         {">Conditionnement=2.0000", ">ChargeInterne=1.0000", "RatioConductionParois%=0.0000"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join(u'\n'));
+
+    lines = Listing(zone->GetCharge(1));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QString::fromUtf8("< Avant réduction TR >="));
+    for (const char* key : {"TrhTotal=", "TrhChargeRefMoy=", "FUannuel%=", "ChargeOPnonOP%="})
+        EXPECT_EQ(lines
+                      .filter(QRegularExpression(QStringLiteral("^") +
+                                                 QRegularExpression::escape(QString::fromUtf8(key))))
+                      .size(),
+                  1)
+            << key;
+}
+
+}  // namespace

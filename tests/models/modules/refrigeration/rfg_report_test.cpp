@@ -272,6 +272,8 @@ TEST_F(RfgReport, AZoneWritesItsKindTemperatureAndThePeriodsItOperatesIn)
     zone->SetPeriodeOperation(0, true);
     zone->SetPeriodeOperation(1, false);
     zone->SetPeriodeOperation(2, true);
+    zone->RequisRefrig().SetConductionParois(12.345);
+    zone->RequisRefrig().Conditionnement = 3;
 
     const QStringList text = Text(project);
     const qsizetype temperature = text.indexOf(QStringLiteral("Z45 (°C)=-18"));
@@ -279,11 +281,15 @@ TEST_F(RfgReport, AZoneWritesItsKindTemperatureAndThePeriodsItOperatesIn)
     EXPECT_EQ(text.mid(temperature + 1, 4), (QStringList{"<#4=Z5", "Jour P26=40", "Nuit P26=40", "<#4=Z9"}));
     EXPECT_TRUE(text.contains(QStringLiteral("Z36 (m²)=93")));
     EXPECT_TRUE(text.contains(QStringLiteral("Z4=Non")));
+    const qsizetype requisites = text.indexOf(QStringLiteral("<#4=Z9"));
+    EXPECT_EQ(text.mid(requisites + 1, 2), (QStringList{"Z10=12", "Z11=0"}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Z12=3")));
 
     const QString html = Html(project);
     EXPECT_TRUE(html.contains(QStringLiteral(">Z45</td>\n<td class=\"s007\" colspan=\"1\">-17,8 °C</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral(">Z36</td>\n<td class=\"s007\" colspan=\"1\">92,9 m²</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<tr><td class=\"s023\" colspan=\"2\">Z5</td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Z10</td>\n<td class=\"s007\" colspan=\"1\">12,35</td>")));
     // Two period rows in the zone (the project item lists all three).
     EXPECT_EQ(html.mid(html.indexOf(QStringLiteral(">Z5</td>"))).count(QStringLiteral(" P26</td>")), 2);
     Main.SetUnitesSI(false);
