@@ -15,6 +15,7 @@
 #include "framework/logging/widgets/adv_log_window_form.h"
 #include "models/modules/compressed_air/cmp_project.h"
 #include "models/modules/lighting/lighting_project.h"
+#include "models/modules/refrigeration/rfg_project.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
@@ -113,6 +114,7 @@ int RunOrvipr(int argc, char** argv)
     TOrvNuvEnvironment controllerEnvironment = TOrvNuvEnvironment::OfProcess();
     controllerEnvironment.ProgramFolder = programFolder;
     TOrvNuvApplication& controller = CreateNuvApplication(controllerEnvironment);
+    RegisterRfgModel();
     InstallLightingModel();
     InstallCompressedAirModel();
 
