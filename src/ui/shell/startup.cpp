@@ -176,6 +176,7 @@ int RunOrvipr(int argc, char** argv)
     SetKestoDialogBackend(nullptr);
     UninstallCompressedAirModel();
     UninstallLightingModel();
+    UnregisterRfgModel();
     FreeNuvApplication();
     return status;
 }

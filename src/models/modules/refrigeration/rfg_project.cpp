@@ -83,6 +83,12 @@ void RegisterRfgModel()
     SetPmeModelClasses(TOrvPmeProjectType::pptRefrigeration, RfgModelClasses());
 }
 
+void UnregisterRfgModel()
+{
+    SetPmeModelClasses(TOrvPmeProjectType::pptRefrigeration, {});
+    PmeLibrary().SetPartReader(TOrvPmeProjectType::pptRefrigeration, nullptr);
+}
+
 TOrvrfgProject::TOrvrfgProject() : FComponents(std::make_unique<TOrvrfgObjectsList>(this))
 {
     TOrvrfgObjectsList* components = FComponents.get();

@@ -166,3 +166,5 @@ private:
 TOrvPmeModelClasses RfgModelClasses();
 // Registers them with the factory (at start-up).
 void RegisterRfgModel();
+// Takes them back, with the library's refrigeration reader (at the end of the run).
+void UnregisterRfgModel();

@@ -1,6 +1,7 @@
 #include "rfg_test_support.h"
 
 #include "framework/template/mem_ini_file.h"
+#include "models/modules/refrigeration/rfg_basics.h"
 
 #include <gtest/gtest.h>
 
@@ -339,4 +340,14 @@ TEST_F(RfgProject, ALockedProjectKeepsItsResults)
     Main.SetLocked(false);
     project.Execute();
     EXPECT_NE(project.ListErrors().Lines(), QStringList{"stockée"});
+}
+
+TEST(RfgModelRegistration, RegisteredAtStartAndTakenBackAtTheEnd)
+{
+    RegisterRfgModel();
+    ASSERT_NE(PmeModelClasses(TOrvPmeProjectType::pptRefrigeration), nullptr);
+    RfgCaptionLine(TOrvrfgComponentType::rctCompresseur, 0);  // installs the library's reader
+    UnregisterRfgModel();
+    EXPECT_EQ(PmeModelClasses(TOrvPmeProjectType::pptRefrigeration), nullptr);
+    EXPECT_EQ(PmeLibrary().PartReader(TOrvPmeProjectType::pptRefrigeration), nullptr);
 }
