@@ -54,6 +54,7 @@ public:
     // (net load and safety margin), TR.
     double ChargeTotaleNette() const;
     double ChargeTotale() const;
+    void Vlist(TOrvvarList& sl) override;
 };
 
 class TOrvrfgEvaporateurs : public TOrvrfgObjectsOf<TOrvrfgEvaporateur>

@@ -346,3 +346,15 @@ void TOrvrfgCalculCharge::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("ChargeOPnonOP%"), ChargeOPnonOP(*this) * 100, Dec(4));
     sl.DecLevel();
 }
+
+void TOrvrfgZones::Vlist(TOrvvarList& sl)
+{
+    TOrvrfgObjects::Vlist(sl);
+    sl.addFmt(QStringLiteral("MinTemperature"), MinTemperature(), Dec(0));
+    sl.addFmt(QStringLiteral("SuperficiePlancher"), SuperficiePlancher(), Dec(0));
+    sl.addFmt(QStringLiteral("EntrepotExists"), EntrepotExists(), false);
+    sl.addFmt(QStringLiteral("HaveEntrepotsOnly"), HaveEntrepotsOnly(), false);
+    sl.addFmt(QStringLiteral("HaveProcessOnly"), HaveProcessOnly(), false);
+    sl.addFmt(QStringLiteral("ChargeTotaleNette"), ChargeTotaleNette(), Dec(4));
+    sl.addFmt(QStringLiteral("ChargeTotale"), ChargeTotale(), Dec(4));
+}

@@ -228,3 +228,23 @@ TEST_F(RfgListing, ZoneRequisitesAndLoadCalculations)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(RfgListing, TheZoneListAddsItsTotals)
+{
+    TOrvrfgProject& project = NewProject();
+    auto* zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    zone->SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+    zone->SetTemperature(-10);
+    zone->SetSuperficiePlancher(500);
+    TOrvvarList sl;
+    project.Zones().Vlist(sl);
+    const QStringList lines = sl.Lines();
+    for (const char* line :
+         {"MinTemperature=-10", "SuperficiePlancher=500", "EntrepotExists=Oui", "HaveProcessOnly=Non"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join(u'\n'));
+}
+
+}  // namespace
