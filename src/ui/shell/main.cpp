@@ -1,10 +1,13 @@
 #include "document/building/vocation.h"
+#include "document/zones/zone_sections.h"
 #include "framework/localization/velta_localizer.h"
 #include "ui/shell/startup.h"
 
 int main(int argc, char** argv)
 {
-    // The document's own captions join the localizer before anything runs.
+    // The document's own captions and section classes are in place before
+    // anything runs.
     RegisterDocumentCaptions(VeltaLocalizer());
+    InstallZoneClasses();
     return RunOrvipr(argc, argv);
 }

@@ -1,0 +1,181 @@
+#include "document/zones/zone_sections.h"
+
+#include "document/building/vocation.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString V(const char* tag, const char* number)
+{
+    return QStringLiteral("<%1><ValueDouble>%2</ValueDouble></%1>")
+        .arg(QLatin1String(tag), QLatin1String(number));
+}
+
+// One category (after the template) with the given options and zones.
+QString Zones(const char* options, const QStringList& zones)
+{
+    QString items = QStringLiteral("<Zone/>");
+    for (const QString& zone : zones)
+        items += QStringLiteral("<Zone>%1</Zone>").arg(zone);
+    return QStringLiteral(
+               "<Zones><ZoneCategoryData><Category/><Category><Index>4</Index><Options>%1</Options>"
+               "<Data>%2</Data></Category></ZoneCategoryData></Zones>")
+        .arg(QLatin1String(options), items);
+}
+
+QString Items(const char* section, const QStringList& items)
+{
+    QString data;
+    for (const QString& item : items)
+        data += QStringLiteral("<DataItem>%1</DataItem>").arg(item);
+    return QStringLiteral("<%1><Data>%2</Data></%1>").arg(QLatin1String(section), data);
+}
+
+class ZoneSectionsTest : public ::testing::Test
+{
+protected:
+    ZoneSectionsTest() { InstallZoneClasses(); }
+    ~ZoneSectionsTest() override { ResetZoneClasses(); }
+
+    TXMLVocation* Building(const QString& body, const QString& second = QString())
+    {
+        document.LoadFromBytes(
+            QStringLiteral("<Root><VocationItem>%1</VocationItem>%2</Root>").arg(body, second).toUtf8());
+        root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        return root->VocationItem()[0];
+    }
+
+    TXMLDocument document;
+    TXMLVocationContainer* root = nullptr;
+};
+
+TEST_F(ZoneSectionsTest, CategoriesAndZonesAreFoundByIndexAndId)
+{
+    TXMLVocation* building =
+        Building(Zones("COOKING, exploitation", {QStringLiteral("<Id>Z1</Id>") + V("ZonesArea", "100"),
+                                                 QStringLiteral("<Id>Z2</Id>") + V("ZonesArea", "50")}));
+    auto* zones = TXMLNode::As<TXMLZoneCategoryContainer>(building->Get_Zones());
+    TXMLZoneCategoryDataContainer* categories = zones->Get_ZoneCategoryData();
+    EXPECT_EQ(categories->FindByIndex(4), categories->Get_Item(1));
+    EXPECT_EQ(categories->FindByIndex(5), nullptr);
+    EXPECT_EQ(categories->FindById(QStringLiteral("Z2")), categories->Get_Item(1)->Get_Data()->Get_Item(2));
+    EXPECT_EQ(categories->FindById(QStringLiteral("Z3")), nullptr);
+    EXPECT_DOUBLE_EQ(categories->TotalArea(), 150);
+    EXPECT_TRUE(categories->Get_Item(1)->HasOption(u"EXPLOITATION"));
+    EXPECT_FALSE(categories->Get_Item(1)->HasOption(u"POOL"));
+    EXPECT_TRUE(building->HasExploitationZones());
+}
+
+TEST_F(ZoneSectionsTest, HeatPumpAndGeothermalCircuitsComeFromTheZones)
+{
+    const QString heatPump = Zones("", {V("ZonesCVCTerminalHeatingType", "1442")});
+    EXPECT_TRUE(Building(heatPump)->HasHeatPumpWaterCircuit());
+    EXPECT_FALSE(Building(heatPump)->HasGeothermalCircuit());
+    EXPECT_TRUE(Building(heatPump + QStringLiteral("<Etude>%1</Etude>").arg(V("HeatPumpsType", "1630")))
+                    ->HasCondenserWaterCircuit());
+    // The template zone is not looked at.
+    EXPECT_FALSE(Building(QStringLiteral("<Zones><ZoneCategoryData><Category/><Category><Data><Zone>%1</Zone>"
+                                         "</Data></Category></ZoneCategoryData></Zones>")
+                              .arg(V("ZonesCVCTerminalHeatingType", "1442")))
+                     ->HasHeatPumpWaterCircuit());
+}
+
+TEST_F(ZoneSectionsTest, HotWaterHeatingFromSystemsOrZones)
+{
+    EXPECT_TRUE(
+        Building(Items("CVC", {QString(), V("CVCCentralHeatingEnergy", "1033")}))->HasHotWaterHeating());
+    EXPECT_FALSE(Building(Items("CVC", {V("CVCCentralHeatingEnergy", "1033")}))->HasHotWaterHeating());
+    EXPECT_TRUE(Building(Zones("", {V("ZonesCVCTerminalPerimHeatingType", "1470")}))->HasHotWaterHeating());
+    EXPECT_FALSE(Building(Zones("", {V("ZonesCVCTerminalHeatingType", "1442") +
+                                     V("ZonesCVCTerminalHeatingEnergy", "1033")}))
+                     ->HasHotWaterHeating());
+}
+
+TEST_F(ZoneSectionsTest, HotWaterLoopSetPointFollowsLowTemperatureEquipment)
+{
+    const QString chillers = Items("Refroidisseur", {QString(), QString(), QString()});
+    const QString boiler3803 = V("BoilersNumber", "1") + V("BoilersType", "3803");
+    const struct
+    {
+        QStringList Boilers;
+        double Expected;  // 0: unchanged
+    } cases[] = {
+        {{QString(), boiler3803, QString()}, 0},               // three items only
+        {{QString(), boiler3803, QString(), QString()}, 180},  // boiler 1 is not looked at
+        {{QString(), QString(), boiler3803, QString()}, 105},
+    };
+    for (const auto& c : cases) {
+        TXMLVocation* building = Building(Items("Chaudiere", c.Boilers) + chillers);
+        building->UpdateHotWaterLoopSetPoint();
+        EXPECT_DOUBLE_EQ(building->Get_HotWaterLoop()->Get_SetPoint()->Get_ValueDouble(), c.Expected);
+    }
+    TXMLVocation* building =
+        Building(Items("Chaudiere", {QString(), QString(), QString(), QString()}) +
+                 Items("Refroidisseur", {QString(), QString(),
+                                         V("ChillersNumber", "2") + V("ChillersCondenserType", "1622")}));
+    building->UpdateHotWaterLoopSetPoint();
+    EXPECT_DOUBLE_EQ(building->Get_HotWaterLoop()->Get_SetPoint()->Get_ValueDouble(), 105);
+}
+
+TEST_F(ZoneSectionsTest, ChillerGroupsWithChillersCountTheTemplate)
+{
+    TXMLVocation* building =
+        Building(Items("Refroidisseur", {V("ChillersNumber", "1"), V("ChillersNumber", "0"),
+                                         V("ChillersNumber", "3") + V("ChillersCondenserType", "1621")}));
+    auto* chillers = TXMLNode::As<TXMLRefroidisseurContainer>(building->Get_Refroidisseur());
+    EXPECT_EQ(chillers->Get_Data()->CountWithChillers(), 2);
+    EXPECT_TRUE(building->HasCoolingTowerChillers());
+    EXPECT_TRUE(building->HasCondenserWaterCircuit());
+}
+
+TEST_F(ZoneSectionsTest, AllElectricNeedsElectricHotWaterAndBoilers)
+{
+    const QString study = QStringLiteral("<Etude>%1</Etude>").arg(V("DHWEnergy", "1001"));
+    EXPECT_TRUE(Building(study)->IsAllElectric());
+    EXPECT_TRUE(
+        Building(study + Items("Chaudiere", {QString(), V("BoilersEnergySource", "1530")}))->IsAllElectric());
+    EXPECT_FALSE(
+        Building(study + Items("Chaudiere", {QString(), V("BoilersEnergySource", "1531")}))->IsAllElectric());
+    EXPECT_FALSE(Building(QString())->IsAllElectric());
+}
+
+TEST_F(ZoneSectionsTest, VentilationIsModifiedByFreshAirInExploitationZones)
+{
+    const QString changed = V("ZonesNewAir", "30") + V("ZonesNewAirPerOccupant", "20");
+    EXPECT_TRUE((Building(Zones("EXPLOITATION", {changed})), root->IsVentilationModified()));
+    EXPECT_FALSE((Building(Zones("COOKING", {changed})), root->IsVentilationModified()));
+    EXPECT_FALSE((Building(Zones("EXPLOITATION", {V("ZonesNewAir", "20") + V("ZonesNewAirPerOccupant", "20") +
+                                                  QStringLiteral("<ZonesNewAirIsPerOccupant><Value>1</Value>"
+                                                                 "</ZonesNewAirIsPerOccupant>")})),
+                  root->IsVentilationModified()));
+}
+
+TEST_F(ZoneSectionsTest, ASimulatedBuildingMeasuresItsZones)
+{
+    // 21528 ft² of zones is just over 2000 m².
+    TXMLVocation* building =
+        Building(Zones("", {V("ZonesArea", "21528")}) +
+                 QStringLiteral("<Etude>%1</Etude>").arg(V("NetEnergySavings", "60000")));
+    EXPECT_EQ(building->CalculationMode(), 1);
+    EXPECT_TRUE(building->Get_Etude()->MeetsAreaAndSavingsThresholds());
+}
+
+TEST_F(ZoneSectionsTest, ExplicitWindowsAndFreshAir)
+{
+    TXMLVocation* building = Building(Zones("", {V("ZonesWindowTypeN", "1399") + V("ZonesWindowUN", "2") +
+                                                 V("ZonesWindowTypeE", "1314") + V("ZonesWindowUE", "3")}));
+    building->ConvertToExplicitValues(true, false, false, true);
+    TXMLNode* zone = building->ZoneItems()[0];
+    auto value = [&](QStringView tag) { return TXMLNode::As<TXMLElementVokelle>(zone->ChildNode(tag)); };
+    EXPECT_DOUBLE_EQ(value(u"ZonesWindowTypeE")->Get_ValueDouble(), 1399);
+    EXPECT_DOUBLE_EQ(value(u"ZonesWindowUE")->Get_ValueDouble(), 3);
+    EXPECT_DOUBLE_EQ(value(u"ZonesWindowTypeS")->Get_ValueDouble(), 1399);
+    EXPECT_EQ(value(u"ZonesNewAirIsPerOccupant")->Get_Value(), QStringLiteral("1"));
+    EXPECT_EQ(value(u"ZonesNewAirIsPerSurface")->Get_Value(), QStringLiteral("0"));
+}
+
+}  // namespace
