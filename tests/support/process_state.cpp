@@ -1,6 +1,7 @@
 #include "support/process_state.h"
 
 #include "document/controller/nuv_application.h"
+#include "document/core/code_converters.h"
 #include "document/core/control_parameters.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/document_host.h"
@@ -210,6 +211,8 @@ const std::vector<TProcessValue>& ProcessValues()
         {"reference data", [] { return Address(InstalledReferenceData()); },
          [] { SetReferenceData(nullptr); }},
         {"application controller", [] { return Address(NuvApplication()); }, [] { FreeNuvApplication(); }},
+        {"build error hook", [] { return std::string(HasBuildErrorHook() ? "set" : "none"); },
+         [] { SetBuildErrorHook(nullptr); }},
         {"document host", [] { return Address(OrvDocumentHost()); }, [] { SetOrvDocumentHost(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
