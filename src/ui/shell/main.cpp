@@ -1,4 +1,5 @@
 #include "document/building/vocation.h"
+#include "document/programme/warnings.h"
 #include "document/zones/zone_sections.h"
 #include "framework/localization/velta_localizer.h"
 #include "ui/shell/startup.h"
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
     // The document's own captions and section classes are in place before
     // anything runs.
     RegisterDocumentCaptions(VeltaLocalizer());
+    InstallProgrammeClasses();
     InstallZoneClasses();
     return RunOrvipr(argc, argv);
 }
