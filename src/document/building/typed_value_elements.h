@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/regulation_bits.h"
 #include "document/core/xml_element_vokelle.h"
 
 // Value elements that the study registers for particular children. They keep
@@ -18,8 +19,6 @@ class TXMLEC_BasementWallIsolation : public TXMLElementVokelle
 class TXMLEC_SlabOnGradeIsolation : public TXMLElementVokelle
 {};
 class TXMLEC_WindowType : public TXMLElementVokelle
-{};
-class TXMLEC_Plant_Regulation : public TXMLElementVokelle
 {};
 
 // The distribution network a building is served by.
