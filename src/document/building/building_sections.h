@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/document_navigation.h"
 #include "document/core/xml_element_vokelle.h"
 #include "document/core/xml_node.h"
 
@@ -140,6 +141,13 @@ class IXMLWaterTower : public IXMLCheckedSection
     X(Value, CoolingTowerType, TXMLElementVokelle)                                                           \
     X(Value, CoolingTowerHeight, TXMLElementVokelle)
     ORV_XML_CHILDREN(IXMLWaterTower, IXMLWATERTOWER_CHILDREN)
+
+    // The tower of the same name in the companion study.
+    TXMLNode* FindCompanion(TXMLNode* Building) override
+    {
+        TXMLNode* study = ParentNode() ? FindCompanionEtude(ParentNode(), Building) : nullptr;
+        return study ? study->ChildNode(LocalName()) : nullptr;
+    }
 };
 class TXMLHeatPumpWaterTower : public IXMLWaterTower
 {

@@ -2,6 +2,7 @@
 
 #include "document/building/building_sections.h"
 #include "document/building/typed_value_elements.h"
+#include "document/core/document_navigation.h"
 #include "document/core/xml_element_vokelle.h"
 #include "document/core/xml_node.h"
 
@@ -303,6 +304,11 @@ public:
     // millions until the sum is at most 1000000. Raises EIntOverflow when the
     // sum leaves the signed 32-bit range.
     int GetChecksum();
+    TXMLNode* FindCompanion(TXMLNode* Building) override
+    {
+        return FindCompanionEtude(this, Building);
+    }
+
     // The value check on load; its rules come with the study's checks.
     virtual void CheckValues() {}
 };

@@ -286,3 +286,12 @@ TOrvSimulationWarningPlace PlaceSimulationWarning(TOrvProjectKind Kind, int t, i
         place.Hide = newConstruction && (t == 0 || t == 2 || t == 10);
     return place;
 }
+
+TXMLNode* FindCompanion(TXMLNode* Element, TXMLNode* Building)
+{
+    TXMLNode* owner = Element ? Element->ParentNode() : nullptr;
+    if (!owner)
+        return nullptr;
+    TXMLNode* companion = owner->FindCompanion(Building);
+    return companion ? companion->ChildNode(Element->LocalName()) : nullptr;
+}

@@ -72,3 +72,8 @@ struct TOrvSimulationWarningPlace
 // DOE-2.2 or EnergyPlus calculation.
 TOrvSimulationWarningPlace PlaceSimulationWarning(TOrvProjectKind Kind, int t, int c, bool Hidden,
                                                   TOrvCalculationType Calculation);
+
+// The value element of the same name in the companion of the element's
+// owner; none without an element or a companion. Raises for an owner that
+// has no companions.
+TXMLNode* FindCompanion(TXMLNode* Element, TXMLNode* Building = nullptr);

@@ -325,6 +325,11 @@ void TXMLDocument::LoadFromBytes(const QByteArray& bytes)
     FDocument = std::move(parsed);
 }
 
+TXMLNode* TXMLNode::FindCompanion(TXMLNode* /*Building*/)
+{
+    throw EOrvException(QStringLiteral("FindCompanion(Node: IXMLNode):IXMLNode ->>") + LocalName());
+}
+
 QString TXMLNode::XmlText() const
 {
     if (!FNode)

@@ -145,6 +145,10 @@ public:
     // No child element.
     bool IsEmptyElement() const;
 
+    // The same item in the other building (Building none) or in Building.
+    // Classes that have companions answer; any other raises.
+    virtual TXMLNode* FindCompanion(TXMLNode* Building);
+
     // A plain child's whole number (VarToIntDef with 0).
     static int TextAsInteger(const QString& text);
 

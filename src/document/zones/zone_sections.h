@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/building/building_sections.h"
+#include "document/core/document_navigation.h"
 #include "document/core/xml_element_vokelle.h"
 #include "document/core/xml_node.h"
 
@@ -39,7 +40,10 @@ public:
 };
 
 class TXMLZone : public TXMLValueRecord
-{};
+{
+public:
+    TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionZone(this, Building); }
+};
 using TXMLZoneData = TXMLItemList<TXMLZone>;
 
 // A zone category: its zones and option keywords.
@@ -91,7 +95,10 @@ public:
 };
 
 class TXMLCVC : public TXMLValueRecord
-{};
+{
+public:
+    TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionCVC(this, Building); }
+};
 using TXMLCVCData = TXMLItemList<TXMLCVC>;
 class TXMLCVCContainer : public IXMLCVCContainer
 {
@@ -101,7 +108,10 @@ public:
 };
 
 class TXMLChaudiere : public TXMLValueRecord
-{};
+{
+public:
+    TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionChaudiere(this, Building); }
+};
 using TXMLChaudiereDataContainer = TXMLItemList<TXMLChaudiere>;
 class TXMLChaudiereContainer : public IXMLChaudiereContainer
 {
@@ -115,7 +125,13 @@ public:
 };
 
 class TXMLRefroidisseur : public TXMLValueRecord
-{};
+{
+public:
+    TXMLNode* FindCompanion(TXMLNode* Building) override
+    {
+        return FindCompanionRefroidisseur(this, Building);
+    }
+};
 class TXMLRefroidisseurDataContainer : public TXMLItemList<TXMLRefroidisseur>
 {
 public:

@@ -1,6 +1,8 @@
 #include "document/zones/zone_sections.h"
 
 #include "document/building/vocation.h"
+#include "document/core/document_navigation.h"
+#include "framework/base/orv_exception.h"
 
 #include <QString>
 
@@ -176,6 +178,36 @@ TEST_F(ZoneSectionsTest, ExplicitWindowsAndFreshAir)
     EXPECT_DOUBLE_EQ(value(u"ZonesWindowTypeS")->Get_ValueDouble(), 1399);
     EXPECT_EQ(value(u"ZonesNewAirIsPerOccupant")->Get_Value(), QStringLiteral("1"));
     EXPECT_EQ(value(u"ZonesNewAirIsPerSurface")->Get_Value(), QStringLiteral("0"));
+}
+
+TEST_F(ZoneSectionsTest, AValueElementFindsItsTwinThroughItsOwner)
+{
+    const QString reference = Zones("", {QStringLiteral("<Id>Z1</Id>") + V("ZonesArea", "10")}) +
+                              QStringLiteral("<Etude>%1<ChillerWaterTower>%2</ChillerWaterTower></Etude>")
+                                  .arg(V("TotalArea", "1"), V("CoolingTowerHeight", "3"));
+    const QString proposed =
+        QStringLiteral("<VocationItem>%1</VocationItem>")
+            .arg(Zones("", {QStringLiteral("<Id>Z9</Id>"),
+                            QStringLiteral("<Id>Z1</Id>") + V("ZonesArea", "20")}) +
+                 QStringLiteral("<Etude>%1<ChillerWaterTower/></Etude>").arg(V("TotalArea", "2")));
+    TXMLVocation* building = Building(reference, proposed);
+    TXMLVocation* other = root->VocationItem()[1];
+    TXMLNode* area = building->ZoneItems()[0]->ChildNode(u"ZonesArea");
+    EXPECT_EQ(FindCompanion(area), other->ZoneItems()[1]->ChildNode(u"ZonesArea"));
+    EXPECT_EQ(FindCompanion(area, building), area);
+    EXPECT_EQ(FindCompanion(building->Get_Etude()->Get_TotalArea()), other->Get_Etude()->Get_TotalArea());
+    TXMLNode* height = building->Get_Etude()->Get_ChillerWaterTower()->Get_CoolingTowerHeight();
+    EXPECT_EQ(FindCompanion(height), other->Get_Etude()->Get_ChillerWaterTower()->Get_CoolingTowerHeight());
+    EXPECT_EQ(FindCompanion(nullptr), nullptr);
+    // A zone without a twin has none.
+    building->ZoneItems()[0]->ChildNode(u"Id")->SetText(QStringLiteral("Z5"));
+    EXPECT_EQ(FindCompanion(area), nullptr);
+    try {
+        FindCompanion(building->Get_FromLunap()->ChildNode(u"Value"));
+        ADD_FAILURE() << "an owner without companions was accepted";
+    } catch (const EOrvException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("FindCompanion(Node: IXMLNode):IXMLNode ->>FromLunap"));
+    }
 }
 
 }  // namespace
