@@ -6,12 +6,43 @@
 // Value elements that the study registers for particular children. They keep
 // their dependent values in step once their rules are in; until then they
 // store their value as any value element does.
+
+// The azimuth of the building in degrees: writing it moves the sibling
+// "BldgOrientation" to the 45-degree sector that holds it.
 class TXMLEC_BldgAzimuth : public TXMLElementVokelle
-{};
+{
+public:
+    void Set_ValueDouble(double value) override;
+    void SetNumber(double value) { Set_ValueDouble(value); }
+};
+using IXMLEC_BldgAzimuth = TXMLEC_BldgAzimuth;
+
+// The orientation sector (3701 north to 3708): writing it sets the sibling
+// "BldgAzimuth" to the sector's direction.
 class TXMLEC_BldgOrientation : public TXMLElementVokelle
-{};
+{
+public:
+    void Set_ValueDouble(double value) override;
+    void SetNumber(double value) { Set_ValueDouble(value); }
+};
+using IXMLEC_BldgOrientation = TXMLEC_BldgOrientation;
+
+// The energy of the domestic hot water: 1001 electricity, 1002 to 1004
+// fuels (1004 oil).
 class TXMLEC_DHW_Energy : public TXMLElementVokelle
-{};
+{
+public:
+    bool IsElectric() const { return ValueAsInteger(0) == 1001; }
+    bool IsFuel() const
+    {
+        const int id = ValueAsInteger(0);
+        return id >= 1002 && id <= 1004;
+    }
+    // Oil, in a building whose reference building is served by a network
+    // other than 21.
+    bool IsOilWithNetwork() const;
+};
+using IXMLEC_DHW_Energy = TXMLEC_DHW_Energy;
 class TXMLEC_WeatherData : public TXMLElementVokelle
 {};
 class TXMLEC_BasementWallIsolation : public TXMLElementVokelle
@@ -31,4 +62,6 @@ public:
         const int id = ValueAsId(0);
         return id >= 17 && id <= 22;
     }
+    bool IsNetworkCodeNot21() const { return IsNetworkCode() && ValueAsId(0) != 21; }
 };
+using IXMLEC_DistributionNetwork = TXMLEC_DistributionNetwork;

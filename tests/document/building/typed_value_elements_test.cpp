@@ -1,0 +1,99 @@
+#include "document/building/typed_value_elements.h"
+
+#include "document/building/vocation.h"
+#include "document/core/document_host.h"
+#include "document/core/item_list.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The orientation list: 3701 "Nord" to 3708, "S3702".."S3708" after it.
+class OrientationHost : public IOrvDocumentHost
+{
+public:
+    OrientationHost() : list(QStringLiteral("BldgOrientation"))
+    {
+        list.AddItem(3701, QStringLiteral("Nord"), QStringLiteral("North"), 0);
+        for (int id = 3702; id <= 3708; ++id)
+            list.AddItem(id, QStringLiteral("S%1").arg(id), QString(), 0);
+    }
+    TOrvItemList* GetListByName(const QString& Name) const override
+    {
+        return Name == list.Name() ? &list : nullptr;
+    }
+    mutable TOrvItemList list;
+};
+
+class TypedValueElementsTest : public ::testing::Test
+{
+protected:
+    TypedValueElementsTest() { SetOrvDocumentHost(&host); }
+    ~TypedValueElementsTest() override { SetOrvDocumentHost(nullptr); }
+
+    TXMLEtudeContainer* Study(const QString& body)
+    {
+        document.LoadFromBytes(
+            QStringLiteral("<Root><VocationItem><Etude>%1</Etude></VocationItem></Root>").arg(body).toUtf8());
+        return document.DocumentElementAs<TXMLVocationContainer>(u"Root")->VocationItem()[0]->Get_Etude();
+    }
+
+    OrientationHost host;
+    TXMLDocument document;
+};
+
+}  // namespace
+
+TEST_F(TypedValueElementsTest, AzimuthAndOrientationKeepEachOtherInStep)
+{
+    TXMLEtudeContainer* study = Study(QString());
+    const struct
+    {
+        double azimuth;
+        int orientation;
+    } cases[] = {{22.9, 3701}, {23, 3702},    {67.5, 3702}, {68, 3703},  {180, 3705},
+                 {293, 3708},  {337.9, 3708}, {338, 3701},  {-10, 3701}, {400, 3701}};
+    for (const auto& c : cases) {
+        study->Get_BldgAzimuth()->SetNumber(c.azimuth);
+        EXPECT_EQ(study->Get_BldgOrientation()->Get_ValueDouble(), c.orientation) << c.azimuth;
+        // Not called back: the azimuth keeps the number written, not its sector's.
+        EXPECT_EQ(study->Get_BldgAzimuth()->Get_ValueDouble(), c.azimuth) << c.azimuth;
+    }
+    EXPECT_EQ(study->Get_BldgOrientation()->Get_Value(), "Nord");
+
+    study->Get_BldgOrientation()->SetNumber(3705);
+    EXPECT_EQ(study->Get_BldgAzimuth()->Get_ValueDouble(), 180);
+    EXPECT_EQ(study->Get_BldgOrientation()->Get_ValueDouble(), 3705);
+    study->Get_BldgOrientation()->SetNumber(3701);
+    EXPECT_EQ(study->Get_BldgAzimuth()->Get_ValueDouble(), 0);
+    study->Get_BldgOrientation()->SetNumber(3708);
+    EXPECT_EQ(study->Get_BldgAzimuth()->Get_ValueDouble(), 315);
+}
+
+TEST_F(TypedValueElementsTest, EnergyAndNetworkTests)
+{
+    const struct
+    {
+        int energy;
+        int network;
+        bool electric;
+        bool fuel;
+        bool oilWithNetwork;
+    } cases[] = {
+        {1001, 17, true, false, false}, {1002, 17, false, true, false}, {1004, 17, false, true, true},
+        {1004, 21, false, true, false}, {1004, 23, false, true, false}, {1005, 17, false, false, false},
+    };
+    for (const auto& c : cases) {
+        TXMLEtudeContainer* study =
+            Study(QStringLiteral("<DHWEnergy><ValueDouble>%1</ValueDouble></DHWEnergy>"
+                                 "<DistributionNetwork><ValueDouble>%2</ValueDouble></DistributionNetwork>")
+                      .arg(c.energy)
+                      .arg(c.network));
+        const TXMLEC_DHW_Energy* energy = study->Get_DHWEnergy();
+        EXPECT_EQ(energy->IsElectric(), c.electric) << c.energy;
+        EXPECT_EQ(energy->IsFuel(), c.fuel) << c.energy;
+        EXPECT_EQ(energy->IsOilWithNetwork(), c.oilWithNetwork) << c.energy << " " << c.network;
+        EXPECT_EQ(study->Get_DistributionNetwork()->IsNetworkCodeNot21(), c.network != 21 && c.network <= 22);
+    }
+}
