@@ -1,6 +1,7 @@
 #include "document/programme/warnings.h"
 
 #include "document/core/document_navigation.h"
+#include "document/programme/project_record.h"
 #include "framework/base/diagnostics.h"
 
 int TXMLWarningContainer::CountByMessageType(int MessageType)
@@ -75,9 +76,13 @@ void AddSimulationWarning(TXMLVocationContainer* Root, TOrvProjectKind Kind, TOr
 void InstallProgrammeClasses()
 {
     IXMLWarningContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLWarningContainer>;
+    IXMLProject::InstalledClass = &TXMLNodeFactoryOf<TXMLProject>;
+    IXMLVeltaProject::InstalledClass = &TXMLNodeFactoryOf<TXMLVeltaProject>;
 }
 
 void ResetProgrammeClasses()
 {
     IXMLWarningContainer::InstalledClass = nullptr;
+    IXMLProject::InstalledClass = nullptr;
+    IXMLVeltaProject::InstalledClass = nullptr;
 }

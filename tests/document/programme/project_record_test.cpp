@@ -1,0 +1,58 @@
+#include "document/programme/project_record.h"
+
+#include "document/building/vocation.h"
+#include "document/programme/warnings.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ProjectRecordTest : public ::testing::Test
+{
+protected:
+    ProjectRecordTest() { InstallProgrammeClasses(); }
+    ~ProjectRecordTest() override { ResetProgrammeClasses(); }
+
+    TXMLVocationContainer* Load(const char* body)
+    {
+        document.LoadFromBytes(QByteArray("<Root>") + body + "</Root>");
+        return document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    }
+
+    TXMLDocument document;
+};
+
+TEST_F(ProjectRecordTest, UnsetDerogationsAreRemoved)
+{
+    TXMLVocationContainer* root =
+        Load("<Project><Derogation><ID>A</ID><Value>1</Value></Derogation><Derogation><ID>B</ID></Derogation>"
+             "<Velta/><Derogation><ID>C</ID><Value>0</Value></Derogation>"
+             "<Derogation><ID>D</ID><Value>-1</Value></Derogation></Project>");
+    auto* project = TXMLNode::As<TXMLProject>(root->Get_Project());
+    EXPECT_EQ(project->Get_Derogations().Count(), 4);
+    EXPECT_EQ(project->Get_Derogations().CountUsed(), 1);
+    EXPECT_EQ(project->Get_Derogations().FindByID(QStringLiteral("C")),
+              project->Get_Derogations().Get_Item(2));
+    EXPECT_EQ(project->Get_Derogations().FindByID(QStringLiteral("c")), nullptr);
+    project->RemoveUnsetDerogations();
+    TXMLDerogationList left = project->Get_Derogations();
+    ASSERT_EQ(left.Count(), 2);
+    EXPECT_EQ(left.Get_Item(0)->Get_ID(), QStringLiteral("A"));
+    EXPECT_EQ(left.Get_Item(1)->Get_ID(), QStringLiteral("D"));
+}
+
+TEST_F(ProjectRecordTest, TheProgrammeNetworkIsTheReferenceStudys)
+{
+    TXMLVocationContainer* root =
+        Load("<VocationItem><Etude><DistributionNetwork><ValueDouble>18</ValueDouble>"
+             "</DistributionNetwork></Etude></VocationItem><VocationItem/>");
+    auto* velta = TXMLNode::As<TXMLVeltaProject>(root->Get_Project()->Get_Velta());
+    ASSERT_NE(velta->Get_DistributionNetwork(), nullptr);
+    EXPECT_EQ(velta->Get_DistributionNetwork(), root->ReferenceStudy()->Get_DistributionNetwork());
+    EXPECT_TRUE(velta->Get_DistributionNetwork()->IsNetworkCode());
+    EXPECT_EQ(TXMLNode::As<TXMLVeltaProject>(Load("")->Get_Project()->Get_Velta())->Get_DistributionNetwork(),
+              nullptr);
+}
+
+}  // namespace
