@@ -189,6 +189,56 @@ TEST_F(VocationTest, TheDocumentCaptionsAreRegisteredOnce)
     EXPECT_EQ(ZoneCategoryOptionKeywords[16], u"EXPLOITATION");
 }
 
+// Measures whose named figures are value elements; a measure is applied
+// when its "Applied" value is 1.
+class TestNode : public TXMLNode
+{
+public:
+    TXMLNodeFactory FactoryFor(QStringView tag) const override
+    {
+        if (tag == u"MesureCategoryData" || tag == u"Category" || tag == u"Data" || tag == u"Measure")
+            return &TXMLNodeFactoryOf<TestNode>;
+        return &TXMLNodeFactoryOf<TXMLElementVokelle>;
+    }
+};
+class TestMeasures : public IXMLMesureCategoryContainer
+{
+public:
+    TXMLNodeFactory FactoryFor(QStringView) const override { return &TXMLNodeFactoryOf<TestNode>; }
+    bool IsApplied(TXMLNode* Measure) override
+    {
+        return TXMLNode::As<TXMLElementVokelle>(Measure->ChildNode(u"Applied"))->ValueAsInteger(0) == 1;
+    }
+};
+
+TEST_F(VocationTest, MeasureTotalsTakeAnAppliedFirstMeasureForItsCategory)
+{
+    IXMLMesureCategoryContainer::InstalledClass = &TXMLNodeFactoryOf<TestMeasures>;
+    const QString measure = V("InstallationCostsEE", "10") + V("EquipmentCostsEE", "20") +
+                            V("ElectricityR", "100") + V("NaturalGasR", "0.5") + V("PropaneR", "1") +
+                            V("MazoutR", "2");
+    const QString applied = V("Applied", "1") + V("InstallationCostsEE", "1000") + V("ElectricityR", "5000");
+    const QString categories =
+        QStringLiteral(
+            "<Mesures><MesureCategoryData><Category/>"
+            "<Category><Data><Measure>%1</Measure><Measure>%2</Measure><Measure>%2</Measure></Data>"
+            "</Category><Category><Data><Measure>%3</Measure><Measure>%2</Measure></Data></Category>"
+            "</MesureCategoryData></Mesures>")
+            .arg(V("Applied", "0"), measure, applied);
+    TXMLVocation* building = WithStudy(V("EEMesureOtherCosts", "5"), categories)->VocationItem()[0];
+    building->UpdateStudyMeasureTotals();
+    IXMLMesureCategoryContainer::InstalledClass = nullptr;
+    TXMLEtudeContainer* study = building->Get_Etude();
+    EXPECT_DOUBLE_EQ(study->Get_EEMesureInstallationCosts()->Get_ValueDouble(), 1020);
+    EXPECT_DOUBLE_EQ(study->Get_EEMesureEquipmentCosts()->Get_ValueDouble(), 40);
+    EXPECT_DOUBLE_EQ(study->Get_EEMesureTotalCosts()->Get_ValueDouble(), 1065);
+    EXPECT_DOUBLE_EQ(study->Get_EEnergyElectricityR()->Get_ValueDouble(), 5200);
+    EXPECT_DOUBLE_EQ(study->Get_EEnergyNaturalGasR()->Get_ValueDouble(), 1);
+    // An existing building also writes megajoules, halves to even: 3.6 -> 4.
+    EXPECT_DOUBLE_EQ(study->Get_EEnergyNaturalGasR()->Get_PEBCValueDouble(), 4);
+    EXPECT_DOUBLE_EQ(study->Get_EEnergyElectricityR()->Get_PEBCValueDouble(), 18720);
+}
+
 // ---- study record ----
 
 TEST_F(VocationTest, ReadingAnAbsentStudyChildAppendsIt)
