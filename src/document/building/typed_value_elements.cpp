@@ -1,6 +1,8 @@
 #include "document/building/typed_value_elements.h"
 
+#include "document/core/code_converters.h"
 #include "document/core/document_host.h"
+#include "document/core/engine_services.h"
 #include "document/core/item_list.h"
 
 #include <cmath>
@@ -66,4 +68,58 @@ bool TXMLEC_DHW_Energy::IsOilWithNetwork() const
     const auto* network =
         study ? study->FindChild<TXMLEC_DistributionNetwork>(u"DistributionNetwork") : nullptr;
     return network && network->IsNetworkCodeNot21();
+}
+
+namespace
+{
+
+// A negative answer is a failed lookup (no engine project yet): nothing is
+// written then.
+void WriteReferenceValue(const TXMLNode& Element, QStringView Tag, double Value)
+{
+    if (Value < 0)
+        return;
+    if (TXMLElementVokelle* target = Sibling(Element, Tag))
+        target->Set_ValueDouble(Value);
+}
+
+}  // namespace
+
+void TXMLEC_BasementWallIsolation::Set_ValueDouble(double value)
+{
+    const bool changed = value != Get_ValueDouble();
+    TXMLElementVokelle::Set_ValueDouble(value);
+    if (!changed || ValueAsId() == 1599)
+        return;
+    WriteReferenceValue(*this, u"BasementThermalFactor",
+                        ReferenceData().GetOutsideSurfaceThermTransFactor(
+                            OrvReference::estUgWall, BasementWallIsolationCodeToIndex(ValueAsId())));
+}
+
+void TXMLEC_SlabOnGradeIsolation::Set_ValueDouble(double value)
+{
+    const bool changed = value != Get_ValueDouble();
+    TXMLElementVokelle::Set_ValueDouble(value);
+    if (!changed || ValueAsId() == 1699)
+        return;
+    WriteReferenceValue(*this, u"SlabOnGradeThermalFactor",
+                        ReferenceData().GetOutsideSurfaceThermTransFactor(
+                            OrvReference::estSoilFloor, SlabOnGradeIsolationCodeToIndex(ValueAsId())));
+}
+
+void TXMLEC_WindowType::Set_ValueDouble(double value)
+{
+    const bool changed = value != Get_ValueDouble();
+    TXMLElementVokelle::Set_ValueDouble(value);
+    const QString name = LocalName();
+    if (!changed || ValueAsId() == 1399 || name.isEmpty())
+        return;
+    const QString facade = name.right(1).toUpper();
+    if (facade != u"N" && facade != u"E" && facade != u"S" && facade != u"W")
+        return;
+    const int glass = WindowTypeCodeToGlassIndex(ValueAsId());
+    WriteReferenceValue(*this, QString(QStringLiteral("WindowU") + facade),
+                        ReferenceData().GetGlassConductance(glass, OrvReference::wtFixedNoFrame));
+    WriteReferenceValue(*this, QString(QStringLiteral("WindowCARS") + facade),
+                        ReferenceData().GetGlassCars(glass, OrvReference::wtFixedNoFrame));
 }

@@ -45,12 +45,28 @@ public:
 using IXMLEC_DHW_Energy = TXMLEC_DHW_Energy;
 class TXMLEC_WeatherData : public TXMLElementVokelle
 {};
+// The basement-wall insulation choice: a new choice other than none (1599)
+// writes the sibling "BasementThermalFactor" from the reference data.
 class TXMLEC_BasementWallIsolation : public TXMLElementVokelle
-{};
+{
+public:
+    void Set_ValueDouble(double value) override;
+};
+// The slab-on-grade insulation choice: a new choice other than none (1699)
+// writes the sibling "SlabOnGradeThermalFactor" from the reference data.
 class TXMLEC_SlabOnGradeIsolation : public TXMLElementVokelle
-{};
+{
+public:
+    void Set_ValueDouble(double value) override;
+};
+// The window type of one facade (the last letter of its name): a new type
+// other than none (1399) writes the facade's "WindowU" and "WindowCARS" from
+// the reference data.
 class TXMLEC_WindowType : public TXMLElementVokelle
-{};
+{
+public:
+    void Set_ValueDouble(double value) override;
+};
 
 // The distribution network a building is served by.
 class TXMLEC_DistributionNetwork : public TXMLElementVokelle

@@ -71,6 +71,9 @@ namespace OrvReference
 constexpr int pvQuebec = 5;        // province
 constexpr int chsElectricity = 1;  // main heating source
 constexpr int rTypeIII = 3;        // roof type
+constexpr int estSoilFloor = 4;    // surface kind: floor on the ground
+constexpr int estUgWall = 5;       // surface kind: wall below grade
+constexpr int wtFixedNoFrame = 1;  // window frame kind
 }  // namespace OrvReference
 
 // Reference values that the engine project's libraries give; -1 when the

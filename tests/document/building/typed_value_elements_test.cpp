@@ -2,6 +2,7 @@
 
 #include "document/building/vocation.h"
 #include "document/core/document_host.h"
+#include "document/core/engine_services.h"
 #include "document/core/item_list.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,19 @@ public:
         return Name == list.Name() ? &list : nullptr;
     }
     mutable TOrvItemList list;
+};
+
+// Reference values with round numbers: the factor is 10 + index, the
+// conductance 2 + index and the characteristics 0.5; surface kind 4 only.
+class FakeReferenceData : public TOrvNullEngineServices
+{
+public:
+    double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const override
+    {
+        return SurfaceType == 4 ? 10 + IsolationType : -1;
+    }
+    double GetGlassConductance(int GlassType, int) const override { return 2 + GlassType; }
+    double GetGlassCars(int, int) const override { return 0.5; }
 };
 
 class TypedValueElementsTest : public ::testing::Test
@@ -96,4 +110,34 @@ TEST_F(TypedValueElementsTest, EnergyAndNetworkTests)
         EXPECT_EQ(energy->IsOilWithNetwork(), c.oilWithNetwork) << c.energy << " " << c.network;
         EXPECT_EQ(study->Get_DistributionNetwork()->IsNetworkCodeNot21(), c.network != 21 && c.network <= 22);
     }
+}
+
+TEST_F(TypedValueElementsTest, InsulationAndWindowChoicesWriteTheirReferenceValues)
+{
+    FakeReferenceData reference;
+    SetReferenceData(&reference);
+    TXMLEtudeContainer* study =
+        Study(QStringLiteral("<SlabOnGradeThermalFactor><ValueDouble>7</ValueDouble>"
+                             "</SlabOnGradeThermalFactor><WindowUN><ValueDouble>7</ValueDouble>"
+                             "</WindowUN>"));
+    study->Get_SlabOnGrade()->Set_ValueDouble(1699);
+    EXPECT_EQ(study->Get_SlabOnGradeThermalFactor()->Get_ValueDouble(), 7);
+    study->Get_SlabOnGrade()->Set_ValueDouble(1682);
+    EXPECT_EQ(study->Get_SlabOnGradeThermalFactor()->Get_ValueDouble(), 12);
+    // The same choice again does not overwrite a factor the user changed.
+    study->Get_SlabOnGradeThermalFactor()->Set_ValueDouble(3);
+    study->Get_SlabOnGrade()->Set_ValueDouble(1682);
+    EXPECT_EQ(study->Get_SlabOnGradeThermalFactor()->Get_ValueDouble(), 3);
+    // A failed lookup writes nothing.
+    study->Get_BasementWallIsolation()->Set_ValueDouble(1571);
+    EXPECT_TRUE(study->Get_BasementThermalFactor()->IsEmpty());
+    EXPECT_EQ(study->Get_BasementThermalFactor()->Get_ValueDouble(), 0);
+
+    study->Get_WindowTypeE()->Set_ValueDouble(1310);
+    EXPECT_EQ(study->Get_WindowUE()->Get_ValueDouble(), 3);
+    EXPECT_EQ(study->Get_WindowCARSE()->Get_ValueDouble(), 0.5);
+    EXPECT_EQ(study->Get_WindowUN()->Get_ValueDouble(), 7);
+    study->Get_WindowTypeN()->Set_ValueDouble(1399);
+    EXPECT_EQ(study->Get_WindowUN()->Get_ValueDouble(), 7);
+    SetReferenceData(nullptr);
 }
