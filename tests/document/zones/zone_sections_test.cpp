@@ -4,6 +4,7 @@
 #include "document/core/document_navigation.h"
 #include "framework/base/orv_exception.h"
 
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,32 @@ TEST_F(ZoneSectionsTest, AValueElementFindsItsTwinThroughItsOwner)
     } catch (const EOrvException& error) {
         EXPECT_EQ(error.Message(), QStringLiteral("FindCompanion(Node: IXMLNode):IXMLNode ->>FromLunap"));
     }
+}
+
+TEST_F(ZoneSectionsTest, ATwoBuildingDocumentBindsEndToEnd)
+{
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/document/two_buildings.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    document.LoadFromBytes(bytes);
+    root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    ASSERT_EQ(root->VocationItem().Count(), 2);
+    TXMLVocation* reference = root->VocationItem().FindByIndex(100);
+    TXMLVocation* proposed = root->VocationItem()[1];
+    EXPECT_EQ(reference, root->VocationItem()[0]);
+    EXPECT_EQ(proposed->GetBuildingKind(), TOrvBuildingKind::bkProposed);
+    auto* categories =
+        TXMLNode::As<TXMLZoneCategoryContainer>(reference->Get_Zones())->Get_ZoneCategoryData();
+    TXMLZone* zone = categories->FindById(QStringLiteral("Z1"));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(categories->FindByIndex(5)->Get_Data()->Get_Item(1), zone);
+    TXMLNode* twinArea = FindCompanion(zone->ChildNode(u"Area"));
+    ASSERT_NE(twinArea, nullptr);
+    EXPECT_EQ(twinArea->Text(), QStringLiteral("20"));
+    auto* chillers = TXMLNode::As<TXMLRefroidisseurContainer>(proposed->Get_Refroidisseur());
+    EXPECT_EQ(chillers->Get_Data()->Count(), 0);
+    // Reading bound children that already exist changes nothing in the text.
+    EXPECT_EQ(QString::fromUtf8(document.SaveToBytes()).count(u"<VocationItem>"), 2);
 }
 
 }  // namespace
