@@ -1,5 +1,6 @@
 #include "models/modules/refrigeration/rfg_components.h"
 
+#include "models/modules/refrigeration/rfg_measure.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
@@ -11,6 +12,9 @@ namespace
 using enum TOrvrfgComponentType;
 using enum TOrvrfgLinkType;
 
+// 1 kW in hp, as the refrigeration model uses it.
+constexpr long double kHpPerKw = 1.3410221084277331896L;
+
 }  // namespace
 
 TOrvrfgCompresseur::TOrvrfgCompresseur(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
@@ -20,6 +24,237 @@ TOrvrfgCompresseur::TOrvrfgCompresseur(TOrvrfgObjects* cObjects) : TOrvrfgObject
     AddLinkObject(rctMesure, rltMesure, true, LinkObjects(), this);
     SetSecLinks(rctEvaporateur, rctZone);
     CreateMesures();
+}
+
+bool TOrvrfgCompresseur::IsV3() const
+{
+    return Project() && Project()->IsV3();
+}
+
+TOrvrfgProjectItem* TOrvrfgCompresseur::Item() const
+{
+    return Project() ? Project()->Info() : nullptr;
+}
+
+TOrvrfgCompressorType TOrvrfgCompresseur::CompressorType() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    if (FCompressorType == TOrvrfgCompressorType::rktPiston && IsV3() && item &&
+        item->FinalRefrigerantIsAmmoniac())
+        return TOrvrfgCompressorType::rktReciproque;
+    return FCompressorType;
+}
+
+double TOrvrfgCompresseur::Efficiency() const
+{
+    return IsV3() ? 0 : FEfficiency;
+}
+
+double TOrvrfgCompresseur::PolyEfficiency() const
+{
+    return Project() ? Project()->GetPolyValue(Efficiency(), FPuissanceBHP) : Efficiency() / 100;
+}
+
+double TOrvrfgCompresseur::Power() const
+{
+    return GetMotorKW(1, PolyEfficiency(), FPuissanceBHP);
+}
+
+double TOrvrfgCompresseur::InputKwTR() const
+{
+    return FCapacityTR == 0 ? 0 : Power() / FCapacityTR;
+}
+
+TOrvrfgOrvReference TOrvrfgCompresseur::ReferenceCurve() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    return IsV3() && item ? item->ReferenceCurve() : TOrvrfgOrvReference::rorIndefini;
+}
+
+double TOrvrfgCompresseur::ReferenceKwTR() const
+{
+    // bhp per TR of the programme's curves, by suction temperature (°F).
+    static constexpr long double kCurves[4][4] = {
+        {0, 0, 0, 0},
+        {1.8124L, -0.0305L, 0.0004L, -0.000004L},
+        {2.42L, -0.0391L, 0.0002L, 0.000001L},
+        {2.7779L, -0.0295L, 0.0001L, -0.000002L},
+    };
+    const double efficiency = PolyEfficiency();
+    if (efficiency == 0)
+        return 0;
+    const auto& c = kCurves[static_cast<int>(ReferenceCurve())];
+    const long double t = FTempSatSuccion;
+    const long double bhpPerTR = ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
+    return static_cast<double>(bhpPerTR / kHpPerKw / efficiency);
+}
+
+double TOrvrfgCompresseur::TempCondensationMax() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    switch (item ? item->GetRefrigerant(1) : TOrvrfgTypeRefrigerant::rtrfIndefini) {
+    case TOrvrfgTypeRefrigerant::rtrfAmmoniac:
+        return 95;
+    case TOrvrfgTypeRefrigerant::rtrfHalocarbone:
+        return 105;
+    default:
+        return 0;
+    }
+}
+
+double TOrvrfgCompresseur::TempCondensation() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    if (item && item->RefrigerantHaveLimitations())
+        return TempCondensationMax();
+    return std::min(FTempCondensation, TempCondensationMax());
+}
+
+double TOrvrfgCompresseur::AbaissementSCT() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    if ((item && item->RefrigerantHaveLimitations()) || TempCondensation() == 0)
+        return 0;
+    return std::max(0.0, TempCondensationMax() - TempCondensation());
+}
+
+int TOrvrfgCompresseur::IsNew() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    if (Project() && Project()->IsNewInstallation())
+        return 1;
+    if (item && item->RefrigerantHaveLimitations())
+        return 0;
+    return FIsNew;
+}
+
+bool TOrvrfgCompresseur::IsNewEnabled() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    return item && item->TypeOfProj() == TOrvProjectType::ptExistingBuilding &&
+           !item->RefrigerantHaveLimitations();
+}
+
+TOrvrfgCompressorTypeFonction TOrvrfgCompresseur::TypeFonct() const
+{
+    return IsTypeVis() ? FTypeFonct : TOrvrfgCompressorTypeFonction::rktfContinu;
+}
+
+bool TOrvrfgCompresseur::SubCoolingEnabled() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    return IsV3() || (item && item->GetRefrigerantIsHFC(1));
+}
+
+bool TOrvrfgCompresseur::GetIsValid() const
+{
+    TOrvrfgObject::GetIsValid();
+    if (FPuissanceBHP <= 0)
+        AddError(13003);
+    if (FCapacityTR <= 0)
+        AddError(13004);
+    if (!IsV3() && Efficiency() <= 0)
+        AddError(13005);
+    if (CompressorType() == TOrvrfgCompressorType::rktIndefini)
+        AddError(13000);
+    if (IsTypeVis() && FTypeRefroi == TOrvrfgCompressorTypeRefroi::rktrIndefini)
+        AddError(13002);
+    if (TypeFonct() == TOrvrfgCompressorTypeFonction::rktfIndefini)
+        AddError(13001);
+    if (SubCooling() && FAuxPower == 0)
+        AddError(13007);
+    bool measuresValid = true;
+    for (TOrvrfgMesure* measure : Mesures())
+        measuresValid = measure->IsValid() && measuresValid;
+    return measuresValid && ErrorsList().Count() == 0;
+}
+
+namespace
+{
+
+// A stored enumeration text of one of the compressor's tables; a text not in
+// the table reads as its first value.
+template <class Enum, std::size_t N, class Getter, class Setter>
+auto StoredEnum(const std::array<QStringView, N>& Table, Getter Get, Setter Set)
+{
+    return Via(
+        [&Table, Get](const TOrvrfgCompresseur& C) {
+            return Table[static_cast<std::size_t>(Get(C))].toString();
+        },
+        [&Table, Set](TOrvrfgCompresseur& C, const QString& Value) {
+            Set(C, static_cast<Enum>(RfgStoredIndex(Table, Value)));
+        });
+}
+
+}  // namespace
+
+const TOrvFieldTable<TOrvrfgCompresseur>& TOrvrfgCompresseur::StoredFields()
+{
+    using C = TOrvrfgCompresseur;
+    static const auto table =
+        TOrvFieldTable<C>()
+            .Plain("TYPE", StoredEnum<TOrvrfgCompressorType>(
+                               RfgCompressorTypeStored, [](const C& O) { return O.CompressorType(); },
+                               [](C& O, TOrvrfgCompressorType V) { O.FCompressorType = V; }))
+            .Plain("TYPR", StoredEnum<TOrvrfgCompressorTypeRefroi>(
+                               RfgCompressorCoolingStored, [](const C& O) { return O.FTypeRefroi; },
+                               [](C& O, TOrvrfgCompressorTypeRefroi V) { O.FTypeRefroi = V; }))
+            .Float("SST", &C::FTempSatSuccion)
+            .Decimals(4)
+            .Float("SCT", Via(&C::TempCondensation, &C::FTempCondensation))
+            .Decimals(4)
+            .Float("BHP", &C::FPuissanceBHP)
+            .Decimals(4)
+            .Float("EFF", Via(&C::Efficiency, &C::FEfficiency))
+            .Decimals(4)
+            .Float("TR", &C::FCapacityTR)
+            .Decimals(4)
+            .Plain("TYPF", StoredEnum<TOrvrfgCompressorTypeFonction>(
+                               RfgCompressorOperationStored, [](const C& O) { return O.TypeFonct(); },
+                               [](C& O, TOrvrfgCompressorTypeFonction V) { O.FTypeFonct = V; }))
+            .Integer("NEWC", Via(&C::IsNew, &C::FIsNew))
+            .Bool("SUBC", Via(&C::SubCooling, &C::FSubCooling))
+            .Bool("ECON", &C::FEconomizer)
+            .Float("DSST", &C::FDeltaTssT)
+            .Decimals(4)
+            .Float("PAUX", &C::FAuxPower)
+            .Decimals(4);
+    return table;
+}
+
+void TOrvrfgCompresseur::LoadVar()
+{
+    TOrvrfgObject::LoadVar();
+    StoredFields().Read(*this, SLvar(), QString());
+    // Older lists say only whether the compressor is kept.
+    if (SLvar().IndexOfName(QStringLiteral("NEW")) >= 0)
+        FIsNew = SLvar().GetVarB(QStringLiteral("NEW"), false) ? 0 : 1;
+}
+
+void TOrvrfgCompresseur::SaveVar()
+{
+    TOrvrfgObject::SaveVar();
+    StoredFields().Write(*this, SLvar(), QString());
+}
+
+void TOrvrfgCompresseur::Assign(const TOrvrfgObject& Source)
+{
+    TOrvrfgObject::Assign(Source);
+    if (const auto* other = dynamic_cast<const TOrvrfgCompresseur*>(&Source)) {
+        FCompressorType = other->CompressorType();
+        FTypeRefroi = other->TypeRefroi();
+        FTempSatSuccion = other->TempSatSuccion();
+        FTempCondensation = other->TempCondensation();
+        FPuissanceBHP = other->FPuissanceBHP;
+        FEfficiency = other->Efficiency();
+        FCapacityTR = other->FCapacityTR;
+        FIsNew = other->IsNew();
+        FTypeFonct = other->TypeFonct();
+        FDeltaTssT = other->FDeltaTssT;
+        FSubCooling = other->SubCooling();
+        FAuxPower = other->FAuxPower;
+        FEconomizer = other->FEconomizer;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -7,12 +7,85 @@
 // The equipment of a refrigeration project: each class sets up its link
 // lists and its measures; the project's typed lists create them.
 
+class TOrvrfgProjectItem;
+
 // A compressor: condensers shared by every compressor of a group, the
 // evaporators it serves and, through them, the zones.
 class TOrvrfgCompresseur : public TOrvrfgObject
 {
 public:
     explicit TOrvrfgCompresseur(TOrvrfgObjects* cObjects);
+
+    // Effective values: the stored ones as the project's rules read them.
+    // A piston compressor of a version-3 ammonia project is an open
+    // reciprocating one.
+    TOrvrfgCompressorType CompressorType() const;
+    void SetCompressorType(TOrvrfgCompressorType Value) { FCompressorType = Value; }
+    bool IsTypeVis() const { return CompressorType() == TOrvrfgCompressorType::rktVis; }
+    TOrvrfgCompressorTypeRefroi TypeRefroi() const { return FTypeRefroi; }
+    void SetTypeRefroi(TOrvrfgCompressorTypeRefroi Value) { FTypeRefroi = Value; }
+    // Saturated suction and condensing temperatures, °F.
+    double TempSatSuccion() const { return FTempSatSuccion; }
+    void SetTempSatSuccion(double Value) { FTempSatSuccion = Value; }
+    // Never above the highest the final refrigerant allows, and that highest
+    // value when the refrigerant has limitations.
+    double TempCondensation() const;
+    void SetTempCondensation(double Value) { FTempCondensation = Value; }
+    // Highest condensing temperature of the final refrigerant family, °F
+    // (0 when it is not known).
+    double TempCondensationMax() const;
+    double AbaissementSCT() const;
+    // Shaft power (bhp) and capacity (TR) of one unit.
+    double PuissanceBHP() const { return FPuissanceBHP; }
+    void SetPuissanceBHP(double Value) { FPuissanceBHP = Value; }
+    double CapacityTR() const { return FCapacityTR; }
+    void SetCapacityTR(double Value) { FCapacityTR = Value; }
+    // Motor efficiency as entered, %; 0 (the default curve) in a version-3
+    // project.
+    double Efficiency() const;
+    void SetEfficiency(double Value) { FEfficiency = Value; }
+    double PolyEfficiency() const;
+    // kW of one unit and per TR.
+    double Power() const;
+    double InputKwTR() const;
+    double KwTR() const { return InputKwTR(); }
+    double TotalBHP() const { return NumberOf() * FPuissanceBHP; }
+    double TotalTR() const { return NumberOf() * FCapacityTR; }
+    // The programme's curve and its specific power at the suction
+    // temperature, kW/TR.
+    TOrvrfgOrvReference ReferenceCurve() const;
+    double ReferenceKwTR() const;
+
+    // 0 keeps the existing compressor, 1 is a new one, 2 a new one replacing
+    // an existing one. New construction is always new; a refrigerant with
+    // limitations keeps the compressor.
+    int IsNew() const;
+    void SetIsNew(int Value) { FIsNew = Value; }
+    bool IsNewEnabled() const;
+    // Only a screw compressor runs at part load.
+    TOrvrfgCompressorTypeFonction TypeFonct() const;
+    void SetTypeFonct(TOrvrfgCompressorTypeFonction Value) { FTypeFonct = Value; }
+    bool IsChargPartielle() const
+    {
+        return TypeFonct() == TOrvrfgCompressorTypeFonction::rktfChargePartielle;
+    }
+    double DeltaTssT() const { return FDeltaTssT; }
+    void SetDeltaTssT(double Value) { FDeltaTssT = Value; }
+    bool SubCoolingEnabled() const;
+    bool SubCooling() const { return SubCoolingEnabled() && FSubCooling; }
+    void SetSubCooling(bool Value) { FSubCooling = Value; }
+    double AuxPower() const { return FAuxPower; }
+    void SetAuxPower(double Value) { FAuxPower = Value; }
+    bool Economizer() const { return FEconomizer; }
+    void SetEconomizer(bool Value) { FEconomizer = Value; }
+
+    double GetPuissance() const override { return NumberOf() * Power(); }
+    bool GetIsValid() const override;
+    void LoadVar() override;
+    void SaveVar() override;
+    void Assign(const TOrvrfgObject& Source) override;
+
+    static const TOrvFieldTable<TOrvrfgCompresseur>& StoredFields();
 
     // The zone attribution lines as the stored text holds them.
     TStringList& Attributions() { return FAttributions; }
@@ -21,13 +94,27 @@ public:
     virtual void UpdateAttributions() {}
 
 private:
+    bool IsV3() const;
+    TOrvrfgProjectItem* Item() const;
+
     TStringList FAttributions;
+    TOrvrfgCompressorType FCompressorType = TOrvrfgCompressorType::rktVis;
+    TOrvrfgCompressorTypeRefroi FTypeRefroi = TOrvrfgCompressorTypeRefroi::rktrIndefini;
+    double FTempSatSuccion = 0;
+    double FTempCondensation = 0;
+    double FPuissanceBHP = 0;
+    double FEfficiency = 0;
+    double FCapacityTR = 0;
+    int FIsNew = 0;
+    TOrvrfgCompressorTypeFonction FTypeFonct = TOrvrfgCompressorTypeFonction::rktfContinu;
+    double FDeltaTssT = 0;
+    bool FSubCooling = false;
+    double FAuxPower = 0;
+    bool FEconomizer = false;
 };
 
 // ---------------------------------------------------------------------------
 // The project's typed lists.
-
-class TOrvrfgProjectItem;
 
 class TOrvrfgProjectItems : public TOrvrfgObjectsOf<TOrvrfgProjectItem>
 {

@@ -18,13 +18,6 @@ protected:
         project.NewObject(rctProjet);
         return static_cast<TOrvrfgCondenseur&>(*project.NewObject(rctCondenseur));
     }
-    static QList<int> Numbers(const TOrvrfgObject& Object)
-    {
-        QList<int> numbers;
-        for (int i = 0; i < Object.ErrorsList().Count(); ++i)
-            numbers.append(Object.ErrorsList().Numbers(i));
-        return numbers;
-    }
 };
 
 }  // namespace

@@ -22,6 +22,15 @@ protected:
         return *project;
     }
 
+    // The message numbers of an object's error list, in order.
+    static QList<int> Numbers(const TOrvrfgObject& Object)
+    {
+        QList<int> numbers;
+        for (int i = 0; i < Object.ErrorsList().Count(); ++i)
+            numbers.append(Object.ErrorsList().Numbers(i));
+        return numbers;
+    }
+
     TOrvPmeModelClassesScope Classes{TOrvPmeProjectType::pptRefrigeration, RfgModelClasses()};
     TOrvPmeMainProject Main;
 };
