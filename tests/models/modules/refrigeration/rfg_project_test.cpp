@@ -303,10 +303,14 @@ TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
     second->Link(project.Condenseurs().GetItem(0), true);
     const QStringList names{"C1", "C2"};
     for (int i = 0; i < 2; ++i) {
-        TOrvrfgObject* compressor = project.Compresseurs().GetItem(i);
+        TOrvrfgCompresseur* compressor = project.Compresseurs().Compresseur(i);
         compressor->SetName(names[i]);
         compressor->SetManufacturier("Fab");
         compressor->SetNoModele("M");
+        // A measure counts only on a compressor without errors.
+        compressor->SetPuissanceBHP(100);
+        compressor->SetCapacityTR(50);
+        compressor->SetTypeRefroi(TOrvrfgCompressorTypeRefroi::rktrInjectionLiquide);
     }
     project.Execute();
     const TOrvPmeEEEmeasure* thermosiphon = project.EEEmeasures().GetMeasure("SRE0012");
