@@ -1,6 +1,9 @@
 #include "document/building/vocation.h"
 
 #include "document/building/project_classes.h"
+#include "document/core/document_host.h"
+#include "document/core/item_list.h"
+#include "framework/base/orv_exception.h"
 #include "framework/localization/res_string.h"
 #include "framework/localization/velta_localizer.h"
 
@@ -491,4 +494,21 @@ void TXMLVocationContainer::CheckValues()
         reference->Get_Mesures()->CheckValues();
     Get_EnergyHistory()->CheckValues();
     Get_Project()->Get_Velta()->Get_VeltaEnabled()->Set_ValueBoolean(true);
+}
+
+void TXMLVocationContainer::AutoFill(bool TotalArea, bool Answer2, double Area, int WindowPercent,
+                                     int HvacLayout, bool Answer6, bool Answer7)
+{
+    TXMLVocation* reference = FVocations.GetItem(0);
+    if (!reference)
+        return;
+    TXMLEC_WeatherData* weather = reference->Get_Etude()->Get_WeatherData();
+    weather->Set_ValueDouble(1.0);
+    const IOrvDocumentHost* host = OrvDocumentHost();
+    const TOrvItemList* list = host ? host->GetListByName(weather->LocalName()) : nullptr;
+    if (!list)
+        throw EOrvException(QStringLiteral("Liste WeatherData non existante"));
+    weather->Set_Value(list->GetItemByID(1).Description);
+    reference->Get_Zones()->AssignDefaultHVACSystems(TotalArea, Answer2, Area, WindowPercent, HvacLayout,
+                                                     Answer6, Answer7);
 }

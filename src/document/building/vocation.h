@@ -166,6 +166,13 @@ public:
     // The value check of the whole document, after loading and when a new
     // project is made.
     void CheckValues();
+    // A new project's first answers: weather entry 1 of the host's
+    // "WeatherData" list for the reference study, then zones and systems
+    // from the answers. Raises "Liste WeatherData non existante" without
+    // that list and "Erreur ID invalide" without its entry 1 (the number is
+    // then already written).
+    void AutoFill(bool TotalArea, bool Answer2, double Area, int WindowPercent, int HvacLayout, bool Answer6,
+                  bool Answer7);
 
 private:
     TXMLVocationList FVocations{this};

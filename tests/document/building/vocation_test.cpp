@@ -1,6 +1,9 @@
 #include "document/building/vocation.h"
 
+#include "document/core/document_host.h"
+#include "document/core/item_list.h"
 #include "document/core/programme_blocks.h"
+#include "framework/base/orv_exception.h"
 #include "framework/localization/velta_localizer.h"
 
 #include <QString>
@@ -237,6 +240,33 @@ TEST_F(VocationTest, MeasureTotalsTakeAnAppliedFirstMeasureForItsCategory)
     // An existing building also writes megajoules, halves to even: 3.6 -> 4.
     EXPECT_DOUBLE_EQ(study->Get_EEnergyNaturalGasR()->Get_PEBCValueDouble(), 4);
     EXPECT_DOUBLE_EQ(study->Get_EEnergyElectricityR()->Get_PEBCValueDouble(), 18720);
+}
+
+class WeatherHost : public IOrvDocumentHost
+{
+public:
+    TOrvItemList* GetListByName(const QString& Name) const override
+    {
+        return Name == u"WeatherData" && List ? List.get() : nullptr;
+    }
+    std::unique_ptr<TOrvItemList> List;
+};
+
+TEST_F(VocationTest, AutoFillTakesTheFirstWeatherEntry)
+{
+    WeatherHost host;
+    SetOrvDocumentHost(&host);
+    TXMLVocationContainer* root = WithStudy(QString());
+    TXMLEC_WeatherData* weather = root->ReferenceStudy()->Get_WeatherData();
+    EXPECT_THROW(root->AutoFill(false, false, 1000, 40, 0, false, false), EOrvException);
+    host.List = std::make_unique<TOrvItemList>(QStringLiteral("WeatherData"));
+    host.List->AddItem(2, QStringLiteral("Québec"), QStringLiteral("Quebec"), 0);
+    EXPECT_THROW(root->AutoFill(false, false, 1000, 40, 0, false, false), EOrvException);
+    EXPECT_DOUBLE_EQ(weather->Get_ValueDouble(), 1);
+    host.List->AddItem(1, QStringLiteral("Montréal"), QStringLiteral("Montreal"), 0);
+    root->AutoFill(false, false, 1000, 40, 0, false, false);
+    EXPECT_EQ(weather->Get_Value(), QStringLiteral("Montréal"));
+    SetOrvDocumentHost(nullptr);
 }
 
 // ---- study record ----
