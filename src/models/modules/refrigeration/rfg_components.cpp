@@ -146,6 +146,30 @@ bool TOrvrfgCompresseur::SubCoolingEnabled() const
     return IsV3() || (item && item->GetRefrigerantIsHFC(1));
 }
 
+bool TOrvrfgCompresseur::NeedExistingCompressor() const
+{
+    const TOrvrfgProjectItem* item = Item();
+    return IsV3() && item && item->TypeOfProj() == TOrvProjectType::ptExistingBuilding && IsNew() == 2;
+}
+
+bool TOrvrfgCompresseur::IsLinkedToEntrepot() const
+{
+    for (const TOrvrfgObject* zone : SecLinkObjects())
+        if (const auto* z = dynamic_cast<const TOrvrfgZone*>(zone); z && z->IsEntrepot())
+            return true;
+    return false;
+}
+
+double TOrvrfgCompresseur::TotalCapacityCond() const
+{
+    double total = 0;
+    if (const TOrvrfgLinks* condensers = LinkList(rctCondenseur))
+        for (const TOrvrfgObject* object : *condensers)
+            if (const auto* condenser = dynamic_cast<const TOrvrfgCondenseur*>(object))
+                total += condenser->TotalCapacity() * condenser->GetCompressorHoursShare(this);
+    return total;
+}
+
 bool TOrvrfgCompresseur::GetIsValid() const
 {
     TOrvrfgObject::GetIsValid();

@@ -79,6 +79,16 @@ public:
     bool Economizer() const { return FEconomizer; }
     void SetEconomizer(bool Value) { FEconomizer = Value; }
 
+    // A version-3 replacement in an existing building needs the existing
+    // unit's data.
+    bool NeedExistingCompressor() const;
+    // The zones reached through the evaporators served.
+    bool HaveZones() const { return SecLinkObjects().Count() > 0; }
+    bool IsLinkedToEntrepot() const;
+    // Capacity of the linked condensers, each counted by this compressor's
+    // share of its hours, Btu/h.
+    double TotalCapacityCond() const;
+
     double GetPuissance() const override { return NumberOf() * Power(); }
     bool GetIsValid() const override;
     void LoadVar() override;

@@ -216,3 +216,29 @@ TEST_F(RfgCompressor, OlderKeepFlagAndUnknownTexts)
         EXPECT_EQ(compressor.CompressorType(), K::rktIndefini);
     }
 }
+
+TEST_F(RfgCompressor, ZonesThroughTheEvaporators)
+{
+    TOrvrfgCompresseur& compressor = NewCompressor(true);
+    TOrvrfgProject& project = *compressor.Project();
+    EXPECT_FALSE(compressor.HaveZones());
+    auto& zone = static_cast<TOrvrfgZone&>(*project.NewObject(rctZone));
+    zone.SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
+    TOrvrfgObject* evaporator = project.NewObject(rctEvaporateur);
+    evaporator->Link(&zone, true);
+    compressor.Link(evaporator, true);
+    EXPECT_TRUE(compressor.HaveZones());
+    EXPECT_FALSE(compressor.IsLinkedToEntrepot());
+    zone.SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+    EXPECT_TRUE(compressor.IsLinkedToEntrepot());
+}
+
+TEST_F(RfgCompressor, AReplacementInAnExistingBuildingNeedsTheExistingUnit)
+{
+    TOrvrfgCompresseur& compressor = NewCompressor(true);
+    compressor.SetIsNew(1);
+    EXPECT_FALSE(compressor.NeedExistingCompressor());
+    compressor.SetIsNew(2);
+    EXPECT_TRUE(compressor.NeedExistingCompressor());
+    EXPECT_FALSE(NewCompressor(false).NeedExistingCompressor());
+}
