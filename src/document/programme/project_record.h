@@ -2,8 +2,10 @@
 
 #include "document/building/building_sections.h"
 #include "document/building/typed_value_elements.h"
+#include "document/core/module_measures.h"
 #include "document/core/programme_blocks.h"
 #include "document/core/xml_node_collection.h"
+#include "framework/base/zq_common_types.h"
 
 #include <QString>
 
@@ -39,10 +41,37 @@ private:
     TXMLItems<TXMLDerogation> FItems;
 };
 
+// The stored record of one module project of the programme.
+class TXMLZqProject : public TXMLNode
+{
+public:
+#define TXMLZQPROJECT_CHILDREN(X)                                                                            \
+    X(Text, ShortName, void)                                                                                 \
+    X(Text, Description, void)                                                                               \
+    X(List, Measures, TXMLZqMeasures)
+    ORV_XML_CHILDREN(TXMLZqProject, TXMLZQPROJECT_CHILDREN)
+
+    // Stored as the kind's file number; raises for a number of no kind.
+    TOrvZqProjectTypes::TType Get_TypeOf()
+    {
+        return TOrvZqProjectTypes::TypeFromXML(ChildInteger(u"TypeOf"));
+    }
+    void Set_TypeOf(TOrvZqProjectTypes::TType value)
+    {
+        SetChildInteger(u"TypeOf", TOrvZqProjectTypes::TypeToXML(value));
+    }
+};
+
 // The utility programme record "Velta".
 class TXMLVeltaProject : public IXMLVeltaProject
 {
 public:
+    TXMLNodeFactory FactoryFor(QStringView tag) const override
+    {
+        return tag == u"PMEProject" ? &TXMLNodeFactoryOf<TXMLZqProject> : IXMLVeltaProject::FactoryFor(tag);
+    }
+    // The module projects, repeated "PMEProject" children.
+    TXMLItems<TXMLZqProject> Get_PMEProjets() { return TXMLItems<TXMLZqProject>(this, u"PMEProject"); }
     // The reference building's study element; none without a building.
     TXMLEC_DistributionNetwork* Get_DistributionNetwork();
 };

@@ -55,4 +55,20 @@ TEST_F(ProjectRecordTest, TheProgrammeNetworkIsTheReferenceStudys)
               nullptr);
 }
 
+TEST_F(ProjectRecordTest, ModuleProjectsAreRecordsOfTheProgramme)
+{
+    TXMLVocationContainer* root = Load("<Project><Velta><PMEProject><ShortName>A</ShortName></PMEProject>"
+                                       "<CodeFormulaire/><PMEProject/></Velta></Project>");
+    auto* velta = TXMLNode::As<TXMLVeltaProject>(root->Get_Project()->Get_Velta());
+    TXMLItems<TXMLZqProject> projects = velta->Get_PMEProjets();
+    ASSERT_EQ(projects.Count(), 2);
+    EXPECT_EQ(projects[0]->Get_ShortName(), QStringLiteral("A"));
+    projects[1]->Set_TypeOf(TOrvZqProjectTypes::TType::zqptRefrigeration);
+    EXPECT_EQ(projects[1]->Get_TypeOf(), TOrvZqProjectTypes::TType::zqptRefrigeration);
+    projects[1]->Get_Measures()->Add()->Set_HalvekCode(QStringLiteral("R1"));
+    EXPECT_EQ(projects[1]->Get_Measures()->Count(), 1);
+    projects.Delete(0);
+    EXPECT_EQ(velta->Get_PMEProjets().Count(), 1);
+}
+
 }  // namespace
