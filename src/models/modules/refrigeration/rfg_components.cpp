@@ -71,22 +71,59 @@ TOrvrfgOrvReference TOrvrfgCompresseur::ReferenceCurve() const
     return IsV3() && item ? item->ReferenceCurve() : TOrvrfgOrvReference::rorIndefini;
 }
 
-double TOrvrfgCompresseur::ReferenceKwTR() const
+namespace
 {
-    // bhp per TR of the programme's curves, by suction temperature (°F).
+
+// kW per TR of a programme curve at a suction temperature (°F) for a motor
+// efficiency (a fraction); 0 without an efficiency.
+double CurveKwTR(TOrvrfgOrvReference Curve, double Temperature, double Efficiency)
+{
+    // bhp per TR, cubic in the temperature.
     static constexpr long double kCurves[4][4] = {
         {0, 0, 0, 0},
         {1.8124L, -0.0305L, 0.0004L, -0.000004L},
         {2.42L, -0.0391L, 0.0002L, 0.000001L},
         {2.7779L, -0.0295L, 0.0001L, -0.000002L},
     };
-    const double efficiency = PolyEfficiency();
-    if (efficiency == 0)
+    if (Efficiency == 0)
         return 0;
-    const auto& c = kCurves[static_cast<int>(ReferenceCurve())];
-    const long double t = FTempSatSuccion;
+    const auto& c = kCurves[static_cast<int>(Curve)];
+    const long double t = Temperature;
     const long double bhpPerTR = ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
-    return static_cast<double>(bhpPerTR / kHpPerKw / efficiency);
+    return static_cast<double>(bhpPerTR / kHpPerKw / Efficiency);
+}
+
+}  // namespace
+
+double TOrvrfgCompresseur::ReferenceKwTR() const
+{
+    return CurveKwTR(ReferenceCurve(), FTempSatSuccion, PolyEfficiency());
+}
+
+double TOrvrfgCompresseur::ReferencePolyEfficiency() const
+{
+    if (IsNew() != 2)
+        return PolyEfficiency();
+    return Project() ? Project()->GetPolyValue(0, FReference.PuissanceBHP) : 0;
+}
+
+double TOrvrfgCompresseur::ReferenceKwTRValue() const
+{
+    const double efficiency = ReferencePolyEfficiency();
+    const double input = FReference.CapacityTR == 0
+                             ? 0
+                             : GetMotorKW(1, efficiency, FReference.PuissanceBHP) / FReference.CapacityTR;
+    if (!IsV3())
+        return input;
+    const double curve = CurveKwTR(ReferenceCurve(), ReferenceTempSatSuccion(), efficiency);
+    switch (IsNew()) {
+    case 2:
+        return std::min(input, curve);
+    case 1:
+        return curve;
+    default:
+        return KwTR();
+    }
 }
 
 double TOrvrfgCompresseur::TempCondensationMax() const
@@ -242,7 +279,22 @@ const TOrvFieldTable<TOrvrfgCompresseur>& TOrvrfgCompresseur::StoredFields()
             .Float("DSST", &C::FDeltaTssT)
             .Decimals(4)
             .Float("PAUX", &C::FAuxPower)
-            .Decimals(4);
+            .Decimals(4)
+            .Text("REF2", Via([](const C& O) { return O.FReference.Desc; },
+                              [](C& O, const QString& V) { O.FReference.Desc = V; }))
+            .Float("REF3", Via([](const C& O) { return O.FReference.PuissanceBHP; },
+                               [](C& O, double V) { O.FReference.PuissanceBHP = V; }))
+            .Decimals(4)
+            .Float("REF4", Via([](const C& O) { return O.IsV3() ? 0.0 : O.FReference.Efficiency; },
+                               [](C& O, double V) { O.FReference.Efficiency = V; }))
+            .Decimals(4)
+            .Float("REF5", Via([](const C& O) { return O.FReference.CapacityTR; },
+                               [](C& O, double V) { O.FReference.CapacityTR = V; }))
+            .Decimals(4)
+            .Text("REF6", Via([](const C& O) { return O.FReference.NoModele; },
+                              [](C& O, const QString& V) { O.FReference.NoModele = V; }))
+            .Text("REF7", Via([](const C& O) { return O.FReference.Manufacturier; },
+                              [](C& O, const QString& V) { O.FReference.Manufacturier = V; }));
     return table;
 }
 
@@ -278,6 +330,7 @@ void TOrvrfgCompresseur::Assign(const TOrvrfgObject& Source)
         FSubCooling = other->SubCooling();
         FAuxPower = other->FAuxPower;
         FEconomizer = other->FEconomizer;
+        FReference = other->FReference;
     }
 }
 

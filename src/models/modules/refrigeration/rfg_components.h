@@ -89,6 +89,30 @@ public:
     // share of its hours, Btu/h.
     double TotalCapacityCond() const;
 
+    // The existing unit's data that serve as reference (its description,
+    // model and manufacturer, bhp, motor efficiency % and TR of one unit).
+    struct TReference
+    {
+        QString Desc;
+        QString NoModele;
+        QString Manufacturier;
+        double PuissanceBHP = 0;
+        double Efficiency = 0;
+        double CapacityTR = 0;
+    };
+    TReference& Reference() { return FReference; }
+    const TReference& Reference() const { return FReference; }
+    // The reference suction temperature, °F.
+    double ReferenceTempSatSuccion() const { return FTempSatSuccion - FDeltaTssT; }
+    // A replacement's reference motor follows the default curve of its bhp.
+    double ReferencePolyEfficiency() const;
+    // Specific power of the reference, kW/TR: outside the version-3 rules
+    // the existing unit's; under them the better of that and the programme
+    // curve for a replacement, the curve for a new compressor and the
+    // compressor itself when it is kept.
+    double ReferenceKwTRValue() const;
+    bool WarningRendement() const { return KwTR() > ReferenceKwTRValue(); }
+
     double GetPuissance() const override { return NumberOf() * Power(); }
     bool GetIsValid() const override;
     void LoadVar() override;
@@ -121,6 +145,7 @@ private:
     bool FSubCooling = false;
     double FAuxPower = 0;
     bool FEconomizer = false;
+    TReference FReference;
 };
 
 // ---------------------------------------------------------------------------

@@ -171,6 +171,7 @@ TEST_F(RfgCompressor, StoredFieldsRoundTripAndAssign)
     compressor.SetEconomizer(true);
     compressor.SetDeltaTssT(5);
     compressor.SetAuxPower(3);
+    compressor.Reference() = {"Ancien", "M-1", "Fab", 120, 85, 55};
     compressor.SaveVar();
     EXPECT_EQ(compressor.SLvar().Values("TYPR"), "Nouveau Thermosiphon");
     EXPECT_EQ(compressor.SLvar().Values("SST"), "-20.0000");
@@ -195,6 +196,12 @@ TEST_F(RfgCompressor, StoredFieldsRoundTripAndAssign)
         EXPECT_TRUE(c->Economizer());
         EXPECT_DOUBLE_EQ(c->DeltaTssT(), 5);
         EXPECT_DOUBLE_EQ(c->AuxPower(), 3);
+        EXPECT_EQ(c->Reference().Desc, "Ancien");
+        EXPECT_EQ(c->Reference().NoModele, "M-1");
+        EXPECT_EQ(c->Reference().Manufacturier, "Fab");
+        EXPECT_DOUBLE_EQ(c->Reference().PuissanceBHP, 120);
+        EXPECT_DOUBLE_EQ(c->Reference().Efficiency, 85);
+        EXPECT_DOUBLE_EQ(c->Reference().CapacityTR, 55);
     }
 }
 
@@ -241,4 +248,40 @@ TEST_F(RfgCompressor, AReplacementInAnExistingBuildingNeedsTheExistingUnit)
     compressor.SetIsNew(2);
     EXPECT_TRUE(compressor.NeedExistingCompressor());
     EXPECT_FALSE(NewCompressor(false).NeedExistingCompressor());
+}
+
+TEST_F(RfgCompressor, ReferenceSpecificPower)
+{
+    // Outside the version-3 rules: the existing unit's own figures, with the
+    // compressor's motor efficiency unless it replaces that unit.
+    TOrvrfgCompresseur& compressor = NewCompressor(false);
+    compressor.SetPuissanceBHP(100);
+    compressor.SetEfficiency(80);
+    compressor.SetCapacityTR(50);
+    compressor.Reference().PuissanceBHP = 120;
+    compressor.Reference().CapacityTR = 50;
+    EXPECT_NEAR(compressor.ReferenceKwTRValue(), 120 / kHp / 0.8 / 50, 1e-12);
+    EXPECT_FALSE(compressor.WarningRendement());
+    compressor.Reference().PuissanceBHP = 90;
+    EXPECT_TRUE(compressor.WarningRendement());
+
+    TOrvrfgCompresseur& v3 =
+        NewCompressor(true, TOrvProjectType::ptExistingBuilding, F::rtrfAmmoniac, R::rr717);
+    v3.Project()->Info()->SetReferenceCurve(TOrvrfgOrvReference::rorAmmoniacCentral);
+    v3.SetPuissanceBHP(100);
+    v3.SetCapacityTR(50);
+    v3.SetTempSatSuccion(25);
+    v3.SetDeltaTssT(5);                // the reference runs at 20 °F
+    v3.Reference().PuissanceBHP = 60;  // 1.2 bhp/TR, better than the curve
+    v3.Reference().CapacityTR = 50;
+    const double e = v3.Project()->GetPolyValue(0, 60);
+    const double curve = (1.8124 - 0.61 + 0.16 - 0.032) / kHp / e;
+    const double measured = 60 / kHp / e / 50;
+    v3.SetIsNew(2);
+    EXPECT_NEAR(v3.ReferenceKwTRValue(), measured, 1e-12);
+    v3.SetIsNew(1);
+    EXPECT_NEAR(v3.ReferenceKwTRValue(), curve / v3.PolyEfficiency() * e, 1e-12);
+    v3.SetIsNew(0);
+    EXPECT_DOUBLE_EQ(v3.ReferenceKwTRValue(), v3.KwTR());
+    EXPECT_FALSE(v3.WarningRendement());
 }
