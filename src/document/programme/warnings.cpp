@@ -1,6 +1,7 @@
 #include "document/programme/warnings.h"
 
 #include "document/core/document_navigation.h"
+#include "document/programme/building_measures.h"
 #include "document/programme/project_record.h"
 #include "framework/base/diagnostics.h"
 
@@ -78,6 +79,7 @@ void InstallProgrammeClasses()
     IXMLWarningContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLWarningContainer>;
     IXMLProject::InstalledClass = &TXMLNodeFactoryOf<TXMLProject>;
     IXMLVeltaProject::InstalledClass = &TXMLNodeFactoryOf<TXMLVeltaProject>;
+    IXMLMesureCategoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesureCategoryContainer>;
 }
 
 void ResetProgrammeClasses()
@@ -85,4 +87,5 @@ void ResetProgrammeClasses()
     IXMLWarningContainer::InstalledClass = nullptr;
     IXMLProject::InstalledClass = nullptr;
     IXMLVeltaProject::InstalledClass = nullptr;
+    IXMLMesureCategoryContainer::InstalledClass = nullptr;
 }

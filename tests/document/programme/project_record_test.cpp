@@ -1,6 +1,8 @@
 #include "document/programme/project_record.h"
 
 #include "document/building/vocation.h"
+#include "document/core/document_navigation.h"
+#include "document/programme/building_measures.h"
 #include "document/programme/warnings.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,21 @@ TEST_F(ProjectRecordTest, ModuleProjectsAreRecordsOfTheProgramme)
     EXPECT_EQ(projects[1]->Get_Measures()->Count(), 1);
     projects.Delete(0);
     EXPECT_EQ(velta->Get_PMEProjets().Count(), 1);
+}
+
+TEST_F(ProjectRecordTest, BuildingMeasuresKeepTheirRevisionAndHaveNoTwin)
+{
+    TXMLVocationContainer* root =
+        Load("<VocationItem><Mesures><MesureCategoryData><C/><C><Data><M/><M><RevisionValidate>3</"
+             "RevisionValidate>"
+             "<Ancestor>X</Ancestor><ElectricityR><ValueDouble>5</ValueDouble></ElectricityR></M></Data></C>"
+             "</MesureCategoryData></Mesures></VocationItem><VocationItem/>");
+    auto* measures = TXMLNode::As<TXMLMesureCategoryContainer>(root->VocationItem()[0]->Get_Mesures());
+    TXMLMesure* measure = measures->Get_MesureCategoryData()->Items()[1]->Get_Data()->Items()[1];
+    EXPECT_EQ(measure->Get_RevisionValidate(), 3);
+    EXPECT_EQ(measure->Get_Ancestor(), QStringLiteral("X"));
+    EXPECT_EQ(FindCompanion(measure->ChildNode(u"ElectricityR")), nullptr);
+    EXPECT_FALSE(measures->IsApplied(measure));
 }
 
 }  // namespace
