@@ -1,5 +1,6 @@
 #include "models/modules/refrigeration/rfg_components.h"
 
+#include "framework/base/number_format.h"
 #include "models/modules/refrigeration/rfg_measure.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
@@ -205,6 +206,19 @@ double TOrvrfgCompresseur::TotalCapacityCond() const
             if (const auto* condenser = dynamic_cast<const TOrvrfgCondenseur*>(object))
                 total += condenser->TotalCapacity() * condenser->GetCompressorHoursShare(this);
     return total;
+}
+
+void TOrvrfgCompresseur::AddWarnings()
+{
+    if (!Project() || !WarningRendement())
+        return;
+    const auto number = [](double Value) {
+        return FloatToStrF(Value, TFloatFormat::ffFixed, 15, 2, gUserNoThousandsFormatSettings);
+    };
+    Project()->Warnings().AddError(13202, {QStringLiteral("ObjectID=") + XmlID(),
+                                           QStringLiteral("ObjectName=") + GetName(),
+                                           QStringLiteral("Valeur1=") + number(KwTR()),
+                                           QStringLiteral("Valeur2=") + number(ReferenceKwTRValue())});
 }
 
 bool TOrvrfgCompresseur::GetIsValid() const

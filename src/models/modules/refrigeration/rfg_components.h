@@ -114,6 +114,7 @@ public:
     bool WarningRendement() const { return KwTR() > ReferenceKwTRValue(); }
 
     double GetPuissance() const override { return NumberOf() * Power(); }
+    void AddWarnings() override;
     bool GetIsValid() const override;
     void LoadVar() override;
     void SaveVar() override;

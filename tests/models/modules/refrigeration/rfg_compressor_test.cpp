@@ -262,8 +262,13 @@ TEST_F(RfgCompressor, ReferenceSpecificPower)
     compressor.Reference().CapacityTR = 50;
     EXPECT_NEAR(compressor.ReferenceKwTRValue(), 120 / kHp / 0.8 / 50, 1e-12);
     EXPECT_FALSE(compressor.WarningRendement());
+    compressor.Project()->AddWarnings();
+    EXPECT_EQ(compressor.Project()->Warnings().Count(), 0);
     compressor.Reference().PuissanceBHP = 90;
     EXPECT_TRUE(compressor.WarningRendement());
+    compressor.Project()->AddWarnings();
+    ASSERT_EQ(compressor.Project()->Warnings().Count(), 1);
+    EXPECT_EQ(compressor.Project()->Warnings().Numbers(0), 13202);
 
     TOrvrfgCompresseur& v3 =
         NewCompressor(true, TOrvProjectType::ptExistingBuilding, F::rtrfAmmoniac, R::rr717);
