@@ -2,6 +2,7 @@
 
 #include "document/core/document_navigation.h"
 #include "document/programme/building_measures.h"
+#include "document/programme/energy_history.h"
 #include "document/programme/project_record.h"
 #include "framework/base/diagnostics.h"
 
@@ -80,6 +81,7 @@ void InstallProgrammeClasses()
     IXMLProject::InstalledClass = &TXMLNodeFactoryOf<TXMLProject>;
     IXMLVeltaProject::InstalledClass = &TXMLNodeFactoryOf<TXMLVeltaProject>;
     IXMLMesureCategoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesureCategoryContainer>;
+    IXMLHistoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLHistoryContainer>;
 }
 
 void ResetProgrammeClasses()
@@ -88,4 +90,5 @@ void ResetProgrammeClasses()
     IXMLProject::InstalledClass = nullptr;
     IXMLVeltaProject::InstalledClass = nullptr;
     IXMLMesureCategoryContainer::InstalledClass = nullptr;
+    IXMLHistoryContainer::InstalledClass = nullptr;
 }

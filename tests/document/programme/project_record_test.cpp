@@ -3,6 +3,7 @@
 #include "document/building/vocation.h"
 #include "document/core/document_navigation.h"
 #include "document/programme/building_measures.h"
+#include "document/programme/energy_history.h"
 #include "document/programme/warnings.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,16 @@ TEST_F(ProjectRecordTest, BuildingMeasuresKeepTheirRevisionAndHaveNoTwin)
     EXPECT_EQ(measure->Get_Ancestor(), QStringLiteral("X"));
     EXPECT_EQ(FindCompanion(measure->ChildNode(u"ElectricityR")), nullptr);
     EXPECT_FALSE(measures->IsApplied(measure));
+}
+
+TEST_F(ProjectRecordTest, EnergyHistoryReadingsPerFuel)
+{
+    TXMLVocationContainer* root = Load("<EnergyHistory><GazHistory><DataItem><Quantity><ValueDouble>12.5"
+                                       "</ValueDouble></Quantity></DataItem></GazHistory></EnergyHistory>");
+    auto* history = TXMLNode::As<TXMLHistoryContainer>(root->Get_EnergyHistory());
+    ASSERT_EQ(history->Get_GazHistory()->Count(), 1);
+    EXPECT_DOUBLE_EQ(history->Get_GazHistory()->Get_Item(0)->Get_Quantity()->Get_ValueDouble(), 12.5);
+    EXPECT_EQ(history->Get_PropaneHistory()->Count(), 0);
 }
 
 }  // namespace
