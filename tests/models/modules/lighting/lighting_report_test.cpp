@@ -1,9 +1,12 @@
 #include "models/modules/lighting/lighting_project.h"
 
+#include "models/modules/base/browser_test_support.h"
+#include "models/modules/base/html_report_page.h"
 #include "models/modules/lighting/lighting_test_support.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,34 @@ TEST_F(LightingReportTest, NamesAndDescriptionAreEscaped)
     EXPECT_TRUE(report.contains(QStringLiteral("Atelier &amp; bureaux")));
     EXPECT_TRUE(report.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
     EXPECT_FALSE(report.contains(QStringLiteral("<b>x")));
+}
+
+TEST_F(LightingReportTest, TheReportOpensInABrowserAsAStandalonePage)
+{
+    const QString browser = Chromium();
+    if (browser.isEmpty())
+        GTEST_SKIP()
+            << "chromium is not installed (tools/setup-deps installs it); the browser check is skipped";
+    TOrvEclProject& project = NewLightingProject();
+    project.SetDescription(QStringLiteral("Atelier & bureaux"));
+    LightingInteriorZone(project)->SetName(
+        QStringLiteral("<img src=x onerror=\"document.body.setAttribute('data-x','pwned')\">"));
+    project.Execute();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("eclairage.html"));
+    ASSERT_TRUE(SaveHtmlReportPage(page, HtmlReportPage(project.GetHtmlReport(), QStringLiteral("Éclairage"),
+                                                        Main.HtmlReport().StyleSheet())));
+    QString error;
+    const QString dom = DumpDom(browser, page, dir.path(), error);
+    ASSERT_FALSE(dom.isEmpty()) << qPrintable(error);
+    EXPECT_TRUE(dom.contains(QStringLiteral("Atelier &amp; bureaux"))) << qPrintable(dom);
+    EXPECT_TRUE(dom.contains(QStringLiteral("R13"))) << qPrintable(dom);
+    // The zone name is text in its cell; the markup in it never ran.
+    EXPECT_TRUE(dom.contains(QStringLiteral("&lt;img src=x onerror=")));
+    EXPECT_EQ(dom.count(QStringLiteral("<img")), 0);
+    EXPECT_FALSE(dom.contains(QStringLiteral("pwned\"")));
 }
 
 TEST_F(LightingReportTest, NoZoneNoTable)
