@@ -8,6 +8,12 @@ bool TXMLEtudeContainer::IsDHWElectric()
     return Get_DHWEnergy()->ValueAsInteger(0) == 1001;
 }
 
+bool TXMLEtudeContainer::SetDefaultDHWEfficiency()
+{
+    // The default efficiency comes with the study defaults.
+    return true;
+}
+
 bool TXMLEtudeContainer::MeetsAreaAndSavingsThresholds()
 {
     auto* building = dynamic_cast<TXMLVocation*>(ParentNode());

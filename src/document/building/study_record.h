@@ -297,6 +297,10 @@ public:
 
     // The hot water is electric (energy 1001).
     bool IsDHWElectric();
+    // "DHWEfficiency" takes the default of the hot-water energy (for
+    // electricity it follows its default again); always true. The energy
+    // element calls it when the energy changes.
+    bool SetDefaultDHWEfficiency();
     // At least 2000 m² (of zones for a simulated building, else the study's
     // TotalArea in ft²) and 60000 of net energy savings.
     bool MeetsAreaAndSavingsThresholds();

@@ -1,5 +1,6 @@
 #include "document/building/typed_value_elements.h"
 
+#include "document/building/study_record.h"
 #include "document/core/code_converters.h"
 #include "document/core/document_host.h"
 #include "document/core/engine_services.h"
@@ -55,6 +56,16 @@ void TXMLEC_BldgOrientation::Set_ValueDouble(double value)
     TXMLElementVokelle::Set_ValueDouble(value);
     if (TXMLElementVokelle* azimuth = Sibling(*this, u"BldgAzimuth"))
         azimuth->Set_RawValueDouble(AzimuthOfOrientation(value));
+}
+
+void TXMLEC_DHW_Energy::Set_ValueDouble(double value)
+{
+    const bool changed = value != Get_ValueDouble();
+    TXMLElementVokelle::Set_ValueDouble(value);
+    if (!changed)
+        return;
+    if (auto* study = dynamic_cast<TXMLEtudeContainer*>(ParentNode()))
+        study->SetDefaultDHWEfficiency();
 }
 
 bool TXMLEC_DHW_Energy::IsOilWithNetwork() const

@@ -28,10 +28,12 @@ public:
 using IXMLEC_BldgOrientation = TXMLEC_BldgOrientation;
 
 // The energy of the domestic hot water: 1001 electricity, 1002 to 1004
-// fuels (1004 oil).
+// fuels (1004 oil). A new energy resets the default of the study's
+// "DHWEfficiency".
 class TXMLEC_DHW_Energy : public TXMLElementVokelle
 {
 public:
+    void Set_ValueDouble(double value) override;
     bool IsElectric() const { return ValueAsInteger(0) == 1001; }
     bool IsFuel() const
     {
