@@ -114,6 +114,8 @@ public:
     bool WarningRendement() const { return KwTR() > ReferenceKwTRValue(); }
 
     double GetPuissance() const override { return NumberOf() * Power(); }
+    // The reference suction temperature.
+    const TStringList& GetDrawInfoText(int Period) override;
     void AddWarnings() override;
     bool GetIsValid() const override;
     void LoadVar() override;

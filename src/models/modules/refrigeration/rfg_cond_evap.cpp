@@ -172,16 +172,20 @@ double TOrvrfgCondenseur::GetCompressorHoursShare(const TOrvrfgObject* Compresso
     return total > 0 ? Compressor->HrsFonctAn() / total : 0;
 }
 
-QString TOrvrfgCondenseur::GetInfoName() const
+QString TOrvrfgCondenseur::CapacityText() const
 {
     const bool metric = Project() && Project()->UnitesSI();
-    const QString capacity =
-        metric ? FloatToStrF(TotalCapacity() * kKwPerBtuh, TFloatFormat::ffFixed, 15, 1,
+    return metric
+               ? FloatToStrF(TotalCapacity() * kKwPerBtuh, TFloatFormat::ffFixed, 15, 1,
                              gUserNoThousandsFormatSettings) +
                      QStringLiteral(" kW")
                : FloatToStrF(TotalCapacity(), TFloatFormat::ffFixed, 15, 0, gUserNoThousandsFormatSettings) +
                      QStringLiteral(" Btu/h");
-    return GetName() + QStringLiteral(": ") + capacity;
+}
+
+QString TOrvrfgCondenseur::GetInfoName() const
+{
+    return GetName() + QStringLiteral(": ") + CapacityText();
 }
 
 bool TOrvrfgCondenseur::GetIsValid() const

@@ -54,6 +54,8 @@ public:
     double GetHrsFonctAn() const override;
     double GetPuissance() const override { return VentilatorKW(); }
     QString GetInfoName() const override;
+    // An empty line, then the fan power.
+    const TStringList& GetDrawInfoText(int Period) override;
 };
 
 // A condenser serving one or more compressors; an evaporative one has spray
@@ -86,6 +88,8 @@ public:
     double SCTmax() const { return IsEvaporative() ? 95 : 105; }
     // The share of one linked compressor in the hours of the condenser.
     double GetCompressorHoursShare(const TOrvrfgObject* Compressor) const;
+    // The total capacity in Btu/h, or in kW when the project shows metric units.
+    QString CapacityText() const;
 
     // The fan power given is that of one condenser.
     int GetNbOfVentilators() const override { return 1; }
@@ -93,6 +97,8 @@ public:
     double GetHrsFonctAn() const override;
     double GetPuissance() const override { return VentilatorKW() + PumpKW(); }
     QString GetInfoName() const override;
+    // The fan power, then the capacity.
+    const TStringList& GetDrawInfoText(int Period) override;
     bool GetIsValid() const override;
     void LoadVar() override;
     void SaveVar() override;

@@ -116,6 +116,13 @@ public:
     QString GetLongName() const override;
     QString GetTVname() const override;
     int GetDrawIdxImg() const override { return GetIsValid() ? 0 : 1; }
+    // Placed around the owner by its rank among the owner's measures.
+    void ResetDrawPos() override;
+    QPoint GetDrawPos() const override;
+    // The description, one word per line.
+    void DrawName(const TOrvrfgDrawPass& Pass) override;
+    // The measure's number.
+    const TStringList& GetDrawInfoText(int Period) override;
     // Automatic or checked, and applicable; a measure found not active is
     // unchecked.
     bool GetIsActive() const override;

@@ -444,6 +444,8 @@ QString TOrvrfgObject::ShortName() const
 
 void TOrvrfgObject::SetDrawOfs(int Index, double Value)
 {
+    if (Value > 999)
+        Value = 0;
     if (Index == 0)
         FDrawXofs = Value;
     else if (Index == 1)
@@ -872,7 +874,7 @@ const TOrvFieldTable<TOrvrfgObject>& TOrvrfgObject::IndexFields()
     // Offsets above 999 are read as 0.
     const auto offset = [](int Index) {
         return Via([Index](const TOrvrfgObject& O) { return Index == 0 ? O.FDrawXofs : O.FDrawYofs; },
-                   [Index](TOrvrfgObject& O, double Value) { O.SetDrawOfs(Index, Value > 999 ? 0 : Value); });
+                   [Index](TOrvrfgObject& O, double Value) { O.SetDrawOfs(Index, Value); });
     };
     const auto ids = [](int Index) {
         return Via(

@@ -23,6 +23,8 @@ class TOrvrfgMesures;
 class TOrvrfgLinkLists;
 class TOrvrfgProject;
 class TOrvrfgVarList;
+struct TOrvrfgDrawPass;
+struct TOrvrfgLinkAnchors;
 
 // An object's own measures: they belong to the project's measure list.
 using TOrvrfgMesuresView = TOrvObjectViewOf<TOrvrfgMesure, TOrvrfgMesures>;
@@ -129,8 +131,14 @@ public:
     // --- diagram values
     double DrawXofs() const { return FDrawXofs; }
     double DrawYofs() const { return FDrawYofs; }
+    // Offset Index (0 for x, 1 for y) in quarters of the grid step; a value
+    // above 999 is stored as 0.
     void SetDrawOfs(int Index, double Value);
     void ResetDrawOfs();
+    // Offsets 0 and the default position.
+    void ClearDrawValues();
+    // The lines of GetDrawInfoText beside the icon.
+    void DrawInfo(const TOrvrfgDrawPass& Pass);
     QPoint DrawPos() const { return FDrawPos; }
     void SetDrawPos(QPoint Value) { FDrawPos = Value; }
     int DrawIdxImg() const { return GetDrawIdxImg(); }
@@ -175,7 +183,8 @@ public:
     using TOrvObjectOfList::Vlist;
 
     // --- virtual operations, in their order
-    virtual QPoint GetDrawPos() const { return FDrawPos; }
+    // Where the icon stands: origin, default position, margin and offsets.
+    virtual QPoint GetDrawPos() const;
     virtual int GetDrawIdxImg() const;
     virtual QString GetDrawText() const { return GetName(); }
     virtual bool GetIsValid() const;
@@ -204,11 +213,14 @@ public:
     virtual void SetDesc(const QString& Value) { FDesc = Value; }
     virtual void SetIsChecked(bool Value) { FIsChecked = Value; }
     virtual void InitVar();
-    virtual void ResetDrawPos() { FDrawPos = QPoint(); }
+    // The default position: one row per component type, two grid steps apart.
+    virtual void ResetDrawPos();
+    virtual void DrawName(const TOrvrfgDrawPass& Pass);
     virtual void InitLinks();
     virtual void AddWarnings() {}
     virtual void CreateMesures();
     virtual void RemoveMesures();
+    virtual void DrawImage(const TOrvrfgDrawPass& Pass);
     virtual void ErrList(TOrvrfgVarList& List);
     virtual void ExecuteErrors();
     virtual void LoadVar();
@@ -228,6 +240,8 @@ protected:
     static double LibUseFactor(TOrvrfgComponentType TypeOf);
     // Adds message no with its parameters to the error list.
     void AddError(int no, const QStringList& Parameters = {}) const;
+    // The lines GetDrawInfoText returns (the base clears them).
+    TStringList& DrawInfoLines() { return FDrawInfoText; }
 
     QString FDesc;
     QString FName;
@@ -302,6 +316,25 @@ public:
     void InitVar();
     void InitLinks();
     void ResetDrawOfs();
+
+    // --- diagram
+    // Width of the image list that draws the list's objects, 32 without one.
+    int GetImageWidth() const;
+    int GetDrawMargin() const { return 32 - GetImageWidth(); }
+    void ResetDrawPos();
+    // Links, names, information texts and icons of the active objects.
+    void Draw(const TOrvrfgDrawPass& Pass);
+    // The links of the objects' link list Index.
+    void DrawLinkType(int Index, const TOrvrfgDrawPass& Pass);
+    // The secondary links of the objects (a zone's compressors...), once.
+    void DrawSecLinks(const TOrvrfgDrawPass& Pass);
+    // Lines from A to the partners of Links, found by id in the project's
+    // list of type PartnerType; Dashed links carry no text.
+    static void DrawLinks(const TOrvrfgObject& A, const TOrvrfgObjects& Links,
+                          TOrvrfgComponentType PartnerType, bool Dashed, int Offset,
+                          const TOrvrfgDrawPass& Pass);
+    static TOrvrfgLinkAnchors GetLinkAnchors(const TOrvrfgObject& A, const TOrvrfgObject& B, int Offset,
+                                             int Gap);
 
     int NbErrors() const;
     bool IsValid() const { return GetIsValid(); }
@@ -386,6 +419,14 @@ public:
     void InitLinks();
     void InitVar();
     void Clear();  // empties every list
+    // The active component under the point, none when there is none (or no
+    // component image list); a measure only while measures are shown.
+    TOrvrfgObject* FindObjectFromMouse(QPoint Point) const;
+    TOrvrfgObject* FindObjectFromMouse(int X, int Y) const { return FindObjectFromMouse(QPoint(X, Y)); }
+    // Every object's offsets to 0.
+    void ResetDrawValues();
+    void ResetDrawPos();
+    void Draw(const TOrvrfgDrawPass& Pass);
     void ErrList(TOrvrfgVarList& List);
     int NbErrors() const;
     // Active objects of every list but the project items.

@@ -157,6 +157,7 @@ void TOrvrfgProject::ResetDrawValues()
     FDrawDXY = 32;
     FDrawOptions = TOrvrfgDrawOptions{TOrvrfgDrawOption::doNames};
     FDrawNoPeriod = -1;
+    FComponents->ResetDrawValues();
 }
 
 QString TOrvrfgProject::NewCode(const TStringList& Ids) const

@@ -5,10 +5,12 @@
 #include "models/modules/base/model_classes.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_painter.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
 #include <QPoint>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -80,7 +82,19 @@ public:
     void SetDrawOptions(TOrvrfgDrawOptions Value) { FDrawOptions = Value; }
     int DrawNoPeriod() const { return FDrawNoPeriod; }
     void SetDrawNoPeriod(int Value) { FDrawNoPeriod = Value; }
+    // Origin (0, 0), step 32, names only, no period, every offset 0.
     void ResetDrawValues();
+    // Where Draw paints, and the icons of the components (0) and of the
+    // measures (1); none of them is owned.
+    IOrvrfgPainter* DrawCanvas() const { return FDrawCanvas; }
+    void SetDrawCanvas(IOrvrfgPainter* Value) { FDrawCanvas = Value; }
+    // Index other than 0 or 1: refused (ENoCaseForValue).
+    IOrvrfgImageList* GetDrawImgList(int Index) const;
+    void SetDrawImgList(int Index, IOrvrfgImageList* Value);
+    // Paints the whole diagram; nothing without a canvas or component icons.
+    void Draw();
+    // Pixel height of the diagram texts at the current step.
+    int DrawFontHeight() const { return (FDrawDXY - 32) / 16 + 10; }
 
     // A new identifier unique among Ids.
     QString NewCode(const TStringList& Ids) const;
@@ -154,6 +168,8 @@ private:
     int FDrawDXY = 32;
     TOrvrfgDrawOptions FDrawOptions{TOrvrfgDrawOption::doNames};
     int FDrawNoPeriod = -1;
+    IOrvrfgPainter* FDrawCanvas = nullptr;
+    std::array<IOrvrfgImageList*, 2> FDrawImgList{};
     bool FIsV3 = true;
     bool FIsKR = false;
     mutable bool FIsValid = false;

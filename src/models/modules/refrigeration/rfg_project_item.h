@@ -109,6 +109,8 @@ public:
     QString GetManufacturier() const override { return QStringLiteral("s/o"); }
     QString GetNoModele() const override { return QStringLiteral("s/o"); }
     QString GetTagSuff() const override { return GetTagName(); }
+    // The project kind, the final refrigerant family and refrigerant.
+    const TStringList& GetDrawInfoText(int Period) override;
     double GetHrsFonctAn() const override;
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
     void Execute() override;

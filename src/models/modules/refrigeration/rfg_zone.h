@@ -160,6 +160,9 @@ public:
     // A zone is never linked by default: the evaporators look for zones.
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
     QString GetInfoName() const override;
+    // The temperature, then the load and hours of the period (-1: the week);
+    // in a period without operation a warehouse shows its wall conduction.
+    const TStringList& GetDrawInfoText(int Period) override;
     void ExecuteErrors() override;
     void ErrList(TOrvrfgVarList& List) override;
     int GetNbErrorsOfObject() const override;
