@@ -271,6 +271,21 @@ void TXMLNode::DeleteChild(TXMLNode* child)
     Node(FNode).remove_child(node);
 }
 
+void TXMLNode::MoveChildBefore(TXMLNode* child, TXMLNode* before)
+{
+    if (!child || !FNode || !child->FNode || child == before)
+        return;
+    pugi::xml_node node = Node(FNode);
+    const pugi::xml_node moved = Node(child->FNode);
+    if (moved.parent() != node)
+        throw EOrvException(QStringLiteral("MoveChildBefore : l'élément « %1 » n'est pas un enfant de « %2 »")
+                                .arg(child->LocalName(), LocalName()));
+    if (before && before->FNode && Node(before->FNode).parent() == node)
+        node.insert_move_before(moved, Node(before->FNode));
+    else
+        node.append_move(moved);
+}
+
 bool TXMLNode::IsEmptyElement() const
 {
     for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())

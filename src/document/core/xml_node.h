@@ -134,6 +134,9 @@ public:
     // before `before` (appended when `before` is none).
     TXMLNode* AppendChild(QStringView tag);
     TXMLNode* InsertChildBefore(QStringView tag, TXMLNode* before);
+    // Moves `child` before `before` (to the end when `before` is none),
+    // keeping its wrapper. Raises when `child` is not a child.
+    void MoveChildBefore(TXMLNode* child, TXMLNode* before);
     // Child elements in order.
     std::vector<TXMLNode*> ChildElements() const;
     // A copy of `source` (of any document) appended as the last child, with

@@ -85,16 +85,18 @@ private:
     QString FTag;
 };
 
-// A list element whose items are its children of one fixed tag.
-template <class T, TXMLTag ItemTag, TXMLOutOfRange OutOfRange = TXMLOutOfRange::Raise>
-class TXMLNodeCollection : public TXMLNode
+// A list element whose items are its children of one fixed tag. Base is
+// the section class that the list element must be (a plain node unless the
+// element is an installable section).
+template <class T, TXMLTag ItemTag, TXMLOutOfRange OutOfRange = TXMLOutOfRange::Raise, class Base = TXMLNode>
+class TXMLNodeCollection : public Base
 {
 public:
     static constexpr QStringView ItemTagName() { return ItemTag.View(); }
 
     TXMLNodeFactory FactoryFor(QStringView tag) const override
     {
-        return tag == ItemTag.View() ? &TXMLNodeFactoryOf<T> : TXMLNode::FactoryFor(tag);
+        return tag == ItemTag.View() ? &TXMLNodeFactoryOf<T> : Base::FactoryFor(tag);
     }
 
     int Count() const { return Items().Count(); }

@@ -3,6 +3,7 @@
 #include "document/core/document_navigation.h"
 #include "document/programme/building_measures.h"
 #include "document/programme/energy_history.h"
+#include "document/programme/financial_aid_details.h"
 #include "document/programme/project_record.h"
 #include "framework/base/diagnostics.h"
 
@@ -82,6 +83,8 @@ void InstallProgrammeClasses()
     IXMLVeltaProject::InstalledClass = &TXMLNodeFactoryOf<TXMLVeltaProject>;
     IXMLMesureCategoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesureCategoryContainer>;
     IXMLHistoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLHistoryContainer>;
+    IXMLFinancialAidDetails::InstalledClass = &TXMLNodeFactoryOf<TXMLFinancialAidDetails>;
+    IXMLListeAppuiUnitaire::InstalledClass = &TXMLNodeFactoryOf<TXMLListeAppuiUnitaire>;
 }
 
 void ResetProgrammeClasses()
@@ -91,4 +94,6 @@ void ResetProgrammeClasses()
     IXMLVeltaProject::InstalledClass = nullptr;
     IXMLMesureCategoryContainer::InstalledClass = nullptr;
     IXMLHistoryContainer::InstalledClass = nullptr;
+    IXMLFinancialAidDetails::InstalledClass = nullptr;
+    IXMLListeAppuiUnitaire::InstalledClass = nullptr;
 }

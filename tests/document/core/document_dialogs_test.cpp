@@ -2,23 +2,12 @@
 
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/localization/velta_localizer.h"
+#include "support/scripted_input_query.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-class ScriptedInputQuery : public IOrvInputQueryBackend
-{
-public:
-    std::optional<QString> Execute(const TOrvInputQuery& query) override
-    {
-        Asked.push_back(query);
-        return Answer;
-    }
-    std::optional<QString> Answer;
-    std::vector<TOrvInputQuery> Asked;
-};
 
 class DocumentDialogsTest : public ::testing::Test
 {
