@@ -123,8 +123,13 @@ TOrvrfgObject* TOrvrfgObjectsList::FindObjectFromMouse(QPoint Point) const
     if (!icons)
         return nullptr;
     const int width = icons->Width();
+    const bool measures = FProject->DrawOptions().Contains(doMesu);
     for (int l = 0; l < Count(); ++l) {
         const TOrvrfgObjects* list = GetItem(l);
+        // Hidden measures answer none whether hit or not: the components
+        // come first, so the search may end here.
+        if (list->TypeOf() == rctMesure && !measures)
+            return nullptr;
         // The object drawn last lies on top.
         for (int i = list->Count() - 1; i >= 0; --i) {
             TOrvrfgObject* object = list->GetItem(i);
@@ -132,8 +137,6 @@ TOrvrfgObject* TOrvrfgObjectsList::FindObjectFromMouse(QPoint Point) const
             if (Point.x() < pos.x() || Point.x() > pos.x() + width || Point.y() < pos.y() ||
                 Point.y() > pos.y() + width || !object->IsActive())
                 continue;
-            if (object->TypeOf() == rctMesure && !FProject->DrawOptions().Contains(doMesu))
-                return nullptr;
             return object;
         }
     }
