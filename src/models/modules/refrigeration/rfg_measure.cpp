@@ -157,6 +157,7 @@ void TOrvrfgMesInputVar::CopyFrom(const TOrvrfgMesInputVar& Source)
     Selection = Source.Selection;
     MinTemperature = Source.MinTemperature;
     FResistance = Source.FResistance;
+    ApplyDefaults();
 }
 
 double TOrvrfgMesInputVar::GetResistance(int Index) const
@@ -233,8 +234,10 @@ bool TOrvrfgMesure::Validity(bool Start) const
 {
     ErrorsList().Clear();
     bool valid = Start;
-    if (GetIsActive())
-        valid = !OwnerObject() || OwnerObject()->NbErrorsOfObject() == 0;
+    if (GetIsActive()) {
+        const bool inputs = FInputVar->GetIsValid();
+        valid = inputs && (!OwnerObject() || OwnerObject()->NbErrorsOfObject() == 0);
+    }
     return valid;
 }
 
@@ -275,7 +278,7 @@ QString TOrvrfgMesure::GetDesc() const
 
 QString TOrvrfgMesure::DescIdx() const
 {
-    return ShortNameTypeMes() + MultTag() + GetIdxOfNbTag();
+    return ShortNameTypeMes() + MultTag() + indexTag() + GetIdxOfNbTag();
 }
 
 QString TOrvrfgMesure::GetTagSuff() const

@@ -6,6 +6,8 @@
 
 #include <array>
 
+template <class Owner> class TOrvFieldTable;
+
 class TOrvCustomVarFile;
 
 // One kind of the measure catalogue.
@@ -42,7 +44,28 @@ public:
     TOrvrfgMesure* Mesure() const { return FMesure; }
     // Every number 0, OnOFF false, no description, no selection (-1).
     void ClearValues();
+    // Every input of Source, then the defaults of the kind.
     void CopyFrom(const TOrvrfgMesInputVar& Source);
+    // Floating head pressure: the lowest condensing temperature of the final
+    // refrigerant family, and the entered temperature raised to it.
+    void ApplyDefaults();
+    // The checks of the kind, into the measure's error list (cleared first);
+    // true when none was added.
+    bool GetIsValid() const;
+    bool IsValid() const { return GetIsValid(); }
+    // The motor efficiency (fraction) of the pump of kind 22: its entered
+    // efficiency (%) and its power (hp) through the project's rule.
+    double GetPolyEfficiency() const;
+    double PolyEfficiency() const { return GetPolyEfficiency(); }
+    // The inputs in the owner's key=value lines, for a measure that is not
+    // automatic: "MES" + S (checked), and when checked "M" + S + one letter
+    // per input (S: the kind on two digits, then the index).
+    void SaveInputs(TOrvvarList& Lines) const;
+    // Reads them back; a measure not stored as checked gets cleared inputs.
+    void LoadInputs(const TOrvvarList& Lines);
+    // "080" for the first floating-head measure.
+    QString StorageSuffix() const;
+    static const TOrvFieldTable<TOrvrfgMesInputVar>& StoredFields();
 
     double Energie = 0;
     double Puissance = 0;
@@ -106,7 +129,7 @@ public:
     QString IdxOfNbTag() const { return GetIdxOfNbTag(); }
     QString NameTypeMes() const;
     QString LongNameTypeMes() const;
-    QString DescIdx() const;  // without the position among active measures
+    QString DescIdx() const;
     QString ShortNameTypeMes() const;
 
     QString GetName() const override;
@@ -132,6 +155,15 @@ public:
     bool GetIsValid() const override;
     bool GetIsActiveAndValid() const override;
     int GetNbErrors() const override { return ErrorsList().Count(); }
+    // Checking a measure applies the defaults of its inputs.
+    void SetIsChecked(bool Value) override;
+    // Items of the measure library values named by the kind number and
+    // Name ("12MIN" for the hot-gas defrost kind).
+    int GetLibVarI(const QString& Name, int Index) const;
+    double GetLibVarF(const QString& Name, int Index) const;
+    // "-n" when several active measures of the kind are in the measure's
+    // list, n its position among them; empty otherwise.
+    QString indexTag() const;
     void CreateMesures() override {}
     void RemoveMesures() override {}
     TOrvrfgObject* LinkDisponible() override { return nullptr; }
@@ -144,10 +176,11 @@ public:
 
 protected:
     // The messages of the kind's applicability rules, into the enabled list.
-    virtual void AddApplicabilityMessages() const {}
+    void AddApplicabilityMessages() const;
 
 private:
     bool Validity(bool Start) const;
+    void AddFloatingHeadMessages() const;
 
     int FIDmes = 0;
     int FOrdMes = 0;

@@ -902,12 +902,21 @@ void TOrvrfgObject::LoadVar()
     FLoadedLines.Clear();
     FLoadedLines.AddStrings(FSLvar);
     StoredFields().Read(*this, FSLvar, QString());
+    for (TOrvrfgMesure* measure : *FMesures)
+        measure->InputVar().LoadInputs(FSLvar);
 }
 
 void TOrvrfgObject::SaveVar()
 {
     FSLvar.Clear();
     StoredFields().Write(*this, FSLvar, QString());
+    // In catalogue order, whatever order the rules added the measures in.
+    std::vector<const TOrvrfgMesure*> measures(FMesures->begin(), FMesures->end());
+    std::stable_sort(measures.begin(), measures.end(), [](const TOrvrfgMesure* A, const TOrvrfgMesure* B) {
+        return std::pair(A->TypeOfMes(), A->IndexOfMes()) < std::pair(B->TypeOfMes(), B->IndexOfMes());
+    });
+    for (const TOrvrfgMesure* measure : measures)
+        measure->InputVar().SaveInputs(FSLvar);
 }
 
 void TOrvrfgObject::Assign(const TOrvrfgObject& Source)

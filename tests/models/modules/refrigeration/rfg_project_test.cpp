@@ -109,7 +109,9 @@ TEST_F(RfgProject, StorageRestoresObjectsLinksAndActiveMeasures)
     project.Compresseurs().GetItem(0)->SetManufacturier("Frigo inc.");
     static_cast<TOrvrfgCompresseur*>(project.Compresseurs().GetItem(0))->Attributions() =
         Lines("P0=1|2\nP1=3|4\n");
-    TOrvrfgMesure* floating = project.Condenseurs().GetItem(0)->GetMesure(TOrvrfgTypeMesure::rmDechFlott, 0);
+    // A speed control of the condenser fans applies without conditions.
+    TOrvrfgMesure* floating =
+        project.Condenseurs().GetItem(0)->GetMesure(TOrvrfgTypeMesure::rmEfvVentCond, 0);
     ASSERT_NE(floating, nullptr);
     floating->SetChecked(true);
     floating->SetDrawOfs(0, 3);
@@ -141,12 +143,12 @@ TEST_F(RfgProject, StorageRestoresObjectsLinksAndActiveMeasures)
     for (TOrvrfgMesure* measure : copy.Mesures())
         checked += !measure->IsAuto() && measure->IsChecked() ? 1 : 0;
     EXPECT_EQ(checked, 1);
-    TOrvrfgMesure* restored = copy.Condenseurs().GetItem(0)->GetMesure(TOrvrfgTypeMesure::rmDechFlott, 0);
+    TOrvrfgMesure* restored = copy.Condenseurs().GetItem(0)->GetMesure(TOrvrfgTypeMesure::rmEfvVentCond, 0);
     EXPECT_TRUE(restored->IsChecked());
     EXPECT_EQ(restored->XmlID(), floating->XmlID());
     EXPECT_DOUBLE_EQ(restored->DrawXofs(), 3);
     // Saved again, the text is the same.
-    EXPECT_EQ(copy.GetValues(), project.GetValues());
+    EXPECT_EQ(copy.GetValues().Lines(), project.GetValues().Lines());
 }
 
 TEST_F(RfgProject, OnlyActiveMeasuresAreWritten)
@@ -196,14 +198,14 @@ TEST_F(RfgProject, SavingAgainKeepsWhatTheModelDoesNotRead)
                                      "[FINAID]\nTYP1=3\n"
                                      "[XIND]\nNB_PROJ=1\nNB_ZONE=1\n"
                                      "[XPROJ0]\nID=P1\n[PROJ0]\nTYPP=Modernisation\n"
-                                     "[XZONE0]\nID=Z1\n[ZONE0]\nNAME=Chambre\nTZON=12.5\nMES200=1\n"
+                                     "[XZONE0]\nID=Z1\n[ZONE0]\nNAME=Chambre\nTZON=12.5\nFUTURZ=1\n"
                                      "[AUTRE]\nCLE=valeur\n");
     auto& project = static_cast<TOrvrfgProject&>(*Main.AddProject(stored));
     const TOrvMemIniFile ini = Ini(project.GetValues());
     EXPECT_EQ(ini.ReadString("PROJ", "FUTUR", QString()), "7");
     EXPECT_EQ(ini.ReadString("FINAID", "TYP1", QString()), "3");
     EXPECT_EQ(ini.ReadString("ZONE0", "TZON", QString()), "12.5");
-    EXPECT_EQ(ini.ReadString("ZONE0", "MES200", QString()), "1");
+    EXPECT_EQ(ini.ReadString("ZONE0", "FUTURZ", QString()), "1");
     EXPECT_EQ(ini.ReadString("ZONE0", "NAME", QString()), "Chambre");
     EXPECT_EQ(ini.ReadString("AUTRE", "CLE", QString()), "valeur");
     EXPECT_EQ(ini.ReadString("PROJ0", "TYPP", QString()), "Modernisation");
@@ -254,7 +256,9 @@ TEST_F(RfgProject, MeasureSummaryCountsKindsAndGroups)
     for (TOrvrfgObject* zone : {first, second}) {
         zone->SetManufacturier("s/o");
         zone->SetNoModele("s/o");
-        zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0)->SetChecked(true);
+        TOrvrfgMesure* lighting = zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0);
+        lighting->SetChecked(true);
+        lighting->InputVar().Puissance = 10;
     }
     TOrvrfgSummaryTree tree;
     project.SommaireMesures(tree);
@@ -310,7 +314,8 @@ TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
         // A measure counts only on a compressor without errors.
         compressor->SetPuissanceBHP(100);
         compressor->SetCapacityTR(50);
-        compressor->SetTypeRefroi(TOrvrfgCompressorTypeRefroi::rktrInjectionLiquide);
+        // Thermosiphon oil cooling: the thermosiphon measure applies.
+        compressor->SetTypeRefroi(TOrvrfgCompressorTypeRefroi::rktrThermosiphon);
     }
     project.Execute();
     const TOrvPmeEEEmeasure* thermosiphon = project.EEEmeasures().GetMeasure("SRE0012");
