@@ -42,3 +42,6 @@ public:
 private:
     TXMLItems<TXMLDerogation> FItems;
 };
+
+using IXMLDerogation = TXMLDerogation;
+using IXMLDerogationList = TXMLDerogationList;

@@ -74,7 +74,8 @@ bool TXMLIIEBuildingGroup::Delete(bool Confirm)
             QStringLiteral("Confirmez la suppression de « %1 » s'il vous plaît.").arg(Get_DisplayName()),
             TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
         return false;
-    ParentNode()->DeleteChild(this);
+    if (TXMLNode* parent = ParentNode())
+        parent->DeleteChild(this);
     return true;
 }
 

@@ -148,3 +148,11 @@ public:
 private:
     TXMLIIEBuildingGroupList FBuildingGroups{this, u"BuildingGroup"};
 };
+
+using IXMLIIEProject = TXMLIIEProject;
+using IXMLIIEBuildingGroup = TXMLIIEBuildingGroup;
+using IXMLIIEBuildingGroupList = TXMLIIEBuildingGroupList;
+using IXMLIIEChiller = TXMLIIEChiller;
+using IXMLIIEChillerList = TXMLIIEChillerList;
+using IXMLIIEExploitationSchedule = TXMLIIEExploitationSchedule;
+using IXMLIIEExploitationScheduleList = TXMLIIEExploitationScheduleList;

@@ -86,3 +86,8 @@ public:
     // none is.
     TXMLAppuiUnitaire* FindByType(const QString& Type) const;
 };
+
+using IXMLFinancialAidSlice = TXMLFinancialAidSlice;
+using IXMLFinancialAidSlices = TXMLFinancialAidSlices;
+using IXMLFinancialAidDetail = TXMLFinancialAidDetail;
+using IXMLAppuiUnitaire = TXMLAppuiUnitaire;

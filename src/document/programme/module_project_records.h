@@ -88,3 +88,8 @@ public:
 
 // "XelMeasures": an index outside the list gives no item.
 using TXMLXelMeasures = TXMLNodeCollection<TXMLXelMeasure, u"XelMeasure", TXMLOutOfRange::None>;
+
+using IXMLZqProject = TXMLZqProject;
+using IXMLPMEProjets = TXMLPMEProjets;
+using IXMLXelMeasure = TXMLXelMeasure;
+using IXMLXelMeasures = TXMLXelMeasures;

@@ -25,3 +25,5 @@ public:
     X(Text, EPlusGeoInfo, void)
     ORV_XML_CHILDREN(TXMLDovraProject, TXMLDOVRAPROJECT_CHILDREN)
 };
+
+using IXMLDovraProject = TXMLDovraProject;

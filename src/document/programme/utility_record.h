@@ -273,3 +273,7 @@ private:
 
     TXMLPMEProjets FPMEProjets{this};
 };
+
+using IXMLVeltaBuildingInfo = TXMLVeltaBuildingInfo;
+using IXMLInfoArchitecturaleElectromecanique = TXMLInfoArchitecturaleElectromecanique;
+using IXMLPMERefrigeration = TXMLPMERefrigeration;

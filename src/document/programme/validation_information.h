@@ -29,3 +29,5 @@ public:
     // Back to 1 January 1900; the name, title, territory and comment stay.
     void Unvalidate();
 };
+
+using IXMLValidationInformation = TXMLValidationInformation;
