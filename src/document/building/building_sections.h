@@ -92,6 +92,8 @@ public:
     virtual bool IsNewAirChanged(TXMLNode* /*Zone*/) { return false; }
     // Every zone passes its electric test.
     virtual bool IsAllElectric() { return true; }
+    // Every zone's regulation reset.
+    virtual void ResetRegulations() {}
     virtual void AssignDefaultHVACSystems(bool /*TotalArea*/, bool /*Answer2*/, double /*Area*/,
                                           int /*WindowPercent*/, int /*HvacLayout*/, bool /*Answer6*/,
                                           bool /*Answer7*/)
@@ -113,6 +115,8 @@ public:
     virtual bool UsesChilledWaterCoil(TXMLNode* /*System*/) { return true; }
     // Every system passes its electric test.
     virtual bool IsAllElectric() { return true; }
+    // Every system's regulation reset.
+    virtual void ResetRegulations() {}
 };
 class IXMLChaudiereContainer : public IXMLCheckedSection
 {

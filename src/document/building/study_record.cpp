@@ -8,6 +8,82 @@ bool TXMLEtudeContainer::IsDHWElectric()
     return Get_DHWEnergy()->ValueAsInteger(0) == 1001;
 }
 
+namespace
+{
+
+TXMLVocation* BuildingOf(TXMLEtudeContainer& Study)
+{
+    return dynamic_cast<TXMLVocation*>(Study.ParentNode());
+}
+
+}  // namespace
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit10()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->HasHeatPumpWaterCircuit() &&
+           Get_RegulationChaudiereAjustementTempExt()->GetBit10();
+}
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit3()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->HasBoilerItems() && Get_RegulationChaudiereAjustementTempExt()->GetBit3();
+}
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit2()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->HasBoilerItems() && Get_RegulationChaudiereAjustementTempExt()->GetBit2();
+}
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit7()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->CountChillerGroupsWithChillers() > 0 &&
+           Get_RegulationChaudiereAjustementTempExt()->GetBit7();
+}
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit8()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->CountChillerGroupsWithChillers() > 0 &&
+           Get_RegulationChaudiereAjustementTempExt()->GetBit8();
+}
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit6()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->CountChillerGroupsWithChillers() > 0 &&
+           Get_RegulationChaudiereAjustementTempExt()->GetBit6();
+}
+
+bool TXMLEtudeContainer::GetActivePlantRegulationBit15()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->HasCondenserWaterCircuit() &&
+           Get_RegulationChaudiereAjustementTempExt()->GetBit15();
+}
+
+int TXMLEtudeContainer::GetActivePlantRegulationTowerMode()
+{
+    TXMLVocation* building = BuildingOf(*this);
+    return building && building->HasCondenserWaterCircuit()
+               ? Get_RegulationChaudiereAjustementTempExt()->GetHighChoice()
+               : 0;
+}
+
+void TXMLEtudeContainer::ResetRegulations()
+{
+    Get_ExtLightingRegulationCentralized()->Set_ValueBoolean(false);
+    Get_ExtLightingRegulationCentralizedPct()->Set_ValueDouble(0);
+    TXMLEC_Plant_Regulation* regulation = Get_RegulationChaudiereAjustementTempExtSecond();
+    regulation->SetBit10(false);
+    regulation->SetBit3(false);
+    regulation->SetBit7(false);
+    regulation->SetBit15(false);
+}
+
 bool TXMLEtudeContainer::SetDefaultDHWEfficiency()
 {
     // The default efficiency comes with the study defaults.

@@ -301,6 +301,21 @@ public:
     // electricity it follows its default again); always true. The energy
     // element calls it when the energy changes.
     bool SetDefaultDHWEfficiency();
+    // The plant regulation's options that the building can use: bit 10 with
+    // a heat-pump water loop, bits 2 and 3 with boilers, bits 6 to 8 with
+    // chillers, bit 15 and the tower mode with a water tower; false (mode 0)
+    // otherwise.
+    bool GetActivePlantRegulationBit10();
+    bool GetActivePlantRegulationBit3();
+    bool GetActivePlantRegulationBit2();
+    bool GetActivePlantRegulationBit7();
+    bool GetActivePlantRegulationBit8();
+    bool GetActivePlantRegulationBit6();
+    bool GetActivePlantRegulationBit15();
+    int GetActivePlantRegulationTowerMode();
+    // Exterior lighting regulation off and the plant regulation's bits 3, 7,
+    // 10 and 15 cleared; the other plant options stay.
+    void ResetRegulations();
     // At least 2000 m² (of zones for a simulated building, else the study's
     // TotalArea in ft²) and 60000 of net energy savings.
     bool MeetsAreaAndSavingsThresholds();

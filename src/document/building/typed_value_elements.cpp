@@ -5,6 +5,8 @@
 #include "document/core/document_host.h"
 #include "document/core/engine_services.h"
 #include "document/core/item_list.h"
+#include "document/core/nuv_exception.h"
+#include "document/core/value_checks.h"
 
 #include <cmath>
 
@@ -66,6 +68,25 @@ void TXMLEC_DHW_Energy::Set_ValueDouble(double value)
         return;
     if (auto* study = dynamic_cast<TXMLEtudeContainer*>(ParentNode()))
         study->SetDefaultDHWEfficiency();
+}
+
+void TXMLEC_WeatherData::Set_ValueDouble(double value)
+{
+    const TOrvReferenceCity city = WeatherCityCodeToReferenceCity(RoundToInteger(value));
+    const int region = ReferenceData().GetQuebecRegion(static_cast<int>(city));
+    if (region >= 0) {
+        if (region < 1 || region > 3)
+            throw eNuvException(QStringLiteral("Région invalide pour le Québec"));
+        const int id = 4050 + region;
+        const IOrvDocumentHost* host = OrvDocumentHost();
+        const TOrvItemList* list = host ? host->GetListByName(QStringLiteral("WeatherRegions")) : nullptr;
+        if (!list)
+            throw EOrvException(QStringLiteral("Liste WeatherRegions non existante"));
+        const TOrvItemOfList entry = list->GetItemByID(id);
+        Set_PEBCValueDouble(entry.ID);
+        Set_PEBCValue(entry.Description);
+    }
+    TXMLElementVokelle::Set_ValueDouble(value);
 }
 
 bool TXMLEC_DHW_Energy::IsOilWithNetwork() const

@@ -45,8 +45,16 @@ public:
     bool IsOilWithNetwork() const;
 };
 using IXMLEC_DHW_Energy = TXMLEC_DHW_Energy;
+// The weather station (a weather-city identifier). Its PEBC side holds the
+// climatic region of the station's reference city (4051 to 4053 of the
+// list "WeatherRegions"); a city outside the three regions is refused with
+// eNuvException "Région invalide pour le Québec" and nothing is written.
+// Without the region (failed lookup) only the station is written.
 class TXMLEC_WeatherData : public TXMLElementVokelle
-{};
+{
+public:
+    void Set_ValueDouble(double value) override;
+};
 // The basement-wall insulation choice: a new choice other than none (1599)
 // writes the sibling "BasementThermalFactor" from the reference data.
 class TXMLEC_BasementWallIsolation : public TXMLElementVokelle

@@ -1,8 +1,11 @@
 #include "document/building/vocation.h"
 
 #include "document/building/project_classes.h"
+#include "document/core/code_converters.h"
 #include "document/core/document_host.h"
+#include "document/core/engine_services.h"
 #include "document/core/item_list.h"
+#include "document/core/value_checks.h"
 #include "framework/base/orv_exception.h"
 #include "framework/localization/res_string.h"
 #include "framework/localization/velta_localizer.h"
@@ -57,6 +60,24 @@ void SetExplicit(TXMLNode* Zone, QStringView Tag, double Identifier)
         value->Set_ValueDouble(Identifier);
         value->Set_Value(QString());
     }
+}
+
+// An insulation choice other than `Explicit` becomes the thermal factor of
+// its insulation and the explicit choice. Without the factor (failed lookup)
+// the choice stays, so that no zone loses its insulation.
+void ConvertInsulationToFactor(TXMLNode* Zone, QStringView ChoiceTag, int Explicit, QStringView FactorTag,
+                               int SurfaceKind, int (*IndexOfCode)(int))
+{
+    TXMLElementVokelle* choice = ValueOf(Zone, ChoiceTag);
+    TXMLElementVokelle* factor = ValueOf(Zone, FactorTag);
+    if (!choice || !factor || choice->ValueAsInteger(0) == Explicit)
+        return;
+    const double value = ReferenceData().GetOutsideSurfaceThermTransFactor(
+        SurfaceKind, IndexOfCode(choice->ValueAsInteger(0)));
+    if (value < 0)
+        return;
+    factor->Set_ValueDouble(value);
+    SetExplicit(Zone, ChoiceTag, Explicit);
 }
 
 const TResStringRec STRCreationZone{u"Création d'une zone"};
@@ -202,6 +223,20 @@ bool TXMLVocation::HasGeothermalCircuit()
     return HasHeatPumpWaterCircuit() && Get_Etude()->Get_HeatPumpsType()->ValueAsInteger(0) == 1630;
 }
 
+bool TXMLVocation::HasBoilerItems()
+{
+    return !Get_Chaudiere()->ChildNode(u"Data")->ChildElements().empty();
+}
+
+int TXMLVocation::CountChillerGroupsWithChillers()
+{
+    int count = 0;
+    for (TXMLNode* chiller : Get_Refroidisseur()->ChildNode(u"Data")->ChildElements())
+        if (Number(chiller, u"ChillersNumber") > 0)
+            ++count;
+    return count;
+}
+
 bool TXMLVocation::HasCoolingTowerChillers()
 {
     for (TXMLNode* chiller : SystemItems(u"Refroidisseur")) {
@@ -300,10 +335,14 @@ void TXMLVocation::ConvertToExplicitValues(bool Windows, bool SlabOnGrade, bool 
                  {u"ZonesWindowTypeN", u"ZonesWindowTypeE", u"ZonesWindowTypeS", u"ZonesWindowTypeW"})
                 if (Id(zone, tag) != 1399)
                     SetExplicit(zone, tag, 1399);
-        // Slab and basement-wall choices turn explicit only with the factor
-        // of their insulation, which the simulation library gives.
-        (void)SlabOnGrade;
-        (void)BasementWall;
+        if (SlabOnGrade)
+            ConvertInsulationToFactor(zone, u"ZonesSlabOnGradeIsolation", 1699,
+                                      u"ZonesSlabOnGradeThermalFactor", OrvReference::estSoilFloor,
+                                      &SlabOnGradeIsolationCodeToIndex);
+        if (BasementWall)
+            ConvertInsulationToFactor(zone, u"ZonesBasementWallIsolation", 1599,
+                                      u"ZonesBasementWallThermalFactor", OrvReference::estUgWall,
+                                      &BasementWallIsolationCodeToIndex);
         if (NewAir) {
             if (TXMLElementVokelle* perOccupant = ValueOf(zone, u"ZonesNewAirIsPerOccupant"))
                 perOccupant->Set_Value(QStringLiteral("1"));
@@ -311,6 +350,19 @@ void TXMLVocation::ConvertToExplicitValues(bool Windows, bool SlabOnGrade, bool 
                 perSurface->Set_Value(QStringLiteral("0"));
         }
     }
+}
+
+void TXMLVocation::CheckWaterLoopValues()
+{
+    ClampElementValue(*Get_HotWaterLoop()->Get_SetPoint(), true, 180, 32, 212);
+    ClampElementValue(*Get_ChilledWaterLoop()->Get_SetPoint(), true, 45, 32, 212);
+}
+
+void TXMLVocation::ResetRegulations()
+{
+    Get_Etude()->ResetRegulations();
+    Get_Zones()->ResetRegulations();
+    Get_CVC()->ResetRegulations();
 }
 
 void TXMLVocation::UpdateHotWaterLoopSetPoint()

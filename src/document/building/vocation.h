@@ -74,6 +74,10 @@ public:
 
     bool HasHeatPumpWaterCircuit();
     bool HasGeothermalCircuit();
+    // The boiler "Data" list holds an item (the template counts).
+    bool HasBoilerItems();
+    // Chiller groups with chillers, the template included.
+    int CountChillerGroupsWithChillers();
     bool HasCoolingTowerChillers();
     bool HasCondenserWaterCircuit();
     bool HasHotWaterHeating();
@@ -85,11 +89,16 @@ public:
     // The explicit form of the chosen window, slab and basement-wall types
     // and of the fresh-air rate, for every zone.
     void ConvertToExplicitValues(bool Windows, bool SlabOnGrade, bool BasementWall, bool NewAir);
+    // The water loops' set points within 32..212 °F, defaults 180 (hot) and
+    // 45 (chilled) recorded where none is.
+    void CheckWaterLoopValues();
     // The hot-water loop's set point default: 105 with a low-temperature
     // boiler or a water-cooled chiller of the first groups, else 180.
     void UpdateHotWaterLoopSetPoint();
     // The applied measures' costs and savings written into the study.
     void UpdateStudyMeasureTotals();
+    // The study's regulations, then those of every zone and system.
+    void ResetRegulations();
 
     // Items 1 to the last of a section's "Data" list (0 is the template).
     std::vector<TXMLNode*> SystemItems(QStringView Section);

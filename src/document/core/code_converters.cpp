@@ -205,5 +205,9 @@ TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code, TVeltaApplicationClie
 
 TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code)
 {
-    return WeatherCityCodeToReferenceCity(Code, VeltaApplication().Client());
+    // A document handled without the program (a tool, a test) reads as the
+    // first edition.
+    const auto* application = dynamic_cast<const TVeltaApplication*>(gKestoApplication);
+    return WeatherCityCodeToReferenceCity(Code, application ? application->Client()
+                                                            : TVeltaApplicationClient::vacDrom_Quv);
 }

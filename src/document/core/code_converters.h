@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/programme_blocks.h"
+#include "framework/app/kesto_application.h"
 #include "framework/app/velta_application.h"
 #include "framework/base/sim_types.h"
 
@@ -105,5 +106,6 @@ TOrvHvacRecoveryType HeatRecoveryCodeToType(int Code);
 // Codes 3..16 name a reference city, every other one Montréal; the
 // laboratory edition always simulates with Montréal.
 TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code, TVeltaApplicationClient Client);
-// With the client of the application object.
+// With the client of the application object; without one, as the first
+// edition.
 TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code);

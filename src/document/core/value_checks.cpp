@@ -7,6 +7,7 @@
 #include "framework/base/orv_exception.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -170,4 +171,12 @@ int CompareAddInfoContentByID(const TXMLNode& A, const TXMLNode& B)
         return text;
     };
     return idOf(A).compare(idOf(B));
+}
+
+int RoundToInteger(double Value)
+{
+    const double rounded = std::nearbyint(Value);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        throw ERangeError();
+    return static_cast<int>(rounded);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/xml_element_vokelle.h"
+#include "framework/base/orv_exception.h"
 
 #include <QString>
 
@@ -45,6 +46,17 @@ TValueCheckResult CheckListChoice(IXMLElementVokelle& Element, const QString& Li
 // KeepUnset a stored -1 stays as it is.
 TValueCheckResult CheckListChoiceOrDefault(IXMLElementVokelle& Element, const QString& ListName,
                                            bool KeepUnset);
+
+// A number that does not fit a whole number of 32 bits.
+class ERangeError : public EOrvException
+{
+public:
+    ERangeError() : EOrvException(QStringLiteral("Range check error")) {}
+};
+
+// The number rounded to the nearest whole number, halves to even; raises
+// ERangeError outside the 32-bit range (and for a number that is no number).
+int RoundToInteger(double Value);
 
 // Ascending order of additional-information contents by their "ID" text,
 // ASCII letters in either case alike.

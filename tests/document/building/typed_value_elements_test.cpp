@@ -4,6 +4,8 @@
 #include "document/core/document_host.h"
 #include "document/core/engine_services.h"
 #include "document/core/item_list.h"
+#include "document/core/nuv_exception.h"
+#include "document/core/value_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +142,71 @@ TEST_F(TypedValueElementsTest, InsulationAndWindowChoicesWriteTheirReferenceValu
     study->Get_WindowTypeN()->Set_ValueDouble(1399);
     EXPECT_EQ(study->Get_WindowUN()->Get_ValueDouble(), 7);
     SetReferenceData(nullptr);
+}
+
+namespace
+{
+
+// Regions by reference city: Montréal (6) in region 2, Québec (7) in region
+// 4, everything else in region 1.
+class RegionReferenceData : public TOrvNullEngineServices
+{
+public:
+    int GetQuebecRegion(int ReferenceCity) const override
+    {
+        return ReferenceCity == 6 ? 2 : ReferenceCity == 7 ? 4 : 1;
+    }
+};
+
+class WeatherHost : public IOrvDocumentHost
+{
+public:
+    WeatherHost() : list(QStringLiteral("WeatherRegions"))
+    {
+        list.AddItem(4051, QStringLiteral("Région A"), QString(), 0);
+        list.AddItem(4052, QStringLiteral("Région B"), QString(), 0);
+        list.AddItem(4053, QStringLiteral("Région C"), QString(), 0);
+    }
+    TOrvItemList* GetListByName(const QString& Name) const override
+    {
+        return Name == list.Name() ? &list : nullptr;
+    }
+    mutable TOrvItemList list;
+};
+
+}  // namespace
+
+TEST(WeatherDataTest, TheStationCarriesTheRegionOfItsCity)
+{
+    WeatherHost host;
+    SetOrvDocumentHost(&host);
+    TXMLDocument document;
+    document.LoadFromBytes("<Root><VocationItem><Etude/></VocationItem></Root>");
+    TXMLEC_WeatherData* weather = document.DocumentElementAs<TXMLVocationContainer>(u"Root")
+                                      ->VocationItem()[0]
+                                      ->Get_Etude()
+                                      ->Get_WeatherData();
+
+    // Without reference data only the station is written.
+    weather->Set_ValueDouble(9);
+    EXPECT_EQ(weather->Get_ValueDouble(), 9);
+    EXPECT_TRUE(weather->Get_PEBCValue().isEmpty());
+
+    RegionReferenceData reference;
+    SetReferenceData(&reference);
+    weather->Set_ValueDouble(1);  // not a reference city: Montréal
+    EXPECT_EQ(weather->Get_ValueDouble(), 1);
+    EXPECT_EQ(weather->Get_PEBCValueDouble(), 4052);
+    EXPECT_EQ(weather->Get_PEBCValue(), QStringLiteral("Région B"));
+    weather->Set_ValueDouble(3);  // Sherbrooke
+    EXPECT_EQ(weather->Get_PEBCValueDouble(), 4051);
+
+    // Québec (code 4) lies in no region of the list: refused, nothing written.
+    EXPECT_THROW(weather->Set_ValueDouble(4), eNuvException);
+    EXPECT_EQ(weather->Get_ValueDouble(), 3);
+    EXPECT_EQ(weather->Get_PEBCValueDouble(), 4051);
+    EXPECT_THROW(weather->Set_ValueDouble(3e10), ERangeError);
+    EXPECT_EQ(weather->Get_ValueDouble(), 3);
+    SetReferenceData(nullptr);
+    SetOrvDocumentHost(nullptr);
 }

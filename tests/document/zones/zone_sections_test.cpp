@@ -2,6 +2,7 @@
 
 #include "document/building/vocation.h"
 #include "document/core/document_navigation.h"
+#include "document/core/engine_services.h"
 #include "framework/base/orv_exception.h"
 
 #include <QFile>
@@ -179,6 +180,46 @@ TEST_F(ZoneSectionsTest, ExplicitWindowsAndFreshAir)
     EXPECT_DOUBLE_EQ(value(u"ZonesWindowTypeS")->Get_ValueDouble(), 1399);
     EXPECT_EQ(value(u"ZonesNewAirIsPerOccupant")->Get_Value(), QStringLiteral("1"));
     EXPECT_EQ(value(u"ZonesNewAirIsPerSurface")->Get_Value(), QStringLiteral("0"));
+}
+
+namespace
+{
+
+// Floors on the ground (kind 4) have the factor 10 + index; walls below
+// grade are not known.
+class FloorFactors : public TOrvNullEngineServices
+{
+public:
+    double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const override
+    {
+        return SurfaceType == OrvReference::estSoilFloor ? 10 + IsolationType : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(ZoneSectionsTest, ExplicitSlabTakesTheFactorOfItsInsulation)
+{
+    FloorFactors factors;
+    SetReferenceData(&factors);
+    TXMLVocation* building = Building(
+        Zones("", {V("ZonesSlabOnGradeIsolation", "1683") + V("ZonesSlabOnGradeThermalFactor", "1") +
+                       V("ZonesBasementWallIsolation", "1572") + V("ZonesBasementWallThermalFactor", "2"),
+                   V("ZonesSlabOnGradeIsolation", "1699") + V("ZonesSlabOnGradeThermalFactor", "5")}));
+    building->ConvertToExplicitValues(false, true, true, false);
+    auto value = [&](int zone, QStringView tag) {
+        return TXMLNode::As<TXMLElementVokelle>(
+            building->ZoneItems()[static_cast<std::size_t>(zone)]->ChildNode(tag));
+    };
+    EXPECT_EQ(value(0, u"ZonesSlabOnGradeThermalFactor")->Get_ValueDouble(), 13);
+    EXPECT_EQ(value(0, u"ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1699);
+    EXPECT_TRUE(value(0, u"ZonesSlabOnGradeIsolation")->Get_Value().isEmpty());
+    // An explicit slab keeps its factor.
+    EXPECT_EQ(value(1, u"ZonesSlabOnGradeThermalFactor")->Get_ValueDouble(), 5);
+    // Without the wall's factor the choice stays.
+    EXPECT_EQ(value(0, u"ZonesBasementWallIsolation")->Get_ValueDouble(), 1572);
+    EXPECT_EQ(value(0, u"ZonesBasementWallThermalFactor")->Get_ValueDouble(), 2);
+    SetReferenceData(nullptr);
 }
 
 TEST_F(ZoneSectionsTest, AValueElementFindsItsTwinThroughItsOwner)
