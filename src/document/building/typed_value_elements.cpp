@@ -89,16 +89,21 @@ void TXMLEC_WeatherData::Set_ValueDouble(double value)
     TXMLElementVokelle::Set_ValueDouble(value);
 }
 
-bool TXMLEC_DHW_Energy::IsOilWithNetwork() const
+const TXMLEC_DistributionNetwork* ReferenceDistributionNetwork(const TXMLNode& Element)
 {
-    if (ValueAsInteger(0) != 1004 || !OwnerDocument())
-        return false;
-    // The network of the reference building's study.
-    TXMLNode* root = OwnerDocument()->DocumentElement();
+    if (!Element.OwnerDocument())
+        return nullptr;
+    TXMLNode* root = Element.OwnerDocument()->DocumentElement();
     TXMLNode* reference = root ? root->FindChildNode(u"VocationItem") : nullptr;
     TXMLNode* study = reference ? reference->FindChildNode(u"Etude") : nullptr;
-    const auto* network =
-        study ? study->FindChild<TXMLEC_DistributionNetwork>(u"DistributionNetwork") : nullptr;
+    return study ? study->FindChild<TXMLEC_DistributionNetwork>(u"DistributionNetwork") : nullptr;
+}
+
+bool TXMLEC_DHW_Energy::IsOilWithNetwork() const
+{
+    if (ValueAsInteger(0) != 1004)
+        return false;
+    const TXMLEC_DistributionNetwork* network = ReferenceDistributionNetwork(*this);
     return network && network->IsNetworkCodeNot21();
 }
 
@@ -123,7 +128,7 @@ void TXMLEC_BasementWallIsolation::Set_ValueDouble(double value)
     TXMLElementVokelle::Set_ValueDouble(value);
     if (!changed || ValueAsId() == 1599)
         return;
-    WriteReferenceValue(*this, u"BasementThermalFactor",
+    WriteReferenceValue(*this, FactorTag(),
                         ReferenceData().GetOutsideSurfaceThermTransFactor(
                             OrvReference::estUgWall, BasementWallIsolationCodeToIndex(ValueAsId())));
 }
@@ -134,7 +139,7 @@ void TXMLEC_SlabOnGradeIsolation::Set_ValueDouble(double value)
     TXMLElementVokelle::Set_ValueDouble(value);
     if (!changed || ValueAsId() == 1699)
         return;
-    WriteReferenceValue(*this, u"SlabOnGradeThermalFactor",
+    WriteReferenceValue(*this, FactorTag(),
                         ReferenceData().GetOutsideSurfaceThermTransFactor(
                             OrvReference::estSoilFloor, SlabOnGradeIsolationCodeToIndex(ValueAsId())));
 }
@@ -149,9 +154,11 @@ void TXMLEC_WindowType::Set_ValueDouble(double value)
     const QString facade = name.right(1).toUpper();
     if (facade != u"N" && facade != u"E" && facade != u"S" && facade != u"W")
         return;
+    // "WindowTypeE" -> "Window", "ZonesWindowTypeE" -> "ZonesWindow".
+    const QString prefix = name.chopped(1).endsWith(u"Type") ? name.chopped(5) : QStringLiteral("Window");
     const int glass = WindowTypeCodeToGlassIndex(ValueAsId());
-    WriteReferenceValue(*this, QString(QStringLiteral("WindowU") + facade),
+    WriteReferenceValue(*this, QString(prefix + u'U' + facade),
                         ReferenceData().GetGlassConductance(glass, OrvReference::wtFixedNoFrame));
-    WriteReferenceValue(*this, QString(QStringLiteral("WindowCARS") + facade),
+    WriteReferenceValue(*this, QString(prefix + QStringLiteral("CARS") + facade),
                         ReferenceData().GetGlassCars(glass, OrvReference::wtFixedNoFrame));
 }

@@ -56,27 +56,41 @@ public:
     void Set_ValueDouble(double value) override;
 };
 // The basement-wall insulation choice: a new choice other than none (1599)
-// writes the sibling "BasementThermalFactor" from the reference data.
+// writes the sibling thermal factor ("BasementThermalFactor" of the study)
+// from the reference data.
 class TXMLEC_BasementWallIsolation : public TXMLElementVokelle
 {
 public:
     void Set_ValueDouble(double value) override;
+
+protected:
+    virtual QStringView FactorTag() const { return u"BasementThermalFactor"; }
 };
 // The slab-on-grade insulation choice: a new choice other than none (1699)
-// writes the sibling "SlabOnGradeThermalFactor" from the reference data.
+// writes the sibling thermal factor ("SlabOnGradeThermalFactor" of the
+// study) from the reference data.
 class TXMLEC_SlabOnGradeIsolation : public TXMLElementVokelle
 {
 public:
     void Set_ValueDouble(double value) override;
+
+protected:
+    virtual QStringView FactorTag() const { return u"SlabOnGradeThermalFactor"; }
 };
-// The window type of one facade (the last letter of its name): a new type
-// other than none (1399) writes the facade's "WindowU" and "WindowCARS" from
-// the reference data.
+// The window type of one facade, named <prefix>Type<facade>: a new type
+// other than none (1399) writes the facade's <prefix>U<facade> and
+// <prefix>CARS<facade> ("WindowUE", "WindowCARSE" for "WindowTypeE") from the
+// reference data.
 class TXMLEC_WindowType : public TXMLElementVokelle
 {
 public:
     void Set_ValueDouble(double value) override;
 };
+
+// The distribution network of the reference building's study, through which
+// the oil tests of every energy element look; none without one.
+class TXMLEC_DistributionNetwork;
+const TXMLEC_DistributionNetwork* ReferenceDistributionNetwork(const TXMLNode& Element);
 
 // The distribution network a building is served by.
 class TXMLEC_DistributionNetwork : public TXMLElementVokelle

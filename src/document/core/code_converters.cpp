@@ -148,6 +148,64 @@ TOrvHeatingSource DhwEnergyCodeToSource(int Code)
     }
 }
 
+TOrvHeatingSource HeatingEnergyCodeToSource(int Code)
+{
+    using enum TOrvHeatingSource;
+    switch (Code) {
+    case 1030:
+        return hsElectricity;
+    case 1031:
+        return hsNaturalGas;
+    case 1032:
+        return hsPropane;
+    case 1033:
+        return hsHotWater;
+    case 1034:
+        return hsHeatPump;
+    default:
+        ReportBuildError(100033);
+        return hsNone;
+    }
+}
+
+TOrvHeatingSource HumidifierEnergyCodeToSource(int Code)
+{
+    using enum TOrvHeatingSource;
+    switch (Code) {
+    case 0:
+        return hsNone;
+    case 1090:
+        return hsElectricity;
+    case 1091:
+        return hsHotWater;
+    case 1092:
+        return hsNaturalGas;
+    case 1093:
+        return hsPropane;
+    default:
+        ReportBuildError(100034);
+        return hsNone;
+    }
+}
+
+TOrvHeatingSource BoilerEnergyCodeToSource(int Code)
+{
+    using enum TOrvHeatingSource;
+    switch (Code) {
+    case 1530:
+        return hsElectricity;
+    case 1531:
+        return hsNaturalGas;
+    case 1532:
+        return hsPropane;
+    case 1533:
+        return hsMazoutOil;
+    default:
+        ReportBuildError(100026);
+        return hsNone;
+    }
+}
+
 int WindowTypeCodeToGlassIndex(int Code)
 {
     // 1399 stands for no glazing.

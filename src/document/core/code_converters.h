@@ -98,6 +98,11 @@ TOrvProvinces ProvinceCodeToProvince(int Code);
 TOrvRegions RegionCodeToRegion(int Code);
 TOrvRoofType RoofTypeCodeToRoofType(int Code);
 TOrvHeatingSource DhwEnergyCodeToSource(int Code);
+// Energies of an HVAC system's heating coil (1030..1034), humidifier (0
+// none, 1090..1093) and of a boiler group (1530..1533).
+TOrvHeatingSource HeatingEnergyCodeToSource(int Code);
+TOrvHeatingSource HumidifierEnergyCodeToSource(int Code);
+TOrvHeatingSource BoilerEnergyCodeToSource(int Code);
 // Glazing index 1..14; 1399 (no glazing) and unknown codes give 0.
 int WindowTypeCodeToGlassIndex(int Code);
 int SlabOnGradeIsolationCodeToIndex(int Code);

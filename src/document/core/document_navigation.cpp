@@ -1,7 +1,10 @@
 #include "document/core/document_navigation.h"
 
+#include "document/core/xml_element_vokelle.h"
 #include "framework/base/orv_exception.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -237,6 +240,77 @@ TXMLNode* FindCompanionChaudiereData(TXMLNode* ChaudiereData, TXMLNode* Building
 TXMLNode* FindCompanionRefroidisseurData(TXMLNode* RefroidisseurData, TXMLNode* Building)
 {
     return SystemDataCompanion(RefroidisseurData, Building, u"Refroidisseur");
+}
+
+namespace
+{
+
+// The block of the same tag in the companion of the zone that holds it.
+TXMLNode* ZoneBlockCompanion(TXMLNode* Block, QStringView Tag, TXMLNode* Building)
+{
+    if (!Block || Block->LocalName() != Tag)
+        return nullptr;
+    TXMLNode* zone = FindCompanionZone(Block->ParentNode(), Building);
+    return zone ? zone->FindChildNode(Tag) : nullptr;
+}
+
+// A temperature class: the child of the same tag in the companion block.
+TXMLNode* ClassCompanion(TXMLNode* Class, QStringView BlockTag, std::initializer_list<QStringView> ClassTags,
+                         TXMLNode* Building)
+{
+    if (!Class || std::find(ClassTags.begin(), ClassTags.end(), Class->LocalName()) == ClassTags.end())
+        return nullptr;
+    TXMLNode* block = ZoneBlockCompanion(Class->ParentNode(), BlockTag, Building);
+    return block ? block->FindChildNode(Class->LocalName()) : nullptr;
+}
+
+int CaseClass(TXMLNode* Case)
+{
+    TXMLNode* child = Case->FindChildNode(u"ChilledCounterClass");
+    const auto* value = dynamic_cast<const TXMLElementVokelle*>(child);
+    return value ? value->ValueAsInteger(0) : 0;
+}
+
+}  // namespace
+
+TXMLNode* FindCompanionZonesChilledCounters(TXMLNode* Block, TXMLNode* Building)
+{
+    return ZoneBlockCompanion(Block, u"ZonesChilledCounters", Building);
+}
+
+TXMLNode* FindCompanionZonesWalkInCoolers(TXMLNode* Block, TXMLNode* Building)
+{
+    return ZoneBlockCompanion(Block, u"ZonesWalkInCoolers", Building);
+}
+
+TXMLNode* FindCompanionChilledCounterType(TXMLNode* Class, TXMLNode* Building)
+{
+    return ClassCompanion(Class, u"ZonesChilledCounters",
+                          {u"LowTempChilledCounter", u"MidTempChilledCounter", u"HighTempChilledCounter"}, Building);
+}
+
+TXMLNode* FindCompanionWalkInCoolerType(TXMLNode* Class, TXMLNode* Building)
+{
+    return ClassCompanion(Class, u"ZonesWalkInCoolers", {u"LowTempWalkInCooler", u"MidTempWalkInCooler"},
+                          Building);
+}
+
+TXMLNode* FindCompanionChilledCounter(TXMLNode* Case, TXMLNode* Building)
+{
+    // case -> Data -> ChilledCounter -> temperature class
+    TXMLNode* data = Case ? Case->ParentNode() : nullptr;
+    TXMLNode* counter = data && data->LocalName() == u"Data" ? data->ParentNode() : nullptr;
+    if (!counter || counter->LocalName() != u"ChilledCounter")
+        return nullptr;
+    TXMLNode* companionClass = FindCompanionChilledCounterType(counter->ParentNode(), Building);
+    TXMLNode* cases = Path(companionClass, {u"ChilledCounter", u"Data"});
+    if (!cases)
+        return nullptr;
+    const int key = CaseClass(Case);
+    for (TXMLNode* candidate : ChildrenNamed(cases, Case->LocalName()))
+        if (CaseClass(candidate) == key)
+            return candidate;
+    return nullptr;
 }
 
 TOrvSimulationWarningPlace PlaceSimulationWarning(TOrvProjectKind Kind, int t, int c, bool Hidden,

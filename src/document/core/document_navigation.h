@@ -55,6 +55,17 @@ TXMLNode* FindCompanionCVCDataOfCVC(TXMLNode* CVC, TXMLNode* Building = nullptr)
 TXMLNode* FindCompanionChaudiereData(TXMLNode* ChaudiereData, TXMLNode* Building = nullptr);
 TXMLNode* FindCompanionRefroidisseurData(TXMLNode* RefroidisseurData, TXMLNode* Building = nullptr);
 
+// Refrigeration of a zone: the display-case ("ZonesChilledCounters") and
+// walk-in ("ZonesWalkInCoolers") blocks of the companion zone, the class of
+// the same temperature (its tag) in the companion block, and the display
+// case of the companion class whose "ChilledCounterClass" has the same
+// whole number.
+TXMLNode* FindCompanionZonesChilledCounters(TXMLNode* Block, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionZonesWalkInCoolers(TXMLNode* Block, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionChilledCounterType(TXMLNode* Class, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionWalkInCoolerType(TXMLNode* Class, TXMLNode* Building = nullptr);
+TXMLNode* FindCompanionChilledCounter(TXMLNode* Case, TXMLNode* Building = nullptr);
+
 // Where a simulation message goes: the building item (0 reference, 1
 // proposed), the building and calculation numbers the warning records, and
 // whether it is hidden. Skip: a new construction ignores building type 4.

@@ -87,6 +87,8 @@ public:
     virtual double GetWallIsolation(int Province, int Region, int MainSource) const = 0;
     virtual double GetDefaultHeatingSystemEfficiency(TOrvProjectType TypeOfProject,
                                                      TOrvHeatingSource Source) const = 0;
+    // The efficiency of a ground-source heat pump for the project type.
+    virtual double GetGeothermicHeatPumpEfficiency(TOrvProjectType TypeOfProject) const = 0;
     virtual double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const = 0;
     virtual double GetGlassConductance(int GlassType, int FrameKind) const = 0;
     virtual double GetGlassCars(int GlassType, int FrameKind) const = 0;
@@ -142,6 +144,7 @@ public:
     double GetRoofIsolation(int, int, int, int) const override { return -1; }
     double GetWallIsolation(int, int, int) const override { return -1; }
     double GetDefaultHeatingSystemEfficiency(TOrvProjectType, TOrvHeatingSource) const override { return -1; }
+    double GetGeothermicHeatPumpEfficiency(TOrvProjectType) const override { return -1; }
     double GetOutsideSurfaceThermTransFactor(int, int) const override { return -1; }
     double GetGlassConductance(int, int) const override { return -1; }
     double GetGlassCars(int, int) const override { return -1; }

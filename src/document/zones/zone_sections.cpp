@@ -1,6 +1,18 @@
 #include "document/zones/zone_sections.h"
 
+#include "document/building/vocation.h"
+#include "document/core/code_converters.h"
+#include "document/core/document_host.h"
+#include "document/core/engine_services.h"
+#include "document/core/item_list.h"
+#include "document/core/regulation_bits.h"
+#include "document/zones/system_elements.h"
+#include "document/zones/zone_refrigeration.h"
+
 #include <QRegularExpression>
+
+#include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -10,7 +22,107 @@ TXMLElementVokelle* ValueOf(TXMLNode* Item, QStringView Tag)
     return dynamic_cast<TXMLElementVokelle*>(Item->ChildNode(Tag));
 }
 
+struct TTypedChild
+{
+    QStringView Tag;
+    TXMLNodeFactory Factory;
+};
+
+TXMLNodeFactory FactoryIn(std::initializer_list<TTypedChild> Table, QStringView Tag)
+{
+    for (const TTypedChild& row : Table)
+        if (row.Tag == Tag)
+            return row.Factory;
+    return &TXMLNodeFactoryOf<TXMLElementVokelle>;
+}
+
+// To two decimals, halves to even.
+double Round2(double Value)
+{
+    return std::nearbyint(Value * 100) / 100;
+}
+
 }  // namespace
+
+// ---- items of a building ----
+
+template <int Levels> TXMLVocation* TXMLBuildingItem<Levels>::GetVocation() const
+{
+    const TXMLNode* node = this;
+    for (int i = 0; node && i < Levels; ++i)
+        node = node->ParentNode();
+    return dynamic_cast<TXMLVocation*>(const_cast<TXMLNode*>(node));
+}
+
+template <int Levels> TOrvProjectType TXMLBuildingItem<Levels>::GetProjectType() const
+{
+    TXMLVocation* building = GetVocation();
+    const bool newConstruction = building && building->Get_Etude()->Get_New()->Get_ValueBoolean();
+    return newConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;
+}
+
+template class TXMLBuildingItem<3>;
+template class TXMLBuildingItem<5>;
+
+// ---- zone ----
+
+TXMLNodeFactory TXMLZone::FactoryFor(QStringView tag) const
+{
+    return FactoryIn(
+        {
+            {u"ZonesCVCTerminalHeatingType", &TXMLNodeFactoryOf<TXMLEC_CVCA_TERMINAL>},
+            {u"ZonesCVCTerminalPerimHeatingType", &TXMLNodeFactoryOf<TXMLEC_CVCA_PERIPHERAL>},
+            {u"ZonesCVCTerminalHeatingEnergy", &TXMLNodeFactoryOf<TXMLEC_CVCA_TERMINAL_ENERGY>},
+            {u"ZonesOccupationDensity", &TXMLNodeFactoryOf<TXMLEC_OccupationDensity>},
+            {u"ZonesNewAirPerOccupant", &TXMLNodeFactoryOf<TXMLEC_NewAirPerOccupant>},
+            {u"ZonesNewAirPerSurface", &TXMLNodeFactoryOf<TXMLEC_NewAirPerSurface>},
+            {u"ZonesWindowTypeN", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
+            {u"ZonesWindowTypeE", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
+            {u"ZonesWindowTypeS", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
+            {u"ZonesWindowTypeW", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
+            {u"ZonesSlabOnGradeIsolation", &TXMLNodeFactoryOf<TXMLEC_ZonesSlabOnGradeIsolation>},
+            {u"ZonesBasementWallIsolation", &TXMLNodeFactoryOf<TXMLEC_ZonesBasementWallIsolation>},
+            {u"ZonesChilledCounters", &TXMLNodeFactoryOf<TXMLZonesChilledCounters>},
+            {u"ZonesWalkInCoolers", &TXMLNodeFactoryOf<TXMLZonesWalkInCoolers>},
+        },
+        tag);
+}
+
+TXMLCVC* TXMLZone::GetCVCSystem()
+{
+    const QString id = Get_CVC();
+    TXMLVocation* building = GetVocation();
+    if (id.isEmpty() || !building)
+        return nullptr;
+    for (TXMLNode* system : building->SystemItems(u"CVC"))
+        if (auto* cvc = dynamic_cast<TXMLCVC*>(system); cvc && cvc->Get_Id() == id)
+            return cvc;
+    return nullptr;
+}
+
+TXMLZoneContainer* TXMLZone::GetCategory() const
+{
+    TXMLNode* data = ParentNode();
+    return data ? dynamic_cast<TXMLZoneContainer*>(data->ParentNode()) : nullptr;
+}
+
+TXMLZonesChilledCounters* TXMLZone::Get_ZonesChilledCounters()
+{
+    return As<TXMLZonesChilledCounters>(ChildNode(u"ZonesChilledCounters"));
+}
+
+bool TXMLZone::IsElectricOrHotWater()
+{
+    const int energy = Value(u"ZonesCVCTerminalHeatingEnergy")->ValueAsInteger(0);
+    if (Value(u"ZonesCVCTerminalHeatingType")->ValueAsInteger(0) == 0 || (energy != 1411 && energy != 1415))
+        return false;
+    if (Value(u"ZonesCookingNaturalGasPower")->ValueAsDouble(0) != 0 ||
+        Value(u"ZonesCookingPropanePower")->ValueAsDouble(0) != 0)
+        return false;
+    auto* cases = FindChild<TXMLZonesChilledCounters>(u"ZonesChilledCounters");
+    return !cases || cases->GetTotalDisplayCaseLength() <= 1 ||
+           cases->Value(u"ChilledCountersDehumidification")->ValueAsInteger(0) != 3201;
+}
 
 bool TXMLZoneContainer::HasOption(QStringView Keyword)
 {
@@ -67,6 +179,419 @@ bool TXMLZoneCategoryContainer::IsNewAirChanged(TXMLNode* Zone)
         return true;
     return !ValueOf(Zone, u"ZonesNewAirIsPerOccupant")->ValueAsBoolean(false) &&
            newAir != ValueOf(Zone, u"ZonesNewAirPerSurface")->Get_ValueDouble();
+}
+
+std::vector<TXMLZone*> TXMLZoneCategoryContainer::RealZones()
+{
+    std::vector<TXMLZone*> zones;
+    TXMLZoneCategoryDataContainer* categories = Get_ZoneCategoryData();
+    for (int c = 1; c < categories->Count(); ++c) {
+        TXMLZoneData* data = categories->Get_Item(c)->Get_Data();
+        for (int z = 1; z < data->Count(); ++z)
+            zones.push_back(data->Get_Item(z));
+    }
+    return zones;
+}
+
+bool TXMLZoneCategoryContainer::IsAllElectric()
+{
+    for (TXMLZone* zone : RealZones())
+        if (!zone->IsElectricOrHotWater())
+            return false;
+    return true;
+}
+
+// ---- HVAC system ----
+
+TXMLNodeFactory TXMLCVC::FactoryFor(QStringView tag) const
+{
+    return FactoryIn(
+        {
+            {u"SystemType", &TXMLNodeFactoryOf<TXMLEC_CVC_SystemType>},
+            {u"CVCCentralCoolingSystem", &TXMLNodeFactoryOf<TXMLEC_CVC_COOLING_SYSTEM>},
+            {u"CVCCentralHeatingEnergy", &TXMLNodeFactoryOf<TXMLEC_CVC_HEATING_ENERGY>},
+            {u"CVCCentralPreheatingEnergy", &TXMLNodeFactoryOf<TXMLEC_CVC_PREHEATING_ENERGY>},
+            {u"CVCCentralAirHumidifierEnergy", &TXMLNodeFactoryOf<TXMLEC_CVC_HUMIDIFIER_ENERGY>},
+            {u"CVCCentralHeatingEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_HEATING_EFFICIENCY>},
+            {u"CVCCentralPreheatingEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_PREHEATING_EFFICIENCY>},
+            {u"CVCCentralAirHumidifierEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_HUMIDIFIER_EFFICIENCY>},
+            {u"CVCCentralAirHeatRecoveryType", &TXMLNodeFactoryOf<TXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE>},
+            {u"CVCCentralRegulation", &TXMLNodeFactoryOf<TXMLEC_CVC_Regulation>},
+        },
+        tag);
+}
+
+int TXMLCVC::SystemTypeId() const
+{
+    auto* type = FindChild<TXMLElementVokelle>(u"SystemType");
+    return type ? type->ValueAsId() : 0;
+}
+
+namespace
+{
+
+bool IsIn(int Id, std::initializer_list<int> Ids)
+{
+    for (int candidate : Ids)
+        if (candidate == Id)
+            return true;
+    return false;
+}
+
+int IdOf(const TXMLNode& Item, QStringView Tag)
+{
+    auto* value = Item.FindChild<TXMLElementVokelle>(Tag);
+    return value ? value->ValueAsId() : 0;
+}
+
+}  // namespace
+
+bool TXMLCVC::IsUndefinedKind() const
+{
+    auto* type = FindChild<TXMLElementVokelle>(u"SystemType");
+    return !type || type->ValueAsInteger(0) == 0;
+}
+
+bool TXMLCVC::IsPZKind() const
+{
+    return IsIn(SystemTypeId(), {1211, 1212, 1217, 1218, 1219, 1220, 1221, 1222, 2004, 2005, 2006});
+}
+
+bool TXMLCVC::IsMZKind() const
+{
+    return !IsUndefinedKind() && !IsPZKind();
+}
+
+bool TXMLCVC::IsAirKind() const
+{
+    return IsIn(SystemTypeId(), {1211, 1212, 1223, 1224, 2002, 2006});
+}
+
+bool TXMLCVC::IsIndKind() const
+{
+    return IsIn(SystemTypeId(), {1214, 1216, 2003});
+}
+
+bool TXMLCVC::IsDDuctKind() const
+{
+    return IsIn(SystemTypeId(), {1221, 1222, 2005});
+}
+
+bool TXMLCVC::IsAirOrIndKind() const
+{
+    return IsAirKind() || IsIndKind();
+}
+
+bool TXMLCVC::IsMBKind() const
+{
+    if (IsUndefinedKind())
+        return false;
+    const int type = SystemTypeId();
+    if (IsIn(type, {1211, 1213, 1214, 1217, 1218, 1223}))
+        return true;
+    return IsIn(type, {2001, 2002, 2003, 2004, 2006}) && IdOf(*this, u"CVCCentralCoolingSystem") != 2 &&
+           IdOf(*this, u"CVCCentralPreheatingEnergy") == 0;
+}
+
+bool TXMLCVC::IsAssemKind() const
+{
+    return !IsUndefinedKind() && !IsMBKind();
+}
+
+bool TXMLCVC::IsVariableFlow() const
+{
+    return IsPZKind() && !IsAirKind() && IdOf(*this, u"CVCCentralVentilationFanCurve") != 0;
+}
+
+bool TXMLCVC::IsConstantFlow() const
+{
+    return !IsUndefinedKind() && !IsVariableFlow();
+}
+
+TXMLElementVokelle* TXMLCVC::CoilEnergy(int Kind)
+{
+    switch (Kind) {
+    case ckPreheating:
+        return Value(u"CVCCentralPreheatingEnergy");
+    case ckHumidifier:
+        return Value(u"CVCCentralAirHumidifierEnergy");
+    default:
+        return Value(u"CVCCentralHeatingEnergy");
+    }
+}
+
+TXMLElementVokelle* TXMLCVC::CoilEfficiency(int Kind)
+{
+    switch (Kind) {
+    case ckPreheating:
+        return Value(u"CVCCentralPreheatingEfficiency");
+    case ckHumidifier:
+        return Value(u"CVCCentralAirHumidifierEfficiency");
+    default:
+        return Value(u"CVCCentralHeatingEfficiency");
+    }
+}
+
+bool TXMLCVC::UsesElectricityOrHotWaterOnly()
+{
+    const int heating = CoilEnergy(ckHeating)->ValueAsId();
+    if (heating != 1030 && heating != 1033)
+        return false;
+    if (Value(u"CVCCentralPreheatingEnabled")->ValueAsBoolean(false)) {
+        const int preheating = CoilEnergy(ckPreheating)->ValueAsId();
+        if (preheating != 1030 && preheating != 1033)
+            return false;
+    }
+    if (Value(u"CVCCentralAirHumidifierEnabled")->ValueAsBoolean(false)) {
+        const int humidifier = CoilEnergy(ckHumidifier)->ValueAsId();
+        if (humidifier != 1090 && humidifier != 1091)
+            return false;
+    }
+    return true;
+}
+
+bool TXMLCVC::AreEnergiesConsistent()
+{
+    bool gas = false, propane = false;
+    for (int kind : {ckPreheating, ckHeating, ckHumidifier}) {
+        const int id = CoilEnergy(kind)->ValueAsInteger(0);
+        gas = gas || id == 1031 || id == 1092;
+        propane = propane || id == 1032 || id == 1093;
+    }
+    return !(gas && propane);
+}
+
+std::vector<TXMLZone*> TXMLCVC::ServedZones()
+{
+    std::vector<TXMLZone*> served;
+    TXMLVocation* building = GetVocation();
+    auto* zones = building ? dynamic_cast<TXMLZoneCategoryContainer*>(building->Get_Zones()) : nullptr;
+    const QString id = Get_Id();
+    if (!zones || id.isEmpty())
+        return served;
+    for (TXMLZone* zone : zones->RealZones())
+        if (zone->Get_CVC() == id)
+            served.push_back(zone);
+    return served;
+}
+
+bool TXMLCVC::IsExploitationOnly()
+{
+    const std::vector<TXMLZone*> zones = ServedZones();
+    if (zones.empty())
+        return false;
+    for (TXMLZone* zone : zones) {
+        TXMLZoneContainer* category = zone->GetCategory();
+        if (!category || !category->HasOption(u"EXPLOITATION"))
+            return false;
+    }
+    return true;
+}
+
+bool TXMLCVC::IsStaticPressureOverridden()
+{
+    return Value(u"CVCCentralStaticPressure")->Get_ValueDouble() != GetDefaultStaticPressure() &&
+           IsExploitationOnly();
+}
+
+double TXMLCVC::GetDefaultStaticPressure(int TypeId)
+{
+    const int type = TypeId != 0 ? TypeId : SystemTypeId();
+    const int cooling = IdOf(*this, u"CVCCentralCoolingSystem");
+    if (IdOf(*this, u"CVCCentralPreheatingEnergy") == 0 && (cooling == 0 || cooling == 1)) {
+        if (IsIn(type, {2001, 2002, 2006}))
+            return 1.3;
+        if (IsIn(type, {2003, 2004}))
+            return 3;
+        return type == 2005 ? 4 : 0;
+    }
+    if (IsIn(type, {2001, 2002, 2006}))
+        return 2;
+    return IsIn(type, {2003, 2004, 2005}) ? 4 : 0;
+}
+
+double TXMLCVC::GetDefaultReturnStaticPressure(int TypeId)
+{
+    const int type = TypeId != 0 ? TypeId : SystemTypeId();
+    const int cooling = IdOf(*this, u"CVCCentralCoolingSystem");
+    if (IdOf(*this, u"CVCCentralPreheatingEnergy") == 0 && (cooling == 0 || cooling == 1)) {
+        if (IsIn(type, {2001, 2002, 2003, 2004, 2006}))
+            return 0.6;
+        return type == 2005 ? 1 : 0;
+    }
+    return type >= 2001 && type <= 2006 ? 1 : 0;
+}
+
+void TXMLCVC::ApplyDefaultPressures()
+{
+    Value(u"CVCCentralStaticPressure")->Set_DefModValueDouble(GetDefaultStaticPressure());
+    Value(u"CVCCentralReturnStaticPressure")->Set_DefModValueDouble(GetDefaultReturnStaticPressure());
+    Value(u"CVCCentralHeatingIntakeTemperature")->Set_DefModValueDouble(SystemTypeId() == 2006 ? 65 : 110);
+}
+
+double TXMLCVC::GetDefaultEfficiencyForEnergy(int EnergyId)
+{
+    TOrvHeatingSource source;
+    if (EnergyId >= 1030 && EnergyId <= 1034)
+        source = HeatingEnergyCodeToSource(EnergyId);
+    else if (EnergyId >= 1090 && EnergyId <= 1093)
+        source = HumidifierEnergyCodeToSource(EnergyId);
+    else
+        return 0;
+    double efficiency = ReferenceData().GetDefaultHeatingSystemEfficiency(GetProjectType(), source);
+    if (efficiency != 0)
+        efficiency = 1 / efficiency;
+    return EnergyId == 1034 ? Round2(efficiency) : Round2(efficiency * 100);
+}
+
+namespace
+{
+
+// The coil code and the humidifier code of one energy; -1 where it has none.
+struct TEnergyPair
+{
+    int Coil = -1;
+    int Humidifier = -1;
+};
+
+TEnergyPair PairOf(int EnergyId)
+{
+    switch (EnergyId) {
+    case 1030:
+    case 1090:
+        return {1030, 1090};
+    case 1031:
+    case 1092:
+        return {1031, 1092};
+    case 1032:
+    case 1093:
+        return {1032, 1093};
+    case 1033:
+    case 1091:
+        return {1033, 1091};
+    case 1034:
+        return {1034, -1};
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+bool TXMLCVC::GetEfficiencyForEnergy(int EnergyId, double& Number, double& ReferenceValue,
+                                     TXMLElementVokelle*& Element)
+{
+    const TEnergyPair pair = PairOf(EnergyId);
+    Element = nullptr;
+    if (pair.Coil >= 0 && CoilEnergy(ckHeating)->ValueAsInteger(0) == pair.Coil)
+        Element = CoilEfficiency(ckHeating);
+    else if (pair.Coil >= 0 && CoilEnergy(ckPreheating)->ValueAsInteger(0) == pair.Coil)
+        Element = CoilEfficiency(ckPreheating);
+    else if (pair.Humidifier >= 0 && CoilEnergy(ckHumidifier)->ValueAsInteger(0) == pair.Humidifier)
+        Element = CoilEfficiency(ckHumidifier);
+    if (Element) {
+        Number = Element->Get_ValueDouble();
+        ReferenceValue = Element->Get_PEBCValueDouble();
+        return true;
+    }
+    Number = ReferenceValue = GetDefaultEfficiencyForEnergy(EnergyId);
+    return false;
+}
+
+void TXMLCVC::HarmonizeEnergies(int ChangedKind, int EnergyId, double Efficiency, double /*ReferenceEfficiency*/)
+{
+    const bool gas = EnergyId == 1031 || EnergyId == 1092;
+    const bool propane = EnergyId == 1032 || EnergyId == 1093;
+    const bool mod = CoilEfficiency(ChangedKind)->Get_Mod();
+    const IOrvDocumentHost* host = OrvDocumentHost();
+    const TEnergyPair pair = PairOf(EnergyId);
+    for (int kind : {ckPreheating, ckHeating, ckHumidifier}) {
+        if (kind == ChangedKind)
+            continue;
+        TXMLElementVokelle* energy = CoilEnergy(kind);
+        const bool humidifier = kind == ckHumidifier;
+        const int id = energy->ValueAsInteger(0);
+        const int from = gas ? (humidifier ? 1093 : 1032) : propane ? (humidifier ? 1092 : 1031) : -1;
+        if (id == from) {
+            const int to = gas ? (humidifier ? 1092 : 1031) : (humidifier ? 1093 : 1032);
+            energy->Set_RawValueDouble(to);
+            // The description goes with the identifier when the list is
+            // there; list names are found without regard to case.
+            if (const TOrvItemList* list = host ? host->GetListByName(energy->LocalName()) : nullptr)
+                energy->Set_Value(list->GetItemByID(to).Description);
+        }
+        const int now = energy->ValueAsInteger(0);
+        if (now == (humidifier ? pair.Humidifier : pair.Coil) && now >= 0) {
+            CoilEfficiency(kind)->Set_RawValueDouble(Efficiency);
+            CoilEfficiency(kind)->Set_Mod(mod);
+        }
+    }
+}
+
+bool TXMLCVCContainer::IsStaticPressureOverridden(TXMLNode* System)
+{
+    auto* system = dynamic_cast<TXMLCVC*>(System);
+    return system && system->IsStaticPressureOverridden();
+}
+
+bool TXMLCVCContainer::IsAllElectric()
+{
+    TXMLCVCData* systems = Get_Data();
+    for (int i = 1; i < systems->Count(); ++i)
+        if (!systems->Get_Item(i)->UsesElectricityOrHotWaterOnly())
+            return false;
+    return true;
+}
+
+// ---- boiler and chiller groups ----
+
+TXMLNodeFactory TXMLChaudiere::FactoryFor(QStringView tag) const
+{
+    return FactoryIn(
+        {
+            {u"BoilersEnergySource", &TXMLNodeFactoryOf<TXMLEC_Boiler_Energy>},
+            {u"BoilersType", &TXMLNodeFactoryOf<TXMLEC_Boiler_Type>},
+            {u"BoilersNumber", &TXMLNodeFactoryOf<TXMLEC_Boiler_Number>},
+        },
+        tag);
+}
+
+double TXMLChaudiere::GetDefaultBoilerEfficiency()
+{
+    double efficiency;
+    if (Value(u"BoilersType")->Get_ValueDouble() != 3803) {
+        const TOrvHeatingSource source = BoilerEnergyCodeToSource(Value(u"BoilersEnergySource")->ValueAsId());
+        efficiency = ReferenceData().GetDefaultHeatingSystemEfficiency(GetProjectType(), source);
+        if (efficiency != 0)
+            efficiency = 1 / efficiency * 100;
+    } else {
+        efficiency = ReferenceData().GetGeothermicHeatPumpEfficiency(GetProjectType());
+        if (efficiency != 0)
+            efficiency = 1 / efficiency;
+    }
+    return Round2(efficiency);
+}
+
+bool TXMLChaudiere::ApplyDefaultBoilerEfficiency()
+{
+    TXMLElementVokelle* efficiency = Value(u"BoilersEfficiency");
+    if (Value(u"BoilersEnergySource")->ValueAsId() == 1530)
+        efficiency->Set_Mod(false);
+    const double byDefault = GetDefaultBoilerEfficiency();
+    if (byDefault >= 0)
+        efficiency->Set_DefModValueDouble(byDefault);
+    return true;
+}
+
+TXMLNodeFactory TXMLRefroidisseur::FactoryFor(QStringView tag) const
+{
+    return FactoryIn(
+        {
+            {u"ChillersCondenserType", &TXMLNodeFactoryOf<TXMLEC_Chiller_CondenserType>},
+            {u"ChillersNumber", &TXMLNodeFactoryOf<TXMLEC_Chiller_Number>},
+            {u"ChillersVariableSpeedCompressor", &TXMLNodeFactoryOf<TXMLEC_Chiller_VariableSpeedCompressor>},
+        },
+        tag);
 }
 
 int TXMLRefroidisseurDataContainer::CountWithChillers() const

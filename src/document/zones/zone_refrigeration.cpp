@@ -1,0 +1,75 @@
+#include "document/zones/zone_refrigeration.h"
+
+namespace
+{
+
+constexpr QStringView ChilledCounterClasses[] = {u"LowTempChilledCounter", u"MidTempChilledCounter",
+                                                 u"HighTempChilledCounter"};
+constexpr QStringView WalkInCoolerClasses[] = {u"LowTempWalkInCooler", u"MidTempWalkInCooler"};
+
+template <std::size_t N> bool IsOneOf(QStringView Tag, const QStringView (&Tags)[N])
+{
+    for (QStringView candidate : Tags)
+        if (Tag == candidate)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TXMLNodeFactory TXMLChilledCounterType::FactoryFor(QStringView tag) const
+{
+    if (tag == u"ChilledCounter")
+        return &TXMLNodeFactoryOf<TXMLChilledCounterList>;
+    return TXMLRefrigerationRecord::FactoryFor(tag);
+}
+
+double TXMLChilledCounterType::GetTotalLength()
+{
+    // A total reads what is there and plants nothing.
+    TXMLNode* list = FindChildNode(u"ChilledCounter");
+    TXMLNode* data = list ? list->FindChildNode(u"Data") : nullptr;
+    double length = 0;
+    if (data)
+        for (TXMLNode* item : data->ChildElements())
+            if (auto* value = dynamic_cast<TXMLElementVokelle*>(item->FindChildNode(u"ChilledCounterLength")))
+                length += value->ValueAsDouble(0);
+    return length;
+}
+
+TXMLNodeFactory TXMLZonesChilledCounters::FactoryFor(QStringView tag) const
+{
+    if (IsOneOf(tag, ChilledCounterClasses))
+        return &TXMLNodeFactoryOf<TXMLChilledCounterType>;
+    return TXMLRefrigerationRecord::FactoryFor(tag);
+}
+
+TXMLChilledCounterType* TXMLZonesChilledCounters::GetClass(int Temperature)
+{
+    if (Temperature < 0 || Temperature > 2)
+        return nullptr;
+    return As<TXMLChilledCounterType>(ChildNode(ChilledCounterClasses[Temperature]));
+}
+
+double TXMLZonesChilledCounters::GetTotalDisplayCaseLength()
+{
+    double length = 0;
+    for (QStringView tag : ChilledCounterClasses)
+        if (auto* type = FindChild<TXMLChilledCounterType>(tag))
+            length += type->GetTotalLength();
+    return length;
+}
+
+TXMLNodeFactory TXMLZonesWalkInCoolers::FactoryFor(QStringView tag) const
+{
+    if (IsOneOf(tag, WalkInCoolerClasses))
+        return &TXMLNodeFactoryOf<TXMLWalkInCoolerType>;
+    return TXMLRefrigerationRecord::FactoryFor(tag);
+}
+
+TXMLWalkInCoolerType* TXMLZonesWalkInCoolers::GetClass(int Temperature)
+{
+    if (Temperature < 0 || Temperature > 1)
+        return nullptr;
+    return As<TXMLWalkInCoolerType>(ChildNode(WalkInCoolerClasses[Temperature]));
+}
