@@ -54,6 +54,8 @@ TEST_F(ModuleProjectRecordsTest, TheKindIsStoredAsItsFileNumber)
     projects[2]->Set_TypeOf(TOrvZqProjectTypes::TType::zqptLighting);
     EXPECT_EQ(projects[2]->ChildText(u"TypeOf"), QStringLiteral("20"));
     EXPECT_EQ(projects[2]->Get_TypeOf(), TOrvZqProjectTypes::TType::zqptLighting);
+    EXPECT_THROW(projects[2]->Set_TypeOf(static_cast<TOrvZqProjectTypes::TType>(11)), ENoCaseForValue);
+    EXPECT_EQ(projects[2]->ChildText(u"TypeOf"), QStringLiteral("20"));
 }
 
 TEST_F(ModuleProjectRecordsTest, RecordsAreRepeatedChildrenOfTheUtilityRecord)

@@ -145,3 +145,18 @@ TEST_F(UtilityRecordTest, BuildingCategoryIsCheckedAgainstItsList)
 }
 
 }  // namespace
+
+TEST_F(UtilityRecordTest, TheSectionsOwnGettersReachTheSameChildren)
+{
+    TXMLVeltaProject* velta = VeltaOf(document, "");
+    IXMLVeltaProject* section = velta;
+    velta->Get_ModeSaisi();
+    EXPECT_EQ(section->Get_VeltaEnabled(), velta->Get_VeltaEnabled());
+    EXPECT_EQ(section->Get_CodeFormulaire(), velta->Get_CodeFormulaire());
+    EXPECT_NE(velta->Get_ModeSaisi(), velta->Get_CodeFormulaire());
+
+    IXMLProject* project = TXMLNode::As<TXMLVocationContainer>(document.DocumentElement())->Get_Project();
+    EXPECT_EQ(project->Get_Velta(), velta);
+    EXPECT_NE(TXMLNode::As<TXMLProject>(project)->Get_Dovra(), nullptr);
+    EXPECT_EQ(project->Get_Velta(), velta);
+}
