@@ -1,5 +1,6 @@
 #include "models/modules/refrigeration/rfg_basics.h"
 
+#include "framework/base/number_format.h"
 #include "framework/template/input_file.h"
 #include "framework/template/var_file.h"
 #include "models/modules/base/pme_library.h"
@@ -114,4 +115,15 @@ QString FormatRfgKey(TOrvrfgComponentType TypeOf, int Kind, int n)
             return QStringLiteral("[==") + FormatRfgKey(TypeOf, Kind - 10, n) + QStringLiteral("==]");
         return QString();
     }
+}
+
+double RfgLibValue(TOrvrfgComponentType TypeOf, const QString& Name, int Index)
+{
+    const TOrvCustomVarFile* values = RfgLibValues(TypeOf);
+    return values ? values->GetVarF(Name, Index) : -1;
+}
+
+QString RfgFixed(double Value, int Decimals)
+{
+    return FloatToStrF(Value, TFloatFormat::ffFixed, 15, Decimals, gUserNoThousandsFormatSettings);
 }

@@ -27,3 +27,10 @@ double InterpolateTable(std::span<const double> X, std::span<const double> Y, do
 // 7 kind 5 + ".ATTRB", 14 to 19 "[==" + kind (k - 10) + "==]". n = -1 for
 // no number. Any other kind gives an empty text.
 QString FormatRfgKey(TOrvrfgComponentType TypeOf, int Kind, int n);
+
+// Library value Name at Index of a component type; -1 when absent or
+// before the library is loaded.
+double RfgLibValue(TOrvrfgComponentType TypeOf, const QString& Name, int Index = 0);
+// A number with that many decimals in the user's format without thousands
+// separator, as messages and captions show it.
+QString RfgFixed(double Value, int Decimals);

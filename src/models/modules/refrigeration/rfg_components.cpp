@@ -1,6 +1,9 @@
 #include "models/modules/refrigeration/rfg_components.h"
 
 #include "framework/base/number_format.h"
+#include "framework/template/var_file.h"
+#include "models/modules/base/checked_sum.h"
+#include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_measure.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
@@ -13,140 +16,34 @@ namespace
 using enum TOrvrfgComponentType;
 using enum TOrvrfgLinkType;
 
-// 1 kW in hp, as the refrigeration model uses it.
-constexpr long double kHpPerKw = 1.3410221084277331896L;
+// A stored enumeration text of one of the compressor's tables; a text not in
+// the table reads as its first value.
+template <class Enum, std::size_t N, class Getter, class Setter>
+auto StoredEnum(const std::array<QStringView, N>& Table, Getter Get, Setter Set)
+{
+    return Via(
+        [&Table, Get](const TOrvrfgCompresseur& C) {
+            return Table[static_cast<std::size_t>(Get(C))].toString();
+        },
+        [&Table, Set](TOrvrfgCompresseur& C, const QString& Value) {
+            Set(C, static_cast<Enum>(RfgStoredIndex(Table, Value)));
+        });
+}
 
 }  // namespace
 
-TOrvrfgCompresseur::TOrvrfgCompresseur(TOrvrfgObjects* cObjects) : TOrvrfgObject(cObjects, nullptr)
+TOrvrfgCompresseur::TOrvrfgCompresseur(TOrvrfgObjects* cObjects) : TOrvrfgCustomCompresseur(cObjects, false)
 {
     AddLinkObject(rctCondenseur, rltCommun, true, LinkObjects(), this);
     AddLinkObject(rctEvaporateur, rltFree, true, LinkObjects(), this);
     AddLinkObject(rctMesure, rltMesure, true, LinkObjects(), this);
     SetSecLinks(rctEvaporateur, rctZone);
+    FReference = std::make_unique<TOrvrfgReferenceKomp>(this);
+    FAttribution = std::make_unique<TOrvrfgAttribKompsList>(this);
     CreateMesures();
 }
 
-bool TOrvrfgCompresseur::IsV3() const
-{
-    return Project() && Project()->IsV3();
-}
-
-TOrvrfgProjectItem* TOrvrfgCompresseur::Item() const
-{
-    return Project() ? Project()->Info() : nullptr;
-}
-
-TOrvrfgCompressorType TOrvrfgCompresseur::CompressorType() const
-{
-    const TOrvrfgProjectItem* item = Item();
-    if (FCompressorType == TOrvrfgCompressorType::rktPiston && IsV3() && item &&
-        item->FinalRefrigerantIsAmmoniac())
-        return TOrvrfgCompressorType::rktReciproque;
-    return FCompressorType;
-}
-
-double TOrvrfgCompresseur::Efficiency() const
-{
-    return IsV3() ? 0 : FEfficiency;
-}
-
-double TOrvrfgCompresseur::PolyEfficiency() const
-{
-    return Project() ? Project()->GetPolyValue(Efficiency(), FPuissanceBHP) : Efficiency() / 100;
-}
-
-double TOrvrfgCompresseur::Power() const
-{
-    return GetMotorKW(1, PolyEfficiency(), FPuissanceBHP);
-}
-
-double TOrvrfgCompresseur::InputKwTR() const
-{
-    return FCapacityTR == 0 ? 0 : Power() / FCapacityTR;
-}
-
-TOrvrfgOrvReference TOrvrfgCompresseur::ReferenceCurve() const
-{
-    const TOrvrfgProjectItem* item = Item();
-    return IsV3() && item ? item->ReferenceCurve() : TOrvrfgOrvReference::rorIndefini;
-}
-
-namespace
-{
-
-// kW per TR of a programme curve at a suction temperature (°F) for a motor
-// efficiency (a fraction); 0 without an efficiency.
-double CurveKwTR(TOrvrfgOrvReference Curve, double Temperature, double Efficiency)
-{
-    // bhp per TR, cubic in the temperature.
-    static constexpr long double kCurves[4][4] = {
-        {0, 0, 0, 0},
-        {1.8124L, -0.0305L, 0.0004L, -0.000004L},
-        {2.42L, -0.0391L, 0.0002L, 0.000001L},
-        {2.7779L, -0.0295L, 0.0001L, -0.000002L},
-    };
-    if (Efficiency == 0)
-        return 0;
-    const auto& c = kCurves[static_cast<int>(Curve)];
-    const long double t = Temperature;
-    const long double bhpPerTR = ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
-    return static_cast<double>(bhpPerTR / kHpPerKw / Efficiency);
-}
-
-}  // namespace
-
-double TOrvrfgCompresseur::ReferenceKwTR() const
-{
-    return CurveKwTR(ReferenceCurve(), FTempSatSuccion, PolyEfficiency());
-}
-
-double TOrvrfgCompresseur::ReferencePolyEfficiency() const
-{
-    if (IsNew() != 2)
-        return PolyEfficiency();
-    return Project() ? Project()->GetPolyValue(0, FReference.PuissanceBHP) : 0;
-}
-
-double TOrvrfgCompresseur::ReferenceKwTRValue() const
-{
-    const double efficiency = ReferencePolyEfficiency();
-    const double input = FReference.CapacityTR == 0
-                             ? 0
-                             : GetMotorKW(1, efficiency, FReference.PuissanceBHP) / FReference.CapacityTR;
-    if (!IsV3())
-        return input;
-    const double curve = CurveKwTR(ReferenceCurve(), ReferenceTempSatSuccion(), efficiency);
-    switch (IsNew()) {
-    case 2:
-        return std::min(input, curve);
-    case 1:
-        return curve;
-    default:
-        return KwTR();
-    }
-}
-
-double TOrvrfgCompresseur::TempCondensationMax() const
-{
-    const TOrvrfgProjectItem* item = Item();
-    switch (item ? item->GetRefrigerant(1) : TOrvrfgTypeRefrigerant::rtrfIndefini) {
-    case TOrvrfgTypeRefrigerant::rtrfAmmoniac:
-        return 95;
-    case TOrvrfgTypeRefrigerant::rtrfHalocarbone:
-        return 105;
-    default:
-        return 0;
-    }
-}
-
-double TOrvrfgCompresseur::TempCondensation() const
-{
-    const TOrvrfgProjectItem* item = Item();
-    if (item && item->RefrigerantHaveLimitations())
-        return TempCondensationMax();
-    return std::min(FTempCondensation, TempCondensationMax());
-}
+TOrvrfgCompresseur::~TOrvrfgCompresseur() = default;
 
 double TOrvrfgCompresseur::AbaissementSCT() const
 {
@@ -198,6 +95,11 @@ bool TOrvrfgCompresseur::IsLinkedToEntrepot() const
     return false;
 }
 
+double TOrvrfgCompresseur::TminZones() const
+{
+    return TempSatSuccion() + RfgLibValue(rctCompresseur, QStringLiteral("DTZ")) - FDeltaTssT;
+}
+
 double TOrvrfgCompresseur::TotalCapacityCond() const
 {
     double total = 0;
@@ -208,60 +110,181 @@ double TOrvrfgCompresseur::TotalCapacityCond() const
     return total;
 }
 
+bool TOrvrfgCompresseur::WarningFonctChargPart() const
+{
+    return IsChargPartielle() &&
+           FAttribution->TauxChargeMoyen() * 100 < RfgLibValue(rctCompresseur, QStringLiteral("WFCHA"));
+}
+
+double TOrvrfgCompresseur::GetHrsFonctAn() const
+{
+    return FAttribution->HrsFonctAn();
+}
+
+void TOrvrfgCompresseur::SetAttribPoint(const TOrvrfgZone& Zone, int Period, int Point, double Temps,
+                                        double TRrequis)
+{
+    const int n = 10 * Period + 2 * Point;
+    const auto number = [](double Value) {
+        return FloatToStrF(Value, TFloatFormat::ffGeneral, 15, 0, gUserNoThousandsFormatSettings);
+    };
+    FAttribList.SetValues(Zone.XmlID() + QString::number(n), number(Temps));
+    FAttribList.SetValues(Zone.XmlID() + QString::number(n + 1), number(TRrequis));
+}
+
+void TOrvrfgCompresseur::CleanAttribList()
+{
+    std::vector<const TOrvrfgZone*> zones;
+    for (const TOrvrfgObject* object : SecLinkObjects())
+        if (const auto* zone = dynamic_cast<const TOrvrfgZone*>(object))
+            zones.push_back(zone);
+    const auto startsWith = [](const QString& Name, const TOrvrfgZone* Zone) {
+        return Name.startsWith(Zone->XmlID(), Qt::CaseInsensitive);
+    };
+    for (int i = FAttribList.Count() - 1; i >= 0; --i) {
+        const QString name = FAttribList.Names(i);
+        if (std::none_of(zones.begin(), zones.end(),
+                         [&](const TOrvrfgZone* Zone) { return startsWith(name, Zone); }))
+            FAttribList.Delete(i);
+    }
+    for (const TOrvrfgZone* zone : zones) {
+        for (int i = FAttribList.Count() - 1; i >= 0; --i) {
+            const QString name = FAttribList.Names(i);
+            if (!startsWith(name, zone))
+                continue;
+            int n = -1;
+            if (!TryStrToInt(name.mid(zone->XmlID().size(), 80), n))
+                n = -1;
+            const int period = n / 10;
+            const int item = n % 10;
+            const bool keep = period >= 0 && period <= 3 && n >= 0 && zone->PeriodeOperation(period) &&
+                              (!zone->IsEntrepot() || item <= 1);
+            if (!keep)
+                FAttribList.Delete(i);
+        }
+    }
+}
+
+void TOrvrfgCompresseur::ExecuteAttrib()
+{
+    FAttribution->Execute();
+}
+
+void TOrvrfgCompresseur::UpdateAttributions()
+{
+    CheckTzones();
+    CleanAttribList();
+    ExecuteAttrib();
+    FAttribution->GetIsValid();
+}
+
+void TOrvrfgCompresseur::Execute()
+{
+    TOrvrfgCustomCompresseur::Execute();
+    FReference->Execute();
+}
+
+void TOrvrfgCompresseur::InitVar()
+{
+    TOrvrfgCustomCompresseur::InitVar();
+    FReference->InitVar();
+    FAttribution->InitVar();
+}
+
 void TOrvrfgCompresseur::AddWarnings()
 {
-    if (!Project() || !WarningRendement())
+    TOrvrfgProject* project = Project();
+    if (!project)
         return;
-    const auto number = [](double Value) {
-        return FloatToStrF(Value, TFloatFormat::ffFixed, 15, 2, gUserNoThousandsFormatSettings);
-    };
-    Project()->Warnings().AddError(13202, {QStringLiteral("ObjectID=") + XmlID(),
-                                           QStringLiteral("ObjectName=") + GetName(),
-                                           QStringLiteral("Valeur1=") + number(KwTR()),
-                                           QStringLiteral("Valeur2=") + number(ReferenceKwTRValue())});
+    if (WarningFonctChargPart())
+        project->Warnings().AddError(
+            13200,
+            {QStringLiteral("ObjectID=") + XmlID(), QStringLiteral("ObjectName=") + GetName(),
+             QStringLiteral("Valeur1=") + RfgFixed(FAttribution->TauxChargeMoyen() * 100, 1),
+             QStringLiteral("Critere=") + RfgFixed(RfgLibValue(rctCompresseur, QStringLiteral("WFCHA")), 0)});
+    if (WarningRendement())
+        project->Warnings().AddError(13202, {QStringLiteral("ObjectID=") + XmlID(),
+                                             QStringLiteral("ObjectName=") + GetName(),
+                                             QStringLiteral("Valeur1=") + RfgFixed(kWTR(), 2),
+                                             QStringLiteral("Valeur2=") + RfgFixed(FReference->kWTR(), 2)});
+    FAttribution->AddWarnings();
 }
 
 bool TOrvrfgCompresseur::GetIsValid() const
 {
-    TOrvrfgObject::GetIsValid();
-    if (FPuissanceBHP <= 0)
-        AddError(13003);
-    if (FCapacityTR <= 0)
-        AddError(13004);
-    if (!IsV3() && Efficiency() <= 0)
-        AddError(13005);
+    bool result = TOrvrfgCustomCompresseur::GetIsValid();
     if (CompressorType() == TOrvrfgCompressorType::rktIndefini)
         AddError(13000);
-    if (IsTypeVis() && FTypeRefroi == TOrvrfgCompressorTypeRefroi::rktrIndefini)
+    if (IsTypeVis() && TypeRefroi() == TOrvrfgCompressorTypeRefroi::rktrIndefini)
         AddError(13002);
     if (TypeFonct() == TOrvrfgCompressorTypeFonction::rktfIndefini)
         AddError(13001);
     if (SubCooling() && FAuxPower == 0)
         AddError(13007);
+    if (FAttribution->GetIsValid()) {
+        if (const TOrvrfgRequisOperation* requisites = FAttribution->RequisOper())
+            for (int i = 0; i < requisites->NbPeriods(); ++i) {
+                const double required = FAttribution->GetRequisTR(i);
+                if (TotalTR() + 0.1 >= required)
+                    continue;
+                AddError(13008, {QStringLiteral("PeriodName=") + requisites->GetPeriodLabel(i),
+                                 QStringLiteral("ZoneChargeTotale=(") + RfgCaptionLine(rctProjet, 29) +
+                                     QStringLiteral(": ") + RfgFixed(TotalTR(), 1) + QStringLiteral(" TR  ") +
+                                     RfgCaptionLine(rctZone, 55) + QStringLiteral(": ") +
+                                     RfgFixed(required, 1) + QStringLiteral(" TR)")});
+            }
+    } else {
+        result = false;
+    }
     bool measuresValid = true;
     for (TOrvrfgMesure* measure : Mesures())
         measuresValid = measure->IsValid() && measuresValid;
-    return measuresValid && ErrorsList().Count() == 0;
+    const bool referenceValid = FReference->GetIsValid();
+    return measuresValid && result && referenceValid && ErrorsList().Count() == 0;
 }
 
-namespace
+int TOrvrfgCompresseur::GetNbErrorsOfObject() const
 {
-
-// A stored enumeration text of one of the compressor's tables; a text not in
-// the table reads as its first value.
-template <class Enum, std::size_t N, class Getter, class Setter>
-auto StoredEnum(const std::array<QStringView, N>& Table, Getter Get, Setter Set)
-{
-    return Via(
-        [&Table, Get](const TOrvrfgCompresseur& C) {
-            return Table[static_cast<std::size_t>(Get(C))].toString();
-        },
-        [&Table, Set](TOrvrfgCompresseur& C, const QString& Value) {
-            Set(C, static_cast<Enum>(RfgStoredIndex(Table, Value)));
-        });
+    const QString what = QStringLiteral("NbErrors");
+    return detail::CheckedAdd(detail::CheckedAdd(ErrorsList().Count(), FAttribution->NbErrors(), what),
+                              FReference->ErrorsList().Count(), what);
 }
 
-}  // namespace
+void TOrvrfgCompresseur::ExecuteErrors()
+{
+    TOrvrfgCustomCompresseur::ExecuteErrors();
+    FAttribution->ExecuteErrors();
+    FReference->ExecuteErrors();
+}
+
+void TOrvrfgCompresseur::ErrList(TOrvrfgVarList& List)
+{
+    TOrvrfgCustomCompresseur::ErrList(List);
+    FAttribution->ErrList(List);
+    FReference->ErrList(List);
+}
+
+bool TOrvrfgCompresseur::GetPrimaryLinksInvalid(TOrvrfgComponentType TypeOf, double Value1, double Value2,
+                                                QString& Message) const
+{
+    bool invalid = TOrvrfgCustomCompresseur::GetPrimaryLinksInvalid(TypeOf, Value1, Value2, Message);
+    if (TypeOf != rctEvaporateur)
+        return invalid;
+    const double lowest = Value1 + RfgLibValue(rctCompresseur, QStringLiteral("DTZ")) - Value2;
+    QStringList names;
+    for (const TOrvrfgObject* object : SecLinkObjects())
+        if (const auto* zone = dynamic_cast<const TOrvrfgZone*>(object); zone && zone->Temperature() < lowest)
+            names.append(zone->LongName());
+    if (names.isEmpty())
+        return invalid;
+    const bool several = names.size() > 1;
+    Message += RfgWithArticle(RfgArticle(rctZone, several ? 2 : 1), RfgCaption(rctZone).toLower()) +
+               (several ? QStringLiteral("s") : QString()) + QStringLiteral("\r\n");
+    for (const QString& name : names)
+        Message += name + QStringLiteral("\r\n");
+    Message += RfgCaptionLine(rctProjet, 58);
+    return true;
+}
 
 const TOrvFieldTable<TOrvrfgCompresseur>& TOrvrfgCompresseur::StoredFields()
 {
@@ -293,58 +316,41 @@ const TOrvFieldTable<TOrvrfgCompresseur>& TOrvrfgCompresseur::StoredFields()
             .Float("DSST", &C::FDeltaTssT)
             .Decimals(4)
             .Float("PAUX", &C::FAuxPower)
-            .Decimals(4)
-            .Text("REF2", Via([](const C& O) { return O.FReference.Desc; },
-                              [](C& O, const QString& V) { O.FReference.Desc = V; }))
-            .Float("REF3", Via([](const C& O) { return O.FReference.PuissanceBHP; },
-                               [](C& O, double V) { O.FReference.PuissanceBHP = V; }))
-            .Decimals(4)
-            .Float("REF4", Via([](const C& O) { return O.IsV3() ? 0.0 : O.FReference.Efficiency; },
-                               [](C& O, double V) { O.FReference.Efficiency = V; }))
-            .Decimals(4)
-            .Float("REF5", Via([](const C& O) { return O.FReference.CapacityTR; },
-                               [](C& O, double V) { O.FReference.CapacityTR = V; }))
-            .Decimals(4)
-            .Text("REF6", Via([](const C& O) { return O.FReference.NoModele; },
-                              [](C& O, const QString& V) { O.FReference.NoModele = V; }))
-            .Text("REF7", Via([](const C& O) { return O.FReference.Manufacturier; },
-                              [](C& O, const QString& V) { O.FReference.Manufacturier = V; }));
+            .Decimals(4);
     return table;
 }
 
 void TOrvrfgCompresseur::LoadVar()
 {
-    TOrvrfgObject::LoadVar();
+    TOrvrfgCustomCompresseur::LoadVar();
     StoredFields().Read(*this, SLvar(), QString());
     // Older lists say only whether the compressor is kept.
     if (SLvar().IndexOfName(QStringLiteral("NEW")) >= 0)
         FIsNew = SLvar().GetVarB(QStringLiteral("NEW"), false) ? 0 : 1;
+    FReference->SLvar().Clear();
+    FReference->SLvar().AddStrings(SLvar());
+    FReference->LoadVar();
 }
 
 void TOrvrfgCompresseur::SaveVar()
 {
-    TOrvrfgObject::SaveVar();
+    TOrvrfgCustomCompresseur::SaveVar();
     StoredFields().Write(*this, SLvar(), QString());
+    FReference->SaveVar();
+    SLvar().AddStrings(FReference->SLvar());
 }
 
 void TOrvrfgCompresseur::Assign(const TOrvrfgObject& Source)
 {
-    TOrvrfgObject::Assign(Source);
+    TOrvrfgCustomCompresseur::Assign(Source);
     if (const auto* other = dynamic_cast<const TOrvrfgCompresseur*>(&Source)) {
-        FCompressorType = other->CompressorType();
-        FTypeRefroi = other->TypeRefroi();
-        FTempSatSuccion = other->TempSatSuccion();
-        FTempCondensation = other->TempCondensation();
-        FPuissanceBHP = other->FPuissanceBHP;
-        FEfficiency = other->Efficiency();
-        FCapacityTR = other->FCapacityTR;
         FIsNew = other->IsNew();
         FTypeFonct = other->TypeFonct();
         FDeltaTssT = other->FDeltaTssT;
         FSubCooling = other->SubCooling();
         FAuxPower = other->FAuxPower;
         FEconomizer = other->FEconomizer;
-        FReference = other->FReference;
+        FReference->Assign(other->Reference());
     }
 }
 
@@ -377,6 +383,36 @@ TOrvrfgCompresseur* TOrvrfgCompresseurs::Compresseur(int Index) const
 {
     // Every object of this list was made as a compressor by AddObject.
     return static_cast<TOrvrfgCompresseur*>(GetItem(Index));
+}
+
+double TOrvrfgCompresseurs::PuissanceBHP() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Compresseur(i)->TotalBHP();
+    return total;
+}
+
+double TOrvrfgCompresseurs::CapacityTR() const
+{
+    double total = 0;
+    for (int i = 0; i < Count(); ++i)
+        total += Compresseur(i)->TotalTR();
+    return total;
+}
+
+double TOrvrfgCompresseurs::kWTR() const
+{
+    const double capacity = CapacityTR();
+    return capacity == 0 ? 0 : Puissance() / capacity;
+}
+
+double TOrvrfgCompresseurs::MinimalTemperature() const
+{
+    double lowest = 999;
+    for (int i = 0; i < Count(); ++i)
+        lowest = std::min(lowest, Compresseur(i)->TempSatSuccion());
+    return lowest;
 }
 
 void TOrvrfgCompresseurs::UpdateAttributions()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "models/modules/refrigeration/rfg_attributions.h"
+#include "models/modules/refrigeration/rfg_compressor_base.h"
 #include "models/modules/refrigeration/rfg_cond_evap.h"
 #include "models/modules/refrigeration/rfg_object.h"
+#include "models/modules/refrigeration/rfg_reference_compressor.h"
 #include "models/modules/refrigeration/rfg_zone.h"
 
 // The equipment of a refrigeration project: each class sets up its link
@@ -10,51 +13,15 @@
 class TOrvrfgProjectItem;
 
 // A compressor: condensers shared by every compressor of a group, the
-// evaporators it serves and, through them, the zones.
-class TOrvrfgCompresseur : public TOrvrfgObject
+// evaporators it serves and, through them, the zones. It owns its reference
+// and its zone attributions.
+class TOrvrfgCompresseur : public TOrvrfgCustomCompresseur
 {
 public:
     explicit TOrvrfgCompresseur(TOrvrfgObjects* cObjects);
+    ~TOrvrfgCompresseur() override;
 
-    // Effective values: the stored ones as the project's rules read them.
-    // A piston compressor of a version-3 ammonia project is an open
-    // reciprocating one.
-    TOrvrfgCompressorType CompressorType() const;
-    void SetCompressorType(TOrvrfgCompressorType Value) { FCompressorType = Value; }
-    bool IsTypeVis() const { return CompressorType() == TOrvrfgCompressorType::rktVis; }
-    TOrvrfgCompressorTypeRefroi TypeRefroi() const { return FTypeRefroi; }
-    void SetTypeRefroi(TOrvrfgCompressorTypeRefroi Value) { FTypeRefroi = Value; }
-    // Saturated suction and condensing temperatures, °F.
-    double TempSatSuccion() const { return FTempSatSuccion; }
-    void SetTempSatSuccion(double Value) { FTempSatSuccion = Value; }
-    // Never above the highest the final refrigerant allows, and that highest
-    // value when the refrigerant has limitations.
-    double TempCondensation() const;
-    void SetTempCondensation(double Value) { FTempCondensation = Value; }
-    // Highest condensing temperature of the final refrigerant family, °F
-    // (0 when it is not known).
-    double TempCondensationMax() const;
     double AbaissementSCT() const;
-    // Shaft power (bhp) and capacity (TR) of one unit.
-    double PuissanceBHP() const { return FPuissanceBHP; }
-    void SetPuissanceBHP(double Value) { FPuissanceBHP = Value; }
-    double CapacityTR() const { return FCapacityTR; }
-    void SetCapacityTR(double Value) { FCapacityTR = Value; }
-    // Motor efficiency as entered, %; 0 (the default curve) in a version-3
-    // project.
-    double Efficiency() const;
-    void SetEfficiency(double Value) { FEfficiency = Value; }
-    double PolyEfficiency() const;
-    // kW of one unit and per TR.
-    double Power() const;
-    double InputKwTR() const;
-    double KwTR() const { return InputKwTR(); }
-    double TotalBHP() const { return NumberOf() * FPuissanceBHP; }
-    double TotalTR() const { return NumberOf() * FCapacityTR; }
-    // The programme's curve and its specific power at the suction
-    // temperature, kW/TR.
-    TOrvrfgOrvReference ReferenceCurve() const;
-    double ReferenceKwTR() const;
 
     // 0 keeps the existing compressor, 1 is a new one, 2 a new one replacing
     // an existing one. New construction is always new; a refrigerant with
@@ -74,6 +41,7 @@ public:
     bool SubCoolingEnabled() const;
     bool SubCooling() const { return SubCoolingEnabled() && FSubCooling; }
     void SetSubCooling(bool Value) { FSubCooling = Value; }
+    bool EconomizerEnabled() const { return true; }
     double AuxPower() const { return FAuxPower; }
     void SetAuxPower(double Value) { FAuxPower = Value; }
     bool Economizer() const { return FEconomizer; }
@@ -85,70 +53,73 @@ public:
     // The zones reached through the evaporators served.
     bool HaveZones() const { return SecLinkObjects().Count() > 0; }
     bool IsLinkedToEntrepot() const;
+    // The lowest zone temperature the compressor can serve, °F.
+    double TminZones() const;
     // Capacity of the linked condensers, each counted by this compressor's
     // share of its hours, Btu/h.
     double TotalCapacityCond() const;
 
-    // The existing unit's data that serve as reference (its description,
-    // model and manufacturer, bhp, motor efficiency % and TR of one unit).
-    struct TReference
-    {
-        QString Desc;
-        QString NoModele;
-        QString Manufacturier;
-        double PuissanceBHP = 0;
-        double Efficiency = 0;
-        double CapacityTR = 0;
-    };
-    TReference& Reference() { return FReference; }
-    const TReference& Reference() const { return FReference; }
-    // The reference suction temperature, °F.
-    double ReferenceTempSatSuccion() const { return FTempSatSuccion - FDeltaTssT; }
-    // A replacement's reference motor follows the default curve of its bhp.
-    double ReferencePolyEfficiency() const;
-    // Specific power of the reference, kW/TR: outside the version-3 rules
-    // the existing unit's; under them the better of that and the programme
-    // curve for a replacement, the curve for a new compressor and the
-    // compressor itself when it is kept.
-    double ReferenceKwTRValue() const;
-    bool WarningRendement() const { return KwTR() > ReferenceKwTRValue(); }
+    // The baseline of the savings.
+    TOrvrfgReferenceKomp& Reference() const { return *FReference; }
+    // The reference's specific power, kW/TR.
+    double ReferenceKwTRValue() const { return FReference->kWTR(); }
+    bool WarningRendement() const { return kWTR() > FReference->kWTR(); }
+    // Part load below the library's mean load criterion "WFCHA" (%).
+    bool WarningFonctChargPart() const;
+
+    // The attributions to the zones served, rebuilt from AttribList.
+    TOrvrfgAttribKompsList& Attribution() const { return *FAttribution; }
+    // The attribution inputs: one name=value line per number, the name
+    // being a zone's xml id followed by 10 x period + 2 x point (+ 1 for the
+    // TR), the value a number in the user's format.
+    TStringList& AttribList() { return FAttribList; }
+    const TStringList& AttribList() const { return FAttribList; }
+    // Writes one profile point of a zone into AttribList.
+    void SetAttribPoint(const TOrvrfgZone& Zone, int Period, int Point, double Temps, double TRrequis);
+    // Drops the lines of zones no longer served, of periods a zone does not
+    // operate in, and a warehouse's points after its first.
+    void CleanAttribList();
+    // Rebuilds the attributions from AttribList.
+    void ExecuteAttrib();
+    // The zone temperatures are not checked against the compressor.
+    void CheckTzones() {}
+    // CheckTzones, CleanAttribList, ExecuteAttrib, then the attributions'
+    // checks; the compressor list calls it before the components run.
+    virtual void UpdateAttributions();
 
     double GetPuissance() const override { return NumberOf() * Power(); }
     // The reference suction temperature.
     const TStringList& GetDrawInfoText(int Period) override;
+    // The largest of the zones' operating hours.
+    double GetHrsFonctAn() const override;
+    void Execute() override;
+    void InitVar() override;
     void AddWarnings() override;
     bool GetIsValid() const override;
+    int GetNbErrorsOfObject() const override;
+    void ExecuteErrors() override;
+    void ErrList(TOrvrfgVarList& List) override;
+    // For an evaporator under test: true when a zone served would be colder
+    // than the compressor can reach with suction temperature Value1 and
+    // suction difference Value2; Message then names those zones.
+    bool GetPrimaryLinksInvalid(TOrvrfgComponentType TypeOf, double Value1, double Value2,
+                                QString& Message) const override;
     void LoadVar() override;
     void SaveVar() override;
     void Assign(const TOrvrfgObject& Source) override;
 
     static const TOrvFieldTable<TOrvrfgCompresseur>& StoredFields();
 
-    // The zone attribution lines as the stored text holds them.
-    TStringList& Attributions() { return FAttributions; }
-    const TStringList& Attributions() const { return FAttributions; }
-    // Reconciles the attributions with the zones served.
-    virtual void UpdateAttributions() {}
-
 private:
-    bool IsV3() const;
-    TOrvrfgProjectItem* Item() const;
-
-    TStringList FAttributions;
-    TOrvrfgCompressorType FCompressorType = TOrvrfgCompressorType::rktVis;
-    TOrvrfgCompressorTypeRefroi FTypeRefroi = TOrvrfgCompressorTypeRefroi::rktrIndefini;
-    double FTempSatSuccion = 0;
-    double FTempCondensation = 0;
-    double FPuissanceBHP = 0;
-    double FEfficiency = 0;
-    double FCapacityTR = 0;
+    std::unique_ptr<TOrvrfgReferenceKomp> FReference;
+    std::unique_ptr<TOrvrfgAttribKompsList> FAttribution;
+    TStringList FAttribList;
     int FIsNew = 0;
     TOrvrfgCompressorTypeFonction FTypeFonct = TOrvrfgCompressorTypeFonction::rktfContinu;
     double FDeltaTssT = 0;
     bool FSubCooling = false;
     double FAuxPower = 0;
     bool FEconomizer = false;
-    TReference FReference;
 };
 
 // ---------------------------------------------------------------------------
@@ -194,6 +165,12 @@ public:
     explicit TOrvrfgCompresseurs(TOrvrfgObjectsList* cComponents);
 
     TOrvrfgCompresseur* Compresseur(int Index) const;
+    // Sums of the compressors' bhp and TR; kW per TR of the whole list.
+    double PuissanceBHP() const;
+    double CapacityTR() const;
+    double kWTR() const;
+    // Lowest suction temperature, °F; 999 without compressors.
+    double MinimalTemperature() const;
     // Every compressor reconciles its attributions with the zones it serves.
     void UpdateAttributions();
     // The choices of the summary grid: every compressor's long name, active

@@ -67,7 +67,7 @@ const TStringList& TOrvrfgProjectItem::GetDrawInfoText(int Period)
 const TStringList& TOrvrfgCompresseur::GetDrawInfoText(int Period)
 {
     TOrvrfgObject::GetDrawInfoText(Period);
-    DrawInfoLines().Add(TemperatureText(*this, ReferenceTempSatSuccion()));
+    DrawInfoLines().Add(TemperatureText(*this, Reference().TempSatSuccion()));
     return DrawInfoLines();
 }
 

@@ -22,16 +22,14 @@ std::vector<TOrvrfgObject*> Snapshot(const TOrvrfgObjects* List)
     return items;
 }
 
-// An article joined to a word: French articles end with a blank or an
-// apostrophe, the English "of" needs a blank.
-QString WithArticle(const QString& Article, const QString& Word)
+}  // namespace
+
+QString RfgWithArticle(const QString& Article, const QString& Word)
 {
     if (Article.isEmpty() || Article.endsWith(u' ') || Article.endsWith(u'\''))
         return Article + Word;
     return Article + u' ' + Word;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // TOrvrfgObjects
@@ -722,7 +720,7 @@ bool TOrvrfgObject::GetIsValid() const
     if (GetNumberOf() < 1) {
         const QString plural = FObjects ? FObjects->TagName() : RfgPluralCaption(TypeOf());
         AddError(19002, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType,
-                                                WithArticle(RfgArticle(TypeOf(), 0), plural.toLower()))});
+                                                RfgWithArticle(RfgArticle(TypeOf(), 0), plural.toLower()))});
     }
     return FErrorsList->Count() == 0;
 }

@@ -381,6 +381,10 @@ private:
     int FFmtListe = 0;
 };
 
+// An article joined to a word: French articles end with a blank or an
+// apostrophe, the English ones need a blank.
+QString RfgWithArticle(const QString& Article, const QString& Word);
+
 // Appends the object to a link list once; takes it out again.
 void RfgAddLink(TOrvrfgLinks& List, TOrvrfgObject* Object);
 void RfgRemoveLink(TOrvrfgObjects& List, const TOrvrfgObject* Object);

@@ -481,7 +481,7 @@ void TOrvrfgProject::WriteObjects()
             object->GetLinkIDs(1);
             TOrvrfgObject::IndexFields().Write(*object, values, section);
             if (type == rctCompresseur) {
-                const TStringList& attributions = FCompresseurs->Compresseur(i)->Attributions();
+                const TStringList& attributions = FCompresseurs->Compresseur(i)->AttribList();
                 values.WriteInteger(section, QStringLiteral("ATTRB"), attributions.Count());
                 for (int a = 0; a < attributions.Count(); ++a)
                     values.WriteString(FormatRfgKey(type, 7, n), attributions.Names(a),
@@ -560,7 +560,7 @@ void TOrvrfgProject::ReadObjects()
             if (object->XmlID().isEmpty())
                 object->SetXmlID(NewCode(list->GetListIDs()));
             if (type == rctCompresseur && values.ReadInteger(section, QStringLiteral("ATTRB"), 0) > 0)
-                FCompresseurs->Compresseur(FCompresseurs->IndexOf(object))->Attributions() =
+                FCompresseurs->Compresseur(FCompresseurs->IndexOf(object))->AttribList() =
                     values.ReadSectionValues(FormatRfgKey(type, 7, j));
             const QString own = FormatRfgKey(type, 4, j);
             object->SLvar().Clear();

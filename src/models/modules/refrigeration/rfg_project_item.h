@@ -71,6 +71,10 @@ public:
     TOrvrfgMesuresView& MesuresProj() const { return *FMesuresProj; }
     TOrvrfgOrvReference ReferenceCurve() const { return FReferenceCurve; }
     void SetReferenceCurve(TOrvrfgOrvReference Value) { FReferenceCurve = Value; }
+    // Chooses the programme curve of a version-3 project from the lowest
+    // suction temperature of the compressors and the zones' total load;
+    // no curve in other projects.
+    void ExecuteReference();
 
     int CostsEquipments() const { return FCostsEquipments; }
     void SetCostsEquipments(int Value) { FCostsEquipments = Value; }

@@ -437,3 +437,15 @@ double TOrvrfgCalculCharge::RatioOPnonOP() const
     const double total = TrhTotal();
     return total > 0 ? TrhConduction() / total * FZone->RatioNonOP() : 0;
 }
+
+double TOrvrfgCalculCharge::fChargeOPnonOP() const
+{
+    const double nonOperating = FZone->HeuresNonOP();
+    const double operating = FZone->HeuresSemaine();
+    if (!FZone->IsEntrepot() || nonOperating <= 0 || operating <= 0)
+        return 0;
+    const double ratio = RatioOPnonOP();
+    const double total = TrhTotal();
+    const double outside = ratio * total / nonOperating;
+    return outside > 0 ? outside / ((1 - ratio) * total / operating) : 0;
+}

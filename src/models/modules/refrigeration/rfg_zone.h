@@ -6,6 +6,7 @@
 #include <memory>
 
 class TOrvrfgZone;
+class TOrvrfgCompresseur;
 
 // The refrigeration loads a zone needs, TR. Wall conduction and door
 // infiltration count for a warehouse only.
@@ -85,6 +86,9 @@ public:
     double ConsomAnnUnitaire() const;
     double FUannuel() const;
     double RatioOPnonOP() const;
+    // The hourly load outside the operating hours relative to the hourly
+    // load during them (a warehouse with both).
+    double fChargeOPnonOP() const;
     void Vlist(TOrvvarList& sl) override;
     using TOrvObject::Vlist;
 
@@ -148,6 +152,43 @@ public:
     TOrvrfgRequisRefrig& RequisRefrig() const { return *FRequisRefrig; }
     // The load calculation after (0) or before (1) the load reductions.
     TOrvrfgCalculCharge& GetCharge(int Index) const;
+
+    // --- what the compressors serving the zone give it (their attributions)
+    // TR given in period p (0..3), or the mean for -1.
+    double TRfournis(int p) const;
+    double TRfournisMoyen() const { return TRfournis(-1); }
+    // Operating in period i and given some TR, but less than the net load.
+    bool WarningTRfournis(int i) const;
+    // A warehouse's share of its net load that compressor c gives over the
+    // operating periods (weighted by their hours).
+    double RatioTRfournisOP(const TOrvrfgCompresseur* c) const;
+    // Compressor c's share of the TR given.
+    double RatioTRfournis(const TOrvrfgCompresseur* c) const;
+    // The zone's shares of its compressors' bhp and condenser capacity.
+    double BHPCompresseurs() const;
+    double CapacityCondenseurs() const;
+    // Heat to reject, Btu/h.
+    double RejetChaleur() const;
+    // kW of refrigeration per kW over the sum of the compressors' (or their
+    // references') specific powers.
+    double COPkomp() const;
+    double COPkompRef() const;
+    bool WarningCapacityCondenseurs() const;
+    QString FmtNameTR() const;
+    // Line 45 (warehouse) or 46 (process) of the zone caption list.
+    QString FmtTemperature() const;
+    // The project's period label and name when the zone operates in i.
+    QString PeriodeLabel(int i) const;
+    QString PeriodName(int i) const;
+
+    // The object checks, then 11000 to 11012.
+    bool GetIsValid() const override;
+    // 11200, 11201 and 11202.
+    void AddWarnings() override;
+    // For an evaporator: true when a compressor serving the zone cannot go
+    // below Value1 (the zone temperature); Message then names them.
+    bool GetPrimaryLinksInvalid(TOrvrfgComponentType TypeOf, double Value1, double Value2,
+                                QString& Message) const override;
 
     // A warehouse runs all year; a process its operating hours.
     double GetHrsFonctAn() const override { return IsEntrepot() ? 8760 : HrsOperAn(); }

@@ -134,6 +134,14 @@ TEST_F(RfgCompressor, Checks)
     compressor.SetCompressorType(K::rktIndefini);
     compressor.SetTypeFonct(TOrvrfgCompressorTypeFonction::rktfIndefini);
     compressor.SetSubCooling(true);  // R-404A: subcooling is offered
+    // Outside the version-3 rules the existing unit's data are the reference.
+    TOrvrfgReferenceKomp& reference = compressor.Reference();
+    reference.SetDesc("Ancien");
+    reference.SetManufacturier("M");
+    reference.SetNoModele("X");
+    reference.SetPuissanceBHP(100);
+    reference.SetCapacityTR(50);
+    reference.SetEfficiency(90);
     EXPECT_FALSE(compressor.IsValid());
     EXPECT_EQ(Numbers(compressor), (QList<int>{13003, 13004, 13005, 13000, 13007}));
 
@@ -171,7 +179,13 @@ TEST_F(RfgCompressor, StoredFieldsRoundTripAndAssign)
     compressor.SetEconomizer(true);
     compressor.SetDeltaTssT(5);
     compressor.SetAuxPower(3);
-    compressor.Reference() = {"Ancien", "M-1", "Fab", 120, 85, 55};
+    TOrvrfgReferenceKomp& reference = compressor.Reference();
+    reference.SetDesc("Ancien");
+    reference.SetNoModele("M-1");
+    reference.SetManufacturier("Fab");
+    reference.SetPuissanceBHP(120);
+    reference.SetEfficiency(85);
+    reference.SetCapacityTR(55);
     compressor.SaveVar();
     EXPECT_EQ(compressor.SLvar().Values("TYPR"), "Nouveau Thermosiphon");
     EXPECT_EQ(compressor.SLvar().Values("SST"), "-20.0000");
@@ -196,12 +210,12 @@ TEST_F(RfgCompressor, StoredFieldsRoundTripAndAssign)
         EXPECT_TRUE(c->Economizer());
         EXPECT_DOUBLE_EQ(c->DeltaTssT(), 5);
         EXPECT_DOUBLE_EQ(c->AuxPower(), 3);
-        EXPECT_EQ(c->Reference().Desc, "Ancien");
-        EXPECT_EQ(c->Reference().NoModele, "M-1");
-        EXPECT_EQ(c->Reference().Manufacturier, "Fab");
-        EXPECT_DOUBLE_EQ(c->Reference().PuissanceBHP, 120);
-        EXPECT_DOUBLE_EQ(c->Reference().Efficiency, 85);
-        EXPECT_DOUBLE_EQ(c->Reference().CapacityTR, 55);
+        EXPECT_EQ(c->Reference().Desc(), "Ancien");
+        EXPECT_EQ(c->Reference().NoModele(), "M-1");
+        EXPECT_EQ(c->Reference().Manufacturier(), "Fab");
+        EXPECT_DOUBLE_EQ(c->Reference().PuissanceBHP(), 120);
+        EXPECT_DOUBLE_EQ(c->Reference().Efficiency(), 85);
+        EXPECT_DOUBLE_EQ(c->Reference().CapacityTR(), 55);
     }
 }
 
@@ -258,13 +272,13 @@ TEST_F(RfgCompressor, ReferenceSpecificPower)
     compressor.SetPuissanceBHP(100);
     compressor.SetEfficiency(80);
     compressor.SetCapacityTR(50);
-    compressor.Reference().PuissanceBHP = 120;
-    compressor.Reference().CapacityTR = 50;
+    compressor.Reference().SetPuissanceBHP(120);
+    compressor.Reference().SetCapacityTR(50);
     EXPECT_NEAR(compressor.ReferenceKwTRValue(), 120 / kHp / 0.8 / 50, 1e-12);
     EXPECT_FALSE(compressor.WarningRendement());
     compressor.Project()->AddWarnings();
     EXPECT_EQ(compressor.Project()->Warnings().Count(), 0);
-    compressor.Reference().PuissanceBHP = 90;
+    compressor.Reference().SetPuissanceBHP(90);
     EXPECT_TRUE(compressor.WarningRendement());
     compressor.Project()->AddWarnings();
     ASSERT_EQ(compressor.Project()->Warnings().Count(), 1);
@@ -277,8 +291,8 @@ TEST_F(RfgCompressor, ReferenceSpecificPower)
     v3.SetCapacityTR(50);
     v3.SetTempSatSuccion(25);
     v3.SetDeltaTssT(5);                // the reference runs at 20 °F
-    v3.Reference().PuissanceBHP = 60;  // 1.2 bhp/TR, better than the curve
-    v3.Reference().CapacityTR = 50;
+    v3.Reference().SetPuissanceBHP(60);  // 1.2 bhp/TR, better than the curve
+    v3.Reference().SetCapacityTR(50);
     const double e = v3.Project()->GetPolyValue(0, 60);
     const double curve = (1.8124 - 0.61 + 0.16 - 0.032) / kHp / e;
     const double measured = 60 / kHp / e / 50;

@@ -107,8 +107,13 @@ TEST_F(RfgProject, StorageRestoresObjectsLinksAndActiveMeasures)
     secondZone->SetDrawOfs(1, -1);
     secondZone->SetNumberOf(4);
     project.Compresseurs().GetItem(0)->SetManufacturier("Frigo inc.");
-    static_cast<TOrvrfgCompresseur*>(project.Compresseurs().GetItem(0))->Attributions() =
-        Lines("P0=1|2\nP1=3|4\n");
+    // Attribution lines of a zone served in an operating period survive the
+    // cleaning on load, whatever their decimal separator.
+    project.Info()->RequisOperation().SetHrsSemPer(0, 40);
+    static_cast<TOrvrfgZone*>(secondZone)->SetPeriodeOperation(0, true);
+    const QString attributions = secondZone->XmlID() + "0=50\n" + secondZone->XmlID() + "1=12,5\n";
+    static_cast<TOrvrfgCompresseur*>(project.Compresseurs().GetItem(0))->AttribList() =
+        Lines(attributions.toUtf8().constData());
     // A speed control of the condenser fans applies without conditions.
     TOrvrfgMesure* floating =
         project.Condenseurs().GetItem(0)->GetMesure(TOrvrfgTypeMesure::rmEfvVentCond, 0);
@@ -133,7 +138,8 @@ TEST_F(RfgProject, StorageRestoresObjectsLinksAndActiveMeasures)
     TOrvrfgObject* compressor = copy.Compresseurs().GetItem(0);
     EXPECT_EQ(compressor->LinkList(rctEvaporateur)->Count(), 2);
     EXPECT_TRUE(compressor->SecLinkObjects().Contains(zone));
-    EXPECT_EQ(static_cast<TOrvrfgCompresseur*>(compressor)->Attributions(), Lines("P0=1|2\nP1=3|4\n"));
+    EXPECT_EQ(static_cast<TOrvrfgCompresseur*>(compressor)->AttribList(),
+              Lines(attributions.toUtf8().constData()));
     EXPECT_EQ(copy.DrawOrig(), QPoint(10, 20));
     EXPECT_EQ(copy.DrawNoPeriod(), 2);
     EXPECT_TRUE(copy.IsKR());
@@ -306,6 +312,10 @@ TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
     second->Link(project.Evaporateurs().GetItem(0), true);
     second->Link(project.Condenseurs().GetItem(0), true);
     const QStringList names{"C1", "C2"};
+    // Both serve the zone in the project's one period.
+    project.Info()->RequisOperation().SetHrsSemPer(0, 40);
+    auto* zone = static_cast<TOrvrfgZone*>(project.Zones().GetItem(0));
+    zone->SetPeriodeOperation(0, true);
     for (int i = 0; i < 2; ++i) {
         TOrvrfgCompresseur* compressor = project.Compresseurs().Compresseur(i);
         compressor->SetName(names[i]);
@@ -316,6 +326,7 @@ TEST_F(RfgProject, MeasuresOfOneCodeShareARecordNamingEveryOwner)
         compressor->SetCapacityTR(50);
         // Thermosiphon oil cooling: the thermosiphon measure applies.
         compressor->SetTypeRefroi(TOrvrfgCompressorTypeRefroi::rktrThermosiphon);
+        compressor->SetAttribPoint(*zone, 0, 0, 100, 10);
     }
     project.Execute();
     const TOrvPmeEEEmeasure* thermosiphon = project.EEEmeasures().GetMeasure("SRE0012");
