@@ -13,8 +13,8 @@ function(orv_collect_sources out folder want_widgets)
     # A program's main file belongs to its executable, not to the library.
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
     # Everything of the user interface is widget code, in or out of a
-    # "widgets" folder.
-    if(folder MATCHES "(^|/)ui(/|$)")
+    # "widgets" folder, except in a folder that keeps its widgets apart.
+    if(folder MATCHES "(^|/)ui(/|$)" AND NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/widgets)
     elseif(want_widgets)
         list(FILTER files INCLUDE REGEX "/widgets/")
     else()

@@ -202,9 +202,14 @@ const std::vector<TProcessValue>& ProcessValues()
              return Address(InstalledNuvControlParameters()) + ", root " + Address(p.XMLProjet()) +
                     ", kinds " + Number(static_cast<int>(p.ProjectKind())) +
                     Number(static_cast<int>(p.BuildingKind())) + ", displaying " +
-                    Number(p.DisplayingDataCount());
+                    Number(p.DisplayingDataCount()) + ", handlers " + Number(p.RegisteredHandlerCount()) +
+                    (p.OnApplicationEvents() ? ", events heard" : "") +
+                    (p.OnMeasureDataChange() ? ", measure changes heard" : "");
          },
          [] { ResetNuvControlParameters(); }},
+        {"control sim engine reader",
+         [] { return Address(reinterpret_cast<const void*>(ControlSimEngineReader())); },
+         [] { SetControlSimEngineReader(nullptr); }},
         {"engine services factory",
          [] { return Address(reinterpret_cast<const void*>(EngineServicesFactory())); },
          [] { SetEngineServicesFactory(nullptr); }},

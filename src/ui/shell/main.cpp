@@ -2,6 +2,7 @@
 #include "document/programme/warnings.h"
 #include "document/zones/zone_sections.h"
 #include "framework/localization/velta_localizer.h"
+#include "ui/controls/control_layer.h"
 #include "ui/shell/startup.h"
 
 int main(int argc, char** argv)
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     RegisterDocumentCaptions(VeltaLocalizer());
     InstallProgrammeClasses();
     InstallZoneClasses();
+    InstallControlLayer();
     return RunOrvipr(argc, argv);
 }

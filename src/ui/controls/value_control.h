@@ -1,0 +1,181 @@
+#pragma once
+
+#include "ui/controls/control_interfaces.h"
+#include "ui/controls/control_options.h"
+
+#include <QString>
+
+class TXMLElementVokelle;
+
+// The part of a control's value that goes into its node.
+struct TOrvCtrlValue
+{
+    double Number = 0;
+    bool HasNumber = false;
+    QString Text;
+    bool HasText = false;
+};
+
+// What every data-bound value control shares: its options and their
+// refresh, its project-kind rule, and the cycle that binds it to one node of
+// the document (and, by its link type, to the twin node of the other
+// building): bind, load, resynchronise, save, take a user change, take a
+// change of the node. A control holds no data of its own: the node does.
+// The derived controls say how they read and write their value and what
+// each option looks like; the widget that shows a control is its view.
+class TOrvValueControl : public IOrvFormCtrl, public IOrvXMLCtrl, public IOrvAppEventsCtrl
+{
+public:
+    explicit TOrvValueControl(QString Name = {});
+    ~TOrvValueControl() override;
+    TOrvValueControl(const TOrvValueControl&) = delete;
+    TOrvValueControl& operator=(const TOrvValueControl&) = delete;
+
+    QString ObjectName() const override { return FName; }
+    void SetObjectName(const QString& Value) { FName = Value; }
+
+    // IOrvAppEventsCtrl: the events a user change raises.
+    TOrvApplicationEvents GetApplicationEvents() const override { return FApplicationEvents; }
+    void SetApplicationEvents(TOrvApplicationEvents Value) override { FApplicationEvents = Value; }
+
+    // IOrvXMLCtrl
+    bool GetAutoSave() const override { return FAutoSave; }
+    void SetAutoSave(bool Value) override { FAutoSave = Value; }
+    TXMLNode* GetXMLNode() const override { return FNode; }
+    // Leaves the old node and companion, then binds Node: its change handler
+    // on a value element, the companion when the link type asks for one,
+    // then a load.
+    void SetXMLNode(TXMLNode* Value) override;
+    // The node read into the control with the loading flag set.
+    bool XMLLoad() override;
+    // An empty node first receives the control's default; then the node is
+    // read into the control. False without a node.
+    bool XMLResync() override;
+    // The control's value written into the node and its twin.
+    bool XMLSave() override;
+
+    // IOrvFormCtrl
+    TOrvControlOption GetControlOptionByAncestors() const override { return FByAncestors; }
+    bool GetControlOptionComputed() const override { return Has(TOrvControlOption::coComputed); }
+    bool GetControlOptionFreezed() const override { return Has(TOrvControlOption::coFreezed); }
+    bool GetControlOptionHidden() const override { return Has(TOrvControlOption::coHidden); }
+    bool GetControlOptionInexistant() const override { return Has(TOrvControlOption::coInexistant); }
+    bool GetControlOptionNotUsed() const override { return Has(TOrvControlOption::coNotUsed); }
+    bool GetControlOptionPrescribed() const override { return Has(TOrvControlOption::coPrescribed); }
+    TOrvControlOptions GetControlOptions() const override { return FOptions; }
+    TOrvProjectKindRule* GetProjectRule() const override { return FProjectRule; }
+    void SetControlOptionByAncestors(TOrvControlOption Value) override;
+    void SetControlOptionComputed(bool Value) override { SetOne(TOrvControlOption::coComputed, Value); }
+    void SetControlOptionFreezed(bool Value) override { SetOne(TOrvControlOption::coFreezed, Value); }
+    void SetControlOptionHidden(bool Value) override { SetOne(TOrvControlOption::coHidden, Value); }
+    void SetControlOptionInexistant(bool Value) override { SetOne(TOrvControlOption::coInexistant, Value); }
+    void SetControlOptionNotUsed(bool Value) override { SetOne(TOrvControlOption::coNotUsed, Value); }
+    void SetControlOptionPrescribed(bool Value) override { SetOne(TOrvControlOption::coPrescribed, Value); }
+    // Passes the set to the associated label; refreshes when it changed.
+    void SetControlOptions(TOrvControlOptions Value) override;
+    // Leaves the old rule's dependants and joins the new one's; the rule
+    // refreshes its dependants when its value changes.
+    void SetProjectRule(TOrvProjectKindRule* Value) override;
+    // Shows the resolved option when it is not the one shown last.
+    void UpdateVisual() override;
+    void RuleGone(TOrvProjectKindRule* Rule) override;
+
+    TOrvLinkType LinkType() const { return FLinkType; }
+    void SetLinkType(TOrvLinkType Value) { FLinkType = Value; }
+    // The node of the other building that the link type writes; none
+    // without a link.
+    TXMLNode* Companion() const { return FCompanion; }
+    IOrvAssociate* Associate() const { return FAssociate; }
+    void SetAssociate(IOrvAssociate* Value) { FAssociate = Value; }
+    IOrvObject* MeasureImage() const { return FMeasureImage; }
+    void SetMeasureImage(IOrvObject* Value) { FMeasureImage = Value; }
+    IOrvControlView* View() const { return FView; }
+    // The view's present colours become the control's normal ones.
+    void SetView(IOrvControlView* Value);
+
+    // The option shown last; coUndefined until the first refresh.
+    TOrvControlOption ShownOption() const { return FShownOption; }
+    // The next refresh shows its option even when it did not change.
+    void ForgetShownOption() { FShownOption = TOrvControlOption::coUndefined; }
+    bool IsLoading() const { return FLoading; }
+    bool IsSaving() const { return FSaving; }
+    bool IsResyncing() const { return FResyncing; }
+
+    // The control is loaded from its form: its normal colours are taken
+    // again from the view and its look applied.
+    void Loaded();
+    // The user typed, chose or clicked: saved at once with AutoSave (not
+    // while loading or resynchronising), the control's own change event,
+    // the conditions that depend on it invalidated, then the measure image
+    // and the application events reported.
+    void UserChanged();
+    // The node was changed by someone else; the control's own writes are
+    // not taken back.
+    virtual void NodeChanged(TXMLNode* Sender);
+
+protected:
+    // The control's default value, put into an empty node.
+    virtual void Init() {}
+    virtual void ReadValueElement(TXMLElementVokelle& Element) = 0;
+    virtual void ReadPlainNode(TXMLNode& Node) = 0;
+    virtual TOrvCtrlValue ValueToSave() const = 0;
+    // Bound to the element's alternate value: its handler goes on
+    // OnPEBCChange and its saves write the alternate parts.
+    virtual bool AlternateMode() const { return false; }
+    // Given at the end of a load where a control's own change notice
+    // follows it.
+    virtual void LoadNotification() {}
+    // The control's own change event, after a user change is saved.
+    virtual void DoChange() {}
+
+    // The option to show now: the control's options, its ancestors' option
+    // and its rule's value.
+    virtual TOrvControlOption ResolveShownOption();
+    // Whether a refresh shows Option: by default only a change does.
+    virtual bool MustRefresh(TOrvControlOption Option) const { return Option != FShownOption; }
+    // The look of a shown option, for the options a control shows; the
+    // default is the look of the one-line edits.
+    virtual bool OptionLook(TOrvControlOption Option, TOrvControlLook& Look);
+    // After the look: what a control does besides (empty its text, read
+    // its node again, ...).
+    virtual void AfterLook(TOrvControlOption /*Option*/) {}
+    // SetControlOptions with a changed set.
+    virtual void OptionsChanged() { UpdateVisual(); }
+
+    // The value of the control's rule, coUndefined without one.
+    TOrvControlOption RuleValue();
+    // The look of style Index (Part of the shared styles) over the view's
+    // present colours.
+    TOrvControlLook StyledLook(int Index) const;
+    TOrvColor NormalBackColor() const { return FNormalBackColor; }
+    const TOrvFont& NormalFont() const { return FNormalFont; }
+    void RememberNormalLook();
+    // Reports the measure image when the control raises measure changes.
+    void NotifyMeasureImage();
+    // Writes ValueToSave with IsLoading as given.
+    void SaveValue(bool IsLoading);
+
+private:
+    bool Has(TOrvControlOption Option) const { return FOptions.Contains(Option); }
+    void SetOne(TOrvControlOption Option, bool Value);
+    void Unbind();
+
+    QString FName;
+    TOrvApplicationEvents FApplicationEvents{TOrvApplicationEvent::aeProjectChanged};
+    bool FAutoSave = true;
+    TOrvControlOptions FOptions;
+    TOrvControlOption FByAncestors = TOrvControlOption::coUndefined;
+    TOrvProjectKindRule* FProjectRule = nullptr;
+    TOrvLinkType FLinkType = TOrvLinkType::ltNone;
+    IOrvObject* FMeasureImage = nullptr;
+    IOrvAssociate* FAssociate = nullptr;
+    IOrvControlView* FView = nullptr;
+    TXMLNode* FNode = nullptr;
+    TXMLNode* FCompanion = nullptr;
+    bool FLoading = false;
+    bool FSaving = false;
+    bool FResyncing = false;
+    TOrvControlOption FShownOption = TOrvControlOption::coUndefined;
+    TOrvColor FNormalBackColor = clWindow;
+    TOrvFont FNormalFont;
+};
