@@ -5,6 +5,7 @@
 #include "document/core/control_parameters.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/document_host.h"
+#include "document/core/document_ui.h"
 #include "document/core/engine_services.h"
 #include "document/core/locked_files.h"
 #include "document/core/project_file_codec.h"
@@ -194,6 +195,7 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { SetProjectFileEdition(nullptr); }},
         {"input query back end", [] { return Address(InstalledInputQueryBackend()); },
          [] { SetInputQueryBackend(nullptr); }},
+        {"document forms", [] { return Address(InstalledDocumentUi()); }, [] { SetDocumentUi(nullptr); }},
         {"locked files", [] { return Number(OrvLockedFiles().Count()) + " held"; },
          [] { OrvLockedFiles().Clear(); }},
         {"control parameters",

@@ -1,5 +1,6 @@
 #include "document/controller/nuv_application.h"
 
+#include "document/controller/gui_root_container.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/project_file_codec.h"
 #include "framework/app/command_line.h"
@@ -118,6 +119,9 @@ TOrvNuvApplication::TOrvNuvApplication(const TOrvNuvEnvironment& Environment)
 
 TOrvNuvApplication::~TOrvNuvApplication()
 {
+    if (FProject && NuvControlParameters().XMLProjet() == FProject->XMLRoot())
+        NuvControlParameters().SetXMLProjet(nullptr);
+    FProject.reset();
     if (OrvDocumentHost() == this)
         SetOrvDocumentHost(nullptr);
     if (PmeApplicationServices() == this)

@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+class QIODevice;
+class TGUIRootContainer;
 class TOrvProjectKindRules;
 class TOrvPmeMainProject;
 
@@ -113,6 +115,53 @@ public:
     QString TemplateVersion() const override;
     int ListCount() const { return static_cast<int>(m_Lists.size()); }
 
+    // The open project. Opening or creating closes the open one first.
+    // A new project of building type VocationID from the template; an
+    // unknown type raises Ex_VocationNotFound. True.
+    bool CreateProject(int VocationID, TOrvProjectKind KindOfProject);
+    // False when the file gives no document; errors of the load propagate.
+    bool OpenProject(const QString& FileName, bool Update, const QString& EncrypKey);
+    bool OpenProject(QIODevice& Stream, bool Update, const QString& EncrypKey, bool ConfirmUpdate);
+    // Deletes the working copy, frees the container (unlocking its file). True.
+    bool CloseProject();
+    // Whether a project is open: the main window saves through the container.
+    bool SaveProject() const { return FProject != nullptr; }
+    bool SaveProjectAs(const QString& FileName) const
+    {
+        Q_UNUSED(FileName);
+        return FProject != nullptr;
+    }
+    bool SaveProject(QIODevice& Stream) const
+    {
+        Q_UNUSED(Stream);
+        return false;
+    }
+    // None without a project.
+    TGUIRootContainer* Project() const { return FProject.get(); }
+    // seManual without a project.
+    TOrvSimEngine SimEngine() const;
+    bool NoSimulation() const;
+    bool Simulation() const;
+    // ptUndefined without a project.
+    TOrvProjectType EngineProjectType() const;
+    bool ShowMessagePME() const { return FShowMessagePME; }
+    void SetShowMessagePME(bool v) { FShowMessagePME = v; }
+
+    // Context help of a control: HelpKeys is the chain of help keys from the
+    // control up to its form (see HelpKeysOfControl). The first catalogue
+    // topic found is shown; without one the help opens at its contents and
+    // the result is false.
+    bool ShowHelp(const QStringList& HelpKeys);
+    bool AfficheHelp(const QStringList& HelpKeys) { return ShowHelp(HelpKeys); }
+    // Later calls of ShowHelp keep filtering on that measure.
+    bool ShowHelpMesure(const QStringList& HelpKeys, int MesureID);
+    const THelpFilter& HelpFilter() const { return FHelpFilter; }
+
+    // Every error that reaches the main loop: an eNuvException only shows
+    // its message; any other writes a recovery copy of the open project
+    // beside its file, tells the user and asks the program to end.
+    void HandleException(void* Sender, const std::exception& E);
+
     // Nesting counters: true adds 1, false subtracts 1; at zero false raises
     // "ERREUR : <name> à Zero !!!".
     bool IsProjectLoading() const { return FProjectLoading > 0; }
@@ -187,7 +236,8 @@ public:
     void SetProjectAutoLoaded(const QString& v) { FProjectAutoLoaded = v; }
     TOrvUnitMode UnitMode() const { return FUnitMode; }
     void SetUnitMode(TOrvUnitMode v) { FUnitMode = v; }
-    TOrvFileType FileType() const { return FFileType; }
+    // The type set, else the open project's (validated or not).
+    TOrvFileType FileType() const;
     void SetFileType(TOrvFileType v) { FFileType = v; }
     TOrvProjectKind ProjectKind() const { return FProjectKind; }
     void SetProjectKind(TOrvProjectKind v);
@@ -313,6 +363,8 @@ private:
     THelpFilter FHelpFilter;
     std::vector<std::pair<QString, std::unique_ptr<TOrvItemList>>> m_Lists;
     std::vector<TCursor> m_Cursors;
+    std::unique_ptr<TGUIRootContainer> FProject;
+    bool FShowMessagePME = false;
 };
 
 // The one controller; none until created.

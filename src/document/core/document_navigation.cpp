@@ -7,6 +7,16 @@
 #include <initializer_list>
 #include <vector>
 
+TXMLNode* FindChildPath(TXMLNode* Node, std::initializer_list<QStringView> Tags)
+{
+    for (QStringView tag : Tags) {
+        if (!Node)
+            return nullptr;
+        Node = Node->FindChildNode(tag);
+    }
+    return Node;
+}
+
 namespace
 {
 
@@ -49,12 +59,7 @@ TXMLNode* TargetBuilding(TXMLNode* Own, TXMLNode* Given)
 
 TXMLNode* Path(TXMLNode* Node, std::initializer_list<QStringView> Tags)
 {
-    for (QStringView tag : Tags) {
-        if (!Node)
-            return nullptr;
-        Node = Node->FindChildNode(tag);
-    }
-    return Node;
+    return FindChildPath(Node, Tags);
 }
 
 QString ChildTextOf(const TXMLNode* Node, QStringView Tag)

@@ -6,6 +6,8 @@
 
 #include <QStringView>
 
+#include <initializer_list>
+
 // Moving between the two building descriptions of a project document: the
 // reference building is the first "VocationItem" of the root and the
 // proposed building the second. Each item kind reaches its building in a
@@ -20,6 +22,10 @@
 
 // The document element "Root", bound with the class that RootClass makes.
 TXMLNode* GetVocationRoot(TXMLDocument& Document, TXMLNodeFactory RootClass);
+
+// The element reached from Node through children of these tags, in order;
+// none when one is missing (nothing is created).
+TXMLNode* FindChildPath(TXMLNode* Node, std::initializer_list<QStringView> Tags);
 
 // An element written as an empty tag: no text and no child element.
 bool IsEmptyElement(const TXMLNode* Node);

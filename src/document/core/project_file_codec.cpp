@@ -25,6 +25,11 @@ public:
     {
         return VeltaApplication().GetEncryptionKey(client);
     }
+    QString GetEditionEncryptionKey(TVeltaApplicationClient client, TVeltaApplicationApp app,
+                                    int version) const override
+    {
+        return VeltaApplication().GetEncryptionKey(client, app, version);
+    }
 };
 
 ApplicationEdition gApplicationEdition;

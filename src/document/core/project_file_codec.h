@@ -20,6 +20,16 @@ public:
     virtual bool IsClientSupported(TVeltaApplicationClient client) const = 0;
     // The key of `client` with the running edition and edition version.
     virtual QString GetEncryptionKey(TVeltaApplicationClient client) const = 0;
+    // The key of a given edition and edition version (an older edition's
+    // files); empty when the installation holds none.
+    virtual QString GetEditionEncryptionKey(TVeltaApplicationClient client, TVeltaApplicationApp app,
+                                            int version) const
+    {
+        Q_UNUSED(client);
+        Q_UNUSED(app);
+        Q_UNUSED(version);
+        return {};
+    }
 };
 
 IOrvProjectFileEdition& ProjectFileEdition();

@@ -116,6 +116,8 @@ public:
     // where it is; it is never started. Then TerminateRequested() becomes true.
     virtual void DoUpdate();
     bool TerminateRequested() const { return FTerminateRequested; }
+    // Asks the program to end: the main loop ends once it sees the request.
+    void Terminate() { FTerminateRequested = true; }
 
 private:
     void LoadConfigOptions();

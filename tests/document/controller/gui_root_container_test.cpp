@@ -1,0 +1,336 @@
+#include "document/controller/gui_root_container.h"
+
+#include "document/controller/project_test_fixture.h"
+#include "document/core/locked_files.h"
+#include "document/core/xml_document_io.h"
+#include "document/programme/project_record.h"
+
+#include <QBuffer>
+#include <QDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace
+{
+
+using namespace project_test;
+using GUIRootContainerTest = TProjectTest;
+
+TEST_F(GUIRootContainerTest, OpenChecksExtensionValidationAndVersion)
+{
+    struct Case
+    {
+        const char* Name;
+        QString File;
+        QByteArray Xml;
+        bool Update;
+        bool Opens;
+        QString Message;
+    };
+    const QString corrupt =
+        QStringLiteral("Fichier projet validé corrompu. Veuillez fermer ce projet et en ouvrir un autre.");
+    const Case cases[] = {
+        {"dotted version", "a.OrvIPR", ProjectXml("2.0"), true, true, {}},
+        {"whole version with update", "b.OrvIPR", ProjectXml("3"), true, false, WrongVersion},
+        {"whole version without update", "c.OrvIPR", ProjectXml("3"), false, true, {}},
+        {"validated extension, not validated", "d.orvvpr", ProjectXml("2.1", Validated(0)), true, false,
+         corrupt},
+        {"validated extension, validated", "e.OrvVPR", ProjectXml("2.1", Validated(2)), true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int shown = static_cast<int>(dialogs.Shown().size());
+        auto project = Open(Write(c.File, c.Xml), c.Update);
+        EXPECT_EQ(project->XMLDoc() != nullptr, c.Opens);
+        EXPECT_EQ(project->IsLocked(), c.Opens);
+        EXPECT_EQ(OrvLockedFiles().Count(), c.Opens ? 1 : 0);
+        if (c.Message.isEmpty())
+            EXPECT_EQ(static_cast<int>(dialogs.Shown().size()), shown);
+        else
+            EXPECT_EQ(Messages().value(shown), c.Message);
+    }
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
+TEST_F(GUIRootContainerTest, AFileHeldHereOrElsewhereIsInUseAndAMissingOneRaises)
+{
+    const QString path = Write("p.OrvIPR", ProjectXml("2.1"));
+    auto first = Open(path);
+    ASSERT_NE(first->XMLDoc(), nullptr);
+    EXPECT_FALSE(LockableElsewhere(path));
+
+    auto second = Open(path);
+    EXPECT_EQ(second->XMLDoc(), nullptr);
+    EXPECT_EQ(Messages(), QStringList{InUse});
+    second.reset();
+    EXPECT_FALSE(LockableElsewhere(path));  // the failed open left the first lock alone
+
+    first.reset();
+    EXPECT_TRUE(LockableElsewhere(path));
+    EXPECT_THROW(Open(Folder() + "absent.OrvIPR"), EOrvException);
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
+TEST_F(GUIRootContainerTest, AFileOfTheOlderKeyOpensOnlyOnceSavedUnderANewName)
+{
+    const QString path = Write("p.OrvIPR", ProjectXml("2.1", Validated(1)), OlderKey);
+    ui.AnswerSave(std::nullopt);
+    EXPECT_EQ(Open(path)->XMLDoc(), nullptr);
+    ASSERT_EQ(ui.SaveRequests().size(), 1u);
+    EXPECT_EQ(ui.SaveRequests()[0].FileName, Folder() + "p Version 2.1");
+    EXPECT_EQ(ui.SaveRequests()[0].Filter, "Fichiers projet (*.orvipr)|*.OrvIPR");
+    EXPECT_EQ(ui.SaveRequests()[0].DefaultExt, ".OrvIPR");
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+
+    const QString converted = Folder() + "p Version 2.1.OrvIPR";
+    ui.AnswerSave(Folder() + "p Version 2.1");
+    auto project = Open(path);
+    ASSERT_NE(project->XMLDoc(), nullptr);
+    EXPECT_EQ(project->FileName(), converted);
+    EXPECT_FALSE(project->IsProjectValidated());
+    EXPECT_FALSE(LockableElsewhere(converted));
+    EXPECT_TRUE(LockableElsewhere(path));
+    EXPECT_NO_THROW(LoadXMLDocumentFromFile(converted, edition.EncryptionKey()));
+}
+
+TEST_F(GUIRootContainerTest, ARivanOneFileImportsTheChosenRefrigerationModule)
+{
+    const QByteArray xml = ProjectXml("1.0", {},
+                                      ModuleRecords({{"Froid A", RefrigerationType()},
+                                                     {"Lumière", 204},
+                                                     {"Froid B", RefrigerationType()},
+                                                     {"Froid C", RefrigerationType()}}));
+    const QString path = Write("ancien.vap", xml, {});
+
+    dialogs.Answer("Non");
+    EXPECT_EQ(Open(path)->XMLDoc(), nullptr);
+
+    dialogs.Answer("Oui");
+    dialogs.Answer("Froid B");
+    ui.AnswerSave(Folder() + "Froid B");
+    auto project = Open(path);
+    ASSERT_NE(project->XMLDoc(), nullptr);
+    EXPECT_EQ(ui.SaveRequests().back().FileName, Folder() + "Froid B");
+    EXPECT_EQ(project->FileName(), Folder() + "Froid B.OrvIPR");
+    auto* velta = TXMLNode::As<TXMLVeltaProject>(project->XMLRoot()->Get_Project()->Get_Velta());
+    ASSERT_EQ(velta->Get_PMEProjets().Count(), 1);
+    EXPECT_EQ(velta->Get_PMEProjets().Get_Item(0)->Get_ShortName(), "Froid B");
+    EXPECT_EQ(velta->Get_CodeFormulaire()->ValueAsInteger(0), 205);
+    EXPECT_EQ(TXMLDerogationList(project->XMLRoot()->Get_Project()).Count(), 1);
+    EXPECT_EQ(project->XMLRoot()->Get_Version(), "2.0");
+}
+
+TEST_F(GUIRootContainerTest, ARivanOneFileWithoutRefrigerationModuleIsRefused)
+{
+    const QString path = Write("ancien.VAP", ProjectXml("1.0", {}, ModuleRecords({{"Lumière", 204}})), {});
+    dialogs.Answer("Oui");
+    EXPECT_EQ(Open(path)->XMLDoc(), nullptr);
+    EXPECT_EQ(Messages().last(), "Le fichier ne contient aucun module de réfrigération !");
+    EXPECT_TRUE(ui.SaveRequests().empty());
+}
+
+TEST_F(GUIRootContainerTest, AVersionThreeIapFileBecomesARefrigerationProject)
+{
+    const QString path = Write("vieux.IAP", ProjectXml("3.0", Validated(1), ModuleRecords({})), {});
+    ui.AnswerSave(Folder() + "neuf.OrvIPR");
+    auto project = Open(path);
+    ASSERT_NE(project->XMLDoc(), nullptr);
+    EXPECT_EQ(ui.SaveRequests().back().FileName, Folder() + "vieux");
+    EXPECT_EQ(project->FileName(), Folder() + "neuf.OrvIPR");
+    EXPECT_EQ(project->XMLRoot()->Get_Version(), "2.0");
+    EXPECT_FALSE(project->IsProjectValidated());
+    EXPECT_EQ(project->XMLRoot()->Get_Project()->Get_Velta()->Get_CodeFormulaire()->ValueAsInteger(0), 205);
+}
+
+TEST_F(GUIRootContainerTest, OneBuildingGetsAnIdenticalProposedBuildingAndTwoStay)
+{
+    auto one = Open(Write("one.OrvIPR", ProjectXml("2.1")));
+    ASSERT_EQ(one->XMLRoot()->VocationItem().Count(), 2);
+    EXPECT_EQ(one->GetVocation(1)->XmlText(), one->GetVocation(0)->XmlText());
+    EXPECT_EQ(NuvApplication()->ProjectKind(), TOrvProjectKind::pkNewConstruction);
+
+    auto two = Open(Write("two.OrvIPR", ProjectXml("2.1", {}, {}, 2)));
+    EXPECT_EQ(two->XMLRoot()->VocationItem().Count(), 2);
+}
+
+TEST_F(GUIRootContainerTest, QueriesOverTheReferenceBuilding)
+{
+    const QString measures =
+        QStringLiteral("<Mesures><MesureCategoryData>"
+                       "<Item><Data><M/></Data></Item>"
+                       "<Item><Data><M/></Data></Item>"
+                       "<Item><Data><M/><M><RevisionValidate>1</RevisionValidate></M><M><RevisionValidate>2</"
+                       "RevisionValidate></M></Data></Item>"
+                       "<Item><Data><M/><M><RevisionValidate>10</RevisionValidate></M></Data></Item>"
+                       "</MesureCategoryData></Mesures>");
+    QByteArray xml = ProjectXml("2.1");
+    xml.replace("</Etude>", ("</Etude>" + measures).toUtf8());
+    auto project = Open(Write("q.OrvIPR", xml));
+    EXPECT_EQ(project->GetMesureCount(), 3);
+    EXPECT_FALSE(project->AreAllMesuresAccepted());
+    EXPECT_EQ(project->GetProjectTitle(), "Projet sans titre");
+    EXPECT_EQ(project->GetDirectParentMesure(10), 4);
+    EXPECT_EQ(project->GetDirectParentMesure(11), -1);
+    EXPECT_EQ(project->GetDirectParentMesure(12), 0);
+    EXPECT_EQ(project->GetDirectParentMesure(0), 0);
+    EXPECT_TRUE(project->IsHistoryEmpty());
+    EXPECT_TRUE(project->CanSim());
+    EXPECT_EQ(project->BuildingForm(), TOrvBuildingForm::bfNormal);
+
+    project->GetVocation(0)->Set_SimOk(true);
+    project->GetVocation(1)->Set_SimOk(true);
+    EXPECT_TRUE(project->IsSimOK());
+    App().SetIsProjectLoading(true);
+    EXPECT_FALSE(project->SetNOTSimOK());
+    App().SetIsProjectLoading(false);
+    EXPECT_TRUE(project->IsSimOK());
+    EXPECT_TRUE(project->SetNOTSimOK());  // a new construction keeps the proposed building's flag
+    EXPECT_FALSE(project->GetVocation(0)->Get_SimOk());
+    EXPECT_TRUE(project->GetVocation(1)->Get_SimOk());
+
+    project->SetProjectValidated();
+    EXPECT_TRUE(project->IsProjectValidated());
+    EXPECT_EQ(project->XMLRoot()->Get_SubmittedVersion(), TGUIRootContainer::ProgramVersionText());
+    EXPECT_EQ(TGUIRootContainer::ProgramVersionText().split(u'.').size(), 4);
+    project->SetProjectUnValidated();
+    EXPECT_FALSE(project->IsProjectValidated());
+    EXPECT_EQ(project->XMLRoot()->Get_SubmittedVersion(), "");
+
+    EXPECT_EQ(project->TempFileName(), Folder() + "q.~IPR");
+    TGUIRootContainer fresh(888, TOrvProjectKind::pkExistingBuilding);
+    EXPECT_EQ(fresh.TempFileName(), Folder() + "Nouveaux.~IPR");
+}
+
+TEST_F(GUIRootContainerTest, ANewProjectKeepsTheChosenBuildingOnly)
+{
+    App();
+    EXPECT_THROW(
+        {
+            try {
+                TGUIRootContainer project(555, TOrvProjectKind::pkNewConstruction);
+            } catch (const Ex_VocationNotFound& e) {
+                EXPECT_EQ(e.Message(), "Numéro de vocation invalide!");
+                throw;
+            }
+        },
+        Ex_VocationNotFound);
+
+    TGUIRootContainer project(888, TOrvProjectKind::pkExistingBuilding);
+    ASSERT_EQ(project.XMLRoot()->VocationItem().Count(), 2);
+    EXPECT_EQ(project.GetVocation(0)->Get_Index(), 888);
+    EXPECT_EQ(project.GetVocation(1)->Get_Index(), 888);
+    EXPECT_FALSE(project.IsNew());
+    EXPECT_EQ(project.XMLRoot()->ReferenceStudy()->Get_Vocation()->Get_Value(), "Réfrigération");
+    EXPECT_EQ(App().ProjectKind(), TOrvProjectKind::pkExistingBuilding);
+    EXPECT_EQ(project.FileName(), "");
+    EXPECT_EQ(ui.AutoFillCount(), 0);  // not asked unless the settings say so
+}
+
+TEST_F(GUIRootContainerTest, TheAutoFillFormAnswersGoToTheDocument)
+{
+    QFile settings(Folder() + "orv.INI");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Options]\nAutoFill=1\n");
+    settings.close();
+    App();
+    TGUIRootContainer cancelled(888, TOrvProjectKind::pkNewConstruction);
+    EXPECT_EQ(cancelled.XMLRoot()->ReferenceStudy()->Get_WeatherData()->Get_Value(), "");
+    ui.AnswerAutoFill(TOrvAutoFillAnswers{});
+    TGUIRootContainer filled(888, TOrvProjectKind::pkNewConstruction);
+    EXPECT_EQ(ui.AutoFillCount(), 2);
+    EXPECT_EQ(filled.XMLRoot()->ReferenceStudy()->Get_WeatherData()->Get_Value(), "Montréal");
+}
+
+TEST_F(GUIRootContainerTest, SavingStampsTheVersionMovesTheLockAndDropsTheWorkingCopy)
+{
+    const QString path = Write("p.OrvIPR", ProjectXml("2.1"));
+    auto project = Open(path);
+    Write("p.~IPR", "copie");
+
+    const QString copy = Folder() + "copie.OrvIPR";
+    ASSERT_TRUE(project->SaveVocationtoFile(copy, false, true, false, DefaultProjectFileKey()));
+    EXPECT_EQ(project->FileName(), path);  // an export keeps name and lock
+    EXPECT_FALSE(LockableElsewhere(path));
+    EXPECT_TRUE(LockableElsewhere(copy));
+
+    const QString other = Folder() + "autre.OrvIPR";
+    ASSERT_TRUE(project->SaveVocationtoFile(other, false, false, false, DefaultProjectFileKey()));
+    EXPECT_EQ(project->FileName(), other);
+    EXPECT_TRUE(LockableElsewhere(path));
+    EXPECT_FALSE(LockableElsewhere(other));
+    EXPECT_FALSE(QFile::exists(Folder() + "p.~IPR"));
+    EXPECT_EQ(OrvLockedFiles().Count(), 1);
+
+    auto saved = LoadXMLDocumentFromFile(other, edition.EncryptionKey());
+    EXPECT_EQ(saved->DocumentElement()->FindChildNode(u"CurrentVersion")->Text(),
+              TGUIRootContainer::ProgramVersionText());
+    EXPECT_FALSE(IsPlainProjectText(ReadAll(other)));
+
+    // Saved again under its own name: the new file is the one held.
+    ASSERT_TRUE(project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey()));
+    EXPECT_FALSE(LockableElsewhere(other));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(GUIRootContainerTest, AFailedSaveKeepsTheOldFileItsNameAndItsLock)
+{
+    const QString path = Write("p.OrvIPR", ProjectXml("2.1"));
+    auto project = Open(path);
+    const QByteArray before = ReadAll(path);
+    bool saved = true;
+    {
+        // A full disk, as the write sees it: files may not grow past 16 bytes.
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit small = previous;
+        small.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        saved = project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey());
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Messages(), QStringList{SaveError});
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(project->FileName(), path);
+    EXPECT_FALSE(LockableElsewhere(path));
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary left
+}
+
+TEST_F(GUIRootContainerTest, ASaveOntoAFileLockedElsewhereIsRefused)
+{
+    auto project = Open(Write("p.OrvIPR", ProjectXml("2.1")));
+    const QString held = Write("held.OrvIPR", "garde", {});
+    const int handle = ::open(QFile::encodeName(held).constData(), O_RDWR | O_CLOEXEC);
+    struct flock lock
+    {};
+    lock.l_type = F_WRLCK;
+    ASSERT_EQ(fcntl(handle, F_OFD_SETLK, &lock), 0);
+    EXPECT_FALSE(project->SaveVocationtoFile(held, false, false, false, DefaultProjectFileKey()));
+    ::close(handle);
+    EXPECT_EQ(ReadAll(held), "garde");
+    EXPECT_EQ(Messages(), QStringList{SaveError});
+}
+
+TEST_F(GUIRootContainerTest, StreamsOpenUnlockedAndSaveEnciphered)
+{
+    App();
+    TGUIRootContainer source(888, TOrvProjectKind::pkNewConstruction);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    buffer.write("old content that is longer than nothing");
+    ASSERT_TRUE(source.SaveVocationtoSteam(buffer, DefaultProjectFileKey()));
+    EXPECT_FALSE(IsPlainProjectText(buffer.data()));
+
+    TGUIRootContainer opened(buffer, true, DefaultProjectFileKey(), true);
+    ASSERT_NE(opened.XMLDoc(), nullptr);
+    EXPECT_EQ(opened.FileName(), "");
+    EXPECT_FALSE(opened.IsLocked());
+    EXPECT_EQ(opened.XMLRoot()->Get_CurrentVersion(), TGUIRootContainer::ProgramVersionText());
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
+}  // namespace
