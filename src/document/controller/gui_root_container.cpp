@@ -209,7 +209,7 @@ bool KeepOneRefrigerationModule(TXMLVocationContainer& Root, QString& ShortName)
         mrYes)
         return false;
     TXMLVeltaProject* velta = VeltaRecord(Root);
-    TXMLItems<TXMLZqProject> records = velta->Get_PMEProjets();
+    TXMLPMEProjets& records = velta->Get_PMEProjects();
     for (int i = records.Count() - 1; i >= 0; --i)
         if (!IsRefrigerationRecord(records.Get_Item(i)))
             records.Delete(i);
@@ -427,7 +427,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
         if (proceed && facts.Version == u"1.0" &&
             (SameExtension(afilename, u".VAP") || SameExtension(afilename, u".IAP"))) {
             // Unused derogations leave the copy; only the imported file keeps it.
-            TXMLNode::As<TXMLProject>(copyRoot.Get_Project())->RemoveUnsetDerogations();
+            TXMLNode::As<TXMLProject>(copyRoot.Get_Project())->Get_Derogations().RemoveUnused();
             QString shortName;
             proceed = KeepOneRefrigerationModule(copyRoot, shortName);
             if (proceed) {

@@ -115,8 +115,8 @@ TEST_F(GUIRootContainerTest, ARivanOneFileImportsTheChosenRefrigerationModule)
     EXPECT_EQ(ui.SaveRequests().back().FileName, Folder() + "Froid B");
     EXPECT_EQ(project->FileName(), Folder() + "Froid B.OrvIPR");
     auto* velta = TXMLNode::As<TXMLVeltaProject>(project->XMLRoot()->Get_Project()->Get_Velta());
-    ASSERT_EQ(velta->Get_PMEProjets().Count(), 1);
-    EXPECT_EQ(velta->Get_PMEProjets().Get_Item(0)->Get_ShortName(), "Froid B");
+    ASSERT_EQ(velta->Get_PMEProjects().Count(), 1);
+    EXPECT_EQ(velta->Get_PMEProjects().Get_Item(0)->Get_ShortName(), "Froid B");
     EXPECT_EQ(velta->Get_CodeFormulaire()->ValueAsInteger(0), 205);
     EXPECT_EQ(TXMLDerogationList(project->XMLRoot()->Get_Project()).Count(), 1);
     EXPECT_EQ(project->XMLRoot()->Get_Version(), "2.0");

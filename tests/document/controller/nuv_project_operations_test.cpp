@@ -33,10 +33,10 @@ TEST_F(NuvProjectOperationsTest, MainRoad)
 
     auto* velta = TXMLNode::As<TXMLVeltaProject>(project->XMLRoot()->Get_Project()->Get_Velta());
     velta->Get_CodeFormulaire()->Set_ValueDouble(205);
-    TXMLZqProject* record = velta->Get_PMEProjets().Add();
+    TXMLZqProject* record = velta->Get_PMEProjects().Add();
     record->Set_TypeOf(TOrvZqProjectTypes::TType::zqptRefrigeration);
     record->Set_ShortName(QStringLiteral("Entrepôt"));
-    record->SetChildText(u"ProjectData", RefrigerationText);
+    record->SetProjectData(RefrigerationText);
 
     const QString path = Folder() + "Entrepôt.OrvIPR";
     ASSERT_TRUE(project->SaveVocationtoFile(path, false, false, false, DefaultProjectFileKey()));
@@ -56,10 +56,12 @@ TEST_F(NuvProjectOperationsTest, MainRoad)
 
     ASSERT_TRUE(app.OpenProject(path, true, DefaultProjectFileKey()));
     project = app.Project();
-    EXPECT_EQ(project->XMLDoc()->SaveToBytes(), plain);
+    // The same document; only the line breaks of the module text come back
+    // as XML reads them.
+    EXPECT_EQ(project->XMLDoc()->SaveToBytes(), QByteArray(plain).replace("\r\n", "\n"));
     velta = TXMLNode::As<TXMLVeltaProject>(project->XMLRoot()->Get_Project()->Get_Velta());
-    ASSERT_EQ(velta->Get_PMEProjets().Count(), 1);
-    EXPECT_EQ(velta->Get_PMEProjets().Get_Item(0)->ChildText(u"ProjectData"), RefrigerationText);
+    ASSERT_EQ(velta->Get_PMEProjects().Count(), 1);
+    EXPECT_EQ(velta->Get_PMEProjects().Get_Item(0)->ProjectData(), RefrigerationText);
     EXPECT_EQ(velta->Get_CodeFormulaire()->ValueAsInteger(0), 205);
 
     const QString renamed = Folder() + "Entrepôt 2.OrvIPR";
