@@ -104,9 +104,14 @@ public:
     // suction difference Value2; Message then names those zones.
     bool GetPrimaryLinksInvalid(TOrvrfgComponentType TypeOf, double Value1, double Value2,
                                 QString& Message) const override;
+    // The info name, the group's TR and its suction and condensing
+    // temperatures.
+    QString GetInfoName() const override;
     void LoadVar() override;
     void SaveVar() override;
     void Assign(const TOrvrfgObject& Source) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
 
     static const TOrvFieldTable<TOrvrfgCompresseur>& StoredFields();
 
@@ -171,6 +176,7 @@ public:
     double kWTR() const;
     // Lowest suction temperature, °F; 999 without compressors.
     double MinimalTemperature() const;
+    void Vlist(TOrvvarList& sl) override;
     // Every compressor reconciles its attributions with the zones it serves.
     void UpdateAttributions();
     // The choices of the summary grid: every compressor's long name, active

@@ -58,6 +58,8 @@ public:
     // The object checks, then 13003, 13004 and 13005.
     bool GetIsValid() const override;
     void Assign(const TOrvrfgObject& Source) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
 
     virtual double GetkWTR() const { return InputKwTR(); }
     // Never above the highest the final refrigerant allows, and that highest

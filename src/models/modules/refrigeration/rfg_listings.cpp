@@ -305,24 +305,6 @@ void TOrvrfgRequisRefrig::Vlist(TOrvvarList& sl)
     sl.DecLevel();
 }
 
-namespace
-{
-
-// The hourly load outside the operating hours relative to the hourly load
-// during them; 0 unless the zone is a warehouse with hours on both sides.
-double ChargeOPnonOP(const TOrvrfgCalculCharge& load)
-{
-    const TOrvrfgZone* zone = load.Zone();
-    if (!zone || !zone->IsEntrepot() || zone->HeuresNonOP() <= 0 || zone->HeuresSemaine() <= 0)
-        return 0;
-    const double r = load.RatioOPnonOP();
-    const double total = load.TrhTotal();
-    const double outside = r * total / zone->HeuresNonOP();
-    return outside > 0 ? outside / ((1 - r) * total / zone->HeuresSemaine()) : 0;
-}
-
-}  // namespace
-
 void TOrvrfgCalculCharge::Vlist(TOrvvarList& sl)
 {
     const QString caption = CaptionOf(RfgCalculChargeCaptions, static_cast<int>(TypeOf()));
@@ -343,7 +325,7 @@ void TOrvrfgCalculCharge::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("ConsomAnnUnitaire"), ConsomAnnUnitaire(), Dec(0));
     sl.addFmt(QStringLiteral("FUannuel%"), FUannuel() * 100, Dec(4));
     sl.addFmt(QStringLiteral("RatioOPnonOP%"), RatioOPnonOP() * 100, Dec(4));
-    sl.addFmt(QStringLiteral("ChargeOPnonOP%"), ChargeOPnonOP(*this) * 100, Dec(4));
+    sl.addFmt(QStringLiteral("ChargeOPnonOP%"), fChargeOPnonOP() * 100, Dec(4));
     sl.DecLevel();
 }
 

@@ -49,6 +49,8 @@ public:
     // Each message into the owner's error lines after the tag name.
     void ExecuteErrors() override;
     void ErrList(TOrvrfgVarList& List) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
     // The "REF" keys among the owner's lines.
     void LoadVar() override;
     void SaveVar() override;

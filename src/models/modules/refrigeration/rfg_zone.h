@@ -210,6 +210,8 @@ public:
     void LoadVar() override;
     void SaveVar() override;
     void Assign(const TOrvrfgObject& Source) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgObject::Vlist;
 
     static const TOrvFieldTable<TOrvrfgZone>& StoredFields();
 

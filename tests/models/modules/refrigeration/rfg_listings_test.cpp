@@ -248,3 +248,39 @@ TEST_F(RfgListing, TheZoneListAddsItsTotals)
 }
 
 }  // namespace
+
+TEST_F(RfgListing, CompressorWithItsReferenceAndAttributionsAndTheZoneItServes)
+{
+    TOrvrfgProject& project = NewProject(false);
+    project.Info()->RequisOperation().SetPeriodName(0, QStringLiteral("Jour"));
+    project.Info()->RequisOperation().SetHrsSemPer(0, 40);
+    auto* zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    zone->SetPeriodeOperation(0, true);
+    zone->RequisRefrig().Conditionnement = 20;
+    TOrvrfgObject* evaporator = project.NewObject(rctEvaporateur);
+    evaporator->Link(zone, true);
+    auto* compressor = static_cast<TOrvrfgCompresseur*>(project.NewObject(rctCompresseur));
+    compressor->Link(evaporator, true);
+    compressor->SetName(QStringLiteral("K1"));
+    compressor->SetCapacityTR(40);
+    compressor->SetTempSatSuccion(-10);
+    compressor->SetAttribPoint(*zone, 0, 0, 50, 20);
+    compressor->UpdateAttributions();
+
+    const QStringList lines = Listing(*compressor);
+    EXPECT_TRUE(lines.contains(QStringLiteral(">TempSatSuccion=-10.0000"))) << qPrintable(lines.join(u'\n'));
+    const qsizetype reference = Find(lines, QStringLiteral("Configuration="));
+    ASSERT_GE(reference, 0);
+    // The reference's suction temperature is derived, not entered.
+    EXPECT_GE(Find(lines, QStringLiteral("TempSatSuccion=-10.0000"), Find(lines, QStringLiteral("kWTR="))),
+              0);
+    EXPECT_GE(Find(lines, QStringLiteral("Scenario="), reference), 0);
+    EXPECT_GE(Find(lines, QStringLiteral("RequisTRmoyen=10.0000"), reference), 0);
+    EXPECT_GE(Find(lines, QStringLiteral("Temps.0=50.0000")), 0);
+
+    const QStringList zoneLines = Listing(*zone);
+    EXPECT_TRUE(zoneLines.contains(QStringLiteral("TRfournisPc.K1%=100.0000")))
+        << qPrintable(zoneLines.join(u'\n'));
+    EXPECT_TRUE(zoneLines.contains(QStringLiteral("TRfournisPer.0=10.0000")));
+    EXPECT_GE(Find(zoneLines, QStringLiteral("ChargeOPnonOP%=")), 0);
+}
