@@ -88,8 +88,13 @@ public:
     virtual void UpdateAttributions();
 
     double GetPuissance() const override { return NumberOf() * Power(); }
-    // The reference suction temperature.
+    // The reference suction temperature, the TR required of the compressor
+    // in the period and its load rate; a project period without hours shows
+    // the values outside the operating hours.
     const TStringList& GetDrawInfoText(int Period) override;
+    // Toward an evaporator that serves a zone: the mean TR this compressor
+    // gives that zone in the period.
+    QString GetLinkText(const TOrvrfgObject* Partner, int Period) const override;
     // The largest of the zones' operating hours.
     double GetHrsFonctAn() const override;
     void Execute() override;
@@ -116,6 +121,10 @@ public:
     static const TOrvFieldTable<TOrvrfgCompresseur>& StoredFields();
 
 private:
+    // The period the diagram texts show: -3 (outside the operating hours)
+    // for a project period without hours.
+    int DrawPeriod(int Period) const;
+
     std::unique_ptr<TOrvrfgReferenceKomp> FReference;
     std::unique_ptr<TOrvrfgAttribKompsList> FAttribution;
     TStringList FAttribList;

@@ -2,6 +2,7 @@
 // system diagram.
 
 #include "framework/base/number_format.h"
+#include "models/modules/refrigeration/rfg_attributions.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
@@ -64,11 +65,46 @@ const TStringList& TOrvrfgProjectItem::GetDrawInfoText(int Period)
     return lines;
 }
 
+QString TOrvrfgZone::GetLinkText(const TOrvrfgObject* Partner, int Period) const
+{
+    if (!Partner || Partner->TypeOf() != TOrvrfgComponentType::rctEvaporateur)
+        return QString();
+    if (Period == RfgAnnualMean)
+        return Tons(TRfournisMoyen());
+    if (HrsSemPeriode(Period) > 0)
+        return Tons(TRfournis(Period));
+    return IsEntrepot() ? Tons(TRfournis(RfgNonOperatingLoad)) : QString();
+}
+
+int TOrvrfgCompresseur::DrawPeriod(int Period) const
+{
+    const TOrvrfgProjectItem* info = Project() ? Project()->Info() : nullptr;
+    const double hours = info ? info->RequisOperation().GetHrsSemPer(Period) : 0;
+    return Period >= 0 && hours == 0 ? RfgNonOperatingLoad : Period;
+}
+
 const TStringList& TOrvrfgCompresseur::GetDrawInfoText(int Period)
 {
     TOrvrfgObject::GetDrawInfoText(Period);
-    DrawInfoLines().Add(TemperatureText(*this, Reference().TempSatSuccion()));
-    return DrawInfoLines();
+    TStringList& lines = DrawInfoLines();
+    lines.Add(TemperatureText(*this, Reference().TempSatSuccion()));
+    const int p = DrawPeriod(Period);
+    lines.Add(Tons(Attribution().GetRequisTR(p)));
+    lines.Add(Fixed(Attribution().GetTauxChargeMoyenPer(p) * 100, 1) + QStringLiteral("% "));
+    return lines;
+}
+
+QString TOrvrfgCompresseur::GetLinkText(const TOrvrfgObject* Partner, int Period) const
+{
+    if (!Partner || Partner->TypeOf() != TOrvrfgComponentType::rctEvaporateur)
+        return QString();
+    const TOrvrfgLinks* zones = Partner->LinkList(TOrvrfgComponentType::rctZone);
+    const auto* zone =
+        zones && zones->Count() > 0 ? static_cast<const TOrvrfgZone*>(zones->GetItem(0)) : nullptr;
+    if (!zone)
+        return QString();
+    const TOrvrfgAttribKomps* attributions = Attribution().FindByZone(zone);
+    return Tons(attributions ? attributions->GetRequisTRmoyenPer(DrawPeriod(Period)) : 0);
 }
 
 const TStringList& TOrvrfgEvaporateur::GetDrawInfoText(int Period)

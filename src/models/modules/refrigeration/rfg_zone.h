@@ -204,6 +204,10 @@ public:
     // The temperature, then the load and hours of the period (-1: the week);
     // in a period without operation a warehouse shows its wall conduction.
     const TStringList& GetDrawInfoText(int Period) override;
+    // Toward an evaporator: the TR the zone receives in the period (-1: the
+    // mean); in a period without hours a warehouse shows what it receives
+    // outside its hours, a process nothing.
+    QString GetLinkText(const TOrvrfgObject* Partner, int Period) const override;
     void ExecuteErrors() override;
     void ErrList(TOrvrfgVarList& List) override;
     int GetNbErrorsOfObject() const override;

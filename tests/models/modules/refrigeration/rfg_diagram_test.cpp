@@ -441,3 +441,56 @@ TEST_F(RfgDiagram, EquipmentTexts)
     auto* evaporator = static_cast<TOrvrfgEvaporateur*>(First(rctEvaporateur));
     EXPECT_EQ(evaporator->GetDrawInfoText(-1).Lines(), (QStringList{"", "0,0 kW"}));
 }
+
+TEST_F(RfgDiagram, LinkTextsSayTheTonsGivenInThePeriod)
+{
+    // Period 0 has 40 hours, period 1 none; the warehouse works in period 0
+    // and takes 2 TR through its walls; its compressor (100 TR) gives it
+    // 40 TR all through period 0.
+    auto* item = static_cast<TOrvrfgProjectItem*>(First(rctProjet));
+    item->RequisOperation().SetHrsSemPer(0, 40);
+    auto* zone = static_cast<TOrvrfgZone*>(First(rctZone));
+    zone->SetPeriodeOperation(0, true);
+    zone->RequisRefrig().Conditionnement = 8;
+    zone->RequisRefrig().SetConductionParois(2);
+    auto* compressor = static_cast<TOrvrfgCompresseur*>(First(rctCompresseur));
+    compressor->SetCapacityTR(100);
+    compressor->SetAttribPoint(*zone, 0, 0, 100, 40);
+    compressor->UpdateAttributions();
+    TOrvrfgObject* evaporator = First(rctEvaporateur);
+
+    // Outside its hours the warehouse gets its wall load times the share the
+    // compressor gives of its net load in its hours: 2 x 40 / 10 = 8 TR. Over
+    // the year: (40 TR x 40 h + 8 TR x 128 h) / 168 h.
+    struct Case
+    {
+        int Period;
+        QString Zone;
+        QString Compressor;
+        QStringList Info;
+    };
+    for (const Case& c : {Case{0, "40,0 TR", "40,0 TR", {"0°F", "40,0 TR", "40,0% "}},
+                          Case{1, "8,0 TR", "8,0 TR", {"0°F", "8,0 TR", "8,0% "}},
+                          Case{-1, "15,6 TR", "15,6 TR", {"0°F", "15,6 TR", "15,6% "}}}) {
+        EXPECT_EQ(zone->GetLinkText(evaporator, c.Period), c.Zone) << c.Period;
+        EXPECT_EQ(compressor->GetLinkText(evaporator, c.Period), c.Compressor) << c.Period;
+        EXPECT_EQ(compressor->GetDrawInfoText(c.Period).Lines(), c.Info) << c.Period;
+    }
+    // Only toward evaporators; a process shows nothing outside its hours.
+    EXPECT_EQ(zone->GetLinkText(item, 0), "");
+    EXPECT_EQ(compressor->GetLinkText(First(rctCondenseur), 0), "");
+    zone->SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
+    EXPECT_EQ(zone->GetLinkText(evaporator, 1), "");
+
+    // Drawn half-way along the solid links, 2 pixels a character to the
+    // left and half a font height up.
+    Project.SetDrawNoPeriod(0);
+    Show({doInfo, doLinkALL});
+    std::vector<QPoint> places;
+    for (const auto& text : Painter.Texts)
+        if (text.Text == "40,0 TR" && text.At.x() == 32 - 14)
+            places.push_back(text.At);
+    // Zone (16, 80) down to the evaporator (16, 144), compressor (16, 208)
+    // up to it.
+    EXPECT_EQ(places, (std::vector<QPoint>{{18, 112 + 16 - 5}, {18, 208 - 16 - 5}}));
+}
