@@ -152,14 +152,27 @@ class IXMLWaterTower : public IXMLCheckedSection
         TXMLNode* study = ParentNode() ? FindCompanionEtude(ParentNode(), Building) : nullptr;
         return study ? study->ChildNode(LocalName()) : nullptr;
     }
+    // The height within 0..100 (0 when empty), the type in its list.
+    void CheckValues() override;
+    // The building of the study needs this tower.
+    virtual bool IsCoolingTowerNeeded()
+    {
+        return false;
+    }
 };
+// Needed with a geothermal heat-pump loop.
 class TXMLHeatPumpWaterTower : public IXMLWaterTower
 {
     ORV_INSTALLABLE_XML_CLASS
+public:
+    bool IsCoolingTowerNeeded() override;
 };
+// Needed with chillers cooled by a tower.
 class TXMLChillerWaterTower : public IXMLWaterTower
 {
     ORV_INSTALLABLE_XML_CLASS
+public:
+    bool IsCoolingTowerNeeded() override;
 };
 class IXMLFinancialAidDetails : public IXMLCheckedSection
 {

@@ -2,6 +2,7 @@
 
 #include "document/building/vocation.h"
 #include "document/core/programme_blocks.h"
+#include "document/core/value_checks.h"
 
 bool TXMLEtudeContainer::IsDHWElectric()
 {
@@ -109,4 +110,35 @@ int TXMLEtudeContainer::GetChecksum()
     while (sum > 1000000)
         sum = sum / 1000000 + sum % 1000000;
     return sum;
+}
+
+// ---- cooling towers ----
+
+void IXMLWaterTower::CheckValues()
+{
+    ClampElementValue(*Get_CoolingTowerHeight(), false, 0, 0, 100);
+    CheckListChoiceOrDefault(*Get_CoolingTowerType(), Get_CoolingTowerType()->LocalName(), false);
+}
+
+namespace
+{
+
+TXMLVocation* BuildingOfTower(const TXMLNode& Tower)
+{
+    TXMLNode* study = Tower.ParentNode();
+    return study ? dynamic_cast<TXMLVocation*>(study->ParentNode()) : nullptr;
+}
+
+}  // namespace
+
+bool TXMLHeatPumpWaterTower::IsCoolingTowerNeeded()
+{
+    TXMLVocation* building = BuildingOfTower(*this);
+    return building && building->HasGeothermalCircuit();
+}
+
+bool TXMLChillerWaterTower::IsCoolingTowerNeeded()
+{
+    TXMLVocation* building = BuildingOfTower(*this);
+    return building && building->HasCoolingTowerChillers();
 }

@@ -1,5 +1,6 @@
 #include "document/core/code_converters.h"
 
+#include "document/core/engine_services.h"
 #include "framework/base/orv_exception.h"
 
 #include <initializer_list>
@@ -204,6 +205,34 @@ TOrvHeatingSource BoilerEnergyCodeToSource(int Code)
         ReportBuildError(100026);
         return hsNone;
     }
+}
+
+TOrvHeatingSource PreheatingEnergyCodeToSource(int Code)
+{
+    using enum TOrvHeatingSource;
+    switch (Code) {
+    case 0:
+        return hsNone;
+    case 1030:
+        return hsElectricity;
+    case 1031:
+        return hsNaturalGas;
+    case 1032:
+        return hsPropane;
+    case 1033:
+        return hsHotWater;
+    default:
+        ReportBuildError(100032);
+        return hsNone;
+    }
+}
+
+int ChillerTypeCodeToCompressor(int Code)
+{
+    if (Code >= 1600 && Code <= 1603)
+        return OrvReference::ccRotary + (Code - 1600);
+    ReportBuildError(100027);
+    return OrvReference::ccUndefined;
 }
 
 int WindowTypeCodeToGlassIndex(int Code)

@@ -103,6 +103,10 @@ TOrvHeatingSource DhwEnergyCodeToSource(int Code);
 TOrvHeatingSource HeatingEnergyCodeToSource(int Code);
 TOrvHeatingSource HumidifierEnergyCodeToSource(int Code);
 TOrvHeatingSource BoilerEnergyCodeToSource(int Code);
+// The preheating coil (0 none, 1030..1033).
+TOrvHeatingSource PreheatingEnergyCodeToSource(int Code);
+// Chiller compressors 1600..1603, as OrvReference::TOrvCoolingSystemCompressorType.
+int ChillerTypeCodeToCompressor(int Code);
 // Glazing index 1..14; 1399 (no glazing) and unknown codes give 0.
 int WindowTypeCodeToGlassIndex(int Code);
 int SlabOnGradeIsolationCodeToIndex(int Code);

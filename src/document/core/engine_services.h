@@ -74,6 +74,25 @@ constexpr int rTypeIII = 3;        // roof type
 constexpr int estSoilFloor = 4;    // surface kind: floor on the ground
 constexpr int estUgWall = 5;       // surface kind: wall below grade
 constexpr int wtFixedNoFrame = 1;  // window frame kind
+// Chiller compressors (undefined, then rotary, centrifugal, piston, screw)
+// and condensers, in the order of their lists.
+enum TOrvCoolingSystemCompressorType
+{
+    ccUndefined,
+    ccRotary,
+    ccCentrifugal,
+    ccPiston,
+    ccScrew,
+};
+enum TOrvCoolingSystemCondensationType
+{
+    cndAirCondenser,
+    cndCoolingTower,
+    cndGeothermal,
+};
+// Cooling sources of a default cooling efficiency.
+constexpr int cstDx = 0;        // direct expansion
+constexpr int cstHeatPump = 1;  // heat pump
 }  // namespace OrvReference
 
 // Reference values that the engine project's libraries give; -1 when the
@@ -89,6 +108,10 @@ public:
                                                      TOrvHeatingSource Source) const = 0;
     // The efficiency of a ground-source heat pump for the project type.
     virtual double GetGeothermicHeatPumpEfficiency(TOrvProjectType TypeOfProject) const = 0;
+    // The chiller efficiency of a compressor and condenser kind.
+    virtual double GetChillerEfficiency(int Compressor, int Condensation) const = 0;
+    // The cooling efficiency of a cooling source for the project type.
+    virtual double GetCoolingSystemEfficiency(TOrvProjectType TypeOfProject, int CoolingSource) const = 0;
     virtual double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const = 0;
     virtual double GetGlassConductance(int GlassType, int FrameKind) const = 0;
     virtual double GetGlassCars(int GlassType, int FrameKind) const = 0;
@@ -145,6 +168,8 @@ public:
     double GetWallIsolation(int, int, int) const override { return -1; }
     double GetDefaultHeatingSystemEfficiency(TOrvProjectType, TOrvHeatingSource) const override { return -1; }
     double GetGeothermicHeatPumpEfficiency(TOrvProjectType) const override { return -1; }
+    double GetChillerEfficiency(int, int) const override { return -1; }
+    double GetCoolingSystemEfficiency(TOrvProjectType, int) const override { return -1; }
     double GetOutsideSurfaceThermTransFactor(int, int) const override { return -1; }
     double GetGlassConductance(int, int) const override { return -1; }
     double GetGlassCars(int, int) const override { return -1; }

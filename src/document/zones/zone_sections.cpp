@@ -6,6 +6,7 @@
 #include "document/core/engine_services.h"
 #include "document/core/item_list.h"
 #include "document/core/regulation_bits.h"
+#include "document/core/value_checks.h"
 #include "document/zones/system_elements.h"
 #include "document/zones/zone_refrigeration.h"
 
@@ -217,6 +218,8 @@ TXMLNodeFactory TXMLCVC::FactoryFor(QStringView tag) const
             {u"CVCCentralAirHumidifierEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_HUMIDIFIER_EFFICIENCY>},
             {u"CVCCentralAirHeatRecoveryType", &TXMLNodeFactoryOf<TXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE>},
             {u"CVCCentralRegulation", &TXMLNodeFactoryOf<TXMLEC_CVC_Regulation>},
+            {u"CVCCentralDuct1", &TXMLNodeFactoryOf<TXMLCVCDuct>},
+            {u"CVCCentralDuct2", &TXMLNodeFactoryOf<TXMLCVCDuct>},
         },
         tag);
 }
@@ -528,6 +531,181 @@ void TXMLCVC::HarmonizeEnergies(int ChangedKind, int EnergyId, double Efficiency
     }
 }
 
+namespace
+{
+
+// An efficiency as 1/B (B when 0), as the library gives its inverse.
+double Inverse(double Value)
+{
+    return Value != 0 ? 1 / Value : Value;
+}
+
+// Into [Lower, Upper] with Default recorded as the element's default; a
+// failed lookup (negative default) records nothing and an empty number takes
+// the lower bound.
+void ClampWithDefault(TXMLElementVokelle& Element, double Default, double Lower, double Upper)
+{
+    if (Default < 0)
+        ClampElementValue(Element, false, Lower, Lower, Upper);
+    else
+        ClampElementValue(Element, true, Default, Lower, Upper);
+}
+
+void EnsureTemplateItem(TXMLNode* Data)
+{
+    if (Data->ChildElements().empty())
+        Data->AppendChild(u"DataItem");
+}
+
+}  // namespace
+
+double TXMLCVC::GetDefaultPreheatingEfficiency()
+{
+    const TOrvHeatingSource source = PreheatingEnergyCodeToSource(CoilEnergy(ckPreheating)->ValueAsId());
+    return Round2(Inverse(ReferenceData().GetDefaultHeatingSystemEfficiency(GetProjectType(), source))) * 100;
+}
+
+double TXMLCVC::GetDefaultHeatingEfficiency()
+{
+    const int energy = CoilEnergy(ckHeating)->ValueAsId();
+    const double inverse = Inverse(ReferenceData().GetDefaultHeatingSystemEfficiency(
+        GetProjectType(), HeatingEnergyCodeToSource(energy)));
+    return energy == 1034 ? Round2(inverse) : Round2(inverse * 100);
+}
+
+double TXMLCVC::GetDefaultHumidifierEfficiency()
+{
+    const TOrvHeatingSource source = HumidifierEnergyCodeToSource(CoilEnergy(ckHumidifier)->ValueAsId());
+    return Round2(Inverse(ReferenceData().GetDefaultHeatingSystemEfficiency(GetProjectType(), source))) * 100;
+}
+
+double TXMLCVC::GetDefaultCoolingEfficiency()
+{
+    const double ratio = ReferenceData().GetCoolingSystemEfficiency(GetProjectType(), OrvReference::cstDx);
+    return Round2(ratio != 0 ? 3.41214163312794 / ratio : ratio);
+}
+
+void TXMLCVC::ResetRegulation()
+{
+    auto* regulation = As<TXMLEC_CVC_Regulation>(ChildNode(u"CVCCentralRegulation"));
+    regulation->SetHighChoice(5);
+    regulation->SetBit11(false);
+    regulation->SetBit12(!(IsAssemKind() && !IsDDuctKind()));
+    regulation->SetLowChoice(1);
+    regulation->SetBit5(false);
+    if (IsMBKind() && IsMZKind()) {
+        for (TXMLZone* zone : ServedZones())
+            if (zone->Get_IsIndirectCVC() <= 0) {
+                TXMLZoneContainer* category = zone->GetCategory();
+                if (category && category->HasOption(u"POOL"))
+                    regulation->SetBit12(false);
+                break;
+            }
+    }
+    TXMLElementVokelle* recovery = Value(u"CVCCentralAirHeatRecoveryType");
+    const IOrvDocumentHost* host = OrvDocumentHost();
+    if (const TOrvItemList* list = host ? host->GetListByName(recovery->LocalName()) : nullptr) {
+        const TOrvItemOfList entry = list->DefaultItem();
+        recovery->Set_ValueDouble(entry.ID);
+        recovery->Set_Value(entry.Description);
+    }
+}
+
+void TXMLCVC::CheckValues()
+{
+    CheckListChoiceOrDefault(*Value(u"SystemType"), QStringLiteral("SystemType"), false);
+    CheckListChoiceOrDefault(*CoilEnergy(ckPreheating), QStringLiteral("CVCCentralPreheatingEnergy"), false);
+    ClampElementValue(*Value(u"CVCCentralPreheatingSetpoint"), false, 32, 32, 55);
+    NormalizeElementBoolean(*Value(u"CVCCentralHeatingCapacityAutosize"), true);
+    NormalizeElementBoolean(*Value(u"CVCCentralCoolingCapacityAutosize"), true);
+    CheckListChoiceOrDefault(*CoilEnergy(ckHeating), QStringLiteral("CVCCentralHeatingEnergy"), false);
+    CheckListChoiceOrDefault(*CoilEnergy(ckHumidifier), QStringLiteral("CVCCentralAirHumidifierEnergy"),
+                             false);
+
+    const double preheating = GetDefaultPreheatingEfficiency();
+    const double heating = GetDefaultHeatingEfficiency();
+    const double humidifier = GetDefaultHumidifierEfficiency();
+    const double cooling = GetDefaultCoolingEfficiency();
+    const bool hasPreheating = CoilEnergy(ckPreheating)->ValueAsId() != 0;
+    ClampWithDefault(*CoilEfficiency(ckPreheating), preheating, hasPreheating ? 50 : 0, 100);
+    const int heatingEnergy = CoilEnergy(ckHeating)->ValueAsId();
+    if (heatingEnergy == 1030 && heating >= 0)
+        ClampWithDefault(*CoilEfficiency(ckHeating), heating, heating, heating);
+    else if (heatingEnergy == 1034)
+        ClampWithDefault(*CoilEfficiency(ckHeating), heating, 1, 10);
+    else
+        ClampWithDefault(*CoilEfficiency(ckHeating), heating, 50, 100);
+    ClampWithDefault(*Value(u"CVCCentralCoolingEfficiency"), cooling, 4, 30);
+    const int humidifierEnergy = CoilEnergy(ckHumidifier)->ValueAsId();
+    ClampWithDefault(*CoilEfficiency(ckHumidifier), humidifier,
+                     humidifierEnergy == 0 || humidifierEnergy == 1091 ? 0 : 50, 100);
+
+    ClampElementValue(*Value(u"CVCCentralAirFlowRate"), false, 0, 0, 9999999);
+    NormalizeElementBoolean(*Value(u"CVCCentralAutomaticAirFlowRate"), true);
+    NormalizeElementBoolean(*Value(u"CVCCentralExhaustAirVentilator"), false);
+    CheckListChoiceOrDefault(*Value(u"CVCCentralAirHeatRecoveryType"),
+                             QStringLiteral("CVCCentralAirHeatRecoveryType"), false);
+
+    int direct = 0, indirect = 0;
+    for (TXMLZone* zone : ServedZones())
+        ++(zone->Get_IsIndirectCVC() == 0 ? direct : indirect);
+    SetChildInteger(u"IsAssigned", direct);
+    SetChildInteger(u"IsIndirectAssigned", indirect);
+
+    if (!AreEnergiesConsistent()) {
+        int kind = ckHumidifier;
+        if (heatingEnergy == 1031 || heatingEnergy == 1032)
+            kind = ckHeating;
+        else if (Value(u"CVCCentralPreheatingEnabled")->ValueAsBoolean(false))
+            kind = ckPreheating;
+        HarmonizeEnergies(kind, CoilEnergy(kind)->ValueAsInteger(0), CoilEfficiency(kind)->Get_ValueDouble(),
+                          CoilEfficiency(kind)->Get_PEBCValueDouble());
+    }
+
+    ClampElementValue(*Value(u"CVCCentralHeatingIntakeTemperature"), true, 110, 50, 170);
+    ClampElementValue(*Value(u"CVCCentralCoolingIntakeTemperature"), true, 55, 45, 70);
+    ClampElementValue(*Value(u"CVCCentralStaticPressure"), true, GetDefaultStaticPressure(), 0, 15);
+    ClampElementValue(*Value(u"CVCCentralReturnStaticPressure"), true, GetDefaultReturnStaticPressure(), 0,
+                      15);
+    ClampElementValue(*Value(u"CVCCentralAirHeatRecoveryEfficiency"), true, 0, 0, 100);
+    ClampElementValue(*Value(u"CVCCentralAirMinimumRelativeHumidity"), true, 30, 20, 80);
+    As<TXMLCVCDuct>(ChildNode(u"CVCCentralDuct1"))->CheckDuctValues();
+    As<TXMLCVCDuct>(ChildNode(u"CVCCentralDuct2"))->CheckDuctValues();
+}
+
+void TXMLCVCDuct::CheckDuctValues()
+{
+    // Defaults of the first duct, then of the second.
+    const struct
+    {
+        QStringView Tag;
+        double Lower, First, Second;
+    } rows[] = {
+        {u"HighIntakeTemperature", 0, 65, 110},
+        {u"LowIntakeTemperature", 0, 55, 70},
+        {u"HighExteriorTemperature", 20, 65, 70},
+        {u"LowExteriorTemperature", 20, 55, 32},
+    };
+    const bool first = LocalName().compare(u"CVCCentralDuct1", Qt::CaseInsensitive) == 0;
+    for (const auto& row : rows)
+        ClampElementValue(*Value(row.Tag), true, first ? row.First : row.Second, row.Lower, 120);
+}
+
+void TXMLCVCContainer::ResetRegulations()
+{
+    TXMLCVCData* systems = Get_Data();
+    for (int i = 1; i < systems->Count(); ++i)
+        systems->Get_Item(i)->ResetRegulation();
+}
+
+void TXMLCVCContainer::CheckValues()
+{
+    EnsureTemplateItem(Get_Data());
+    TXMLCVCData* systems = Get_Data();
+    for (int i = 1; i < systems->Count(); ++i)
+        systems->Get_Item(i)->CheckValues();
+}
+
 bool TXMLCVCContainer::IsStaticPressureOverridden(TXMLNode* System)
 {
     auto* system = dynamic_cast<TXMLCVC*>(System);
@@ -581,6 +759,72 @@ bool TXMLChaudiere::ApplyDefaultBoilerEfficiency()
     if (byDefault >= 0)
         efficiency->Set_DefModValueDouble(byDefault);
     return true;
+}
+
+void TXMLChaudiere::CheckValues()
+{
+    ClampElementValue(*Value(u"BoilersCapacity"), false, 0, 0, 50000000);
+    CheckListChoiceOrDefault(*Value(u"BoilersEnergySource"), QStringLiteral("BoilersEnergySource"), false);
+    CheckListChoiceOrDefault(*Value(u"BoilersType"), QStringLiteral("BoilersType"), false);
+    const bool geothermal = Value(u"BoilersType")->Get_ValueDouble() == 3803;
+    const double lower = geothermal ? 1 : 50;
+    const double upper = geothermal ? 10 : 100;
+    // A failed lookup stands in with the lower bound.
+    double byDefault = GetDefaultBoilerEfficiency();
+    if (byDefault < 0)
+        byDefault = lower;
+    ClampElementValue(*Value(u"BoilersEfficiency"), false, byDefault, lower, upper);
+    ClampPEBCValue(*Value(u"BoilersEfficiency"), byDefault, lower, upper);
+    CheckListChoiceOrDefault(*Value(u"BoilersModulation"), QStringLiteral("BoilersModulation"), false);
+    ClampElementInteger(*Value(u"BoilersNumber"), 0, 0, 5);
+    ClampElementInteger(*Value(u"BoilersPriority"), 1, 1, 2);
+}
+
+void TXMLChaudiereContainer::CheckValues()
+{
+    EnsureTemplateItem(Get_Data());
+    TXMLChaudiereDataContainer* groups = Get_Data();
+    for (int i = 1; i < groups->Count(); ++i)
+        groups->Get_Item(i)->CheckValues();
+}
+
+double TXMLRefroidisseur::GetDefaultChillerEfficiency()
+{
+    int condensation = OrvReference::cndAirCondenser;
+    switch (Value(u"ChillersCondenserType")->ValueAsId()) {
+    case 1621:
+    case 1622:
+        condensation = OrvReference::cndCoolingTower;
+        break;
+    case 1623:
+        condensation = OrvReference::cndGeothermal;
+        break;
+    default:
+        break;
+    }
+    const int compressor = ChillerTypeCodeToCompressor(Value(u"ChillersType")->ValueAsId());
+    const double ratio = ReferenceData().GetChillerEfficiency(compressor, condensation);
+    return Round2(ratio != 0 ? 3.41214163312794 / ratio : ratio);
+}
+
+void TXMLRefroidisseur::CheckValues()
+{
+    CheckListChoiceOrDefault(*Value(u"ChillersCondenserType"), QStringLiteral("ChillersCondenserType"),
+                             false);
+    CheckListChoiceOrDefault(*Value(u"ChillersType"), QStringLiteral("ChillersType"), false);
+    ClampWithDefault(*Value(u"ChillerEficiency"), GetDefaultChillerEfficiency(), 4, 30);
+    ClampElementValue(*Value(u"ChillerCapacity"), false, 0, 0, 50000000);
+    const bool variableSpeed = Value(u"ChillersVariableSpeedCompressor")->ValueAsBoolean(false);
+    ClampElementInteger(*Value(u"ChillersNumber"), 0, 0, variableSpeed ? 1 : 5);
+    ClampElementInteger(*Value(u"ChillersPriority"), 1, 1, 2);
+}
+
+void TXMLRefroidisseurContainer::CheckValues()
+{
+    EnsureTemplateItem(Get_Data());
+    TXMLRefroidisseurDataContainer* groups = Get_Data();
+    for (int i = 1; i < groups->Count(); ++i)
+        groups->Get_Item(i)->CheckValues();
 }
 
 TXMLNodeFactory TXMLRefroidisseur::FactoryFor(QStringView tag) const

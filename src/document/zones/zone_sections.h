@@ -202,6 +202,22 @@ public:
     // The energy and efficiency elements of a coil.
     TXMLElementVokelle* CoilEnergy(int Kind);
     TXMLElementVokelle* CoilEfficiency(int Kind);
+
+    // Defaults of the coils' energies and of the cooling, from the
+    // simulation project; negative when the lookup failed.
+    double GetDefaultPreheatingEfficiency();
+    double GetDefaultHeatingEfficiency();
+    double GetDefaultHumidifierEfficiency();
+    double GetDefaultCoolingEfficiency();
+    // The regulation back to its defaults: fan control kind 5, supply
+    // temperature mode 1, bits 5 and 11 off, set-point reset on except for
+    // assembled systems (not dual-duct) and for a multi-zone packaged system
+    // whose first zone is in a pool category; the heat recovery type to its
+    // list's default (kept without the list).
+    void ResetRegulation();
+    // The value check: lists, bounds and defaults of every setting, the
+    // counts of the zones served and consistent energies.
+    void CheckValues();
 };
 using TXMLCVCData = TXMLItemList<TXMLCVC>;
 class TXMLCVCContainer : public IXMLCVCContainer
@@ -213,6 +229,18 @@ public:
     bool IsStaticPressureOverridden(TXMLNode* System) override;
     // Every real system uses electricity or hot water only.
     bool IsAllElectric() override;
+    void ResetRegulations() override;
+    // A list without its template gets an empty one; every real system is
+    // checked.
+    void CheckValues() override;
+};
+
+// A supply duct of a system ("CVCCentralDuct1" or "CVCCentralDuct2"): four
+// temperatures whose defaults depend on which duct it is.
+class TXMLCVCDuct : public TXMLValueRecord
+{
+public:
+    void CheckDuctValues();
 };
 
 class TXMLChaudiere : public TXMLBuildingItem<3>
@@ -228,6 +256,7 @@ public:
     // "BoilersEfficiency" takes that default (an electric group's
     // efficiency follows it again); a failed lookup records nothing.
     bool ApplyDefaultBoilerEfficiency();
+    void CheckValues();
 };
 using TXMLChaudiereDataContainer = TXMLItemList<TXMLChaudiere>;
 class TXMLChaudiereContainer : public IXMLChaudiereContainer
@@ -239,6 +268,10 @@ public:
     X(Integer, MaxOccurs, void)                                                                              \
     X(List, Data, TXMLChaudiereDataContainer)
     ORV_XML_CHILDREN(TXMLChaudiereContainer, TXMLCHAUDIERECONTAINER_CHILDREN)
+
+    // A list without its template gets an empty one; every real group is
+    // checked.
+    void CheckValues() override;
 };
 
 class TXMLRefroidisseur : public TXMLBuildingItem<3>
@@ -249,6 +282,10 @@ public:
     {
         return FindCompanionRefroidisseur(this, Building);
     }
+    // The simulation project's efficiency ratio of the group's compressor and
+    // condenser; negative when the lookup failed.
+    double GetDefaultChillerEfficiency();
+    void CheckValues();
 };
 class TXMLRefroidisseurDataContainer : public TXMLItemList<TXMLRefroidisseur>
 {
@@ -261,6 +298,10 @@ class TXMLRefroidisseurContainer : public IXMLRefroidisseurContainer
 public:
 #define TXMLREFROIDISSEURCONTAINER_CHILDREN(X) X(List, Data, TXMLRefroidisseurDataContainer)
     ORV_XML_CHILDREN(TXMLRefroidisseurContainer, TXMLREFROIDISSEURCONTAINER_CHILDREN)
+
+    // A list without its template gets an empty one; every real group is
+    // checked.
+    void CheckValues() override;
 };
 
 // The building sections become the classes above; ResetZoneClasses puts
