@@ -209,22 +209,12 @@ TOrvHeatingSource BoilerEnergyCodeToSource(int Code)
 
 TOrvHeatingSource PreheatingEnergyCodeToSource(int Code)
 {
-    using enum TOrvHeatingSource;
-    switch (Code) {
-    case 0:
-        return hsNone;
-    case 1030:
-        return hsElectricity;
-    case 1031:
-        return hsNaturalGas;
-    case 1032:
-        return hsPropane;
-    case 1033:
-        return hsHotWater;
-    default:
+    // The heating coil's codes without the heat pump, and none.
+    if (Code >= 1030 && Code <= 1033)
+        return HeatingEnergyCodeToSource(Code);
+    if (Code != 0)
         ReportBuildError(100032);
-        return hsNone;
-    }
+    return TOrvHeatingSource::hsNone;
 }
 
 int ChillerTypeCodeToCompressor(int Code)

@@ -1,5 +1,6 @@
 #include "document/core/code_converters.h"
 
+#include "document/core/engine_services.h"
 #include "framework/base/orv_exception.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,34 @@ TEST(CodeConvertersTest, UnknownCodesGiveTheNeutralValueAndReportTheirBuildError
     // Outside a model build nothing is reported.
     EXPECT_FALSE(HasBuildErrorHook());
     EXPECT_EQ(RoofTypeCodeToRoofType(1), TOrvRoofType::rUndefined);
+}
+
+TEST(CodeConvertersTest, CoilBoilerAndChillerEnergies)
+{
+    using enum TOrvHeatingSource;
+    BuildErrors errors;
+    const struct
+    {
+        TOrvHeatingSource (*convert)(int);
+        int code;
+        TOrvHeatingSource source;
+    } cases[] = {
+        {HeatingEnergyCodeToSource, 1033, hsHotWater},    {HeatingEnergyCodeToSource, 1034, hsHeatPump},
+        {PreheatingEnergyCodeToSource, 0, hsNone},        {PreheatingEnergyCodeToSource, 1031, hsNaturalGas},
+        {HumidifierEnergyCodeToSource, 1091, hsHotWater}, {HumidifierEnergyCodeToSource, 1093, hsPropane},
+        {BoilerEnergyCodeToSource, 1533, hsMazoutOil},    {BoilerEnergyCodeToSource, 1530, hsElectricity},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.convert(c.code), c.source) << c.code;
+    EXPECT_EQ(ChillerTypeCodeToCompressor(1603), OrvReference::ccScrew);
+    EXPECT_TRUE(errors.codes.empty());
+
+    EXPECT_EQ(HeatingEnergyCodeToSource(0), hsNone);
+    EXPECT_EQ(PreheatingEnergyCodeToSource(1034), hsNone);
+    EXPECT_EQ(HumidifierEnergyCodeToSource(1030), hsNone);
+    EXPECT_EQ(BoilerEnergyCodeToSource(1534), hsNone);
+    EXPECT_EQ(ChillerTypeCodeToCompressor(1604), OrvReference::ccUndefined);
+    EXPECT_EQ(errors.codes, (std::vector<int>{100033, 100032, 100034, 100026, 100027}));
 }
 
 TEST(CodeConvertersTest, WeatherCities)
