@@ -251,6 +251,74 @@ void WriteZone(TReportSink& out, const TOrvrfgProject& project, const TOrvrfgZon
     out.Number(ZoneCaption(17), requisites.FacteurSecurite, loadDecimals);
 }
 
+QString KompCaption(int n)
+{
+    return Caption(TOrvrfgComponentType::rctCompresseur, n);
+}
+
+// Shaft power, efficiency (outside version 3) and capacity of one unit.
+void WriteKompPower(TReportSink& out, const TOrvrfgCustomCompresseur& unit, bool V3)
+{
+    out.Quantity(KompCaption(10), unit.PuissanceBHP(), TQuantity::qPower, out.IsHtml() ? 2 : 1);
+    if (!V3)
+        out.Number(KompCaption(11), unit.Efficiency(), 1);
+    out.Number(KompCaption(12), unit.CapacityTR(), 1);
+}
+
+void WriteCompressor(TReportSink& out, const TOrvrfgProject& project, const TOrvrfgCompresseur& compressor)
+{
+    const bool v3 = project.IsV3();
+    const int temperatureDecimals = out.IsHtml() ? 1 : 0;
+    WriteModel(out, compressor);
+    out.Integer(KompCaption(30), compressor.NumberOf());
+    out.Text(KompCaption(2), KompCaption(compressor.IsNew() > 0 ? 58 : 57));
+    out.Text(KompCaption(31),
+             CaptionOf(RfgCompressorTypeCaptions, static_cast<int>(compressor.CompressorType())));
+    out.Text(KompCaption(3),
+             CaptionOf(RfgCompressorOperationCaptions, static_cast<int>(compressor.TypeFonct())));
+    if (compressor.IsTypeVis())
+        out.Text(KompCaption(7),
+                 CaptionOf(RfgCompressorCoolingCaptions, static_cast<int>(compressor.TypeRefroi())));
+    out.Quantity(KompCaption(8), compressor.TempSatSuccion(), TQuantity::qTemperature, temperatureDecimals);
+    out.Quantity(KompCaption(4), compressor.DeltaTssT(), TQuantity::qTemperatureDifference,
+                 out.IsHtml() || out.Metric ? 1 : 0);
+    out.Quantity(KompCaption(9), compressor.TempCondensation(), TQuantity::qTemperature, temperatureDecimals);
+    WriteKompPower(out, compressor, v3);
+
+    // The reference: always in the text report; in HTML only where it counts.
+    const TOrvrfgReferenceKomp& reference = compressor.Reference();
+    if (out.IsHtml()) {
+        if (v3 && !compressor.NeedExistingCompressor())
+            return;
+        out.Heading(3, 3, KompCaption(compressor.NeedExistingCompressor() ? 56 : 54));
+    } else {
+        out.Heading(3, 2, KompCaption(42));
+    }
+    if (!out.IsHtml() || !v3) {
+        out.Text(ProjectCaption(13), reference.Desc());
+        WriteModel(out, compressor);
+    }
+    WriteKompPower(out, reference, v3);
+}
+
+// Per zone served, the enabled periods with their load profile.
+void WriteAttributions(TReportSink& out, const TOrvrfgCompresseur& compressor)
+{
+    out.Heading(3, 2, KompCaption(27));
+    const TOrvrfgAttribKompsList& attributions = compressor.Attribution();
+    for (const TOrvrfgAttribKomps* zone : attributions) {
+        out.Heading(4, 3, zone->Zone()->LongName());
+        for (const TOrvrfgAttribKomp* period : *zone) {
+            if (!period->Enabled())
+                continue;
+            out.Heading(5, 5,
+                        ZoneCaption(0) + (out.IsHtml() ? QStringLiteral(" : ") : QStringLiteral(": ")) +
+                            period->Info());
+            out.Lines(period->GetProfils());
+        }
+    }
+}
+
 // The partners of the object's primary links (other equipment only).
 void WriteLinks(TReportSink& out, const TOrvrfgObject& object)
 {
@@ -307,7 +375,12 @@ void WriteObject(TReportSink& out, TOrvrfgVarList* text, const TOrvrfgProject& p
         WriteEvaporator(out, project, *evaporator);
     else if (const auto* condenser = dynamic_cast<const TOrvrfgCondenseur*>(&object))
         WriteCondenser(out, project, *condenser);
+    const auto* compressor = dynamic_cast<const TOrvrfgCompresseur*>(&object);
+    if (compressor)
+        WriteCompressor(out, project, *compressor);
     WriteLinks(out, object);
+    if (compressor)
+        WriteAttributions(out, *compressor);
     WriteMeasures(out, text, object);
 }
 

@@ -296,3 +296,55 @@ TEST_F(RfgReport, AZoneWritesItsKindTemperatureAndThePeriodsItOperatesIn)
 }
 
 }  // namespace
+
+TEST_F(RfgReport, ACompressorWritesItsDataItsReferenceAndItsAttributions)
+{
+    TOrvrfgProject& project = NewProject();
+    TOrvrfgRequisOperation& periods = project.Info()->RequisOperation();
+    periods.SetPeriodName(0, QStringLiteral("Jour"));
+    periods.SetHrsSemPer(0, 40);
+    auto* zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    zone->SetPeriodeOperation(0, true);
+    TOrvrfgObject* evaporator = project.NewObject(rctEvaporateur);
+    evaporator->Link(zone, true);
+    auto* compressor = static_cast<TOrvrfgCompresseur*>(project.NewObject(rctCompresseur));
+    compressor->Link(evaporator, true);
+    compressor->SetPuissanceBHP(50);
+    compressor->SetCapacityTR(40);
+    compressor->SetDeltaTssT(9);
+    compressor->Reference().SetDesc(QStringLiteral("Ancien"));
+    compressor->Reference().SetCapacityTR(30);
+    compressor->SetAttribPoint(*zone, 0, 0, 50, 20);
+    compressor->UpdateAttributions();
+
+    const QStringList text = Text(project);
+    const qsizetype head = text.indexOf(QStringLiteral("<#2=") + compressor->LongName());
+    ASSERT_GE(head, 0) << qPrintable(text.join(u'\n'));
+    const QStringList block = text.mid(head);
+    EXPECT_TRUE(block.contains(QStringLiteral("K2=K57")));  // an existing compressor
+    EXPECT_TRUE(block.contains(QStringLiteral("K4 (°F)=9")));
+    // A version-3 compressor without an existing unit keeps its reference in
+    // the text report only.
+    const qsizetype reference = block.indexOf(QStringLiteral("<#3=K42"));
+    ASSERT_GE(reference, 0);
+    EXPECT_EQ(block.at(reference + 1), QStringLiteral("P13=Ancien"));
+    EXPECT_TRUE(block.mid(reference).contains(QStringLiteral("K12=30.0")));
+    const qsizetype attributions = block.indexOf(QStringLiteral("<#3=K27"));
+    ASSERT_GT(attributions, reference);
+    EXPECT_EQ(block.mid(attributions + 1, 3),
+              (QStringList{QStringLiteral("<#4=") + zone->LongName(), QStringLiteral("<#5=Z0: Jour (40h)"),
+                           QStringLiteral("K53 n° 1=50% @ 20,0 TR")}));
+
+    QString html = Html(project);
+    EXPECT_FALSE(html.contains(QStringLiteral(">K54<")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral(">K53 n° 1</td>\n<td class=\"s007\" colspan=\"1\">50% @ 20,0 TR<")));
+
+    // A replacement needs the existing unit: its block comes back in HTML,
+    // without the description rows under the version-3 rules.
+    project.Info()->SetTypeOfProj(TOrvProjectType::ptExistingBuilding);
+    compressor->SetIsNew(2);
+    html = Html(project);
+    EXPECT_TRUE(html.contains(QStringLiteral(">K56<")));
+    EXPECT_FALSE(html.contains(QStringLiteral(">Ancien<")));
+}
