@@ -8,6 +8,7 @@
 #include "models/modules/refrigeration/rfg_object.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -17,11 +18,28 @@ using enum TOrvrfgComponentType;
 using enum TOrvrfgDrawOption;
 
 constexpr int kDefaultImageWidth = 32;
+// Coordinates stay within this distance of 0 whatever a stored text holds
+// (origin, step, offsets), so that no sum of them overflows.
+constexpr double kCoordinateLimit = 1 << 28;
+
+// A coordinate computed in real numbers, kept within the limit (0 for NaN).
+int Coordinate(double Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    return static_cast<int>(std::clamp(Value, -kCoordinateLimit, kCoordinateLimit));
+}
 
 // Offsets are kept in quarters of the grid step so that they follow a zoom.
-int OffsetPixels(double Quarters, int Step)
+double OffsetPixels(double Quarters, int Step)
 {
-    return static_cast<int>(std::trunc(Quarters * Step / 4.0));
+    const double pixels = std::trunc(Quarters * Step / 4.0);
+    return std::isnan(pixels) ? 0 : pixels;
+}
+
+QPoint Place(double X, double Y)
+{
+    return QPoint(Coordinate(X), Coordinate(Y));
 }
 
 int ListIndex(TOrvrfgComponentType TypeOf)
@@ -82,6 +100,11 @@ void TOrvrfgProject::SetDrawImgList(int Index, IOrvrfgImageList* Value)
     if (Index != 0 && Index != 1)
         throw ENoCaseForValue(Index, QStringLiteral("TOrvrfgProject.SetDrawImgList"));
     FDrawImgList[static_cast<std::size_t>(Index)] = Value;
+}
+
+int TOrvrfgProject::DrawFontHeight() const
+{
+    return static_cast<int>(std::clamp((qint64(FDrawDXY) - 32) / 16 + 10, qint64(1), qint64(1000)));
 }
 
 void TOrvrfgProject::Draw()
@@ -298,9 +321,9 @@ void TOrvrfgObject::ClearDrawValues()
 
 void TOrvrfgObject::ResetDrawPos()
 {
-    const int step = FProject ? FProject->DrawDXY() : 32;
-    const int row = FObjects ? FObjects->DrawOrder() : 0;
-    FDrawPos = QPoint(GetRefNo() * step * 2 + 16, row * step * 2 + 16);
+    const double step = FProject ? FProject->DrawDXY() : 32;
+    const double row = FObjects ? FObjects->DrawOrder() : 0;
+    FDrawPos = Place(GetRefNo() * step * 2 + 16, row * step * 2 + 16);
 }
 
 QPoint TOrvrfgObject::GetDrawPos() const
@@ -310,8 +333,8 @@ QPoint TOrvrfgObject::GetDrawPos() const
     const QPoint origin = FProject ? FProject->DrawOrig() : QPoint();
     const int step = FProject ? FProject->DrawDXY() : 32;
     const int margin = FObjects->GetDrawMargin() / 2;
-    return QPoint(origin.x() + FDrawPos.x() + margin + OffsetPixels(FDrawXofs, step),
-                  origin.y() + FDrawPos.y() + margin + OffsetPixels(FDrawYofs, step));
+    return Place(double(origin.x()) + FDrawPos.x() + margin + OffsetPixels(FDrawXofs, step),
+                 double(origin.y()) + FDrawPos.y() + margin + OffsetPixels(FDrawYofs, step));
 }
 
 void TOrvrfgObject::DrawName(const TOrvrfgDrawPass& Pass)
@@ -352,12 +375,13 @@ void TOrvrfgMesure::ResetDrawPos()
     const int c = (d / 8) * 5;
     // Four measures under the owner, four above, one on each side; any other
     // keeps its place.
+    const double below = std::trunc(5.0 * d / 8);
     if (a >= 0 && a <= 3)
-        SetDrawPos(QPoint(a * b - c, (5 * d) / 8));
+        SetDrawPos(Place(double(a) * b - c, below));
     else if (a >= 4 && a <= 7)
-        SetDrawPos(QPoint((a - 4) * b - c, (-5 * d) / 8));
+        SetDrawPos(Place(double(a - 4) * b - c, -below));
     else if (a == 8 || a == 9)
-        SetDrawPos(QPoint((3 * a - 24) * b - c, 0));
+        SetDrawPos(Place(double(3 * a - 24) * b - c, 0));
 }
 
 QPoint TOrvrfgMesure::GetDrawPos() const
@@ -368,8 +392,8 @@ QPoint TOrvrfgMesure::GetDrawPos() const
     const int d = Project() ? Project()->DrawDXY() : 32;
     const int half = Objects()->GetImageWidth() / 2;
     const QPoint base = owner->GetDrawPos();
-    return QPoint(base.x() + half + DrawPos().x() + OffsetPixels(DrawXofs(), d),
-                  base.y() + half + DrawPos().y() + OffsetPixels(DrawYofs(), d));
+    return Place(double(base.x()) + half + DrawPos().x() + OffsetPixels(DrawXofs(), d),
+                 double(base.y()) + half + DrawPos().y() + OffsetPixels(DrawYofs(), d));
 }
 
 void TOrvrfgMesure::DrawName(const TOrvrfgDrawPass& Pass)

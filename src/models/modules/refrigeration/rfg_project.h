@@ -93,8 +93,8 @@ public:
     void SetDrawImgList(int Index, IOrvrfgImageList* Value);
     // Paints the whole diagram; nothing without a canvas or component icons.
     void Draw();
-    // Pixel height of the diagram texts at the current step.
-    int DrawFontHeight() const { return (FDrawDXY - 32) / 16 + 10; }
+    // Pixel height of the diagram texts at the current step (1 to 1000).
+    int DrawFontHeight() const;
 
     // A new identifier unique among Ids.
     QString NewCode(const TStringList& Ids) const;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
@@ -493,4 +496,27 @@ TEST_F(RfgDiagram, LinkTextsSayTheTonsGivenInThePeriod)
     // Zone (16, 80) down to the evaporator (16, 144), compressor (16, 208)
     // up to it.
     EXPECT_EQ(places, (std::vector<QPoint>{{18, 112 + 16 - 5}, {18, 208 - 16 - 5}}));
+}
+
+TEST_F(RfgDiagram, ExtremeStoredValuesKeepCoordinatesBounded)
+{
+    // A stored text may hold any origin, step and offsets: the positions
+    // stay within 2^28 pixels of 0 and the font within 1 to 1000 pixels.
+    constexpr int limit = 1 << 28;
+    TOrvrfgObject* zone = First(rctZone);
+    ActiveMeasure();
+    for (int step : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0}) {
+        Project.SetDrawDXY(step);
+        Project.SetDrawOrig(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+        zone->SetDrawOfs(0, -1e300);
+        zone->SetDrawOfs(1, std::numeric_limits<double>::quiet_NaN());
+        Show({doNames, doInfo, doMesu, doLinkALL, doLinkSec});
+        EXPECT_GE(Project.DrawFontHeight(), 1);
+        EXPECT_LE(Project.DrawFontHeight(), 1000);
+        for (const auto& image : Painter.Images) {
+            EXPECT_LE(std::abs(image.At.x()), limit) << step;
+            EXPECT_LE(std::abs(image.At.y()), limit) << step;
+        }
+        EXPECT_EQ(Hit(0, 0), nullptr);
+    }
 }
