@@ -311,6 +311,16 @@ bool TXMLCVC::IsConstantFlow() const
     return !IsUndefinedKind() && !IsVariableFlow();
 }
 
+bool TXMLCVC::IsCoolingSystemNotKind1() const
+{
+    return IdOf(*this, u"CVCCentralCoolingSystem") != 1;
+}
+
+bool TXMLCVC::IsNotKind2006() const
+{
+    return SystemTypeId() != 2006;
+}
+
 TXMLElementVokelle* TXMLCVC::CoilEnergy(int Kind)
 {
     switch (Kind) {
@@ -710,6 +720,12 @@ bool TXMLCVCContainer::IsStaticPressureOverridden(TXMLNode* System)
 {
     auto* system = dynamic_cast<TXMLCVC*>(System);
     return system && system->IsStaticPressureOverridden();
+}
+
+bool TXMLCVCContainer::UsesChilledWaterCoil(TXMLNode* System)
+{
+    auto* system = dynamic_cast<TXMLCVC*>(System);
+    return !system || system->UsesChilledWaterCoil();
 }
 
 bool TXMLCVCContainer::IsAllElectric()

@@ -164,6 +164,12 @@ public:
     bool IsAssemKind() const;
     bool IsVariableFlow() const;
     bool IsConstantFlow() const;
+    // "CVCCentralCoolingSystem" is not 1; "SystemType" is not 2006.
+    bool IsCoolingSystemNotKind1() const;
+    bool IsNotKind2006() const;
+    // The cooling runs through a chilled-water coil: neither a cooling system
+    // of kind 1 nor a system of type 2006, which cool on their own.
+    bool UsesChilledWaterCoil() const { return IsCoolingSystemNotKind1() && IsNotKind2006(); }
 
     // Heating, enabled preheating and enabled humidifier use electricity or
     // hot water only.
@@ -227,6 +233,7 @@ public:
     ORV_XML_CHILDREN(TXMLCVCContainer, TXMLCVCCONTAINER_CHILDREN)
 
     bool IsStaticPressureOverridden(TXMLNode* System) override;
+    bool UsesChilledWaterCoil(TXMLNode* System) override;
     // Every real system uses electricity or hot water only.
     bool IsAllElectric() override;
     void ResetRegulations() override;

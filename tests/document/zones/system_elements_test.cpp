@@ -396,3 +396,16 @@ TEST_F(SystemElementsTest, AllElectricSystemsAndZones)
         EXPECT_EQ(building->Get_Zones()->IsAllElectric(), c.zones);
     }
 }
+
+TEST_F(SystemElementsTest, ChilledWaterCoolingNeedsASystemWithoutItsOwnCooling)
+{
+    const struct
+    {
+        int type, cooling;
+        bool chilledWater;
+    } cases[] = {{2001, 2, true}, {2001, 1, false}, {2006, 2, false}, {2001, 0, false}};
+    for (const auto& c : cases) {
+        Building(V("SystemType", c.type) + V("CVCCentralCoolingSystem", c.cooling));
+        EXPECT_EQ(building->HasChilledWaterCooling(), c.chilledWater) << c.type << " " << c.cooling;
+    }
+}
