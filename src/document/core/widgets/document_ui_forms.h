@@ -1,0 +1,60 @@
+#pragma once
+
+#include "document/core/document_ui.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class QWidget;
+
+// The first answers of a new simulated project, from which zones and
+// systems are made.
+class TfrmAutoFill : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmAutoFill(QWidget* parent = nullptr);
+    TOrvAutoFillAnswers Answers() const;
+
+    QCheckBox* TotalArea() const { return FTotalArea; }
+    QCheckBox* Basement() const { return FBasement; }
+    QDoubleSpinBox* Area() const { return FArea; }
+    QSpinBox* WindowPercent() const { return FWindowPercent; }
+    QComboBox* HvacLayout() const { return FHvacLayout; }
+    QCheckBox* Cooled() const { return FCooled; }
+    QCheckBox* HeatRecovery() const { return FHeatRecovery; }
+
+private:
+    QCheckBox* FTotalArea = nullptr;
+    QCheckBox* FBasement = nullptr;
+    QDoubleSpinBox* FArea = nullptr;
+    QSpinBox* FWindowPercent = nullptr;
+    QComboBox* FHvacLayout = nullptr;
+    QCheckBox* FCooled = nullptr;
+    QCheckBox* FHeatRecovery = nullptr;
+};
+
+// The name filters of a file dialog from a filter text of
+// "description|pattern" pairs ("Fichiers projet (*.orvipr)|*.OrvIPR"); a
+// pattern matches in either letter case.
+QStringList FileDialogNameFilters(const QString& Filter);
+
+// Shows the forms over the active window: the project save dialog as a
+// modal file dialog, the auto-fill form centred on it.
+class TQtDocumentUi : public IOrvDocumentUi
+{
+public:
+    std::optional<QString> ExecuteProjectSaveDialog(const TOrvProjectSaveRequest& Request) override;
+    std::optional<TOrvAutoFillAnswers> ExecuteAutoFill() override;
+};
+
+// The help keys of a control, from the control up to its form: a form gives
+// its class name; a page control its form's class name, "." and the name of
+// its current page; another control its form's class name, "." and its own
+// name. Controls without a name (and Qt's inner widgets) give none.
+QStringList HelpKeysOfControl(const QWidget* Control);
