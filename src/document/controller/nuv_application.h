@@ -277,7 +277,7 @@ public:
     // None when "validation.xml" was missing.
     TXMLValidationDocument* XMLValidation() const { return FValidationDoc.get(); }
     TOrvParameters& Parameters() const { return *FParameters; }
-    TXMLNode* TemplateRoot() const { return FTemplateRoot; }
+    TXMLNode* TemplateRoot() const override { return FTemplateRoot; }
     TXMLDocument* TemplateDoc() const { return FTemplateDoc.get(); }
     // The template's plain XML, from which new projects are parsed.
     const QByteArray& TemplateText() const { return FTemplateText; }

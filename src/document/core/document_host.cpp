@@ -26,3 +26,13 @@ QString IOrvDocumentHost::TemplateVersion() const
 {
     return {};
 }
+
+TXMLNode* IOrvDocumentHost::TemplateRoot() const
+{
+    return nullptr;
+}
+
+TXMLNode* IOrvDocumentHost::OpenProjectRoot() const
+{
+    return nullptr;
+}

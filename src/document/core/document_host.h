@@ -3,6 +3,7 @@
 #include <QString>
 
 class TOrvItemList;
+class TXMLNode;
 
 // What a project document asks of the controller that holds it. The
 // controller installs itself; tests install a fake.
@@ -16,6 +17,11 @@ public:
     virtual TOrvItemList* GetListByName(const QString& Name) const;
     // The "Version" text of the template document, empty without one.
     virtual QString TemplateVersion() const;
+    // The root of the template document, whose "Mesures" is the measure
+    // catalogue the system works with; none without one.
+    virtual TXMLNode* TemplateRoot() const;
+    // The root of the open project's document; none without a project.
+    virtual TXMLNode* OpenProjectRoot() const;
 };
 
 inline IOrvDocumentHost::~IOrvDocumentHost() = default;

@@ -12,6 +12,7 @@ class TMesureItemList
 {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
+    void Clear() { FItems.clear(); }
     int Add(TXMLNode* Item)
     {
         FItems.push_back(Item);

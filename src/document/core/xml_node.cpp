@@ -109,6 +109,7 @@ void TXMLNode::SetText(const QString& value)
 {
     if (!FNode)
         return;
+    ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     if (!value.isEmpty()) {
         node.text().set(Utf8(value).c_str());
@@ -137,6 +138,7 @@ void TXMLNode::SetAttribute(QStringView name, const QString& value)
 {
     if (!FNode)
         return;
+    ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     const std::string key = Utf8(name);
     pugi::xml_attribute attribute = node.attribute(key.c_str());
@@ -147,8 +149,10 @@ void TXMLNode::SetAttribute(QStringView name, const QString& value)
 
 void TXMLNode::RemoveAttribute(QStringView name)
 {
-    if (FNode)
-        Node(FNode).remove_attribute(Utf8(name).c_str());
+    if (!FNode)
+        return;
+    ++FDocument->FRevision;
+    Node(FNode).remove_attribute(Utf8(name).c_str());
 }
 
 TXMLNode* TXMLNode::FindChildNode(QStringView tag) const
@@ -233,6 +237,7 @@ TXMLNode* TXMLNode::InsertChildBefore(QStringView tag, TXMLNode* before)
 {
     if (!FNode)
         return nullptr;
+    ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     const std::string name = Utf8(tag);
     const pugi::xml_node child = before && before->FNode && Node(before->FNode).parent() == node
@@ -254,6 +259,7 @@ TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
 {
     if (!FNode || !source.FNode)
         return nullptr;
+    ++FDocument->FRevision;
     const pugi::xml_node copy = Node(FNode).append_copy(Node(source.FNode));
     return FDocument->Wrap(copy.internal_object());
 }
@@ -267,6 +273,7 @@ void TXMLNode::DeleteChild(TXMLNode* child)
         throw EOrvException(QStringLiteral("DeleteChild : l'élément « %1 » n'est pas un enfant de « %2 »")
                                 .arg(child->LocalName(), LocalName()));
     ForgetChild(child);
+    ++FDocument->FRevision;
     FDocument->Bury(child->FNode);
     Node(FNode).remove_child(node);
 }
@@ -280,6 +287,7 @@ void TXMLNode::MoveChildBefore(TXMLNode* child, TXMLNode* before)
     if (moved.parent() != node)
         throw EOrvException(QStringLiteral("MoveChildBefore : l'élément « %1 » n'est pas un enfant de « %2 »")
                                 .arg(child->LocalName(), LocalName()));
+    ++FDocument->FRevision;
     if (before && before->FNode && Node(before->FNode).parent() == node)
         node.insert_move_before(moved, Node(before->FNode));
     else
@@ -338,6 +346,7 @@ void TXMLDocument::LoadFromBytes(const QByteArray& bytes)
             QStringLiteral("Document XML refusé : imbrication de plus de %1 niveaux.").arg(MaxDepth));
     BuryAll();
     FDocument = std::move(parsed);
+    ++FRevision;
 }
 
 TXMLNode* TXMLNode::FindCompanion(TXMLNode* /*Building*/)
@@ -381,8 +390,10 @@ TXMLNode* TXMLDocument::DocumentElementWith(TXMLNodeFactory factory, QStringView
 TXMLNode* TXMLDocument::EnsureDocumentElement(QStringView tag)
 {
     pugi::xml_node root = FDocument->document_element();
-    if (!root)
+    if (!root) {
+        ++FRevision;
         root = FDocument->append_child(Utf8(tag).c_str());
+    }
     return Wrap(root.internal_object());
 }
 

@@ -227,6 +227,9 @@ public:
     // be running (at idle, on close).
     void CollectGarbage();
     int DeadWrapperCount() const { return static_cast<int>(FGraveyard.size()); }
+    // Grows with every change of content (elements, texts, attributes), so
+    // that a reader may keep what it derived while the number stays.
+    quint64 Revision() const { return FRevision; }
     int WrapperCount() const { return static_cast<int>(FWrappers.size()); }
 
 private:
@@ -242,6 +245,7 @@ private:
     std::unordered_map<pugi::xml_node_struct*, std::unique_ptr<TXMLNode>> FWrappers;
     std::vector<std::unique_ptr<TXMLNode>> FGraveyard;
     TXMLNodeFactory FRootFactory = nullptr;
+    quint64 FRevision = 0;
 };
 
 // Declares the registered children of a class from an X-macro list of rows

@@ -1,9 +1,10 @@
 #include "document/programme/warnings.h"
 
 #include "document/core/document_navigation.h"
-#include "document/programme/building_measures.h"
 #include "document/programme/energy_history.h"
 #include "document/programme/financial_aid_details.h"
+#include "document/programme/measure_catalogue.h"
+#include "document/programme/measure_categories.h"
 #include "document/programme/project_record.h"
 #include "framework/base/diagnostics.h"
 
@@ -82,6 +83,7 @@ void InstallProgrammeClasses()
     IXMLProject::InstalledClass = &TXMLNodeFactoryOf<TXMLProject>;
     IXMLVeltaProject::InstalledClass = &TXMLNodeFactoryOf<TXMLVeltaProject>;
     IXMLMesureCategoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesureCategoryContainer>;
+    IXMLMesuresContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesuresContainer>;
     IXMLHistoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLHistoryContainer>;
     IXMLFinancialAidDetails::InstalledClass = &TXMLNodeFactoryOf<TXMLFinancialAidDetails>;
     IXMLListeAppuiUnitaire::InstalledClass = &TXMLNodeFactoryOf<TXMLListeAppuiUnitaire>;
@@ -93,6 +95,7 @@ void ResetProgrammeClasses()
     IXMLProject::InstalledClass = nullptr;
     IXMLVeltaProject::InstalledClass = nullptr;
     IXMLMesureCategoryContainer::InstalledClass = nullptr;
+    IXMLMesuresContainer::InstalledClass = nullptr;
     IXMLHistoryContainer::InstalledClass = nullptr;
     IXMLFinancialAidDetails::InstalledClass = nullptr;
     IXMLListeAppuiUnitaire::InstalledClass = nullptr;

@@ -2,9 +2,9 @@
 
 #include "document/building/vocation.h"
 #include "document/core/document_navigation.h"
-#include "document/programme/building_measures.h"
 #include "document/programme/energy_history.h"
 #include "document/programme/financial_aid_details.h"
+#include "document/programme/measure_categories.h"
 #include "document/programme/warnings.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +79,11 @@ TEST_F(ProjectRecordTest, ModuleProjectsAreRecordsOfTheProgramme)
 
 TEST_F(ProjectRecordTest, BuildingMeasuresKeepTheirRevisionAndHaveNoTwin)
 {
-    TXMLVocationContainer* root =
-        Load("<VocationItem><Mesures><MesureCategoryData><C/><C><Data><M/><M><RevisionValidate>3</"
-             "RevisionValidate>"
-             "<Ancestor>X</Ancestor><ElectricityR><ValueDouble>5</ValueDouble></ElectricityR></M></Data></C>"
-             "</MesureCategoryData></Mesures></VocationItem><VocationItem/>");
+    TXMLVocationContainer* root = Load(
+        "<VocationItem><Mesures><MesureCategoryData><MesureCategoryDataItem/><MesureCategoryDataItem><Data>"
+        "<DataItem/><DataItem><RevisionValidate>3</RevisionValidate><Ancestor>X</Ancestor>"
+        "<ElectricityR><ValueDouble>5</ValueDouble></ElectricityR></DataItem></Data></MesureCategoryDataItem>"
+        "</MesureCategoryData></Mesures></VocationItem><VocationItem/>");
     auto* measures = TXMLNode::As<TXMLMesureCategoryContainer>(root->VocationItem()[0]->Get_Mesures());
     TXMLMesure* measure = measures->Get_MesureCategoryData()->Items()[1]->Get_Data()->Items()[1];
     EXPECT_EQ(measure->Get_RevisionValidate(), 3);
