@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -19,7 +20,6 @@ class TOrvrfgLibrary : public IOrvPmeLibraryPartReader
 public:
     void ReadPart(TOrvCustomInputFile* Part, QStringList& Errors) override
     {
-        static_cast<void>(Errors);
         ClearPart();
         if (!Part)
             return;
@@ -30,6 +30,28 @@ public:
                 Part->GetLines(TOrvPmeLibrary::LanguageSection(QStringLiteral("S.") + tag)).Lines();
             FValues[slot] = std::make_unique<TOrvCustomVarFile>(Part, QStringLiteral("V.") + tag);
         }
+        // A library without a refrigeration part serves the other modules.
+        if (Part->Library().Count() > 0)
+            Errors.append(MissingProjectValues());
+    }
+
+    QStringList MissingProjectValues() const
+    {
+        // Key and number of items.
+        static const std::array<std::pair<const char*, int>, 4> kRequired{
+            {{"AFPC", 2}, {"AFRAT", 3}, {"AFKWH", 3}, {"AFMIN", 1}}};
+        QStringList missing;
+        const TOrvCustomVarFile* values = Values(TOrvrfgComponentType::rctProjet);
+        for (const auto& [key, items] : kRequired)
+            for (int item = 0; item < items; ++item)
+                if (!values || !(values->GetVarF(QString::fromLatin1(key), item) >= 0))
+                    missing.append(
+                        QStringLiteral("Bibliothèque des modules, section « V.PROJ » de la "
+                                       "réfrigération : la valeur « %1 » (élément %2) est absente ou "
+                                       "négative.")
+                            .arg(QString::fromLatin1(key))
+                            .arg(item));
+        return missing;
     }
     void ClearPart() override
     {
@@ -71,6 +93,11 @@ QString RfgCaptionLine(TOrvrfgComponentType TypeOf, int idex)
 const TOrvCustomVarFile* RfgLibValues(TOrvrfgComponentType TypeOf)
 {
     return RfgLibrary().Values(TypeOf);
+}
+
+QStringList RfgMissingProjectValues()
+{
+    return RfgLibrary().MissingProjectValues();
 }
 
 double InterpolateTable(std::span<const double> X, std::span<const double> Y, double x)

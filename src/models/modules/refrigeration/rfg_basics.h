@@ -3,6 +3,7 @@
 #include "models/modules/refrigeration/rfg_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -14,6 +15,11 @@ QString RfgCaptionLine(TOrvrfgComponentType TypeOf, int idex);
 // The library values of a component type ("V." + tag); none before the
 // library is loaded.
 const TOrvCustomVarFile* RfgLibValues(TOrvrfgComponentType TypeOf);
+
+// The refrigeration values the aid cannot do without ("AFPC", "AFRAT",
+// "AFKWH", "AFMIN" of "V.PROJ"): one configuration error text per value
+// missing or negative; empty when all are there.
+QStringList RfgMissingProjectValues();
 
 // Piecewise-linear interpolation in the table (X, Y). With n the smaller of
 // the two last indexes, the segment is the first k in 1..n with x <= X[k]

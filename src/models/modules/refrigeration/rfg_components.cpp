@@ -182,6 +182,7 @@ void TOrvrfgCompresseur::Execute()
 {
     TOrvrfgCustomCompresseur::Execute();
     FReference->Execute();
+    MesuresList().Execute();
 }
 
 void TOrvrfgCompresseur::InitVar()

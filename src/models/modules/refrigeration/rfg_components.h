@@ -11,6 +11,7 @@
 // lists and its measures; the project's typed lists create them.
 
 class TOrvrfgProjectItem;
+class TOrvrfgMesuresList;
 
 // A compressor: condensers shared by every compressor of a group, the
 // evaporators it serves and, through them, the zones. It owns its reference
@@ -120,6 +121,9 @@ public:
 
     static const TOrvFieldTable<TOrvrfgCompresseur>& StoredFields();
 
+    // The three measure lists of the savings chain (rfg_measure_lists.h).
+    TOrvrfgMesuresList& MesuresList() const;
+
 private:
     // The period the diagram texts show: -3 (outside the operating hours)
     // for a project period without hours.
@@ -134,6 +138,8 @@ private:
     bool FSubCooling = false;
     double FAuxPower = 0;
     bool FEconomizer = false;
+    // Made at first use; its deleter comes with it, where the lists' class is known.
+    mutable std::unique_ptr<TOrvrfgMesuresList, void (*)(TOrvrfgMesuresList*)> FMesuresList{nullptr, nullptr};
 };
 
 // ---------------------------------------------------------------------------
@@ -191,6 +197,17 @@ public:
     // The choices of the summary grid: every compressor's long name, active
     // or not, then the entry of the totals (compressor caption 47).
     TStringList GetListeSommaire() const;
+    // Totals over every compressor: 0 bhp, 1 (none), 2 TR, 3 kWhKomp,
+    // 4 kWhAux, 5 ConsRefMesTot, 6 ConsKompRef, 7 ConsKompEffMes,
+    // 8 ConsKompAvant, 9 kWhAutre, 10 ConsKompFicTech, 11 the load-reduction
+    // savings (8 - 6), 12 the efficiency measures' savings (10 - 7), 13 the
+    // technical sheets' savings.
+    double GetTotal(int Index) const;
+    double kWhTotal() const { return GetTotal(3) + GetTotal(4) + GetTotal(9); }
+    // The consumption of the measures of that kind over the compressors.
+    double GetMesuresTotal(TOrvrfgTypeMesure Kind) const;
+    // The reference consumption after the load reductions.
+    double GetConsommation() const override { return GetTotal(6); }
 };
 
 class TOrvrfgCondenseurs : public TOrvrfgObjectsOf<TOrvrfgCondenseur>
@@ -203,5 +220,7 @@ public:
     double PumpKW() const;
     double VentilatorKW() const;
     double TotalCapacity() const;
+    // The highest input temperature of the active floating-head measures, °F.
+    double MaxInputTemperature() const;
     void Vlist(TOrvvarList& sl) override;
 };

@@ -191,10 +191,15 @@ TOrvrfgMesure::~TOrvrfgMesure() = default;
 
 void TOrvrfgMesure::SetTypeMes(TOrvrfgTypeMesure Kind)
 {
-    const TOrvrfgMesureCatalogueRow& row = RfgMeasureRow(Kind);
-    FTypeOfMes = Kind;
     const TStringList ids = Objects() ? Objects()->GetListIDs() : TStringList();
     SetXmlID(Project() ? Project()->NewCode(ids) : NewUniqueCode(&ids));
+    ApplyCatalogue(Kind);
+}
+
+void TOrvrfgMesure::ApplyCatalogue(TOrvrfgTypeMesure Kind)
+{
+    const TOrvrfgMesureCatalogueRow& row = RfgMeasureRow(Kind);
+    FTypeOfMes = Kind;
     FIDmes = row.IDmes;
     FCODmes = row.Code.toString();
     FOrdMes = row.OrdMes;

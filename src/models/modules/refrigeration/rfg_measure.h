@@ -177,6 +177,8 @@ public:
 protected:
     // The messages of the kind's applicability rules, into the enabled list.
     void AddApplicabilityMessages() const;
+    // The kind and the catalogue's values, the identifier left as it is.
+    void ApplyCatalogue(TOrvrfgTypeMesure Kind);
 
 private:
     bool Validity(bool Start) const;
@@ -199,12 +201,8 @@ private:
     bool FEnabMes = false;
 };
 
-// The measure as the compressor measure lists compute it.
-class TOrvrfgMesureKomp : public TOrvrfgMesure
-{
-public:
-    using TOrvrfgMesure::TOrvrfgMesure;
-};
+// The class of every measure (rfg_measure_lists.h).
+class TOrvrfgMesureKomp;
 
 // A list of measures: the project's owns them (TOrvrfgOwnMesures, list kind
 // rmltGeneric); an object's own list and the lists of a search only refer to

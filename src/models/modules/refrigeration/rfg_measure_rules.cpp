@@ -107,7 +107,7 @@ void TOrvrfgMesure::AddApplicabilityMessages() const
             add(10102);
         if (compressor && compressor->IsNew() == 0)
             add(13100);
-        if (compressor && !(compressor->ReferenceKwTRValue() > compressor->KwTR()))
+        if (compressor && !(compressor->Reference().kWTR() > compressor->kWTR()))
             add(13101);
         break;
     case rmSousRefroi:

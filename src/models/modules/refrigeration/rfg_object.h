@@ -236,6 +236,8 @@ public:
 protected:
     // The main project is locked (a submitted application).
     bool MainLocked() const;
+    // The consumption set on the object (0 when none was).
+    double StoredConsommation() const { return FConsommation; }
     // The project's use factor of the type ("FU" of its library values, %).
     static double LibUseFactor(TOrvrfgComponentType TypeOf);
     // Adds message no with its parameters to the error list.

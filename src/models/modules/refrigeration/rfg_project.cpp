@@ -3,10 +3,12 @@
 #include "framework/base/number_format.h"
 #include "framework/base/short_codes.h"
 #include "framework/template/stored_fields.h"
+#include "models/modules/base/checked_sum.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/model_classes.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_financial_aid.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
 
 #include <QRegularExpression>
@@ -75,6 +77,9 @@ TOrvPmeModelClasses RfgModelClasses()
 {
     TOrvPmeModelClasses classes;
     classes.NewProject = [] { return std::make_unique<TOrvrfgProject>(); };
+    classes.NewAid = [](TOrvPmeCustomProject& Project) -> std::unique_ptr<TOrvPmeCustomFinancialAid> {
+        return std::make_unique<TOrvrfgFinancialAid>(&static_cast<TOrvrfgProject&>(Project));
+    };
     return classes;
 }
 
@@ -111,6 +116,19 @@ TOrvrfgProject::TOrvrfgProject() : FComponents(std::make_unique<TOrvrfgObjectsLi
 TOrvrfgProject::~TOrvrfgProject()
 {
     FComponents->Clear();
+}
+
+TOrvrfgFinancialAid* TOrvrfgProject::AppFin() const
+{
+    return dynamic_cast<TOrvrfgFinancialAid*>(FinancialAid());
+}
+
+void TOrvrfgProject::ExecuteReferenceStep()
+{
+    // The reference curve of a version-3 project follows the compressors'
+    // lowest suction temperature and the zones' total load.
+    if (TOrvrfgProjectItem* item = Info())
+        item->ExecuteReference();
 }
 
 TOrvrfgProjectItem* TOrvrfgProject::Info() const
@@ -264,6 +282,10 @@ void TOrvrfgProject::SommaireMesures(TOrvrfgSummaryTree& Tree)
 
 void TOrvrfgProject::AddEEEmeasures()
 {
+    // One record per programme code, except that two kinds sharing a code
+    // (subcooling and the economizer) keep a record each: the kind each
+    // record stands for.
+    std::vector<std::pair<TOrvPmeEEEmeasure*, TOrvrfgTypeMesure>> kinds;
     bool first = true;
     for (int i = 0; i < FMesures->Count(); ++i) {
         TOrvrfgMesure* measure = FMesures->GetItem(i);
@@ -276,10 +298,31 @@ void TOrvrfgProject::AddEEEmeasures()
             savings = FinancialAid()->GetTotalKwhSavings();
         }
         first = false;
-        TOrvPmeEEEmeasure* record =
-            EEEmeasures().AddMeasure(measure->GetName(), measure->CODmes(), savings, reference, -1, -1);
+        TOrvPmeEEEmeasure* record = nullptr;
+        bool codeTaken = false;
+        for (const auto& [held, kind] : kinds) {
+            if (held->HalvekCode() != measure->CODmes())
+                continue;
+            codeTaken = true;
+            if (kind == measure->TypeOfMes()) {
+                record = held;
+                break;
+            }
+        }
+        if (record) {
+            // As the list does for the first record of a code.
+            record->SetNumberOf(detail::CheckedAdd(record->NumberOf(), 1, QStringLiteral("NumberOf")));
+            record->AddFigures(0, savings, reference, reference, reference - savings);
+        } else if (codeTaken) {
+            record = EEEmeasures().AppendRecord(measure->GetName(), measure->CODmes(), 0, 0);
+            record->AddFigures(0, savings, reference, reference, reference - savings);
+        } else {
+            record =
+                EEEmeasures().AddMeasure(measure->GetName(), measure->CODmes(), savings, reference, -1, -1);
+        }
         if (!record)
             continue;
+        kinds.emplace_back(record, measure->TypeOfMes());
         TOrvrfgObject* owner = measure->OwnerObject();
         QString equipment = record->Info().Equipment();
         if (equipment.isEmpty())
@@ -295,6 +338,7 @@ void TOrvrfgProject::Execute()
     if (MainLocked())
         return;
     TOrvPmeCustomProject::Execute();
+    ExecuteReferenceStep();
     FCompresseurs->UpdateAttributions();
     FMesures->ResetResults();
     FComponents->Execute();

@@ -5,6 +5,7 @@
 #include "models/modules/base/model_classes.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_measure_lists.h"
 #include "models/modules/refrigeration/rfg_painter.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 class TOrvrfgVarList;
+class TOrvrfgFinancialAid;
 
 // The measure summary as a tree: a root, the three type groups, the kinds
 // and the components that carry them.
@@ -61,6 +63,8 @@ public:
     TOrvrfgOwnMesures& Mesures() const { return *FMesures; }
     // The first project item; none when there is none.
     TOrvrfgProjectItem* Info() const;
+    // The project's aid rule as the refrigeration rule.
+    TOrvrfgFinancialAid* AppFin() const;
     bool HaveObjects() const { return FComponents->NbItems() > 0; }
     bool UnitesSI() const;
     bool IsNewInstallation() const;
@@ -148,6 +152,8 @@ public:
     static const TOrvFieldTable<TOrvrfgProject>& DiagramFields();
 
 private:
+    // Step 3 of Execute: the project item's reference.
+    void ExecuteReferenceStep();
     void WriteObjects();
     // The count of a key of the index section, at most the text's number of
     // sections (with a load warning when the text claims more).

@@ -158,8 +158,7 @@ TOrvrfgProjectItem::TOrvrfgProjectItem(TOrvrfgObjects* cObjects) : TOrvrfgObject
     AddLinkObject(TOrvrfgComponentType::rctMesure, TOrvrfgLinkType::rltMesure, true, LinkObjects(), this);
     CreateMesures();
     FRequisOperation = std::make_unique<TOrvrfgRequisOperation>(this);
-    FMesuresProj = std::make_unique<TOrvrfgMesuresView>(cObjects ? cObjects->Components() : nullptr,
-                                                        TOrvrfgMesuresListType::rmltObject);
+    FMesuresProj = std::make_unique<TOrvrfgMesuresProj>(cObjects ? cObjects->Components() : nullptr, this);
 }
 
 TOrvrfgProjectItem::~TOrvrfgProjectItem() = default;

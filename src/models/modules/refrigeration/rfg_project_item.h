@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/base/orv_types.h"
-#include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_measure_lists.h"
 
 #include <array>
 
@@ -68,7 +68,7 @@ public:
     void SetTypeOfProj(TOrvProjectType Value) { FTypeOfProj = Value; }
     int TypeNo() const { return static_cast<int>(FTypeOfProj) - 1; }
     TOrvrfgRequisOperation& RequisOperation() const { return *FRequisOperation; }
-    TOrvrfgMesuresView& MesuresProj() const { return *FMesuresProj; }
+    TOrvrfgMesuresProj& MesuresProj() const { return *FMesuresProj; }
     TOrvrfgOrvReference ReferenceCurve() const { return FReferenceCurve; }
     void SetReferenceCurve(TOrvrfgOrvReference Value) { FReferenceCurve = Value; }
     // Chooses the programme curve of a version-3 project from the lowest
@@ -137,7 +137,7 @@ private:
 
     TOrvProjectType FTypeOfProj = TOrvProjectType::ptUndefined;
     std::unique_ptr<TOrvrfgRequisOperation> FRequisOperation;
-    std::unique_ptr<TOrvrfgMesuresView> FMesuresProj;
+    std::unique_ptr<TOrvrfgMesuresProj> FMesuresProj;
     TOrvrfgOrvReference FReferenceCurve = TOrvrfgOrvReference::rorIndefini;
     int FCostsEquipments = 0;
     int FCostsInstallation = 0;

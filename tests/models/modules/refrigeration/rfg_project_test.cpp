@@ -201,7 +201,7 @@ TEST_F(RfgProject, ALineBreakInAFreeTextStaysInItsValue)
 TEST_F(RfgProject, SavingAgainKeepsWhatTheModelDoesNotRead)
 {
     const TStringList stored = Lines("[PROJ]\nTYPE=RFG\nID=R1\nNAME=Usine\nFUTUR=7\n"
-                                     "[FINAID]\nTYP1=3\n"
+                                     "[FINAID]\nTYP9=3\n"
                                      "[XIND]\nNB_PROJ=1\nNB_ZONE=1\n"
                                      "[XPROJ0]\nID=P1\n[PROJ0]\nTYPP=Modernisation\n"
                                      "[XZONE0]\nID=Z1\n[ZONE0]\nNAME=Chambre\nTZON=12.5\nFUTURZ=1\n"
@@ -209,7 +209,7 @@ TEST_F(RfgProject, SavingAgainKeepsWhatTheModelDoesNotRead)
     auto& project = static_cast<TOrvrfgProject&>(*Main.AddProject(stored));
     const TOrvMemIniFile ini = Ini(project.GetValues());
     EXPECT_EQ(ini.ReadString("PROJ", "FUTUR", QString()), "7");
-    EXPECT_EQ(ini.ReadString("FINAID", "TYP1", QString()), "3");
+    EXPECT_EQ(ini.ReadString("FINAID", "TYP9", QString()), "3");
     EXPECT_EQ(ini.ReadString("ZONE0", "TZON", QString()), "12.5");
     EXPECT_EQ(ini.ReadString("ZONE0", "FUTURZ", QString()), "1");
     EXPECT_EQ(ini.ReadString("ZONE0", "NAME", QString()), "Chambre");

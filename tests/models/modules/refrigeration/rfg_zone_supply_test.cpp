@@ -1,5 +1,6 @@
 #include "rfg_test_support.h"
 
+#include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
@@ -145,7 +146,8 @@ TEST_F(RfgZoneSupply, TooColdForTheCompressors)
     QString message;
     EXPECT_FALSE(Zone->GetPrimaryLinksInvalid(rctEvaporateur, -5, 0, message));
     EXPECT_TRUE(Zone->GetPrimaryLinksInvalid(rctEvaporateur, -15, 0, message));
-    EXPECT_EQ(message, "Liens invalides le compresseur\r\n" + Komp->LongName() + "\r\n");
+    EXPECT_EQ(message, "Liens invalides le compresseur\r\n" + Komp->LongName() + "\r\n" +
+                           RfgCaptionLine(rctProjet, 58));
     EXPECT_FALSE(Zone->GetPrimaryLinksInvalid(rctCondenseur, -15, 0, message));
 
     // The compressor's side: a zone at 0 °F against a suction of -20 °F
@@ -154,5 +156,6 @@ TEST_F(RfgZoneSupply, TooColdForTheCompressors)
     Zone->SetTemperature(0);
     EXPECT_FALSE(Komp->GetPrimaryLinksInvalid(rctEvaporateur, -20, 0, message));
     EXPECT_TRUE(Komp->GetPrimaryLinksInvalid(rctEvaporateur, -20, -15, message));
-    EXPECT_EQ(message, "Liens invalides la zone/procédé\r\n" + Zone->LongName() + "\r\n");
+    EXPECT_EQ(message, "Liens invalides la zone/procédé\r\n" + Zone->LongName() + "\r\n" +
+                           RfgCaptionLine(rctProjet, 58));
 }
