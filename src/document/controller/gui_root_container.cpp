@@ -166,11 +166,6 @@ void ConvertToRefrigeration(TXMLVocationContainer& Root)
     MarkNotValidated(Root);
 }
 
-QString ProjectFilter()
-{
-    return QStringLiteral("Fichiers projet (*") + ExtProject.toLower() + QStringLiteral(")|*") + ExtProject;
-}
-
 // Proposes the converted copy under a name the user confirms, then writes it
 // enciphered with the edition's key. The name written, none when the user
 // cancels. A file that another holder locks is refused, since replacing it
@@ -178,7 +173,7 @@ QString ProjectFilter()
 std::optional<QString> SaveConvertedCopy(const TXMLDocument& Copy, const QString& ProposedName,
                                          const QString& OpenFile)
 {
-    TOrvProjectSaveRequest request{ProposedName, ProjectFilter(), ExtProject};
+    TOrvProjectSaveRequest request{ProposedName, TGUIRootContainer::ProjectFileFilter(), ExtProject};
     std::optional<QString> chosen = DocumentUi().ExecuteProjectSaveDialog(request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
@@ -329,6 +324,11 @@ void TGUIRootContainer::PrepareNewDocument(bool PreferNew)
 void TGUIRootContainer::UpgradeOpenedDocument()
 {
     // The open-time pass belongs to the document's update step.
+}
+
+QString TGUIRootContainer::ProjectFileFilter()
+{
+    return QStringLiteral("Fichiers projet (*") + ExtProject.toLower() + QStringLiteral(")|*") + ExtProject;
 }
 
 QString TGUIRootContainer::ProgramVersionText()

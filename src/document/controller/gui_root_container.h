@@ -126,6 +126,8 @@ public:
 
     // The program's version text: four dot-separated numbers.
     static QString ProgramVersionText();
+    // The save dialog's filter of project files.
+    static QString ProjectFileFilter();
 
 private:
     // The steps of a new project and of an open that make the document what

@@ -16,6 +16,7 @@
 #include "models/modules/compressed_air/cmp_project.h"
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
@@ -159,13 +160,25 @@ int RunOrvipr(int argc, char** argv)
         TDM dataModule;
         TfrmVokPME mainWindow(controller);
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
+        TShellDocumentUi documentUi(dataModule);
+        SetDocumentUi(&documentUi);
+        TOrvControllerSession session(
+            controller, [&dataModule] { return ChooseProjectFile(dataModule); },
+            [&mainWindow] {
+                mainWindow.UpdateCaption();
+                mainWindow.SetSaved();
+            });
         if (mainWindow.FormCreate()) {
+            mainWindow.SetProjectSession(&session);
             if (splash)
                 splash->hide();
             mainWindow.show();
             ScheduleDevelopmentExit(mainWindow);
             status = QApplication::exec();
         }
+        mainWindow.SetProjectSession(nullptr);
+        controller.CloseProject();
+        SetDocumentUi(nullptr);
         application.SetOnFatal({});
     }
     splash.reset();

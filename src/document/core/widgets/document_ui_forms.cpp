@@ -89,20 +89,25 @@ QStringList FileDialogNameFilters(const QString& Filter)
     return filters;
 }
 
+std::optional<QString> ExecuteSaveDialog(QFileDialog& Dialog, const TOrvProjectSaveRequest& Request)
+{
+    Dialog.setNameFilters(FileDialogNameFilters(Request.Filter));
+    QString suffix = Request.DefaultExt;
+    if (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    Dialog.setDefaultSuffix(suffix);
+    Dialog.selectFile(Request.FileName);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> TQtDocumentUi::ExecuteProjectSaveDialog(const TOrvProjectSaveRequest& Request)
 {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(FileDialogNameFilters(Request.Filter));
-    QString suffix = Request.DefaultExt;
-    if (suffix.startsWith(u'.'))
-        suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(Request.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return ExecuteSaveDialog(dialog, Request);
 }
 
 std::optional<TOrvAutoFillAnswers> TQtDocumentUi::ExecuteAutoFill()

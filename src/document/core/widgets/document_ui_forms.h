@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QDoubleSpinBox;
 class QSpinBox;
 class QWidget;
@@ -43,6 +44,9 @@ private:
 // "description|pattern" pairs ("Fichiers projet (*.orvipr)|*.OrvIPR"); a
 // pattern matches in either letter case.
 QStringList FileDialogNameFilters(const QString& Filter);
+
+// Runs a save dialog on the request's name, filter and default extension.
+std::optional<QString> ExecuteSaveDialog(QFileDialog& Dialog, const TOrvProjectSaveRequest& Request);
 
 // Shows the forms over the active window: the project save dialog as a
 // modal file dialog, the auto-fill form centred on it.
