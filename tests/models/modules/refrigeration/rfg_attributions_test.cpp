@@ -200,3 +200,34 @@ TEST_F(RfgAttributions, Warnings)
     ASSERT_GE(Komp->Project()->Warnings().Count(), 1);
     EXPECT_EQ(Komp->Project()->Warnings().Numbers(0), 13200);
 }
+
+TEST_F(RfgAttributions, AWarehouseIsKeptColdOutsideItsHours)
+{
+    // 2 TR of the warehouse's 10 TR net load come through its walls.
+    Zone->SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+    Zone->RequisRefrig().Conditionnement = 6;
+    Zone->RequisRefrig().SetConductionParois(2);
+    Zone->RequisRefrig().SetInfiltrationPortes(1);
+    Zone->RequisRefrig().ChargeInterne = 1;
+    Komp->SetAttribPoint(*Zone, 0, 0, 100, 10);
+    Komp->UpdateAttributions();
+    const TOrvrfgAttribKomps* zone = Komp->Attribution().FindByZone(Zone);
+    ASSERT_NE(zone, nullptr);
+    const double weeks = 365.0 / 7.0;
+    const double operating = 50 * weeks;
+    EXPECT_NEAR(zone->HrsFonctAn(), 8760, 1e-9);
+    // Outside the operating hours: the wall load at the share this
+    // compressor gives during them (all of it).
+    EXPECT_DOUBLE_EQ(Zone->RatioTRfournisOP(Komp), 1);
+    EXPECT_DOUBLE_EQ(zone->GetRequisTRmoyenPer(RfgNonOperatingLoad), 2);
+    EXPECT_DOUBLE_EQ(zone->GetRequisTRmoyenPer(RfgOperatingMean), 10);
+    EXPECT_DOUBLE_EQ(zone->GetRequisTRmoyenPer(1), 2);  // a period it does not operate in
+    EXPECT_NEAR(zone->RequisTRmoyen(), (operating * 10 + (8760 - operating) * 2) / 8760, 1e-9);
+    EXPECT_NEAR(zone->GetRequisTRratio(RfgAnnualMean), zone->RequisTRmoyen() / 10, 1e-12);
+    EXPECT_DOUBLE_EQ(zone->GetRequisTRmoyenPer(-4), 0);
+
+    // No period served: no hours at all, not even outside them.
+    Komp->AttribList().Clear();
+    Komp->UpdateAttributions();
+    EXPECT_DOUBLE_EQ(Komp->Attribution().FindByZone(Zone)->HrsFonctAn(), 0);
+}
