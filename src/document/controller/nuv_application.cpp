@@ -252,6 +252,11 @@ QString TOrvNuvApplication::TemplateVersion() const
     return version ? version->Text() : QString();
 }
 
+TXMLNode* TOrvNuvApplication::OpenProjectRoot() const
+{
+    return FProject ? FProject->XMLRoot() : nullptr;
+}
+
 void TOrvNuvApplication::SetDisplayingData(bool v)
 {
     NuvControlParameters().SetDisplayingData(v);

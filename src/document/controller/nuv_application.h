@@ -138,6 +138,7 @@ public:
     }
     // None without a project.
     TGUIRootContainer* Project() const { return FProject.get(); }
+    TXMLNode* OpenProjectRoot() const override;
     // seManual without a project.
     TOrvSimEngine SimEngine() const;
     bool NoSimulation() const;

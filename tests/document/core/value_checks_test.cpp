@@ -303,3 +303,24 @@ TEST_F(ValueChecksTest, VersionsCountOnlyAsWholeNumbers)
     host.templateVersion = QStringLiteral("5");
     EXPECT_EQ(CompareVersion("2.1", "3", true), -1);
 }
+
+TEST_F(ValueChecksTest, DottedVersionsCompareComponentByComponent)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+        int result;
+    } versions[] = {
+        {"2.1", "3.0", -1}, {"3", "3.0", 0}, {"3.0.1", "3.0", 1},
+        {"10.0", "9.9", 1}, {"", "0", 0},    {"3.x", "3", 0},
+    };
+    for (const auto& c : versions)
+        EXPECT_EQ(CompareDottedVersions(c.a, c.b), c.result) << c.a << " " << c.b;
+
+    host.templateVersion = QStringLiteral("2.1");
+    EXPECT_EQ(CompareDottedVersion("3.0", "3.0", true), 1);
+    EXPECT_EQ(CompareDottedVersion("3.0", "3.0", false), 0);
+    host.templateVersion = QStringLiteral("4.1");
+    EXPECT_EQ(CompareDottedVersion("3.0", "3.0", true), 0);
+}

@@ -187,3 +187,40 @@ TEST(XmlNodeTest, EveryClassTableHasUniqueTags)
         }
     }
 }
+
+TEST(XmlNodeTest, TheRevisionGrowsWithEveryChangeAndOnlyThen)
+{
+    TXMLDocument doc;
+    doc.LoadFromBytes("<Root><A x=\"1\"><B>t</B></A><C/></Root>");
+    TXMLNode* root = doc.DocumentElement();
+    TXMLNode* a = root->FindChildNode(u"A");
+    quint64 revision = doc.Revision();
+    auto changed = [&] {
+        const bool grew = doc.Revision() > revision;
+        revision = doc.Revision();
+        return grew;
+    };
+    EXPECT_EQ(a->FindChildNode(u"B")->Text(), QStringLiteral("t"));
+    EXPECT_EQ(a->Attribute(u"x"), QStringLiteral("1"));
+    root->ChildElements();
+    EXPECT_FALSE(changed());
+    a->ChildNode(u"B");
+    EXPECT_FALSE(changed());
+
+    a->FindChildNode(u"B")->SetText(QStringLiteral("u"));
+    EXPECT_TRUE(changed());
+    a->SetAttribute(u"x", QStringLiteral("2"));
+    EXPECT_TRUE(changed());
+    a->RemoveAttribute(u"x");
+    EXPECT_TRUE(changed());
+    a->ChildNode(u"D");
+    EXPECT_TRUE(changed());
+    root->AppendDeepCopy(*a);
+    EXPECT_TRUE(changed());
+    root->MoveChildBefore(root->FindChildNode(u"C"), a);
+    EXPECT_TRUE(changed());
+    root->DeleteChild(a);
+    EXPECT_TRUE(changed());
+    doc.LoadFromBytes("<Root/>");
+    EXPECT_TRUE(changed());
+}
