@@ -92,6 +92,21 @@ QString TXMLNode::LocalName() const
     return FromUtf8(Node(FNode).name());
 }
 
+bool TXMLNode::HasLocalName(QStringView tag) const
+{
+    const char* name = Node(FNode).name();
+    qsizetype i = 0;
+    for (; i < tag.size(); ++i) {
+        const char16_t c = tag[i].unicode();
+        // Names beyond ASCII are compared as text.
+        if (c >= 0x80)
+            return LocalName() == tag;
+        if (name[i] != static_cast<char>(c))
+            return false;
+    }
+    return name[i] == '\0';
+}
+
 TXMLNode* TXMLNode::ParentNode() const
 {
     const pugi::xml_node parent = Node(FNode).parent();

@@ -95,6 +95,8 @@ public:
     TXMLDocument* OwnerDocument() const { return FDocument; }
     bool IsAlive() const { return FNode != nullptr; }
     QString LocalName() const;
+    // LocalName() == tag, without making the text.
+    bool HasLocalName(QStringView tag) const;
     // None for the document element.
     TXMLNode* ParentNode() const;
 

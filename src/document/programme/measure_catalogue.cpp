@@ -54,7 +54,7 @@ std::vector<TXMLAdditionalInformation*> TXMLAdditionalInformationContainer::Item
 {
     std::vector<TXMLAdditionalInformation*> items;
     for (TXMLNode* child : ChildElements())
-        if (child->LocalName() == ItemTagName())
+        if (child->HasLocalName(ItemTagName()))
             items.push_back(As<TXMLAdditionalInformation>(child));
     return items;
 }
@@ -209,7 +209,7 @@ std::vector<TXMLMesureItem*> TXMLMesuresContainer::Items() const
 {
     std::vector<TXMLMesureItem*> items;
     for (TXMLNode* child : ChildElements())
-        if (child->LocalName() == u"Mesure")
+        if (child->HasLocalName(u"Mesure"))
             items.push_back(As<TXMLMesureItem>(child));
     return items;
 }
@@ -218,10 +218,16 @@ TXMLMesureItem* TXMLMesuresContainer::FindByID(int ID) const
 {
     if (ID <= 0)
         return nullptr;
-    for (TXMLMesureItem* item : Items())
-        if (item->Get_ID() == ID)
-            return item;
-    return nullptr;
+    const quint64 revision = OwnerDocument() ? OwnerDocument()->Revision() : 0;
+    if (!FByIDValid || FByIDRevision != revision) {
+        FByID.clear();
+        for (TXMLMesureItem* item : Items())
+            FByID.try_emplace(item->Get_ID(), item);
+        FByIDRevision = revision;
+        FByIDValid = true;
+    }
+    const auto found = FByID.find(ID);
+    return found == FByID.end() ? nullptr : found->second;
 }
 
 TXMLMesureItem* TXMLMesuresContainer::FindByIDAndField(int ID, const QString& Field) const

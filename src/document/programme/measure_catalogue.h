@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 // The measure catalogue: every kind of measure the system knows, with the
@@ -258,6 +259,10 @@ public:
 private:
     TXMLMesureList FMesure{this, u"Mesure"};
     TOrvProgressionEvent FOnProgressionEvent;
+    // The first measure of each ID, kept while the document stays as it was.
+    mutable std::unordered_map<int, TXMLMesureItem*> FByID;
+    mutable quint64 FByIDRevision = 0;
+    mutable bool FByIDValid = false;
 };
 using IXMLMesureItem = TXMLMesureItem;
 

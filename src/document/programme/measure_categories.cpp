@@ -48,7 +48,7 @@ std::vector<TXMLMesureContainer*> TXMLMesureCategoryDataContainer::Items() const
 {
     std::vector<TXMLMesureContainer*> items;
     for (TXMLNode* child : ChildElements())
-        if (child->LocalName() == ItemTagName())
+        if (child->HasLocalName(ItemTagName()))
             items.push_back(As<TXMLMesureContainer>(child));
     return items;
 }

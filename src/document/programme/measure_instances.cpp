@@ -66,7 +66,7 @@ std::vector<TXMLAddInfoContent*> TXMLAddInfoContentList::Items() const
 {
     std::vector<TXMLAddInfoContent*> items;
     for (TXMLNode* child : FOwner->ChildElements())
-        if (child->LocalName() == u"AddInfo")
+        if (child->HasLocalName(u"AddInfo"))
             items.push_back(TXMLNode::As<TXMLAddInfoContent>(child));
     return items;
 }
@@ -336,7 +336,7 @@ std::vector<TXMLMesure*> TXMLMesureDataContainer::Items() const
 {
     std::vector<TXMLMesure*> items;
     for (TXMLNode* child : ChildElements())
-        if (child->LocalName() == ItemTagName())
+        if (child->HasLocalName(ItemTagName()))
             items.push_back(As<TXMLMesure>(child));
     return items;
 }
