@@ -121,6 +121,10 @@ void BM_FindObjectFromMouse(benchmark::State& state)
         benchmark::DoNotOptimize(found);
     }
     state.counters["hits per 10,000"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    int objects = 0;
+    for (int l = 0; l < plant.Project->Components().Count(); ++l)
+        objects += plant.Project->Components().GetItem(l)->Count();
+    state.counters["objects"] = objects;
 }
 BENCHMARK(BM_FindObjectFromMouse)->Unit(benchmark::kMillisecond);
 

@@ -71,9 +71,12 @@ TOrvrfgDrawPass::TOrvrfgDrawPass(TOrvrfgProject& cProject, IOrvrfgPainter& cPain
         index.reserve(list->Count());
         for (int i = 0; i < list->Count(); ++i) {
             TOrvrfgObject* object = list->GetItem(i);
+            const bool active = object->IsActive();
+            if (active)
+                FActive.insert(object);
             // The first object of an id answers for it, as a search would.
             if (!index.contains(object->XmlID()))
-                index.insert(object->XmlID(), object->IsActive() ? object : nullptr);
+                index.insert(object->XmlID(), active ? object : nullptr);
         }
     }
 }
@@ -192,7 +195,7 @@ void TOrvrfgObjects::Draw(const TOrvrfgDrawPass& Pass)
         return;
     std::vector<TOrvrfgObject*> active;
     for (int i = 0; i < Count(); ++i)
-        if (GetItem(i)->IsActive())
+        if (Pass.IsActive(GetItem(i)))
             active.push_back(GetItem(i));
     const bool names = Pass.Shows(doNames);
     const bool info = Pass.Shows(doInfo);
@@ -232,7 +235,7 @@ void TOrvrfgObjects::DrawLinkType(int Index, const TOrvrfgDrawPass& Pass)
     Pass.Painter.SetPen(dashed ? RfgDiagramColors::OtherLink : RfgDiagramColors::PrimaryLink, dashed);
     for (int i = 0; i < Count(); ++i) {
         const TOrvrfgObject* object = GetItem(i);
-        if (!object->IsActive())
+        if (!Pass.IsActive(object))
             continue;
         if (const TOrvrfgLinks* partners = object->LinkList(partnerType))
             DrawLinks(*object, *partners, partnerType, dashed, offset, Pass);
@@ -248,7 +251,7 @@ void TOrvrfgObjects::DrawSecLinks(const TOrvrfgDrawPass& Pass)
     const int offset = -2 * static_cast<int>(secondary) - 2;
     for (int i = 0; i < Count(); ++i) {
         const TOrvrfgObject* object = GetItem(i);
-        if (object->IsActive())
+        if (Pass.IsActive(object))
             DrawLinks(*object, object->SecLinkObjects(), secondary, false, offset, Pass);
     }
 }

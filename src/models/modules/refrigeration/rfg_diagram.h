@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -13,9 +14,10 @@ class TOrvrfgObject;
 class TOrvrfgProject;
 
 // The values one drawing of the diagram shares between the lists: the
-// painter, the project's diagram settings, and the objects of each typed list
-// by xml id (the first of an id, as a search of the list finds it), so that
-// a link finds its partner without walking the list.
+// painter, the project's diagram settings, which objects are active (asked
+// once per drawing: a measure's answer takes its rules), and the objects of
+// each typed list by xml id (the first of an id, as a search of the list
+// finds it), so that a link finds its partner without walking the list.
 struct TOrvrfgDrawPass
 {
     TOrvrfgDrawPass(TOrvrfgProject& cProject, IOrvrfgPainter& cPainter);
@@ -23,6 +25,7 @@ struct TOrvrfgDrawPass
     // The active object of that type and xml id; none when there is none.
     TOrvrfgObject* ActivePartner(TOrvrfgComponentType TypeOf, const QString& XmlID) const;
     bool Shows(TOrvrfgDrawOption Option) const { return Options.Contains(Option); }
+    bool IsActive(const TOrvrfgObject* Object) const { return FActive.contains(Object); }
 
     TOrvrfgProject& Project;
     IOrvrfgPainter& Painter;
@@ -35,6 +38,7 @@ struct TOrvrfgDrawPass
 
 private:
     std::array<QHash<QString, TOrvrfgObject*>, 6> FById;
+    QSet<const TOrvrfgObject*> FActive;
 };
 
 // Where a link between two icons starts (Q) and ends (P), and the half-way

@@ -131,3 +131,30 @@ TEST_F(RfgQtPainter, TheSameDrawingAsSvg)
     EXPECT_TRUE(text.contains(QStringLiteral("#0000ff"))) << "blue links";
     EXPECT_TRUE(text.contains(QStringLiteral("<image"))) << "icons";
 }
+
+TEST_F(RfgQtPainter, MeasuresAroundTheirOwners)
+{
+    // Two compressors sharing the condenser, each with its checked measures.
+    TOrvrfgObject* first = Project.Compresseurs().GetItem(0);
+    TOrvrfgObject* second = Project.NewObject(rctCompresseur);
+    second->Link(Project.Condenseurs().GetItem(0), true);
+    second->Link(Project.Evaporateurs().GetItem(0), true);
+    second->SetDrawOfs(0, 4);
+    std::vector<TOrvrfgMesure*> shown;
+    for (TOrvrfgObject* compressor : {first, second})
+        for (int i = 0; i < 3; ++i) {
+            TOrvrfgMesure* measure = compressor->GetMesure(TOrvrfgTypeMesure::rmAutreKomp, i);
+            measure->SetChecked(true);
+            shown.push_back(measure);
+        }
+    Project.SetDrawOptions({doNames, doMesu, doInfo});
+    QImage image(640, 480, QImage::Format_RGB32);
+    DrawOn(image);
+    ASSERT_TRUE(image.save(ArtefactPath(QStringLiteral("refrigeration_diagram_measures.png"))));
+    // Each measure's icon (a circle on the background) at its place.
+    for (const TOrvrfgMesure* measure : shown) {
+        const QImage icon = MeasureIcons->Image(measure->DrawIdxImg());
+        EXPECT_EQ(image.pixelColor(measure->GetDrawPos() + QPoint(8, 8)), icon.pixelColor(8, 8))
+            << measure->Desc().toStdString();
+    }
+}
