@@ -32,14 +32,6 @@ class TGUIRootContainer;
 class TOrvProjectKindRules;
 class TOrvPmeMainProject;
 
-// The kind of program that initialized the controller.
-enum class TOrvFlavour
-{
-    flUnknown,
-    flNuv,
-    flTarvik,
-};
-
 // Problems met while a file is read.
 enum class TOrvUpdateFlag
 {
@@ -256,7 +248,7 @@ public:
     bool ValidationModeAllowed() const { return FValidationModeAllowed; }
     bool PrevalidationAllowed() const { return FPrevalidationAllowed; }
     bool DerogationAllowed() const { return FDerogationAllowed; }
-    TOrvFlavour Flavour() const { return FFlavour; }
+    TOrvFlavour Flavour() const override { return FFlavour; }
     bool SilentMode() const { return FSilentMode; }
     void SetSilentMode(bool v) { FSilentMode = v; }
     TOrvUpdateFlags UpdateFlags() const { return FUpdateFlags; }

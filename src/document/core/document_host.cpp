@@ -36,3 +36,8 @@ TXMLNode* IOrvDocumentHost::OpenProjectRoot() const
 {
     return nullptr;
 }
+
+TOrvFlavour IOrvDocumentHost::Flavour() const
+{
+    return TOrvFlavour::flUnknown;
+}

@@ -5,6 +5,14 @@
 class TOrvItemList;
 class TXMLNode;
 
+// The kind of program that initialized the controller.
+enum class TOrvFlavour
+{
+    flUnknown,
+    flNuv,
+    flTarvik,
+};
+
 // What a project document asks of the controller that holds it. The
 // controller installs itself; tests install a fake.
 class IOrvDocumentHost
@@ -22,6 +30,8 @@ public:
     virtual TXMLNode* TemplateRoot() const;
     // The root of the open project's document; none without a project.
     virtual TXMLNode* OpenProjectRoot() const;
+    // flUnknown until the controller is initialized.
+    virtual TOrvFlavour Flavour() const;
 };
 
 inline IOrvDocumentHost::~IOrvDocumentHost() = default;

@@ -1,5 +1,6 @@
 #include "document/core/xml_element_vokelle.h"
 
+#include "document/core/template_defaults.h"
 #include "framework/base/number_format.h"
 #include "framework/base/plain_text.h"
 #include "framework/base/string_list.h"
@@ -408,12 +409,8 @@ double TXMLElementVokelle::GetValueOrDefault(bool ForExisting) const
         return 0;
     if (!detail::TrimmedBlanks(child->Text()).isEmpty())
         return Get_ValueDouble();
-    const QStringView existing[] = {u"Exist", u"New", u"Def"};
-    const QStringView fresh[] = {u"New", u"Exist", u"Def"};
-    for (QStringView name : ForExisting ? existing : fresh)
-        if (child->HasAttribute(name))
-            return ReadNumber(child->Attribute(name), 0);
-    return 0;
+    const std::optional<QString> text = PickDefaultAttribute(*child, !ForExisting);
+    return text ? ReadNumber(*text, 0) : 0;
 }
 
 void TXMLElementVokelle::CopyValuesFrom(const TXMLNode& Source)

@@ -317,6 +317,11 @@ bool TXMLNode::IsEmptyElement() const
     return true;
 }
 
+bool TXMLNode::HasChildNodes() const
+{
+    return FNode && Node(FNode).first_child();
+}
+
 void TXMLNode::RaiseWrongClass(const TXMLNode& node)
 {
     throw EOrvException(

@@ -149,6 +149,8 @@ public:
     void DeleteChild(TXMLNode* child);
     // No child element.
     bool IsEmptyElement() const;
+    // Any child at all, a text included.
+    bool HasChildNodes() const;
 
     // The same item in the other building (Building none) or in Building.
     // Classes that have companions answer; any other raises.

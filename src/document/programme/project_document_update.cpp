@@ -1,0 +1,97 @@
+#include "document/programme/project_document_update.h"
+
+#include "document/building/vocation.h"
+#include "document/core/template_defaults.h"
+#include "document/core/unique_id.h"
+#include "document/programme/project_record.h"
+#include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
+
+#include <QSet>
+
+namespace
+{
+
+// Every "Id" of the building's systems, zones, boilers and chillers.
+QSet<QString> IdentifiersIn(TXMLVocation& Building)
+{
+    QSet<QString> used;
+    std::vector<TXMLNode*> items = Building.SystemItems(u"CVC");
+    for (TXMLNode* zone : Building.ZoneItems())
+        items.push_back(zone);
+    for (QStringView section : {u"Chaudiere", u"Refroidisseur"})
+        for (TXMLNode* item : Building.SystemItems(section))
+            items.push_back(item);
+    for (TXMLNode* item : items)
+        if (const TXMLNode* id = item->FindChildNode(u"Id"); id && !id->Text().isEmpty())
+            used.insert(id->Text());
+    return used;
+}
+
+// Gives the item a fresh identifier when it has none; answers whether it did.
+bool GiveIdentifier(TXMLNode& Item, QSet<QString>& Used, const std::function<QString()>& NewId)
+{
+    if (!Item.ChildText(u"Id").isEmpty())
+        return false;
+    QString id;
+    do
+        id = NewId ? NewId() : GenerateUniqueID();
+    while (Used.contains(id));
+    Used.insert(id);
+    Item.SetChildText(u"Id", id);
+    return true;
+}
+
+}  // namespace
+
+void RemoveTemplateSections(TXMLVocationContainer& Root)
+{
+    for (QStringView tag :
+         {u"Mesures", u"Moteur", u"Ressources", u"PrevalidationTemplates", u"RequiredDocumentTemplates"})
+        if (TXMLNode* section = Root.FindChildNode(tag))
+            Root.DeleteChild(section);
+}
+
+void AssignMissingIdentifiers(TXMLVocation& Building, const std::function<QString()>& NewId)
+{
+    QSet<QString> used = IdentifiersIn(Building);
+    for (TXMLNode* system : Building.SystemItems(u"CVC"))
+        GiveIdentifier(*system, used, NewId);
+    for (TXMLNode* zone : Building.ZoneItems())
+        if (GiveIdentifier(*zone, used, NewId))
+            ConvertZoneHVACReference(Building, *zone);
+    for (QStringView section : {u"Chaudiere", u"Refroidisseur"})
+        for (TXMLNode* item : Building.SystemItems(section))
+            GiveIdentifier(*item, used, NewId);
+}
+
+void ConvertZoneHVACReference(TXMLVocation& Building, TXMLNode& Zone)
+{
+    const QString text = Zone.ChildText(u"CVC");
+    if (text.isEmpty())
+        return;
+    int position = 0;
+    if (!TryStrToInt(text, position))
+        throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière valide").arg(text));
+    const std::vector<TXMLNode*> systems = Building.ChildNode(u"CVC")->ChildNode(u"Data")->ChildElements();
+    if (position < 0 || position >= static_cast<int>(systems.size()))
+        throw EOrvException(QStringLiteral("Index de liste hors limites (%1)").arg(position));
+    Zone.SetChildText(u"CVC", systems[static_cast<std::size_t>(position)]->ChildText(u"Id"));
+}
+
+void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew)
+{
+    RemoveTemplateSections(Root);
+    ApplyTemplateDefaults(Root, PreferNew);
+    if (TXMLVocation* first = Root.VocationItem().GetItem(0))
+        AssignMissingIdentifiers(*first);
+    Root.CheckValues();
+}
+
+void UpgradeProjectDocument(TXMLVocationContainer& Root)
+{
+    TXMLDerogationList derogations = TXMLNode::As<TXMLProject>(Root.Get_Project())->Get_Derogations();
+    derogations.RemoveUnused();
+    if (derogations.Count() == 0)
+        Root.CheckValues();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class TXMLVocation;
+class TXMLVocationContainer;
+class TXMLNode;
+
+// What turns a copy of the template document into a project, and the pass
+// that every opened project gets. Both change the document in place and
+// pass every error to the caller.
+
+// The template-only sections "Mesures", "Moteur", "Ressources",
+// "PrevalidationTemplates" and "RequiredDocumentTemplates" go.
+void RemoveTemplateSections(TXMLVocationContainer& Root);
+
+// An "Id" for every HVAC system, zone, boiler group and chiller group of the
+// building (template items 0 aside) that has none, each its own. An
+// identifier already used in the building is drawn again: twins of the two
+// buildings share theirs, so two items of one building must not. A zone
+// that gets an identifier has its "CVC" turned from a position into the
+// system's "Id". NewId draws the identifiers (GenerateUniqueID unless a
+// test gives its own).
+void AssignMissingIdentifiers(TXMLVocation& Building, const std::function<QString()>& NewId = {});
+
+// The zone's "CVC", when not empty, is a position in the building's HVAC
+// list and becomes that system's "Id". Raises EConvertError for a text that
+// is no whole number and EOrvException for a position outside the list.
+void ConvertZoneHVACReference(TXMLVocation& Building, TXMLNode& Zone);
+
+// A document just copied from the template becomes a project: template
+// sections removed, template defaults resolved for a new construction
+// (PreferNew) or an existing building, identifiers given in the first
+// building, then the document's value check.
+void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew);
+
+// The pass after an open: unset derogations go; the value check runs only
+// when no derogation is left. Needs the programme classes installed.
+void UpgradeProjectDocument(TXMLVocationContainer& Root);
