@@ -146,6 +146,9 @@ class IXMLWaterTower : public IXMLCheckedSection
     X(Value, CoolingTowerHeight, TXMLElementVokelle)
     ORV_XML_CHILDREN(IXMLWaterTower, IXMLWATERTOWER_CHILDREN)
 
+    // Height 0..100 (0 when empty), type an entry of its own list.
+    void CheckValues() override;
+
     // The tower of the same name in the companion study.
     TXMLNode* FindCompanion(TXMLNode* Building) override
     {
@@ -174,7 +177,20 @@ class TXMLChillerWaterTower : public IXMLWaterTower
 public:
     bool IsCoolingTowerNeeded() override;
 };
+// One detail of the financial aid, item "FinancialAidDetail".
+class IXMLFinancialAidDetail : public IXMLCheckedSection
+{
+    ORV_INSTALLABLE_XML_CLASS
+};
 class IXMLFinancialAidDetails : public IXMLCheckedSection
 {
     ORV_INSTALLABLE_XML_CLASS
+public:
+    TXMLNodeFactory FactoryFor(QStringView tag) const override
+    {
+        return tag == u"FinancialAidDetail" ? &TXMLNodeFactoryOf<IXMLFinancialAidDetail>
+                                            : IXMLCheckedSection::FactoryFor(tag);
+    }
+    // Details are added until there are two, then each checks its values.
+    void CheckValues() override;
 };

@@ -328,6 +328,34 @@ public:
         return FindCompanionEtude(this, Building);
     }
 
-    // The value check on load; its rules come with the study's checks.
-    virtual void CheckValues() {}
+    // Defaults computed from the engine project's reference data. A Get
+    // answers NoStudyDefault when the lookup fails (or, for insulation,
+    // gives no positive value); a Set then writes nothing.
+    static constexpr double NoStudyDefault = -1;
+    // 100 / the engine's heater efficiency (0 stays 0), to 0.01.
+    double GetDefaultDHWEfficiency();
+    // The default of DHWEfficiency; electric hot water also takes it as its
+    // value. Answers true.
+    bool SetDefaultDHWEfficiency();
+    double GetDefaultRoofInsulation();
+    // Unless Force, a value the user entered (PropChanged) stays. Answers
+    // true.
+    bool SetDefaultRoofInsulation(bool Force);
+    double GetDefaultWallInsulation();
+    bool SetDefaultWallInsulation(bool Force);
+    // An existing building's proposed exterior lighting power from the
+    // reference power, the two lighting types and the replaced percentage,
+    // written into the proposed study whichever study is asked. False when
+    // nothing is written: a new construction, a missing study, no answer.
+    bool SetProposedExteriorLightingPower();
+
+    // The value check on load: every value the program relies on brought
+    // into its bounds, lists and written form, totals recomputed. Run for
+    // the reference building first: an existing building's proposed study
+    // takes the reference weather data here.
+    virtual void CheckValues();
+
+private:
+    // The roof and wall insulation rows of the value check.
+    void CheckInsulation(bool NewConstruction);
 };

@@ -5,6 +5,7 @@
 #include "document/core/programme_blocks.h"
 #include "framework/base/orv_exception.h"
 #include "framework/localization/velta_localizer.h"
+#include "support/every_list_host.h"
 
 #include <QString>
 
@@ -174,12 +175,15 @@ TEST_F(VocationTest, StudySumsOfTheBuilding)
 
 TEST_F(VocationTest, CheckValuesCarriesNewToTheProposedStudyAndEnablesTheProgramme)
 {
+    TEveryListHost host;
+    SetOrvDocumentHost(&host);
     TXMLVocationContainer* root =
         Load(QStringLiteral("<VocationItem><Etude><New><Value>1</Value></New></Etude></VocationItem>"
                             "<VocationItem><Etude><New><Value>0</Value></New></Etude></VocationItem>"));
     root->CheckValues();
     EXPECT_TRUE(root->VocationItem()[1]->Get_Etude()->Get_New()->Get_ValueBoolean());
     EXPECT_TRUE(root->Get_Project()->Get_Velta()->Get_VeltaEnabled()->Get_ValueBoolean());
+    SetOrvDocumentHost(nullptr);
 }
 
 TEST_F(VocationTest, TheDocumentCaptionsAreRegisteredOnce)
