@@ -177,20 +177,7 @@ class TXMLChillerWaterTower : public IXMLWaterTower
 public:
     bool IsCoolingTowerNeeded() override;
 };
-// One detail of the financial aid, item "FinancialAidDetail".
-class IXMLFinancialAidDetail : public IXMLCheckedSection
-{
-    ORV_INSTALLABLE_XML_CLASS
-};
 class IXMLFinancialAidDetails : public IXMLCheckedSection
 {
     ORV_INSTALLABLE_XML_CLASS
-public:
-    TXMLNodeFactory FactoryFor(QStringView tag) const override
-    {
-        return tag == u"FinancialAidDetail" ? &TXMLNodeFactoryOf<IXMLFinancialAidDetail>
-                                            : IXMLCheckedSection::FactoryFor(tag);
-    }
-    // Details are added until there are two, then each checks its values.
-    void CheckValues() override;
 };

@@ -85,12 +85,6 @@ void TXMLEtudeContainer::ResetRegulations()
     regulation->SetBit15(false);
 }
 
-bool TXMLEtudeContainer::SetDefaultDHWEfficiency()
-{
-    // The default efficiency comes with the study defaults.
-    return true;
-}
-
 bool TXMLEtudeContainer::MeetsAreaAndSavingsThresholds()
 {
     auto* building = dynamic_cast<TXMLVocation*>(ParentNode());

@@ -297,10 +297,6 @@ public:
 
     // The hot water is electric (energy 1001).
     bool IsDHWElectric();
-    // "DHWEfficiency" takes the default of the hot-water energy (for
-    // electricity it follows its default again); always true. The energy
-    // element calls it when the energy changes.
-    bool SetDefaultDHWEfficiency();
     // The plant regulation's options that the building can use: bit 10 with
     // a heat-pump water loop, bits 2 and 3 with boilers, bits 6 to 8 with
     // chillers, bit 15 and the tower mode with a water tower; false (mode 0)
@@ -335,7 +331,8 @@ public:
     // 100 / the engine's heater efficiency (0 stays 0), to 0.01.
     double GetDefaultDHWEfficiency();
     // The default of DHWEfficiency; electric hot water also takes it as its
-    // value. Answers true.
+    // value. Answers true. The energy element calls it when the energy
+    // changes.
     bool SetDefaultDHWEfficiency();
     double GetDefaultRoofInsulation();
     // Unless Force, a value the user entered (PropChanged) stays. Answers

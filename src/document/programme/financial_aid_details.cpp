@@ -43,8 +43,7 @@ void TXMLFinancialAidDetails::EnsureDefaults()
 
 void TXMLFinancialAidDetails::CheckValues()
 {
-    for (int i = 0; i < Count(); ++i)
-        Get_Item(i)->EnsureSlices();
+    EnsureDefaults();
 }
 
 double TXMLAppuiUnitaire::Get_AppuiUnitaire()

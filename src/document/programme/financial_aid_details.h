@@ -55,7 +55,8 @@ public:
     // Appends empty details up to two, then brings every detail to its
     // default slices.
     void EnsureDefaults();
-    // The study's check of its details: each detail's own check.
+    // The study's check of its details: details are added up to two, then
+    // each runs its own check (its default slices).
     void CheckValues() override;
 };
 

@@ -56,13 +56,14 @@ TEST_F(FinancialAidDetailsTest, DefaultsAreTwoDetailsOfThreeSlices)
     EXPECT_DOUBLE_EQ(kept->Get_Item(0)->Get_Rate()->Get_ValueDouble(), 0.5);
 }
 
-TEST_F(FinancialAidDetailsTest, TheValueCheckCompletesEachDetailsSlices)
+TEST_F(FinancialAidDetailsTest, TheValueCheckAddsDetailsUpToTwoAndCompletesEachDetailsSlices)
 {
     TXMLFinancialAidDetails* details = Details("<FinancialAidDetail/>");
     details->CheckValues();
-    ASSERT_EQ(details->Count(), 1);
+    ASSERT_EQ(details->Count(), 2);
     EXPECT_EQ(details->Get_Item(0)->Get_FinancialAidSlices()->Count(), 3);
-    EXPECT_THROW(details->Get_Item(1), EOrvException);
+    EXPECT_EQ(details->Get_Item(1)->Get_FinancialAidSlices()->Count(), 3);
+    EXPECT_THROW(details->Get_Item(2), EOrvException);
 }
 
 TEST_F(FinancialAidDetailsTest, TotalsAddTheSlicesAnEmptyOneAsNothing)
