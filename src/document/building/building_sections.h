@@ -146,9 +146,6 @@ class IXMLWaterTower : public IXMLCheckedSection
     X(Value, CoolingTowerHeight, TXMLElementVokelle)
     ORV_XML_CHILDREN(IXMLWaterTower, IXMLWATERTOWER_CHILDREN)
 
-    // Height 0..100 (0 when empty), type an entry of its own list.
-    void CheckValues() override;
-
     // The tower of the same name in the companion study.
     TXMLNode* FindCompanion(TXMLNode* Building) override
     {
