@@ -56,16 +56,31 @@ void TOrvValueControl::SetXMLNode(TXMLNode* Value)
     FNode = Value;
     if (!FNode)
         return;
-    if (auto* element = dynamic_cast<TXMLElementVokelle*>(FNode)) {
-        TNotifyEvent handler{[this](TXMLNode* Sender) { NodeChanged(Sender); }, this};
-        if (AlternateMode())
-            element->SetOnPEBCChange(std::move(handler));
-        else
-            element->SetOnChange(std::move(handler));
-    }
+    HangNodeHandler();
     if (FLinkType != TOrvLinkType::ltNone)
         FCompanion = FindCompanion(FNode);
     XMLLoad();
+}
+
+void TOrvValueControl::HangNodeHandler()
+{
+    auto* element = dynamic_cast<TXMLElementVokelle*>(FNode);
+    if (!element)
+        return;
+    element->ClearOnChange(this);
+    element->ClearOnPEBCChange(this);
+    TNotifyEvent handler{[this](TXMLNode* Sender) { NodeChanged(Sender); }, this};
+    if (AlternateMode())
+        element->SetOnPEBCChange(std::move(handler));
+    else
+        element->SetOnChange(std::move(handler));
+}
+
+void TOrvValueControl::ResetFlags()
+{
+    FLoading = false;
+    FSaving = false;
+    FResyncing = false;
 }
 
 bool TOrvValueControl::XMLLoad()

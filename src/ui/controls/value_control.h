@@ -103,7 +103,7 @@ public:
 
     // The control is loaded from its form: its normal colours are taken
     // again from the view and its look applied.
-    void Loaded();
+    virtual void Loaded();
     // The user typed, chose or clicked: saved at once with AutoSave (not
     // while loading or resynchronising), the control's own change event,
     // the conditions that depend on it invalidated, then the measure image
@@ -154,6 +154,12 @@ protected:
     void NotifyMeasureImage();
     // Writes ValueToSave with IsLoading as given.
     void SaveValue(bool IsLoading);
+    // Puts the control's handler on the bound element again, on
+    // OnPEBCChange in alternate mode and on OnChange otherwise (for a
+    // control whose mode changes).
+    void HangNodeHandler();
+    // Clears the loading, saving and resynchronising flags.
+    void ResetFlags();
 
 private:
     bool Has(TOrvControlOption Option) const { return FOptions.Contains(Option); }

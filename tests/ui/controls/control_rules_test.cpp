@@ -140,13 +140,17 @@ TEST_F(RulesTest, ADataRuleReportsAValueOnceAndAgainAfterInvalidate)
     rule->Invalidate();
     rules.Evaluate(false);
     EXPECT_EQ(changes, 2);
-    rule->SetOnEvaluate({});
-    rule->SetNewValue(QVariant(42.0));  // same number, other type: a change
+    // The same number of another type is a change.
+    rule->SetOnEvaluate([](TOrvProjectKindRules*, TOrvDataRule*, QVariant& Value) { Value = 42.0; });
     rule->Evaluate();
     EXPECT_EQ(changes, 3);
+    rule->SetOnEvaluate({});
+    rule->SetNewValue(QVariant(42.0));  // a new value computes the rule again
+    rule->Evaluate();
+    EXPECT_EQ(changes, 4);
     rules.DataRules().InvalidateAll();
     rules.DataRules().Evaluate();
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 5);
     EXPECT_EQ(rules.DataRules().RuleByName(QStringLiteral("SURFACE")), rule);
     try {
         rules.DataRules().RuleByName(QStringLiteral("x"));

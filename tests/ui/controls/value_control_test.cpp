@@ -80,6 +80,36 @@ TEST_F(ValueControlTest, RebindingOrDestroyingTakesTheHandlerOff)
     EXPECT_FALSE(Title(1)->GetOnChange());
 }
 
+// A control bound to the alternate value, whose mode can change.
+class TAlternateControl : public TTextControl
+{
+public:
+    bool Alternate = true;
+    void SetAlternate(bool Value)
+    {
+        Alternate = Value;
+        HangNodeHandler();
+    }
+
+protected:
+    bool AlternateMode() const override { return Alternate; }
+};
+
+TEST_F(ValueControlTest, TheAlternateModeListensToAndWritesTheAlternateValue)
+{
+    TAlternateControl control;
+    control.SetXMLNode(Title(0));
+    EXPECT_TRUE(Title(0)->GetOnPEBCChange());
+    EXPECT_FALSE(Title(0)->GetOnChange());
+    EXPECT_EQ(Title(0)->Get_PEBCValue(), "def");
+    control.Type(QStringLiteral("alt"));
+    EXPECT_EQ(Title(0)->Get_PEBCValue(), "alt");
+    EXPECT_EQ(Title(0)->Get_Value(), "");
+    control.SetAlternate(false);
+    EXPECT_FALSE(Title(0)->GetOnPEBCChange());
+    EXPECT_TRUE(Title(0)->GetOnChange());
+}
+
 TEST_F(ValueControlTest, OptionsRefreshOnlyWhenTheShownOptionChanges)
 {
     TTextControl control;
