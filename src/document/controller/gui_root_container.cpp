@@ -10,6 +10,7 @@
 #include "document/core/project_file_codec.h"
 #include "document/core/project_routines.h"
 #include "document/core/xml_document_io.h"
+#include "document/programme/measure_instances.h"
 #include "document/programme/project_record.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_dlg.h"
@@ -717,6 +718,19 @@ int TGUIRootContainer::GetMesureCount() const
         if (items >= 2)
             count += items - 1;
     }
+    return count;
+}
+
+int TGUIRootContainer::GetAutoMesureCount(TXMLVocation* Vocation) const
+{
+    TXMLVocation* building = Vocation ? Vocation : GetVocation(0);
+    int count = 0;
+    for (TXMLNode* category : ItemsFromOne(Path(building, {u"Mesures", u"MesureCategoryData"})))
+        for (TXMLNode* measure : ItemsFromOne(category->FindChildNode(u"Data"))) {
+            const auto* instance = dynamic_cast<const TXMLMesure*>(measure);
+            if (instance && instance->PassesAutoGenerationTest())
+                ++count;
+        }
     return count;
 }
 

@@ -96,6 +96,9 @@ public:
     TOrvProjectKind ProjectKind() const;
     bool IsCustomVocation() const;
     int GetMesureCount() const;
+    // The measures that the measure's own automatic-generation test accepts
+    // (reference building when none is given).
+    int GetAutoMesureCount(TXMLVocation* Vocation = nullptr) const;
     bool AreAllMesuresAccepted() const;
     bool IsProjectAccepted() const;
     int GetDirectParentMesure(int aMesureID) const;

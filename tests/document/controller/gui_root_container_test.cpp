@@ -1,6 +1,7 @@
 #include "document/controller/gui_root_container.h"
 
 #include "document/controller/project_test_fixture.h"
+#include "document/core/document_navigation.h"
 #include "document/core/locked_files.h"
 #include "document/core/xml_document_io.h"
 #include "document/programme/project_record.h"
@@ -153,6 +154,146 @@ TEST_F(GUIRootContainerTest, OneBuildingGetsAnIdenticalProposedBuildingAndTwoSta
 
     auto two = Open(Write("two.OrvIPR", ProjectXml("2.1", {}, {}, 2)));
     EXPECT_EQ(two->XMLRoot()->VocationItem().Count(), 2);
+}
+
+// A building's zones and systems under their sections; item 0 of each list
+// is the template.
+QString Zones(const QString& Zone, int Index = 5, const QString& Name = "Entrepôt")
+{
+    return QStringLiteral(
+               "<Zones><ZoneCategoryData><Item/><Item><Index>%1</Index><DisplayName>%2</DisplayName>"
+               "<Data>%3</Data></Item></ZoneCategoryData></Zones>")
+        .arg(Index)
+        .arg(Name, Zone);
+}
+
+QString Value(const char* Tag, double Number)
+{
+    return QStringLiteral("<%1><Value>%2</Value><ValueDouble>%2</ValueDouble></%1>")
+        .arg(QLatin1String(Tag))
+        .arg(Number);
+}
+
+TEST_F(GUIRootContainerTest, WaterHeatingIsFoundInZonesAndSystems)
+{
+    struct Case
+    {
+        const char* Name;
+        QString Building;
+        bool Zones;
+        bool Systems;
+    };
+    const Case cases[] = {
+        {"nothing", Zones("<Z><Id>A</Id></Z>"), false, false},
+        {"perimeter heating 1470",
+         Zones("<Z><Id>A</Id>" + Value("ZonesCVCTerminalPerimHeatingType", 1470) + "</Z>"), true, false},
+        {"terminal 1441", Zones("<Z/><Z>" + Value("ZonesCVCTerminalHeatingType", 1441) + "</Z>"), true,
+         false},
+        {"terminal 1444 on energy 1415",
+         Zones("<Z>" + Value("ZonesCVCTerminalHeatingType", 1444) +
+               Value("ZonesCVCTerminalHeatingEnergy", 1415) + "</Z>"),
+         true, false},
+        {"terminal 1444 on another energy",
+         Zones("<Z>" + Value("ZonesCVCTerminalHeatingType", 1444) +
+               Value("ZonesCVCTerminalHeatingEnergy", 1414) + "</Z>"),
+         false, false},
+        {"central heating 1033",
+         "<CVC><Data><S/><S>" + Value("CVCCentralHeatingEnergy", 1033) + "</S></Data></CVC>", false, true},
+        {"template system only",
+         "<CVC><Data><S>" + Value("CVCCentralHeatingEnergy", 1033) + "</S></Data></CVC>", false, false},
+        {"preheating 1033 not enabled",
+         "<CVC><Data><S/><S>" + Value("CVCCentralPreheatingEnergy", 1033) + "</S></Data></CVC>", false,
+         false},
+        {"humidifier 1091 enabled",
+         "<CVC><Data><S/><S>" + Value("CVCCentralAirHumidifierEnergy", 1091) +
+             Value("CVCCentralAirHumidifierEnabled", 1) + "</S></Data></CVC>",
+         false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QByteArray xml = ProjectXml("2.1");
+        xml.replace("</Etude>", ("</Etude>" + c.Building).toUtf8());
+        auto project = Open(Write(QStringLiteral("w%1.OrvIPR").arg(++n), xml));
+        EXPECT_EQ(project->WaterHeatingZones(project->GetVocation(0)), c.Zones);
+        EXPECT_EQ(project->WaterHeatingCVC(project->GetVocation(0)), c.Systems);
+    }
+}
+
+TEST_F(GUIRootContainerTest, BuildingOptionsReachEveryZoneAndTheCompanionsUnlessTyped)
+{
+    const QString zone =
+        "<Z/><Z><Id>A</Id>" + Value("ZonesWallIsolation", 1) + Value("ZonesRoofType", 1) + "</Z>";
+    QByteArray xml = ProjectXml("2.1", Value("cbxWallsIsolation", 1) + Value("WallsIsolation", 20) +
+                                           Value("cbxRoofsIsolation", 1) + Value("RoofsType", 30) +
+                                           Value("RoofsIsolation", 40));
+    xml.replace("</Etude>", ("</Etude>" + Zones(zone)).toUtf8());
+    auto project = Open(Write("b.OrvIPR", xml));
+    TXMLNode* proposedZone = FindChildPath(project->GetVocation(1), {u"Zones", u"ZoneCategoryData"})
+                                 ->ChildElements()[1]
+                                 ->FindChildNode(u"Data")
+                                 ->ChildElements()[1];
+    // The proposed study has its own switches on: nothing is mirrored.
+    project->UpdateBuildingOptions(TOrvBuildingKind::bkReference);
+    TXMLNode* referenceZone = FindChildPath(project->GetVocation(0), {u"Zones", u"ZoneCategoryData"})
+                                  ->ChildElements()[1]
+                                  ->FindChildNode(u"Data")
+                                  ->ChildElements()[1];
+    auto number = [](TXMLNode* Zone, QStringView Tag) {
+        return TXMLNode::As<TXMLElementVokelle>(Zone->ChildNode(Tag))->Get_ValueDouble();
+    };
+    EXPECT_EQ(number(referenceZone, u"ZonesWallIsolation"), 20);
+    EXPECT_EQ(number(referenceZone, u"ZonesRoofType"), 30);
+    EXPECT_EQ(number(referenceZone, u"ZonesRoofIsolation"), 40);
+    EXPECT_EQ(number(proposedZone, u"ZonesWallIsolation"), 1);
+
+    // With the proposed building's switch off, the companion follows unless
+    // the user typed over it.
+    TXMLNode::As<TXMLElementVokelle>(project->GetVocation(1)->Get_Etude()->ChildNode(u"cbxWallsIsolation"))
+        ->Set_ValueBoolean(false);
+    TXMLNode::As<TXMLElementVokelle>(proposedZone->ChildNode(u"ZonesRoofType"))->Set_PropChanged(true);
+    TXMLNode::As<TXMLElementVokelle>(project->GetVocation(1)->Get_Etude()->ChildNode(u"cbxRoofsIsolation"))
+        ->Set_ValueBoolean(false);
+    project->UpdateBuildingOptions(TOrvBuildingKind::bkReference);
+    EXPECT_EQ(number(proposedZone, u"ZonesWallIsolation"), 20);
+    EXPECT_EQ(number(proposedZone, u"ZonesRoofType"), 1);
+    EXPECT_EQ(number(proposedZone, u"ZonesRoofIsolation"), 0);  // not a mirrored element
+}
+
+TEST_F(GUIRootContainerTest, AnImportedZoneCategoryJoinsBothBuildingsWithOneZone)
+{
+    QByteArray xml = ProjectXml("2.1");
+    xml.replace("</Etude>", ("</Etude>" + Zones("<Z><Id>A</Id></Z>", 5)).toUtf8());
+    auto project = Open(Write("i.OrvIPR", xml));
+
+    QByteArray other = ProjectXml("2.1");
+    other.replace("</Etude>",
+                  ("</Etude>" + Zones("<Z><Id>B</Id></Z><Z><Id>C</Id></Z>", 7, "Bureaux")).toUtf8());
+    auto source = Open(Write("s.OrvIPR", other));
+    TXMLNode* category =
+        FindChildPath(source->GetVocation(0), {u"Zones", u"ZoneCategoryData"})->ChildElements()[1];
+
+    TXMLNode* imported = project->ImportZoneCategory(category);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->ChildText(u"DisplayName"), "Bureaux [Réfrigération]");
+    EXPECT_EQ(imported->FindChildNode(u"Data")->ChildElements().size(), 1u);
+    for (int building : {0, 1}) {
+        const auto categories =
+            FindChildPath(project->GetVocation(building), {u"Zones", u"ZoneCategoryData"})->ChildElements();
+        ASSERT_EQ(categories.size(), 3u);
+        EXPECT_EQ(categories[2]->ChildInteger(u"Index"), 7);
+    }
+    EXPECT_EQ(project->ImportZoneCategory(category), nullptr);  // already there
+}
+
+TEST_F(GUIRootContainerTest, TheProposedBuildingIsMadeAgainFromTheReference)
+{
+    auto project = Open(Write("c.OrvIPR", ProjectXml("2.1", {}, {}, 2)));
+    project->GetVocation(0)->Set_DisplayName(QStringLiteral("Changé"));
+    project->CopyDataToProposedBuilding();
+    ASSERT_EQ(project->XMLRoot()->VocationItem().Count(), 2);
+    EXPECT_EQ(project->GetVocation(1)->Get_DisplayName(), "Changé");
+    EXPECT_EQ(App().ProjectLoadingCount(), 0);
 }
 
 TEST_F(GUIRootContainerTest, QueriesOverTheReferenceBuilding)

@@ -9,6 +9,7 @@
 #include "document/core/document_ui.h"
 #include "document/core/project_file_codec.h"
 #include "document/programme/warnings.h"
+#include "document/zones/zone_sections.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/base/zq_common_types.h"
 #include "support/made_up_edition.h"
@@ -115,6 +116,7 @@ protected:
     TProjectTest()
     {
         InstallProgrammeClasses();
+        InstallZoneClasses();
         SetProjectFileEdition(&edition);
         SetKestoDialogBackend(&dialogs);
         SetDocumentUi(&ui);
