@@ -37,6 +37,17 @@ QString TXMLField::Get_Type() const
     return type.isEmpty() ? QStringLiteral("Edit") : type;
 }
 
+bool TXMLField::FlagAttribute(QStringView name) const
+{
+    const QString text = Attribute(name);
+    return !text.isEmpty() && VarToBoolDef(text, false);
+}
+
+void TXMLField::SetFlagAttribute(QStringView name, bool value)
+{
+    SetAttribute(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 TXMLField* TXMLFieldList::FindByIndex(int Index) const
 {
     for (int i = 0; i < Count(); ++i)

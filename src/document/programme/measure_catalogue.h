@@ -21,16 +21,11 @@
 class TXMLField : public TXMLNode
 {
 public:
-    bool Get_ReadOnly() const { return detail::MeasureBoolean(this, u"ReadOnly", false); }
-    void Set_ReadOnly(bool value)
-    {
-        SetAttribute(u"ReadOnly", value ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    bool Get_LabelOnly() const { return detail::MeasureBoolean(this, u"LabelOnly", false); }
-    void Set_LabelOnly(bool value)
-    {
-        SetAttribute(u"LabelOnly", value ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    // Attributes.
+    bool Get_ReadOnly() const { return FlagAttribute(u"ReadOnly"); }
+    void Set_ReadOnly(bool value) { SetFlagAttribute(u"ReadOnly", value); }
+    bool Get_LabelOnly() const { return FlagAttribute(u"LabelOnly"); }
+    void Set_LabelOnly(bool value) { SetFlagAttribute(u"LabelOnly", value); }
     ORV_MEASURE_INTEGER(Index, -1)
     ORV_MEASURE_TEXT(Caption)
     ORV_MEASURE_TEXT(Unit)
@@ -40,6 +35,10 @@ public:
     QString Get_Type() const;
     void Set_Type(const QString& value) { SetChildText(u"Type", value); }
     ORV_MEASURE_INTEGER(ContentType, 0)
+
+private:
+    bool FlagAttribute(QStringView name) const;
+    void SetFlagAttribute(QStringView name, bool value);
 };
 
 class TXMLFieldList

@@ -292,15 +292,27 @@ TXMLAddInfoContent* TXMLMesure::GetFilledAddInfo(int Index) const
 
 void TXMLMesure::CheckValues()
 {
+    // The lines are gathered once; FindOrAdd would walk them per definition.
+    std::vector<TXMLAddInfoContent*> lines = FAddInfo.Items();
     if (const TXMLMesureItem* item = GetCatalogueItem()) {
         if (TextOf(u"DisplayName").isEmpty())
             Get_DisplayName()->Set_Value(item->Get_DisplayName());
         if (auto* definitions =
                 item->FindChild<TXMLAdditionalInformationContainer>(u"AdditionalInformations"))
-            for (TXMLAdditionalInformation* definition : definitions->Items())
-                FAddInfo.FindOrAdd(definition->Get_ID())->Get_Caption()->Set_Value(definition->Get_Caption());
+            for (TXMLAdditionalInformation* definition : definitions->Items()) {
+                const QString id = definition->Get_ID();
+                const auto line = std::find_if(lines.begin(), lines.end(),
+                                               [&](TXMLAddInfoContent* l) { return l->Get_ID() == id; });
+                TXMLAddInfoContent* found = line != lines.end() ? *line : nullptr;
+                if (!found) {
+                    found = FAddInfo.Add();
+                    found->Set_ID(id);
+                    lines.push_back(found);
+                }
+                found->Get_Caption()->Set_Value(definition->Get_Caption());
+            }
     }
-    for (int count = FAddInfo.Count(); count < MinimumAddInfoLines; ++count)
+    for (auto count = lines.size(); count < MinimumAddInfoLines; ++count)
         FAddInfo.Add()->Get_Caption()->Set_Value(QString());
 
     const TXMLNode* building = GetVocation();

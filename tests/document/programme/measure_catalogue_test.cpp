@@ -97,7 +97,8 @@ TEST_F(MeasureCatalogueTest, FindersOverTheGeneratedKinds)
 TEST_F(MeasureCatalogueTest, DefaultsAndFlags)
 {
     TXMLMesuresContainer* catalogue = LoadCatalogue(
-        "<Mesure><ID>1</ID><Spec><Field><Index>2</Index></Field><Field><Index>5</Index><Type>Combo</Type>"
+        "<Mesure><ID>1</ID><Spec><Field "
+        "ReadOnly=\"1\"><Index>2</Index></Field><Field><Index>5</Index><Type>Combo</Type>"
         "</Field></Spec><AdditionalInformations><AdditionalInformation><ID>Lampes</ID></"
         "AdditionalInformation>"
         "<AdditionalInformation><ID>lampes</ID><ShowEqCosts>0</ShowEqCosts></AdditionalInformation>"
@@ -107,6 +108,10 @@ TEST_F(MeasureCatalogueTest, DefaultsAndFlags)
     EXPECT_EQ(fields.FindByIndex(2)->Get_Type(), QStringLiteral("Edit"));
     EXPECT_EQ(fields.FindByIndex(5)->Get_Type(), QStringLiteral("Combo"));
     EXPECT_EQ(fields.FindByIndex(3), nullptr);
+    EXPECT_TRUE(fields.FindByIndex(2)->Get_ReadOnly());
+    EXPECT_FALSE(fields.FindByIndex(5)->Get_ReadOnly());
+    fields.FindByIndex(5)->Set_LabelOnly(true);
+    EXPECT_EQ(fields.FindByIndex(5)->Attribute(u"LabelOnly"), QStringLiteral("1"));
     EXPECT_EQ(item->Get_Econo()->Get_Field().Count(), 0);
 
     TXMLAdditionalInformationContainer* infos = item->Get_AdditionalInformations();
