@@ -12,6 +12,7 @@
 
 class TOrvrfgProjectItem;
 class TOrvrfgMesuresList;
+class TOrvStringGrid;
 
 // A compressor: condensers shared by every compressor of a group, the
 // evaporators it serves and, through them, the zones. It owns its reference
@@ -123,6 +124,10 @@ public:
 
     // The three measure lists of the savings chain (rfg_measure_lists.h).
     TOrvrfgMesuresList& MesuresList() const;
+    // The summary grid: the reference chain from before to after the load
+    // reductions, then the actual compressor and its efficiency measures,
+    // with the savings of each step.
+    void Sommaire(TOrvStringGrid& Sgrid) const;
 
 private:
     // The period the diagram texts show: -3 (outside the operating hours)
@@ -197,6 +202,10 @@ public:
     // The choices of the summary grid: every compressor's long name, active
     // or not, then the entry of the totals (compressor caption 47).
     TStringList GetListeSommaire() const;
+    // The grid of entry no of that choice list: one compressor's summary,
+    // or (the last entry) the totals with every active measure; nothing
+    // for -1 or without compressors.
+    void Sommaire(int no, TOrvStringGrid& Sgrid) const;
     // Totals over every compressor: 0 bhp, 1 (none), 2 TR, 3 kWhKomp,
     // 4 kWhAux, 5 ConsRefMesTot, 6 ConsKompRef, 7 ConsKompEffMes,
     // 8 ConsKompAvant, 9 kWhAutre, 10 ConsKompFicTech, 11 the load-reduction

@@ -1,5 +1,7 @@
 #include "models/modules/refrigeration/rfg_project.h"
 
+#include "framework/base/string_grid.h"
+#include "models/modules/refrigeration/rfg_measure_lists.h"
 #include "models/modules/refrigeration/rfg_report_test_support.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
 
@@ -347,4 +349,55 @@ TEST_F(RfgReport, ACompressorWritesItsDataItsReferenceAndItsAttributions)
     html = Html(project);
     EXPECT_TRUE(html.contains(QStringLiteral(">K56<")));
     EXPECT_FALSE(html.contains(QStringLiteral(">Ancien<")));
+}
+
+TEST_F(RfgReport, TheSummaryGridsOfACompressorAndOfTheTotals)
+{
+    TOrvrfgProject& project = NewProject(false);
+    project.Info()->RequisOperation().SetHrsSemPer(0, 40);
+    auto* zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    zone->SetPeriodeOperation(0, true);
+    TOrvrfgObject* evaporator = project.NewObject(rctEvaporateur);
+    evaporator->Link(zone, true);
+    auto* compressor = static_cast<TOrvrfgCompresseur*>(project.NewObject(rctCompresseur));
+    compressor->Link(evaporator, true);
+    // Two load reductions of the zone, A before B in the project's list.
+    TOrvrfgMesure* a = zone->GetMesure(TOrvrfgTypeMesure::rmReducGainInt, 0);
+    TOrvrfgMesure* b = zone->GetMesure(TOrvrfgTypeMesure::rmAutreImpakChargRefr, 0);
+    ASSERT_TRUE(a && b);
+    a->SetChecked(true);
+    b->SetChecked(true);
+    project.Execute();
+    ASSERT_TRUE(a->IsActive() && b->IsActive());
+
+    TOrvStringGrid grid;
+    grid.SetCell(0, 0, QStringLiteral("inchangé"));
+    project.Compresseurs().Sommaire(-1, grid);
+    EXPECT_EQ(grid.Cell(0, 0), "inchangé");
+
+    project.Compresseurs().Sommaire(project.Compresseurs().Count(), grid);
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.Row(0), (QStringList{"K47", "kWh", "ÉÉ (kWh)"}));
+    EXPECT_EQ(grid.Row(1), (QStringList{"", "Consommés", "Composantes"}));
+    EXPECT_EQ(grid.Cell(0, 2), "Avant réduction TR");
+    // The reference-kind measures from the last to the first.
+    EXPECT_EQ(grid.Cell(0, 3), b->TagSuff() + ": " + b->DescIdx());
+    EXPECT_EQ(grid.Cell(0, 4), a->TagSuff() + ": " + a->DescIdx());
+    EXPECT_EQ(grid.Cell(0, 5), "Après réduction TR");
+    EXPECT_EQ(grid.Cell(0, 6), "K42");
+    EXPECT_EQ(grid.Cell(1, 6), "0");  // a total row writes its zero
+    EXPECT_EQ(grid.Cell(0, grid.RowCount() - 1), "P19");
+
+    project.Compresseurs().Sommaire(0, grid);
+    EXPECT_EQ(grid.ColCount(), 6);
+    EXPECT_EQ(grid.Row(0), (QStringList{compressor->TagName() + " : " + compressor->Name(), "kW/TR", "kW",
+                                        "kWh", "ÉÉ (kWh)", "ÉÉ (kWh)"}));
+    EXPECT_EQ(grid.Row(1), (QStringList{"", "", "Installés", "Consommés", "Composantes", "Auxiliaires"}));
+    EXPECT_EQ(grid.Cell(0, 2), "Avant réduction TR");
+    const int references = compressor->MesuresList().Ref().Count();
+    EXPECT_EQ(grid.Cell(0, 3 + references), "Après réduction TR");
+    EXPECT_EQ(grid.Cell(0, 4 + references), "K42");
+    EXPECT_EQ(grid.Cell(0, 6 + references), "K43");
+    EXPECT_EQ(grid.Cell(0, grid.RowCount() - 1), "P19");
+    EXPECT_GE(grid.RowCount(), compressor->MesuresList().NbNoAuto() + 10);
 }
