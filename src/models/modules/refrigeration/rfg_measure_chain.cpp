@@ -58,14 +58,6 @@ double MaxInputTemperature(const TOrvrfgObjects* Condensers)
     return highest;
 }
 
-// The floating-head factor of a suction temperature (°F).
-double FloatingHeadFactor(double Sst)
-{
-    static constexpr std::array<double, 5> kT{-50, -40, 0, 30, 40};
-    static constexpr std::array<double, 5> kP{0.5, 0.5, 1.0, 1.5, 1.5};
-    return InterpolateTable(kT, kP, Sst);
-}
-
 // Which compressor of an owner's a copy is computed for: the count of
 // compressors the owner serves and this one's place among them.
 std::pair<int, int> CompressorShare(const TOrvrfgObject& Owner, const TOrvrfgCompresseur* Compressor)
@@ -80,6 +72,13 @@ std::pair<int, int> CompressorShare(const TOrvrfgObject& Owner, const TOrvrfgCom
 double TOrvrfgCondenseurs::MaxInputTemperature() const
 {
     return ::MaxInputTemperature(this);
+}
+
+double RfgFloatingHeadFactor(double Sst)
+{
+    static constexpr std::array<double, 5> kT{-50, -40, 0, 30, 40};
+    static constexpr std::array<double, 5> kP{0.5, 0.5, 1.0, 1.5, 1.5};
+    return InterpolateTable(kT, kP, Sst);
 }
 
 // ---------------------------------------------------------------------------
@@ -188,7 +187,7 @@ TOrvrfgMesMemeMode TOrvrfgMesureKomp::ApplyRule(const TRuleInputs& In)
         const double gap = In.L->TempCondensation() -
                            MaxInputTemperature(In.L->LinkList(TOrvrfgComponentType::rctCondenseur));
         const double dt = std::max(0.0, std::min(gap, lib("DST", In.Family)));
-        const double p = FloatingHeadFactor(In.L->TempSatSuccion());
+        const double p = RfgFloatingHeadFactor(In.L->TempSatSuccion());
         FDeltaEnergy = In.E * dt * p * lib("D", 0) / 100 * f.at(static_cast<std::size_t>(In.Family)) / 100;
         return TMode::mmMeanEnergy;
     }

@@ -17,6 +17,11 @@ class TOrvrfgZone;
 class TOrvrfgMesuresKomp;
 class TOrvrfgMesuresList;
 
+// The floating-head factor of a suction temperature (°F): 0.5 up to
+// -40 °F, 1.0 at 0 °F, 1.5 from 30 °F, linear between and along the end
+// segments outside.
+double RfgFloatingHeadFactor(double Sst);
+
 // How consecutive measures of one kind in a list combine: the group counts
 // its savings once, on its last measure.
 enum class TOrvrfgMesMemeMode
