@@ -191,8 +191,14 @@ TOrvrfgMesure::~TOrvrfgMesure() = default;
 
 void TOrvrfgMesure::SetTypeMes(TOrvrfgTypeMesure Kind)
 {
-    const TStringList ids = Objects() ? Objects()->GetListIDs() : TStringList();
-    SetXmlID(Project() ? Project()->NewCode(ids) : NewUniqueCode(&ids));
+    TStringList ids = Objects() ? Objects()->GetListIDs() : TStringList();
+    SetTypeMes(Kind, ids);
+}
+
+void TOrvrfgMesure::SetTypeMes(TOrvrfgTypeMesure Kind, TStringList& Ids)
+{
+    SetXmlID(Project() ? Project()->NewCode(Ids) : NewUniqueCode(&Ids));
+    Ids.Add(XmlID());
     ApplyCatalogue(Kind);
 }
 

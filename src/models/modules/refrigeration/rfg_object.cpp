@@ -9,6 +9,7 @@
 #include "models/modules/refrigeration/rfg_var_list.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -803,6 +804,8 @@ void TOrvrfgObject::CreateMesures()
     if (!FProject)
         return;
     const bool v3 = FProject->IsV3();
+    // The identifiers of the project's measures, read once for all the new ones.
+    std::optional<TStringList> ids;
     for (int k = 0; k < RfgMeasureKindCount; ++k) {
         const TOrvrfgMesureCatalogueRow& row = RfgMeasureCatalogue()[static_cast<std::size_t>(k)];
         if (row.TypeOwner != TypeOf() || (v3 && !row.EnabledV3))
@@ -816,7 +819,9 @@ void TOrvrfgObject::CreateMesures()
             TOrvrfgMesure* added = projectList.GetItem(
                 projectList.Add(std::make_unique<TOrvrfgMesureKomp>(&projectList, index, this)));
             FMesures->Add(added);
-            added->SetTypeMes(kind);
+            if (!ids)
+                ids = projectList.GetListIDs();
+            added->SetTypeMes(kind, *ids);
             Link(added, true);
         }
     }
