@@ -139,6 +139,9 @@ TEST_F(SaveToNodesTest, EmptyNodesForTheControls)
     EXPECT_TRUE(IsEmptyControlNode(Title(0)));
     Title(0)->Set_Value(QStringLiteral("x"));
     EXPECT_FALSE(IsEmptyControlNode(Title(0)));
+    // A value element holding only text has none of its parts: empty.
+    Title(1)->SetText(QStringLiteral("abc"));
+    EXPECT_TRUE(IsEmptyControlNode(Title(1)));
     EXPECT_FALSE(IsEmptyControlNode(nullptr));
 }
 

@@ -31,6 +31,14 @@ TEST_F(ValueControlTest, BindingAnEmptyElementWritesTheDefaultIntoBothBuildingsW
     other.SetXMLNode(Title(0));
     EXPECT_EQ(other.Text, "kept");
     EXPECT_EQ(other.Companion(), nullptr);  // no link, no companion
+
+    // A plain node takes the default as its text, and is read as its text.
+    TTextControl note;
+    note.SetXMLNode(Note(0));
+    EXPECT_EQ(Note(0)->Text(), "def");
+    Note(1)->SetText(QStringLiteral("n"));
+    note.SetXMLNode(Note(1));
+    EXPECT_EQ(note.Text, "n");
 }
 
 TEST_F(ValueControlTest, AUserChangeSavesThenReportsItsEvents)
