@@ -9,17 +9,17 @@
 #include "ui/controls/value_control.h"
 #include "ui/controls/widgets/control_widgets.h"
 
+#include "window_screenshot.h"
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -123,16 +123,7 @@ int main(int argc, char** argv)
     save->setEnabled(false);
     (void)compute;
 
-    window.show();
-    int status = 0;
-    QTimer::singleShot(1000, &window, [&] {
-        QScreen* screen = window.screen();
-        const QPixmap picture = screen ? screen->grabWindow(window.winId()) : window.grab();
-        if (!picture.save(screenshot, "PNG"))
-            status = 1;
-        application.quit();
-    });
-    application.exec();
+    const int status = ShowAndGrabWindow(window, screenshot);
     SetNuvControlParameters(nullptr);
     return status;
 }
