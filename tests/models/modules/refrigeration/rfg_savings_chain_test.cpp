@@ -238,7 +238,7 @@ TEST_F(RfgSavingsChain, SameKindMeasuresOfOneCompressorCountOnceAsAGroup)
     // savings: the mean reduction, 10 % of the specific power.
     EXPECT_EQ(efficient.Mesure(0)->kWhKomp(), 0);
     EXPECT_NEAR(efficient.Mesure(1)->kWhKomp(), start * 0.10, 1e-6);
-    EXPECT_NEAR(efficient.Mesure(1)->SpecPowerAV(), efficient.SpecPower(0), 1e-12);
+    EXPECT_NEAR(efficient.Mesure(1)->SpecPower(), efficient.SpecPower(0) * 0.90, 1e-12);
     EXPECT_NEAR(efficient.Energy(1), start * 0.90, 1e-6);
 }
 
