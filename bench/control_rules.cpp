@@ -20,7 +20,11 @@ namespace
 // A control with no widget: the refresh is what the rules cost.
 class TBenchControl : public TOrvValueControl
 {
+public:
+    static inline long Refreshes = 0;
+
 protected:
+    void AfterLook(TOrvControlOption) override { ++Refreshes; }
     void ReadValueElement(TXMLElementVokelle&) override {}
     void ReadPlainNode(TXMLNode&) override {}
     TOrvCtrlValue ValueToSave() const override { return {}; }
@@ -73,12 +77,16 @@ void IdleEvaluation(benchmark::State& state)
     parameters.SetXMLProjet(document.DocumentElementAs<TXMLVocationContainer>(u"Root"));
     SetNuvControlParameters(&parameters);
     TForm form;
+    TBenchControl::Refreshes = 0;
     for (auto _ : state) {
         // Every other idle time a fact changes, so rules and controls move.
         ++form.Turn;
         form.Facts[form.Turn % 24] = !form.Facts[form.Turn % 24];
         form.Rules.Evaluate(force);
     }
+    // How many controls the rules refreshed per idle time.
+    state.counters["refreshes"] =
+        benchmark::Counter(double(TBenchControl::Refreshes), benchmark::Counter::kAvgIterations);
     SetNuvControlParameters(nullptr);
 }
 BENCHMARK(IdleEvaluation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
