@@ -51,14 +51,18 @@ void OwnList(TElements Elements, bool KeepUnset = false)
         CheckListChoiceOrDefault(*element, element->LocalName(), KeepUnset);
 }
 
+bool HasStoredNumber(const TXMLElementVokelle* Element)
+{
+    const TXMLNode* number = Element->FindChildNode(u"ValueDouble");
+    return number && !number->Text().trimmed().isEmpty();
+}
+
 // Numbers that a file may lack: an element without one takes Value.
 void Missing(TElements Elements, double Value)
 {
-    for (TXMLElementVokelle* element : Elements) {
-        const TXMLNode* number = element->FindChildNode(u"ValueDouble");
-        if (!number || number->Text().trimmed().isEmpty())
+    for (TXMLElementVokelle* element : Elements)
+        if (!HasStoredNumber(element))
             element->Set_ValueDouble(Value);
-    }
 }
 
 double Number(TXMLElementVokelle* Element)
@@ -66,19 +70,23 @@ double Number(TXMLElementVokelle* Element)
     return Element->Get_ValueDouble();
 }
 
-// A computed default is what an empty element takes (and, with
-// RecordDefault, its recorded default); without one (a failed lookup) only
-// a stored number is bounded.
-void ClampToDefault(TXMLElementVokelle* Element, bool RecordDefault, double Default, double Lower,
-                    double Upper)
+// Brings a stored number within the bounds; an empty element stays empty.
+void BoundStoredNumber(TXMLElementVokelle* Element, double Lower, double Upper)
 {
-    if (Default != TXMLEtudeContainer::NoStudyDefault) {
-        ClampElementValue(*Element, RecordDefault, Default, Lower, Upper);
-        return;
-    }
-    const TXMLNode* number = Element->FindChildNode(u"ValueDouble");
-    if (number && !number->Text().trimmed().isEmpty())
+    if (HasStoredNumber(Element))
         ClampElementValue(*Element, false, 0, Lower, Upper);
+}
+
+// A computed default is what an empty element takes (and, with
+// RecordDefault, its recorded default); without one (a failed lookup) the
+// element keeps its value, only bounded.
+void ClampToComputed(TXMLElementVokelle* Element, bool RecordDefault, double Default, double Lower,
+                     double Upper)
+{
+    if (Default == TXMLEtudeContainer::NoStudyDefault)
+        BoundStoredNumber(Element, Lower, Upper);
+    else
+        ClampElementValue(*Element, RecordDefault, Default, Lower, Upper);
 }
 
 TOrvFlavour ControllerFlavour()
@@ -148,11 +156,12 @@ void TXMLEtudeContainer::CheckValues()
         Numbers({Get_ExtLightingPct()}, 100, 100, 100);
     else
         Numbers({Get_ExtLightingPct()}, 0, 0, 100);
+    // Electric hot water is held to its default efficiency.
     const double dhwDefault = GetDefaultDHWEfficiency();
-    if (Get_DHWEnergy()->ValueAsInteger(0) == 1001)
-        ClampToDefault(Get_DHWEfficiency(), true, dhwDefault, dhwDefault, dhwDefault);
+    if (dhwDefault != NoStudyDefault && Get_DHWEnergy()->ValueAsInteger(0) == 1001)
+        ClampElementValue(*Get_DHWEfficiency(), true, dhwDefault, dhwDefault, dhwDefault);
     else
-        ClampToDefault(Get_DHWEfficiency(), true, dhwDefault, 50, 100);
+        ClampToComputed(Get_DHWEfficiency(), true, dhwDefault, 50, 100);
     Flags({Get_ExtLightingRegulationCentralized()});
     Numbers({Get_ExtLightingRegulationCentralizedPct()}, 75, 0, 100);
     Integer(Get_ExitLightType(), isNew() ? 2 : 1, 1, 2);
@@ -269,15 +278,15 @@ void TXMLEtudeContainer::CheckInsulation(bool NewConstruction)
     TXMLElementVokelle* roofs = Get_RoofsIsolation();
     TXMLElementVokelle* walls = Get_WallsIsolation();
     if (ControllerFlavour() == TOrvFlavour::flTarvik) {
-        ClampToDefault(roofs, true, GetDefaultRoofInsulation(), 5, 70);
-        ClampToDefault(walls, true, GetDefaultWallInsulation(), 5, 70);
+        ClampToComputed(roofs, true, GetDefaultRoofInsulation(), 5, 70);
+        ClampToComputed(walls, true, GetDefaultWallInsulation(), 5, 70);
     } else if (NewConstruction) {
         if (roofs->Get_PropChanged())
-            ClampToDefault(roofs, false, GetDefaultRoofInsulation(), 5, 70);
+            ClampToComputed(roofs, false, GetDefaultRoofInsulation(), 5, 70);
         else
             SetDefaultRoofInsulation(false);
         if (walls->Get_PropChanged())
-            ClampToDefault(walls, false, GetDefaultWallInsulation(), 5, 70);
+            ClampToComputed(walls, false, GetDefaultWallInsulation(), 5, 70);
         else
             SetDefaultWallInsulation(true);
     } else {

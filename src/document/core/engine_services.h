@@ -116,6 +116,8 @@ public:
     virtual double GetGlassConductance(int GlassType, int FrameKind) const = 0;
     virtual double GetGlassCars(int GlassType, int FrameKind) const = 0;
     virtual double GetRecoverySystemEfficiency(int RecoveryKind) const = 0;
+    // -1 also when the power has no quotient: a full replacement toward a
+    // lower rank.
     virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
                                                     double Power) const = 0;
 };
