@@ -16,6 +16,8 @@
 #include "models/modules/compressed_air/cmp_project.h"
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "ui/modules/refrigeration/rfg_data_module.h"
+#include "ui/modules/refrigeration/widgets/rfg_new_project_dialog.h"
 #include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/main_window.h"
@@ -158,6 +160,9 @@ int RunOrvipr(int argc, char** argv)
     int status = ExitInstallationError;
     {
         TDM dataModule;
+        // The refrigeration module's shared parts, reached through their accessors.
+        CreatedlgRfgNewProject();
+        CreateDMPME();
         TfrmVokPME mainWindow(controller);
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
@@ -180,6 +185,8 @@ int RunOrvipr(int argc, char** argv)
         controller.CloseProject();
         SetDocumentUi(nullptr);
         application.SetOnFatal({});
+        FreeDMPME();
+        FreedlgRfgNewProject();
     }
     splash.reset();
 

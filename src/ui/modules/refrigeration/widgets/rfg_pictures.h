@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+
+// The editors' picture list: 30 pictures of 32 x 32 pixels. The indexes
+// the editors use are drawn; the others are blank.
+inline constexpr int RfgPictureCount = 30;
+QPixmap RfgPicture(int Index);
+// The new-project dialog's pictures: 0 restrictions, 1 not admissible.
+QPixmap RfgNewProjectPicture(int Index);
