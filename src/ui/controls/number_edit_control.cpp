@@ -538,6 +538,17 @@ bool TOrvEditNumberControl::XMLSave()
     return true;
 }
 
+void TOrvEditNumberControl::SetXMLNode(TXMLNode* Value)
+{
+    if (auto* element = dynamic_cast<TXMLElementVokelle*>(Value)) {
+        if (element->Get_HasMin())
+            SetMinValue(element->Get_Min());
+        if (element->Get_HasMax())
+            SetMaxValue(element->Get_Max());
+    }
+    TOrvEditControl::SetXMLNode(Value);
+}
+
 void TOrvEditNumberControl::NodeChanged(TXMLNode* Sender)
 {
     if (!FWritingMod)

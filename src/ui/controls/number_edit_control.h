@@ -163,6 +163,9 @@ public:
     void TextEdited(const QString& Value) override;
 
     void SetControlOptions(TOrvControlOptions Value) override;
+    // A value element's own "Min" and "Max", when it has them, become the
+    // bounds before it is read.
+    void SetXMLNode(TXMLNode* Value) override;
     void NodeChanged(TXMLNode* Sender) override;
     bool XMLSave() override;
     // The context of a key for this field with the widget's text,

@@ -118,6 +118,24 @@ TEST_F(NumberEditTest, TypedValuesAreBoundedButTheElementsOwnAreNot)
     EXPECT_EQ(number.StoredValue(), 150);
 }
 
+TEST_F(NumberEditTest, TheElementsBoundsAndAlternateValueAreTaken)
+{
+    Title(0)->Set_Min(10);
+    Title(0)->Set_Max(20);
+    Title(0)->Set_PEBCValueDouble(15);
+    number.SetModePEBC(true);
+    number.SetXMLNode(Title(0));
+    EXPECT_EQ(number.MinValue(), 10);
+    EXPECT_EQ(number.MaxValue(), 20);
+    EXPECT_EQ(number.Text(), "15");
+    TypeOver(number, QStringLiteral("30"));
+    EXPECT_EQ(Title(0)->Get_PEBCValueDouble(), 20);
+    Title(0)->Set_PEBCValueDouble(12);
+    EXPECT_EQ(number.Text(), "12");
+    Title(0)->Set_ValueDouble(18);  // the plain value is not this field's
+    EXPECT_EQ(number.Text(), "12");
+}
+
 TEST_F(NumberEditTest, AnEmptiedFieldLeftStoresTheSmallestValueAllowed)
 {
     for (double minimum : {-1.7e308, 5.0}) {

@@ -251,10 +251,10 @@ void ApplyOptionToTabSheet(TOrvControlOption Option, QWidget* Sheet, bool Recurs
 void PropagateOptionToChildren(TOrvControlOption Option, QWidget* Container, bool Recurse)
 {
     for (QWidget* child : DirectChildren(Container)) {
-        if (auto* control = dynamic_cast<IOrvFormCtrl*>(child))
+        if (dynamic_cast<IOrvMeasureImage*>(child))
+            continue;  // before the form controls: a measure image is one
+        else if (auto* control = dynamic_cast<IOrvFormCtrl*>(child))
             control->SetControlOptionByAncestors(Option);
-        else if (dynamic_cast<IOrvMeasureImage*>(child))
-            continue;
         else if (IsImage(child))
             ApplyOptionToImage(Option, child);
         else if (TabWidgetOf(child))

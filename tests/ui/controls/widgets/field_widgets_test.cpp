@@ -87,6 +87,17 @@ TEST_F(FieldWidgetsTest, LabelsAndUnitsFollowTheirField)
     EXPECT_FALSE(number->isVisible());
 }
 
+TEST_F(FieldWidgetsTest, AnOptionHandedDownReachesFieldsAndCaptionsButNotMeasurePictures)
+{
+    auto* caption = new TOrvLabel(QStringLiteral("Surface"), &form);
+    auto* image = new TOrvMeasureImage(&form);
+    PropagateOptionToChildren(coHidden, &form, false);
+    EXPECT_FALSE(number->isVisible());
+    EXPECT_FALSE(caption->isVisible());
+    EXPECT_TRUE(image->isVisible());
+    EXPECT_EQ(image->GetControlOptionByAncestors(), coUndefined);
+}
+
 TEST(MeasurePictureTest, ThreePicturesWithTransparentCorners)
 {
     for (TOrvMeasureState state : {TOrvMeasureState::msWontGenerated, TOrvMeasureState::msWillBeGenerated,
