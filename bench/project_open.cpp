@@ -4,8 +4,11 @@
 // save with the encipher and the file write after it.
 #include "document/controller/gui_root_container.h"
 #include "document/controller/nuv_application.h"
+#include "document/core/item_list.h"
 #include "document/core/project_file_cipher.h"
 #include "document/core/project_file_codec.h"
+#include "document/programme/warnings.h"
+#include "document/zones/zone_sections.h"
 #include "framework/base/text_codec.h"
 
 #include <QFile>
@@ -15,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <sstream>
 
 namespace
@@ -30,6 +34,27 @@ public:
     QString EncryptionKey() const override { return Key; }
     bool IsClientSupported(TVeltaApplicationClient) const override { return false; }
     QString GetEncryptionKey(TVeltaApplicationClient) const override { return {}; }
+};
+
+// The controller of the bench's template: every list the value checks ask
+// for has one entry, its default.
+class BenchController : public TOrvNuvApplication
+{
+public:
+    using TOrvNuvApplication::TOrvNuvApplication;
+    TOrvItemList* GetListByName(const QString& Name) const override
+    {
+        auto found = FLists.find(Name);
+        if (found == FLists.end()) {
+            found = FLists.emplace(Name, TOrvItemList(Name)).first;
+            found->second.AddItem(1, QStringLiteral("Un"), QStringLiteral("One"), 0);
+            found->second.SetDefaultID(1);
+        }
+        return &found->second;
+    }
+
+private:
+    mutable std::map<QString, TOrvItemList> FLists;
 };
 
 // A project shaped like the real ones: two buildings of zone categories
@@ -48,14 +73,19 @@ QByteArray ProjectText()
     while (zones.size() < Size / 2 - 200)
         zones += "<ZoneCategoryDataItem><Data>" + zone + zone + zone + "</Data></ZoneCategoryDataItem>";
     building += zones + "</ZoneCategoryData></Zones></VocationItem>";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Version>2.1</Version>" + building + building +
-           "</Root>";
+    // A derogation in use: the open-time pass then leaves the value check
+    // out, so the bench times reading, binding and locking, not the checks.
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Version>2.1</Version>"
+           "<Project><Derogation><ID>D1</ID><Value>1</Value></Derogation></Project>" +
+           building + building + "</Root>";
 }
 
 struct Setup
 {
     Setup()
     {
+        InstallProgrammeClasses();
+        InstallZoneClasses();
         SetProjectFileEdition(&Edition);
         Write("Vocation.xml", "<?xml version=\"1.0\"?><Root><Version>2.1</Version>"
                               "<VocationItem><Index>888</Index></VocationItem></Root>");
@@ -64,7 +94,7 @@ struct Setup
         Write("plain.OrvIPR", Plain);
         Write("enciphered.OrvIPR", EncipherProjectText(Plain, Key));
         SetNuvApplication(
-            std::make_unique<TOrvNuvApplication>(TOrvNuvEnvironment{Folder.path() + u'/', {}, "bench.INI"}));
+            std::make_unique<BenchController>(TOrvNuvEnvironment{Folder.path() + u'/', {}, "bench.INI"}));
         NuvApplication()->Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>, TOrvFlavour::flNuv, {});
     }
     ~Setup()

@@ -9,8 +9,10 @@
 #include "document/core/locked_files.h"
 #include "document/core/project_file_codec.h"
 #include "document/core/project_routines.h"
+#include "document/core/template_defaults.h"
 #include "document/core/xml_document_io.h"
 #include "document/programme/measure_instances.h"
+#include "document/programme/project_document_update.h"
 #include "document/programme/project_record.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_dlg.h"
@@ -294,7 +296,7 @@ TGUIRootContainer::TGUIRootContainer(int VocationID, TOrvProjectKind KindOfProje
     study->Get_New()->Set_ValueBoolean(isNew);
     study->Get_Vocation()->Set_Value(reference->Get_DisplayName());
 
-    PrepareNewDocument(isNew);
+    PrepareNewProjectDocument(*FXMLRoot, isNew);
 
     const auto* velta = dynamic_cast<const TVeltaApplication*>(gKestoApplication);
     if (app && !(velta && velta->TarvikMultiBatiment()))
@@ -313,18 +315,6 @@ TGUIRootContainer::~TGUIRootContainer()
     ReleaseLock();
     FXMLRoot = nullptr;
     FXMLDoc.reset();
-}
-
-void TGUIRootContainer::PrepareNewDocument(bool PreferNew)
-{
-    // The template's own sections, defaults and identifiers are the new-document
-    // preparation's; until it is in, the copy keeps the template's values.
-    Q_UNUSED(PreferNew);
-}
-
-void TGUIRootContainer::UpgradeOpenedDocument()
-{
-    // The open-time pass belongs to the document's update step.
 }
 
 QString TGUIRootContainer::ProjectFileFilter()
@@ -364,7 +354,7 @@ void TGUIRootContainer::FinishOpen(bool Update)
         app->SetProjectKind(IsNew() ? TOrvProjectKind::pkNewConstruction
                                     : TOrvProjectKind::pkExistingBuilding);
     if (Update)
-        UpgradeOpenedDocument();
+        UpgradeProjectDocument(*FXMLRoot);
 }
 
 bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Update, const QString& EncrypKey,
@@ -468,7 +458,15 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
     BindDocument(std::move(copy));
     FFileName = opened;
     FLocked = lock->Keep();
-    FinishOpen(Update);
+    try {
+        FinishOpen(Update);
+    } catch (...) {
+        // The open failed after all: nothing stays held.
+        ReleaseLock();
+        FFileName.clear();
+        BindDocument(nullptr);
+        throw;
+    }
     return true;
 }
 
@@ -1060,16 +1058,8 @@ TXMLNode* TGUIRootContainer::ImportZoneCategory(TXMLNode* xZoneCat)
             items.pop_back();
         }
     }
-    ResolveTemplateDefaults(copy, IsNew());
+    ApplyTemplateDefaults(*copy, IsNew());
     if (TXMLVocation* proposed = GetVocation(1))
         proposed->Get_Zones()->ChildNode(u"ZoneCategoryData")->AppendDeepCopy(*copy);
     return copy;
-}
-
-void TGUIRootContainer::ResolveTemplateDefaults(TXMLNode* Node, bool PreferNew)
-{
-    // The template's default attributes are resolved by the document's
-    // template-defaults step.
-    Q_UNUSED(Node);
-    Q_UNUSED(PreferNew);
 }

@@ -133,11 +133,6 @@ public:
     static QString ProjectFileFilter();
 
 private:
-    // The steps of a new project and of an open that make the document what
-    // the template and this program version expect of it.
-    void PrepareNewDocument(bool PreferNew);
-    void UpgradeOpenedDocument();
-    void ResolveTemplateDefaults(TXMLNode* Node, bool PreferNew);
     void BindDocument(std::unique_ptr<TXMLDocument> Doc);
     void FinishOpen(bool Update);
     TXMLEtudeContainer* ReferenceStudy() const;

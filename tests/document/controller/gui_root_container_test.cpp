@@ -147,7 +147,8 @@ TEST_F(GUIRootContainerTest, AVersionThreeIapFileBecomesARefrigerationProject)
 
 TEST_F(GUIRootContainerTest, OneBuildingGetsAnIdenticalProposedBuildingAndTwoStay)
 {
-    auto one = Open(Write("one.OrvIPR", ProjectXml("2.1")));
+    // Without the open-time pass, which checks the two buildings' values.
+    auto one = Open(Write("one.OrvIPR", ProjectXml("2.1")), false);
     ASSERT_EQ(one->XMLRoot()->VocationItem().Count(), 2);
     EXPECT_EQ(one->GetVocation(1)->XmlText(), one->GetVocation(0)->XmlText());
     EXPECT_EQ(NuvApplication()->ProjectKind(), TOrvProjectKind::pkNewConstruction);
@@ -214,7 +215,7 @@ TEST_F(GUIRootContainerTest, WaterHeatingIsFoundInZonesAndSystems)
         SCOPED_TRACE(c.Name);
         QByteArray xml = ProjectXml("2.1");
         xml.replace("</Etude>", ("</Etude>" + c.Building).toUtf8());
-        auto project = Open(Write(QStringLiteral("w%1.OrvIPR").arg(++n), xml));
+        auto project = Open(Write(QStringLiteral("w%1.OrvIPR").arg(++n), xml), false);
         EXPECT_EQ(project->WaterHeatingZones(project->GetVocation(0)), c.Zones);
         EXPECT_EQ(project->WaterHeatingCVC(project->GetVocation(0)), c.Systems);
     }
@@ -228,7 +229,7 @@ TEST_F(GUIRootContainerTest, BuildingOptionsReachEveryZoneAndTheCompanionsUnless
                                            Value("cbxRoofsIsolation", 1) + Value("RoofsType", 30) +
                                            Value("RoofsIsolation", 40));
     xml.replace("</Etude>", ("</Etude>" + Zones(zone)).toUtf8());
-    auto project = Open(Write("b.OrvIPR", xml));
+    auto project = Open(Write("b.OrvIPR", xml), false);
     TXMLNode* proposedZone = FindChildPath(project->GetVocation(1), {u"Zones", u"ZoneCategoryData"})
                                  ->ChildElements()[1]
                                  ->FindChildNode(u"Data")

@@ -12,6 +12,7 @@
 #include "document/zones/zone_sections.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/base/zq_common_types.h"
+#include "support/every_list_host.h"
 #include "support/made_up_edition.h"
 
 #include <QFile>
@@ -110,6 +111,23 @@ inline bool LockableElsewhere(const QString& Name)
     return locked;
 }
 
+// The controller of the small template, which answers every other list the
+// documents' value checks ask for.
+class TController : public TOrvNuvApplication
+{
+public:
+    using TOrvNuvApplication::TOrvNuvApplication;
+    TOrvItemList* GetListByName(const QString& Name) const override
+    {
+        if (Name == u"WeatherData")
+            return TOrvNuvApplication::GetListByName(Name);
+        return FEveryList.GetListByName(Name);
+    }
+
+private:
+    TEveryListHost FEveryList;
+};
+
 class TProjectTest : public ::testing::Test
 {
 protected:
@@ -138,8 +156,7 @@ protected:
     TOrvNuvApplication& App()
     {
         if (!NuvApplication()) {
-            SetNuvApplication(
-                std::make_unique<TOrvNuvApplication>(TOrvNuvEnvironment{Folder(), {}, "orv.INI"}));
+            SetNuvApplication(std::make_unique<TController>(TOrvNuvEnvironment{Folder(), {}, "orv.INI"}));
             EXPECT_TRUE(NuvApplication()->Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>,
                                                      TOrvFlavour::flNuv, {}));
         }
