@@ -4,6 +4,7 @@
 #include "framework/base/orv_types.h"
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_components.h"
+#include "models/modules/refrigeration/rfg_measure_lists.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
 namespace
@@ -85,6 +86,7 @@ void TOrvrfgCompresseur::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("IsNewEnabled"), IsNewEnabled(), false);
     FReference->Vlist(sl);
     FAttribution->Vlist(sl);
+    MesuresList().Vlist(sl);
 }
 
 void TOrvrfgCompresseurs::Vlist(TOrvvarList& sl)
@@ -94,6 +96,14 @@ void TOrvrfgCompresseurs::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("CapacityTR"), CapacityTR(), Dec(4));
     sl.addFmt(QStringLiteral("kwTR"), kWTR(), Dec(6));
     sl.addFmt(QStringLiteral("MinimalTemperature"), MinimalTemperature(), Dec(4));
+    const std::pair<const char*, double> totals[] = {
+        {"ConsKompAvant", GetTotal(8)},  {"ConsKompRef", GetTotal(6)},     {"ConsKompFicTech", GetTotal(10)},
+        {"ConsKompEffMes", GetTotal(7)}, {"KwhKomp", GetTotal(3)},         {"KwhAux", GetTotal(4)},
+        {"KwhAutre", GetTotal(9)},       {"kWhTotal", kWhTotal()},         {"kWhReducCharge", GetTotal(11)},
+        {"kWhKompEffMes", GetTotal(12)}, {"kWhKompFicTech", GetTotal(13)}, {"ConsRefMesTot", GetTotal(5)},
+    };
+    for (const auto& [key, value] : totals)
+        sl.addFmt(QString::fromLatin1(key), value, Dec(0));
 }
 
 void TOrvrfgZone::Vlist(TOrvvarList& sl)

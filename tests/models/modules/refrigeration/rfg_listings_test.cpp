@@ -278,6 +278,13 @@ TEST_F(RfgListing, CompressorWithItsReferenceAndAttributionsAndTheZoneItServes)
     EXPECT_GE(Find(lines, QStringLiteral("RequisTRmoyen=10.0000"), reference), 0);
     EXPECT_GE(Find(lines, QStringLiteral("Temps.0=50.0000")), 0);
 
+    TOrvvarList listed;
+    project.Compresseurs().Vlist(listed);
+    const QStringList totals = listed.Lines();
+    EXPECT_TRUE(totals.contains(QStringLiteral("CapacityTR=40.0000"))) << qPrintable(totals.join(u'\n'));
+    EXPECT_TRUE(totals.contains(QStringLiteral("MinimalTemperature=-10.0000")));
+    EXPECT_GE(Find(totals, QStringLiteral("kWhReducCharge=")), 0);
+
     const QStringList zoneLines = Listing(*zone);
     EXPECT_TRUE(zoneLines.contains(QStringLiteral("TRfournisPc.K1%=100.0000")))
         << qPrintable(zoneLines.join(u'\n'));
