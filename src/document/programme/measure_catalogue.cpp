@@ -3,6 +3,8 @@
 #include "document/building/vocation.h"
 #include "document/core/document_host.h"
 #include "document/programme/measure_categories.h"
+#include "document/programme/measure_conditions.h"
+#include "document/programme/measure_generation.h"
 
 #include <QRegularExpression>
 
@@ -341,17 +343,20 @@ void TXMLMesuresContainer::UpdateActiveCounts(TXMLNode* Building)
 bool TXMLMesuresContainer::EvaluateMeasureConditions(TXMLNode* Reference, TXMLNode* Proposed,
                                                      TXMLMesureItem& Item)
 {
-    return InstalledEvaluateConditions && InstalledEvaluateConditions(*this, Reference, Proposed, Item);
+    return InstalledEvaluateConditions ? InstalledEvaluateConditions(*this, Reference, Proposed, Item)
+                                       : EvaluateConditions(*this, Reference, Proposed, Item);
 }
 
 int TXMLMesuresContainer::GenerateMeasures(TXMLNode* Reference, TXMLNode* Proposed, bool Hide)
 {
-    return InstalledGenerateMeasures ? InstalledGenerateMeasures(*this, Reference, Proposed, Hide) : 0;
+    return InstalledGenerateMeasures ? InstalledGenerateMeasures(*this, Reference, Proposed, Hide)
+                                     : ::GenerateMeasures(*this, Reference, Proposed, Hide);
 }
 
 int TXMLMesuresContainer::GenerateMeasuresFromDefaults()
 {
-    return InstalledGenerateFromDefaults ? InstalledGenerateFromDefaults(*this) : 0;
+    return InstalledGenerateFromDefaults ? InstalledGenerateFromDefaults(*this)
+                                         : ::GenerateMeasuresFromDefaults(*this);
 }
 
 TXMLMesuresContainer* TemplateCatalogue()

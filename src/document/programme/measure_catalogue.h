@@ -4,6 +4,7 @@
 #include "document/core/mesure_item_list.h"
 #include "document/core/xml_node.h"
 #include "document/core/xml_node_collection.h"
+#include "document/programme/measure_compare.h"
 #include "document/programme/measure_fields.h"
 
 #include <QString>
@@ -103,7 +104,13 @@ public:
 class TXMLCondition : public TXMLNode
 {
 public:
-    ORV_MEASURE_TEXT(Compare)
+    QString Get_Compare() const { return detail::MeasureText(this, u"Compare"); }
+    // Raises for an unknown keyword (the text is written first).
+    void Set_Compare(const QString& value);
+    // The kind of "Compare", parsed again whenever the text changed; raises
+    // for an unknown keyword.
+    TMeasureCompare Get_IntegerCompare() const;
+    void ParseCompare() const;
     ORV_MEASURE_NUMBER(ElementIDAfter, 0)
     ORV_MEASURE_NUMBER(ElementIDBefore, 0)
     ORV_MEASURE_TEXT(Field)
@@ -111,6 +118,11 @@ public:
     // The compared child's name: the text after the first "_" of "Field"
     // (at most 260 characters), else "Field" whole.
     QString Get_FieldName() const;
+
+private:
+    mutable TMeasureCompare FIntegerCompare = TMeasureCompare::mcValue;
+    mutable QString FParsedCompare;
+    mutable bool FParsed = false;
 };
 
 // The conditions of a catalogue measure, in order.

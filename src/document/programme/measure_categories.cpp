@@ -4,6 +4,7 @@
 #include "document/core/document_host.h"
 #include "document/core/unique_id.h"
 #include "document/programme/measure_catalogue.h"
+#include "document/programme/measure_generation.h"
 #include "framework/base/format_settings.h"
 
 #include <QCollator>
@@ -128,7 +129,7 @@ TXMLMesure* TXMLMesureCategoryDataContainer::GenerateAutomaticMeasures(TXMLMesur
                                                                        const QString& AttrValue, bool Hide)
 {
     if (!InstalledGenerateAutomaticMeasures)
-        throw EOrvException(QStringLiteral("La génération automatique des mesures n'est pas disponible."));
+        return GenerateAutomaticMeasure(*this, Item, Target, AttrName, AttrValue, Hide);
     return InstalledGenerateAutomaticMeasures(*this, Item, Target, AttrName, AttrValue, Hide);
 }
 

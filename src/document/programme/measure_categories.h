@@ -40,7 +40,7 @@ public:
                                                        const QString& AttrName, const QString& AttrValue,
                                                        bool Hide);
     static inline TGenerateAutomaticMeasures InstalledGenerateAutomaticMeasures = nullptr;
-    // Raises while no generation is installed.
+    // The condition language's instance unless another is installed.
     TXMLMesure* GenerateAutomaticMeasures(TXMLMesureItem& Item, TXMLNode* Target, const QString& AttrName,
                                           const QString& AttrValue, bool Hide);
     // Asks first when Confirm (false on No); every generated instance goes,

@@ -271,11 +271,15 @@ TEST_F(MeasureCategoriesTest, ValidationProgress)
     EXPECT_EQ(text, QStringLiteral("0 / 0"));
 }
 
-TEST_F(MeasureCategoriesTest, GenerationOfOneMeasureWaitsForTheConditionLanguage)
+TEST_F(MeasureCategoriesTest, OneGeneratedMeasureIsMarkedAutomatic)
 {
     TXMLMesureCategoryDataContainer* data = Load({});
-    EXPECT_THROW(data->GenerateAutomaticMeasures(*catalogue->FindByID(3), nullptr, {}, {}, false),
-                 EOrvException);
+    TXMLMesure* made = data->GenerateAutomaticMeasures(*catalogue->FindByID(3), nullptr,
+                                                       QStringLiteral("CVCID"), QStringLiteral("7"), true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->Get_Auto());
+    EXPECT_EQ(made->Get_CVCID(), QStringLiteral("7"));
+    EXPECT_EQ(made->TextOf(u"DisplayName"), QStringLiteral("Pompe 1"));
 }
 
 }  // namespace
