@@ -9,6 +9,7 @@
 #include "document/core/engine_services.h"
 #include "document/core/locked_files.h"
 #include "document/core/project_file_codec.h"
+#include "document/programme/measure_conditions.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_debug_info.h"
@@ -221,6 +222,8 @@ const std::vector<TProcessValue>& ProcessValues()
         {"build error hook", [] { return std::string(HasBuildErrorHook() ? "set" : "none"); },
          [] { SetBuildErrorHook(nullptr); }},
         {"document host", [] { return Address(OrvDocumentHost()); }, [] { SetOrvDocumentHost(nullptr); }},
+        {"measure services", [] { return Address(InstalledMeasureServices()); },
+         [] { SetMeasureServices(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
     };
