@@ -152,9 +152,13 @@ TEST_F(RfgNewProjectDialog, F1AsksHelpForTheFocusedControl)
     Dialog.Prepare(Main);
     Dialog.show();
     Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
     Dialog.cboRefriFinal->setFocus();
-    Dialog.RequestHelp();
+    QTest::keyClick(Dialog.cboRefriFinal, Qt::Key_F1);
     EXPECT_EQ(asked.value(0), "TdlgRfgNewProject.cboRefriFinal");
+    Dialog.meDescriptionProjet->setFocus();
+    QTest::keyClick(Dialog.meDescriptionProjet, Qt::Key_F1);
+    EXPECT_EQ(asked.value(0), "TdlgRfgNewProject.meDescriptionProjet");
     Dialog.Finish(QDialog::Rejected);
 }
 
