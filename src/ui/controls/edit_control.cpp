@@ -44,7 +44,7 @@ void TOrvEditControl::SetEditView(IOrvEditView* Value)
 
 void TOrvEditControl::AssignText(const QString& Value)
 {
-    SetText(Value, false);
+    SetText(Value, true);
     RefreshRequiredSignal();
 }
 

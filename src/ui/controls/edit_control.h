@@ -52,7 +52,8 @@ public:
     void SetEditView(IOrvEditView* Value);
 
     const QString& Text() const { return FText; }
-    // Sets the text (without the change handling) and refreshes the signal.
+    // Sets the text as a form does: a different text goes through the
+    // change handling (saved with AutoSave); the signal is refreshed.
     void AssignText(const QString& Value);
     // The user changed the text in the widget.
     virtual void TextEdited(const QString& Value);

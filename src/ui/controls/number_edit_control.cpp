@@ -462,7 +462,12 @@ void TOrvEditNumberControl::DoExit()
 void TOrvEditNumberControl::TextEdited(const QString& Value)
 {
     // A text that reached the field without a key (a drop, the context
-    // menu's paste) counts as typed too.
+    // menu's paste) passes the same test as a paste, and counts as typed.
+    if (!CanPasteText(Value, KeyContext(QString(), 0, 0, 0, false))) {
+        Beep();
+        SetText(Text(), false);
+        return;
+    }
     if (!FModified) {
         FModified = true;
         FModifiedInSI = FDisplaySIUnit;

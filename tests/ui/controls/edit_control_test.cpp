@@ -59,6 +59,7 @@ TEST_F(EditControlTest, ARequiredEmptyFieldTurnsItsLabelRed)
     EXPECT_FALSE(label.Required());
     edit.AssignText(QString());
     EXPECT_TRUE(label.Required());
+    EXPECT_EQ(Title(0)->Get_Value(), "");
     edit.SetRequired(false);
     EXPECT_FALSE(label.Required());
     EXPECT_EQ(labelLook.Font.Color, clWindowText);

@@ -211,6 +211,14 @@ TEST_F(NumberEditTest, RefusedKeysAndPastesBeep)
     EXPECT_EQ(text.Beeps, 3);
     EXPECT_TRUE(number.PasteText(QStringLiteral("12,5"), number.KeyContext(QString(), 0, 0, 0, false)));
     EXPECT_EQ(text.Beeps, 3);
+
+    // A text dropped in without a key is held to the same test.
+    number.SetXMLNode(Title(0));
+    number.TextEdited(QStringLiteral("7a"));
+    EXPECT_EQ(text.Beeps, 4);
+    EXPECT_EQ(text.Shown, "0,00");
+    number.TextEdited(QStringLiteral("7,25"));
+    EXPECT_EQ(Title(0)->Get_ValueDouble(), 7.25);
 }
 
 TEST_F(NumberEditTest, StatesShowTheirTexts)
