@@ -73,6 +73,25 @@ TEST_F(NuvProjectOperationsTest, MainRoad)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+TEST_F(NuvProjectOperationsTest, AStreamOpensWithoutFileNameAndASaveCanReopen)
+{
+    TOrvNuvApplication& app = App();
+    QFile file(Write("p.OrvIPR", ProjectXml("2.1")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(app.OpenProject(file, true, DefaultProjectFileKey(), true));
+    EXPECT_EQ(app.Project()->FileName(), "");
+    EXPECT_FALSE(app.ShowMessagePME());
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+
+    const QString target = Folder() + "rouvert.OrvIPR";
+    ASSERT_TRUE(app.Project()->SaveVocationtoFile(target, true, false, false, DefaultProjectFileKey()));
+    EXPECT_EQ(app.Project()->FileName(), target);
+    EXPECT_NE(app.Project()->XMLDoc(), nullptr);
+    EXPECT_FALSE(LockableElsewhere(target));
+    app.CloseProject();
+    EXPECT_TRUE(LockableElsewhere(target));
+}
+
 TEST_F(NuvProjectOperationsTest, AFailedOpenLeavesNoProject)
 {
     TOrvNuvApplication& app = App();
