@@ -159,3 +159,18 @@ TEST_F(RfgZoneSupply, TooColdForTheCompressors)
     EXPECT_EQ(message, "Liens invalides la zone/procédé\r\n" + Zone->LongName() + "\r\n" +
                            RfgCaptionLine(rctProjet, 58));
 }
+
+TEST_F(RfgZoneSupply, TrafficAtTheLibraryCriterionWarns)
+{
+    // Library WACHA = 10 %.
+    TOrvrfgProject& project = *Zone->Project();
+    Zone->SetTauxAchalandage(10);
+    project.Warnings().Clear();
+    Zone->AddWarnings();
+    ASSERT_EQ(project.Warnings().Count(), 1);
+    EXPECT_EQ(project.Warnings().Numbers(0), 11200);
+    Zone->SetTauxAchalandage(9.9);
+    project.Warnings().Clear();
+    Zone->AddWarnings();
+    EXPECT_EQ(project.Warnings().Count(), 0);
+}
