@@ -2,6 +2,11 @@
 // complete and consistent enough for the program to start on them.
 #include "document/controller/nuv_application.h"
 
+#include "document/building/vocation.h"
+#include "document/programme/project_document_update.h"
+#include "document/programme/warnings.h"
+#include "document/zones/zone_sections.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -86,6 +91,53 @@ TEST(InstallationDataTest, EveryListIsConsistent)
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// A new project of the example building, of either kind, is prepared and
+// opened again without an error, and a second value check finds nothing
+// left to bring within bounds or lists.
+TEST(InstallationDataTest, TheExampleBuildingMakesBothKindsOfProject)
+{
+    TOrvNuvApplication app({DataFolder(), {}, "data-check.INI"});
+    ASSERT_TRUE(app.Initialize(&TXMLNodeFactoryOf<TXMLNode>, TOrvFlavour::flNuv, {}));
+    SetOrvDocumentHost(&app);
+    InstallProgrammeClasses();
+    InstallZoneClasses();
+    QFile file(DataFolder() + "Vocation.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (bool isNew : {true, false}) {
+        TXMLDocument document;
+        document.LoadFromBytes(text);
+        auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        TXMLVocationList& buildings = root->VocationItem();
+        for (int i = buildings.Count() - 1; i >= 0; --i)
+            if (buildings[i]->Get_Index() != 888)
+                buildings.Delete(i);
+        ASSERT_EQ(buildings.Count(), 1);
+        TXMLEtudeContainer* study = buildings[0]->Get_Etude();
+        study->Get_New()->Set_ValueBoolean(isNew);
+        study->Get_Vocation()->Set_Value(buildings[0]->Get_DisplayName());
+        try {
+            PrepareNewProjectDocument(*root, isNew);
+            root->AppendDeepCopy(*buildings[0]);
+            UpgradeProjectDocument(*root);
+        } catch (const EOrvException& error) {
+            ADD_FAILURE() << isNew << ": " << error.Message().toStdString();
+        }
+        const QString checked = root->XmlText();
+        root->CheckValues();
+        EXPECT_EQ(root->XmlText(), checked) << isNew;
+        EXPECT_EQ(study->Get_Vocation()->Get_Value(), "Bâtiment exemple");
+        // The template's defaults for the kind of project.
+        EXPECT_EQ(study->Get_ExitLightType()->Get_Value(), isNew ? "2" : "1");
+        EXPECT_DOUBLE_EQ(study->Get_WindowUN()->Get_ValueDouble(), isNew ? 0.35 : 0.55);
+        EXPECT_EQ(study->Get_ExtLightingType()->Get_Value(),
+                  isNew ? "Halogénure métallique" : "Incandescent");
+    }
+    ResetZoneClasses();
+    ResetProgrammeClasses();
+    SetOrvDocumentHost(nullptr);
 }
 
 }  // namespace
