@@ -35,9 +35,12 @@ template <class T> T* Named(T* Widget, const char* Name)
     return Widget;
 }
 
+// French unless the edition's application object says English; the dialog
+// also works before one exists (tests, imports).
 bool EnglishInterface()
 {
-    return gKestoApplication && VeltaApplication().OrvLanguageID();
+    const auto* application = dynamic_cast<const TVeltaApplication*>(gKestoApplication);
+    return application && application->OrvLanguageID();
 }
 
 }  // namespace

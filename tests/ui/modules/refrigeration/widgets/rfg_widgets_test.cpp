@@ -138,10 +138,14 @@ TEST_F(RfgNewProjectDialog, MakesARefrigerationProjectEndToEnd)
     // The caller records it, then deletes it.
     Main.DeleteProject(project);
 
-    QTimer::singleShot(0, &Dialog, [this] { Dialog.CancelBtn->click(); });
+    // Cancel and Escape both leave the main project as it was.
     const int before = Main.Projects().Count();
+    QTimer::singleShot(0, &Dialog, [this] { Dialog.CancelBtn->click(); });
     EXPECT_EQ(Dialog.Affiche(Main), QDialog::Rejected);
     EXPECT_EQ(Dialog.RfgProjet(), nullptr);
+    EXPECT_EQ(Main.Projects().Count(), before);
+    QTimer::singleShot(0, &Dialog, [this] { QTest::keyClick(Dialog.edNomClient, Qt::Key_Escape); });
+    EXPECT_EQ(Dialog.Affiche(Main), QDialog::Rejected);
     EXPECT_EQ(Main.Projects().Count(), before);
 }
 
