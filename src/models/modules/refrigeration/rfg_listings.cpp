@@ -273,21 +273,10 @@ void TOrvrfgCondenseur::Vlist(TOrvvarList& sl)
 void TOrvrfgCondenseurs::Vlist(TOrvvarList& sl)
 {
     TOrvrfgObjects::Vlist(sl);
-    // The highest input temperature of the condensers' active floating
-    // head pressure measures.
-    double maxInput = 0;
-    for (int i = 0; i < Count(); ++i) {
-        const TOrvrfgMesuresView& measures = Condenseur(i)->Mesures();
-        for (int m = 0; m < measures.Count(); ++m) {
-            const TOrvrfgMesure& measure = *measures.GetItem(m);
-            if (measure.TypeOfMes() == TOrvrfgTypeMesure::rmDechFlott && measure.IsActive())
-                maxInput = std::max(maxInput, measure.InputVar().Temperature);
-        }
-    }
     sl.addFmt(QStringLiteral("PumpKW"), PumpKW(), Dec(4));
     sl.addFmt(QStringLiteral("VentilatorKW"), VentilatorKW(), Dec(4));
     sl.addFmt(QStringLiteral("TotalCapacity"), TotalCapacity(), Dec(4));
-    sl.addFmt(QStringLiteral("MaxInputTemperature"), maxInput, Dec(4));
+    sl.addFmt(QStringLiteral("MaxInputTemperature"), MaxInputTemperature(), Dec(4));
 }
 
 void TOrvrfgRequisRefrig::Vlist(TOrvvarList& sl)

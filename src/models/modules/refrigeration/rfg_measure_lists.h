@@ -84,6 +84,8 @@ public:
     double GetConsommation() const override;
     // Computes the measure in its list.
     void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvrfgMesure::Vlist;
 
 private:
     struct TRuleInputs;
@@ -167,6 +169,7 @@ public:
     // Collects, computes every measure in order, then adds each copy's
     // results to the measure it stands for.
     void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
 
     // The state of the group of same-kind measures being computed.
     bool MesMemeON = false;
@@ -221,6 +224,8 @@ public:
     int ZoneCount() const { return static_cast<int>(FConsZone[0].size()); }
     double GetkWhKomp() const override { return Energy(1) - Energy(0); }
     void Execute() override;
+    // With, for a compressor of several zones, each zone's energy per state.
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     // The reference energy of the compressor for zone Z in state s.
@@ -280,6 +285,8 @@ public:
     double GetConsRefMes(TOrvrfgTypeMesure Kind) const;
     // Active measures that are not automatic.
     int NbNoAuto() const;
+    // The totals, then the three lists.
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvrfgCompresseur* FCompresseur = nullptr;

@@ -1,5 +1,6 @@
 #include "rfg_test_support.h"
 
+#include "framework/base/number_text.h"
 #include "models/modules/refrigeration/rfg_financial_aid.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,14 @@ using enum TOrvrfgComponentType;
 using K = TOrvrfgTypeMesure;
 using F = TOrvrfgTypeRefrigerant;
 using R = TOrvrfgIDrefrigerant;
+
+// A number as a listing writes it.
+QString Listed(double Value, int Decimals)
+{
+    TOrvvarList sl;
+    sl.addFmt(QStringLiteral("x"), Value, TOrvNumFmt{.Decimals = Decimals});
+    return sl.Lines().first().section(u'=', 1);
+}
 
 class RfgSavingsChain : public TRfgTest
 {
@@ -321,4 +330,56 @@ TEST_F(RfgSavingsChain, RecordsKeepSubcoolingAndTheEconomizerApart)
         }
     EXPECT_EQ(shared, 2);
     EXPECT_EQ(names, (QStringList{"Utilisation du sous-refroidissement", "Utilisation d'un économiseur"}));
+}
+
+TEST_F(RfgSavingsChain, ListingsOfTheChainAndOfTheAid)
+{
+    TOrvrfgProject& project = Plant();
+    CheckMeasures();
+    project.Execute();
+    const auto listing = [](auto& Object) {
+        TOrvvarList sl;
+        Object.Vlist(sl);
+        return sl.Lines().join(u'\n');
+    };
+    const auto whole = [](double Value) { return Listed(Value, 0); };
+    const TOrvrfgMesuresList& lists = Komps[0]->MesuresList();
+    const QString chain = listing(Komps[0]->MesuresList());
+    EXPECT_TRUE(chain.contains("Projet 0 Mesures")) << qPrintable(chain);
+    for (const auto& [key, value] : {std::pair{"ConsKompRef=", lists.ConsKompRef()},
+                                     {"ConsKompAvant=", lists.ConsKompAvant()},
+                                     {"ConsKompFicTech=", lists.ConsKompFicTech()},
+                                     {"ConsKompEffMes=", lists.ConsKompEffMes()},
+                                     {"kWhAux=", lists.kWhAux()},
+                                     {"ConsRefMes[rmReducGainInt]=", 0.0}})
+        EXPECT_TRUE(chain.contains(QString::fromLatin1(key) + whole(value))) << key;
+    // The reference list's chain, and the lighting measure computed in it.
+    EXPECT_TRUE(chain.contains("Energy.1=" + whole(lists.Ref().Energy(1))));
+    EXPECT_TRUE(chain.contains("DeltaCapacity=" + Listed(5.6869027219, 4)));
+
+    const QString aid = listing(*project.AppFin());
+    EXPECT_TRUE(aid.contains("EconKomps=" + whole(80771))) << qPrintable(aid);
+    EXPECT_TRUE(aid.contains("Economies2=" + whole(233044)));
+    EXPECT_TRUE(aid.contains("ConsComps.Compresseurs=" + whole(323083)));
+}
+
+TEST_F(RfgSavingsChain, AReferenceListOfSeveralZonesListsEachZonesEnergy)
+{
+    TOrvrfgProject& project = Plant();
+    auto* second = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
+    second->SetName("Quai");
+    second->SetPeriodeOperation(0, true);
+    second->RequisRefrig().SetConductionParois(10);
+    second->RequisRefrig().Conditionnement = 10;
+    auto* evaporator = project.NewObject(rctEvaporateur);
+    evaporator->Link(second, true);
+    Komps[0]->Link(evaporator, true);
+    Komps[0]->SetAttribPoint(*second, 0, 0, 100, 10);
+    project.Execute();
+    const TOrvrfgMesuresRef& reference = Komps[0]->MesuresList().Ref();
+    ASSERT_EQ(reference.ZoneCount(), 2);
+    EXPECT_NEAR(reference.consZone(0, 0) + reference.consZone(0, 1), reference.Energy(0), 1e-6);
+    TOrvvarList sl;
+    Komps[0]->MesuresList().Ref().Vlist(sl);
+    EXPECT_TRUE(sl.Lines().join(u'\n').contains("ConsZone.0.Quai=" + Listed(reference.consZone(0, 1), 0)));
 }
