@@ -525,9 +525,13 @@ bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReope
     const QString target = afilename.isEmpty() ? FFileName : afilename;
     const bool ontoOpenFile = !previous.isEmpty() && SameFile(target, previous);
     try {
-        // Renaming over a file that another holder locks would bypass its lock.
+        // Renaming over a file that another holder locks would bypass its
+        // lock, and over a read-only file its protection.
         if (!ontoOpenFile && IsFileInUse(target))
             throw EOrvException(InUseMessage);
+        const QFileInfo existing(target);
+        if (existing.exists() && !existing.isWritable())
+            throw EOrvException(SaveErrorMessage);
         FXMLRoot->Set_CurrentVersion(ProgramVersionText());
         WriteTo(target, key);
     } catch (const EOrvException&) {

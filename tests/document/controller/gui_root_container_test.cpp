@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -455,6 +456,21 @@ TEST_F(GUIRootContainerTest, ASaveOntoAFileLockedElsewhereIsRefused)
     ::close(handle);
     EXPECT_EQ(ReadAll(held), "garde");
     EXPECT_EQ(Messages(), QStringList{SaveError});
+}
+
+TEST_F(GUIRootContainerTest, AReadOnlyFileOpensUnlockedAndIsNotReplaced)
+{
+    const QString path = Write("lecture.OrvIPR", ProjectXml("2.1"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    if (QFileInfo(path).isWritable())
+        GTEST_SKIP() << "a privileged user writes read-only files";
+    const QByteArray before = ReadAll(path);
+    auto project = Open(path);
+    ASSERT_NE(project->XMLDoc(), nullptr);
+    EXPECT_FALSE(project->IsLocked());
+    EXPECT_FALSE(project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey()));
+    EXPECT_EQ(Messages(), QStringList{SaveError});
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 TEST_F(GUIRootContainerTest, StreamsOpenUnlockedAndSaveEnciphered)
