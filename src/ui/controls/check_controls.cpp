@@ -47,22 +47,22 @@ void TOrvCheckBoxControl::SetCheckView(IOrvCheckView* Value)
 
 void TOrvCheckBoxControl::SetChecked(bool Value)
 {
-    if (Value == FChecked)
-        return;
-    FChecked = Value;
-    if (FCheckView)
-        FCheckView->ShowChecked(Value);
-    Click(true);
+    ChangeState(Value, true);
 }
 
 void TOrvCheckBoxControl::SetCheckedWithoutEvents(bool Value)
+{
+    ChangeState(Value, false);
+}
+
+void TOrvCheckBoxControl::ChangeState(bool Value, bool WithCallback)
 {
     if (Value == FChecked)
         return;
     FChecked = Value;
     if (FCheckView)
         FCheckView->ShowChecked(Value);
-    Click(false);
+    Click(WithCallback);
 }
 
 void TOrvCheckBoxControl::UserToggled(bool Value)

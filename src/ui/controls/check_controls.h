@@ -56,6 +56,7 @@ protected:
     void AfterLook(TOrvControlOption Option) override;
 
 private:
+    void ChangeState(bool Value, bool WithCallback);
     void Click(bool WithCallback);
 
     bool FDefaultState = false;
