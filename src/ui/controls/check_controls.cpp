@@ -4,7 +4,7 @@
 #include "document/core/xml_element_vokelle.h"
 #include "ui/controls/save_to_nodes.h"
 
-#include <QDebug>
+#include "framework/base/diagnostics.h"
 
 #include <algorithm>
 
@@ -295,8 +295,8 @@ bool TOrvRadioButtonControl::XMLResync()
     if (IsEmptyControlNode(node) || stored.isEmpty()) {
         const bool old = FCreating;
         FCreating = true;
-        qDebug().noquote() << QStringLiteral("RadioButton : ") + ObjectName() +
-                                  QStringLiteral(". Saving on Load ");
+        qCDebug(lcOrvUi).noquote() << QStringLiteral("RadioButton : ") + ObjectName() +
+                                          QStringLiteral(". Saving on Load ");
         if (FXMLValue.isEmpty()) {
             if (FDefault)
                 SetChecked(true);
