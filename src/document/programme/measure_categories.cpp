@@ -65,11 +65,23 @@ TXMLMesureContainer* TXMLMesureCategoryDataContainer::FindContainer(int ID) cons
 
 TXMLMesureContainer* TXMLMesureCategoryDataContainer::FindMeasureContainer(int ID, bool Create)
 {
-    TXMLMesureContainer* container = FindContainer(ID);
+    TXMLMesureContainer* container = nullptr;
+    if (FBatch) {
+        const auto known = FBatch->FContainers.find(ID);
+        container = known != FBatch->FContainers.end() && known->second->IsAlive() ? known->second : nullptr;
+        if (container && FBatch->FRefreshed.contains(container))
+            return container;
+    }
+    if (!container)
+        container = FindContainer(ID);
     if (!container && Create && Count() > 0)
         container = As<TXMLMesureContainer>(AppendDeepCopy(*Get_Item(0)));
     if (!container)
         return nullptr;
+    if (FBatch) {
+        FBatch->FContainers[ID] = container;
+        FBatch->FRefreshed.insert(container);
+    }
     WriteCatalogueID(*container->Get_ID(), ID);
     const TXMLMesuresContainer* catalogue = TemplateCatalogue();
     container->Get_ID()->Set_NameDisplay(catalogue ? catalogue->GetAncestorPath(ID) : QString());

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TXMLMesureItem;
@@ -74,6 +76,28 @@ public:
     // The same without the group rows.
     bool GetSavingsValidationProgress(QString& Text) const;
 
+    // While a batch lives (one generation pass), each container is found
+    // through a table and brought in line with the catalogue once: the
+    // instances added since were checked as they were made.
+    class TBatch
+    {
+    public:
+        explicit TBatch(TXMLMesureCategoryDataContainer& Data) : FData(Data), FOuter(Data.FBatch)
+        {
+            Data.FBatch = this;
+        }
+        ~TBatch() { FData.FBatch = FOuter; }
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+
+    private:
+        friend class TXMLMesureCategoryDataContainer;
+        TXMLMesureCategoryDataContainer& FData;
+        TBatch* FOuter;
+        std::unordered_map<int, TXMLMesureContainer*> FContainers;
+        std::unordered_set<const TXMLMesureContainer*> FRefreshed;
+    };
+
     // On load: the template container, the move of mercury-vapour lighting
     // named as metal halide, the template container emptied, every
     // container's check.
@@ -96,6 +120,7 @@ private:
                                  std::initializer_list<QStringView> Names) const;
 
     mutable TRows FRows;
+    TBatch* FBatch = nullptr;
 };
 using IXMLMesureCategoryDataContainer = TXMLMesureCategoryDataContainer;
 

@@ -8,6 +8,7 @@
 #include "framework/base/var_convert.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace detail;
 
@@ -580,6 +581,9 @@ int GenerateMeasures(TXMLMesuresContainer& Catalogue, TXMLNode* Reference, TXMLN
             ParseConditions(*item);
 
     const TWaitCursor cursor;
+    std::optional<TXMLMesureCategoryDataContainer::TBatch> batch;
+    if (TXMLMesureCategoryDataContainer* target = TargetMeasures(Reference))
+        batch.emplace(*target);
     int total = 0;
     const int count = static_cast<int>(items.size());
     for (int i = 0; i < count; ++i) {
