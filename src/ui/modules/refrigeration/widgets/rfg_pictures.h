@@ -2,8 +2,9 @@
 
 #include <QPixmap>
 
-// The editors' picture list: 30 pictures of 32 x 32 pixels. The indexes
-// the editors use are drawn; the others are blank.
+// The editors' picture list: 30 pictures of 32 x 32 pixels, from the
+// program's resources. The indexes the editors use are drawn; the others
+// are blank.
 inline constexpr int RfgPictureCount = 30;
 QPixmap RfgPicture(int Index);
 // The new-project dialog's pictures: 0 restrictions, 1 not admissible.

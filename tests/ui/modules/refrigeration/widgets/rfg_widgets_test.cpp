@@ -75,6 +75,9 @@ TEST(RfgPictures, TheUsedIndexesAreDrawn)
         EXPECT_EQ(image.size(), QSize(32, 32)) << index;
         EXPECT_NE(image.pixelColor(16, 16).alpha(), 0) << index;
     }
+    // An index no editor uses is blank; outside the list there is none.
+    EXPECT_EQ(RfgPicture(11).toImage().pixelColor(16, 16).alpha(), 0);
+    EXPECT_EQ(RfgPicture(11).size(), QSize(32, 32));
     EXPECT_TRUE(RfgPicture(30).isNull());
     EXPECT_FALSE(RfgNewProjectPicture(0).isNull());
     EXPECT_FALSE(RfgNewProjectPicture(1).isNull());
