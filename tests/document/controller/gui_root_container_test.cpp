@@ -489,6 +489,18 @@ TEST_F(GUIRootContainerTest, StreamsOpenUnlockedAndSaveEnciphered)
     EXPECT_FALSE(opened.IsLocked());
     EXPECT_EQ(opened.XMLRoot()->Get_CurrentVersion(), TGUIRootContainer::ProgramVersionText());
     EXPECT_EQ(OrvLockedFiles().Count(), 0);
+
+    // A quick load takes even a version the open refuses.
+    QBuffer refused;
+    refused.setData(ProjectXml("3"));
+    refused.open(QIODevice::ReadOnly);
+    TGUIRootContainer checked(refused, true, DefaultProjectFileKey(), true);
+    EXPECT_EQ(checked.XMLDoc(), nullptr);
+    EXPECT_EQ(Messages(), QStringList{WrongVersion});
+    EXPECT_TRUE(checked.QuickLoadFromStream(refused, DefaultProjectFileKey()));
+    ASSERT_NE(checked.XMLDoc(), nullptr);
+    EXPECT_EQ(checked.XMLRoot()->VocationItem().Count(), 2);
+    EXPECT_EQ(checked.FileName(), "");
 }
 
 }  // namespace
