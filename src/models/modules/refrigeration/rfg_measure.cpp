@@ -472,6 +472,9 @@ bool TOrvrfgMesures::RemoveObject(TOrvrfgObject* Object)
     const int index = IndexOf(Object);
     if (index < 0)
         return false;
+    // The computation lists must not keep a measure that is about to go.
+    if (FTypeOfList == TOrvrfgMesuresListType::rmltGeneric && GetProject())
+        GetProject()->ForgetMesure(static_cast<const TOrvrfgMesure*>(Object));
     if (TOrvrfgObject* owner = Object->OwnerObject()) {
         owner->Unlink(Object);
         RfgRemoveLink(owner->Mesures(), Object);

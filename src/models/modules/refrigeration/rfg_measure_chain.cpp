@@ -521,6 +521,35 @@ void TOrvrfgMesuresKomp::MakeCopies()
         Add(measure);
 }
 
+void TOrvrfgMesuresKomp::Forget(const TOrvrfgMesure* Measure)
+{
+    const auto standsFor = [Measure](const TOrvrfgMesure* Item) {
+        return Item == Measure || static_cast<const TOrvrfgMesureKomp*>(Item)->Source() == Measure;
+    };
+    for (int i = Count() - 1; i >= 0; --i)
+        if (standsFor(GetItem(i)))
+            Delete(i);
+    for (int i = FMesTemp->Count() - 1; i >= 0; --i)
+        if (FMesTemp->GetItem(i) == Measure)
+            FMesTemp->Delete(i);
+    for (int i = FMesDuplicate->Count() - 1; i >= 0; --i)
+        if (standsFor(FMesDuplicate->GetItem(i)))
+            FMesDuplicate->Delete(i);
+}
+
+void TOrvrfgProject::ForgetMesure(const TOrvrfgMesure* Measure)
+{
+    for (int i = 0; i < FCompresseurs->Count(); ++i) {
+        const TOrvrfgMesuresList& lists = FCompresseurs->Compresseur(i)->MesuresList();
+        for (TOrvrfgMesuresKomp* list :
+             {static_cast<TOrvrfgMesuresKomp*>(&lists.Fic()), static_cast<TOrvrfgMesuresKomp*>(&lists.Ref()),
+              static_cast<TOrvrfgMesuresKomp*>(&lists.Eff())})
+            list->Forget(Measure);
+    }
+    for (int i = 0; i < FProjectItems->Count(); ++i)
+        static_cast<TOrvrfgProjectItem*>(FProjectItems->GetItem(i))->MesuresProj().Forget(Measure);
+}
+
 void TOrvrfgMesuresKomp::ResetMeme()
 {
     MesMemeON = false;

@@ -171,6 +171,9 @@ public:
     void Execute() override;
     void Vlist(TOrvvarList& sl) override;
 
+    // Drops the measure, and the copies standing for it, from the list.
+    void Forget(const TOrvrfgMesure* Measure);
+
     // The state of the group of same-kind measures being computed.
     bool MesMemeON = false;
     double MesMemeSum = 0;

@@ -117,6 +117,9 @@ public:
     static QString GetIDrefrigerant(TOrvrfgIDrefrigerant Id);
     void ErrList(TOrvrfgVarList& List);
     void SommaireMesures(TOrvrfgSummaryTree& Tree);
+    // Takes a measure out of every computation list (the compressors' and
+    // the project item's) before it is freed.
+    void ForgetMesure(const TOrvrfgMesure* Measure);
     // The project's measure records: one per programme code among the
     // active and valid measures.
     void AddEEEmeasures();

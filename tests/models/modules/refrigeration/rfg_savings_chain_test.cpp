@@ -383,3 +383,22 @@ TEST_F(RfgSavingsChain, AReferenceListOfSeveralZonesListsEachZonesEnergy)
     Komps[0]->MesuresList().Ref().Vlist(sl);
     EXPECT_TRUE(sl.Lines().join(u'\n').contains("ConsZone.0.Quai=" + Listed(reference.consZone(0, 1), 0)));
 }
+
+TEST_F(RfgSavingsChain, ARemovedComponentLeavesNoMeasureInTheLists)
+{
+    TOrvrfgProject& project = Plant(2);
+    CheckMeasures();
+    project.Execute();
+    ASSERT_EQ(Komps[0]->MesuresList().Ref().Count(), 1);
+    ASSERT_EQ(Komps[0]->MesuresList().Eff().Count(), 2);
+    project.Evaporateurs().RemoveObject(Evaporator);
+    project.Zones().RemoveObject(Zone);
+    // Read before the next run: nothing refers to the freed measures.
+    for (const TOrvrfgCompresseur* compressor : Komps) {
+        EXPECT_EQ(compressor->MesuresList().Ref().Count(), 0);
+        EXPECT_EQ(compressor->MesuresList().Eff().Count(), 0);
+        EXPECT_EQ(compressor->MesuresList().ConsRefMesTot(), 0);
+    }
+    project.Execute();
+    EXPECT_EQ(project.AppFin()->GetEconReducCharge(), 0);
+}
