@@ -1,0 +1,208 @@
+#include "ui/modules/refrigeration/rfg_condenser_editor.h"
+
+#include "models/modules/refrigeration/rfg_cond_evap.h"
+#include "models/modules/refrigeration/rfg_measure.h"
+
+namespace
+{
+
+using enum TOrvRfgFieldKind;
+using Kind = TOrvrfgTypeMesure;
+
+TOrvrfgCondenseur& Cond(TOrvrfgObject& Object)
+{
+    return static_cast<TOrvrfgCondenseur&>(Object);
+}
+
+bool Evaporative(TOrvrfgObject& Object)
+{
+    return Cond(Object).IsEvaporative();
+}
+
+// The input values of the object's measure of that kind; none without it.
+TOrvrfgMesInputVar* Inputs(TOrvrfgObject& Object, Kind MeasureKind)
+{
+    TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(Object, MeasureKind);
+    return measure ? &measure->InputVar() : nullptr;
+}
+
+TOrvRfgField Text(const char* Control, const char* Caption, QString (TOrvrfgObject::*Get)() const,
+                  std::function<void(TOrvrfgObject&, const QString&)> Set)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QString::fromUtf8(Caption);
+    field.Get = [Get](TOrvrfgObject& o) { return QVariant((o.*Get)()); };
+    field.Set = [Set](TOrvrfgObject& o, const QVariant& v) { Set(o, v.toString()); };
+    return field;
+}
+
+TOrvRfgField Number(const char* Control, const char* Caption, TOrvRfgFieldKind FieldKind, const char* Unit,
+                    int Decimals, double Min, double Max, std::function<double(TOrvrfgObject&)> Get,
+                    std::function<void(TOrvrfgObject&, double)> Set, int Part = RfgGroupProperties)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QString::fromUtf8(Caption);
+    field.Kind = FieldKind;
+    field.Unit = QString::fromUtf8(Unit);
+    field.Decimals = Decimals;
+    field.Min = Min;
+    field.Max = Max;
+    field.Part = Part;
+    field.Get = [Get](TOrvrfgObject& o) { return QVariant(Get(o)); };
+    if (Set)
+        field.Set = [Set](TOrvrfgObject& o, const QVariant& v) { Set(o, v.toDouble()); };
+    return field;
+}
+
+TOrvRfgField Chosen(const char* Control, Kind MeasureKind)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QStringLiteral("Sélection");
+    field.Kind = fkCheck;
+    field.Part = RfgMeasureGroup(MeasureKind);
+    field.Get = [MeasureKind](TOrvrfgObject& o) {
+        TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(o, MeasureKind);
+        return QVariant(measure && measure->IsChecked());
+    };
+    field.Set = [MeasureKind](TOrvrfgObject& o, const QVariant& v) {
+        if (TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(o, MeasureKind))
+            measure->SetIsChecked(v.toBool());
+    };
+    return field;
+}
+
+TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QString::fromUtf8(Caption);
+    field.Kind = fkRadio;
+    field.Part = RfgMeasureGroup(Kind::rmEfvVentCond);
+    field.Get = [Selection](TOrvrfgObject& o) {
+        TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond);
+        return QVariant(inputs && inputs->Selection == Selection);
+    };
+    field.Set = [Selection](TOrvrfgObject& o, const QVariant&) {
+        if (TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond))
+            inputs->Selection = Selection;
+    };
+    return field;
+}
+
+}  // namespace
+
+QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
+{
+    QVector<TOrvRfgField> fields;
+    fields << Text("edNom", "Nom", &TOrvrfgObject::Name,
+                   [](TOrvrfgObject& o, const QString& v) { o.SetName(v); })
+           << Text("edDescription", "Description", &TOrvrfgObject::Desc,
+                   [](TOrvrfgObject& o, const QString& v) { o.SetDesc(v); })
+           << Text("edNoModele", "Numéro de modèle", &TOrvrfgObject::NoModele,
+                   [](TOrvrfgObject& o, const QString& v) { o.SetNoModele(v); })
+           << Text("edManufacturier", "Fabricant", &TOrvrfgObject::Manufacturier,
+                   [](TOrvrfgObject& o, const QString& v) { o.SetManufacturier(v); });
+
+    TOrvRfgField type;
+    type.Control = QStringLiteral("cboType");
+    type.Caption = QStringLiteral("Type");
+    type.Kind = fkChoice;
+    // A water-cooled condenser is no longer offered; a stored one is shown
+    // as it is and written back unchanged until another type is picked.
+    type.Items = {
+        {static_cast<int>(TOrvCondenserType::rctAirCooled), QStringLiteral("Refroidissement - air")},
+        {static_cast<int>(TOrvCondenserType::rctEvaporative), QStringLiteral("Évaporatif")}};
+    type.Get = [](TOrvrfgObject& o) { return QVariant(static_cast<int>(Cond(o).CondenserType())); };
+    type.Set = [](TOrvrfgObject& o, const QVariant& v) {
+        const int id = v.toInt();
+        if (id >= static_cast<int>(TOrvCondenserType::rctNone) &&
+            id <= static_cast<int>(TOrvCondenserType::rctEvaporative))
+            Cond(o).SetCondenserType(static_cast<TOrvCondenserType>(id));
+    };
+    fields << type;
+
+    fields << Number(
+                  "edCapaciteNominale", "Capacité nominale par condenseur", fkNumber, "Btu/h", 0, 0, 9999999,
+                  [](TOrvrfgObject& o) { return Cond(o).Capacity(); },
+                  [](TOrvrfgObject& o, double v) { Cond(o).SetCapacity(v); })
+           << Number(
+                  "edNbCondenseur", "Nombre de condenseurs", fkInteger, "", 0, 0, 99,
+                  [](TOrvrfgObject& o) { return double(o.NumberOf()); },
+                  [](TOrvrfgObject& o, double v) { o.SetNumberOf(int(v)); })
+           << Number(
+                  "edVentPuissance", "Puissance totale des ventilateurs", fkNumber, "HP", 2, 0, 999.9,
+                  [](TOrvrfgObject& o) { return Cond(o).VentilatorPower(); },
+                  [](TOrvrfgObject& o, double v) { Cond(o).SetVentilatorPower(v); })
+           << Number(
+                  "edVentRendementMoteur", "Rendement des moteurs des ventilateurs", fkComputed, "%", 1, 0, 0,
+                  [](TOrvrfgObject& o) { return Cond(o).PolyVentEfficiency() * 100; }, nullptr);
+
+    TOrvRfgField pumps = Number(
+        "edPompeNbParCondenseur", "Nombre de pompes par condenseur", fkInteger, "", 0, 0, 9,
+        [](TOrvrfgObject& o) { return double(Cond(o).NbOfPumps()); },
+        [](TOrvrfgObject& o, double v) { Cond(o).SetNbOfPumps(int(v)); });
+    TOrvRfgField pumpPower = Number(
+        "edPompePuissance", "Puissance par pompe", fkNumber, "HP", 2, 0, 99.9,
+        [](TOrvrfgObject& o) { return Cond(o).PumpPower(); },
+        [](TOrvrfgObject& o, double v) { Cond(o).SetPumpPower(v); });
+    TOrvRfgField pumpEfficiency = Number(
+        "edPompeRendementMoteur", "Rendement des moteurs des pompes", fkComputed, "%", 1, 0, 0,
+        [](TOrvrfgObject& o) { return Cond(o).PolyPumpEfficiency() * 100; }, nullptr);
+    // The pump values of an air-cooled condenser are kept but not used, so
+    // they are not written over either.
+    pumps.Used = pumpPower.Used = pumpEfficiency.Used = Evaporative;
+    fields << pumps << pumpPower << pumpEfficiency;
+
+    TOrvRfgField recovery;
+    recovery.Control = QStringLiteral("chkRecupChaleur");
+    recovery.Caption = QStringLiteral("Récupération de chaleur");
+    recovery.Kind = fkCheck;
+    recovery.Get = [](TOrvrfgObject& o) { return QVariant(Cond(o).Recuperation()); };
+    recovery.Set = [](TOrvrfgObject& o, const QVariant& v) { Cond(o).SetRecuperation(v.toBool()); };
+    fields << recovery;
+
+    // The selection first: checking applies the measure's defaults, which
+    // the entered values then replace.
+    fields << Chosen("chkMesure8Active", Kind::rmDechFlott);
+    TOrvRfgField sct = Number(
+        "edMesure8TempCondSCT", "Température de condensation SCT minimale", fkNumber, "°F", 0, 40, 90,
+        [](TOrvrfgObject& o) {
+            TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott);
+            return inputs ? inputs->Temperature : 0.0;
+        },
+        [](TOrvrfgObject& o, double v) {
+            if (TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott))
+                inputs->Temperature = v;
+        },
+        RfgMeasureGroup(Kind::rmDechFlott));
+    sct.MinOf = [](TOrvrfgObject& o) {
+        TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott);
+        return inputs ? inputs->MinTemperature : 40.0;
+    };
+    fields << sct;
+
+    fields << Chosen("chkMesure13Active", Kind::rmEfvVentCond)
+           << Number(
+                  "edMesure13PctPuissance", "Pourcentage de la puissance des ventilateurs régulés", fkNumber,
+                  "%", 0, 0, 100,
+                  [](TOrvrfgObject& o) {
+                      TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond);
+                      return inputs ? inputs->Pourcentage : 0.0;
+                  },
+                  [](TOrvrfgObject& o, double v) {
+                      if (TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond))
+                          inputs->Pourcentage = v;
+                  },
+                  RfgMeasureGroup(Kind::rmEfvVentCond))
+           << ControlMode("rbMesure13CtrlEFV", "EFV", 0)
+           << ControlMode("rbMesure13Ctrl2Vit", "2 vitesses", 1);
+    return fields;
+}
+
+TOrvRfgCondenserLogic::TOrvRfgCondenserLogic()
+    : TOrvRfgEditorLogic(FieldTable(), {Kind::rmDechFlott, Kind::rmEfvVentCond}, false)
+{
+}

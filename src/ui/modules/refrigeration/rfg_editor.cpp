@@ -1,0 +1,244 @@
+#include "ui/modules/refrigeration/rfg_editor.h"
+
+#include "document/core/control_parameters.h"
+#include "framework/app/dialog_backend.h"
+#include "models/modules/refrigeration/rfg_measure.h"
+#include "ui/modules/refrigeration/rfg_data_module.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// Raises the displaying-data counter for its lifetime.
+class TDisplaying
+{
+public:
+    TDisplaying() { NuvControlParameters().SetDisplayingData(true); }
+    ~TDisplaying() { NuvControlParameters().SetDisplayingData(false); }
+    TDisplaying(const TDisplaying&) = delete;
+    TDisplaying& operator=(const TDisplaying&) = delete;
+};
+
+TDMPME& DataModule()
+{
+    if (TDMPME* module = DMPME())
+        return *module;
+    return CreateDMPME();
+}
+
+}  // namespace
+
+int RfgGroupOfCase(int Cas, const QVector<TOrvrfgTypeMesure>& MeasureKinds, bool HasLinks)
+{
+    if (Cas == 1)
+        return RfgGroupProperties;
+    if (Cas == 2)
+        return RfgGroupErrors;
+    if (Cas == 3)
+        return HasLinks ? RfgGroupLinks : RfgGroupNone;
+    if (Cas > 1000) {
+        for (TOrvrfgTypeMesure kind : MeasureKinds)
+            if (static_cast<int>(kind) == Cas / 1000)
+                return RfgMeasureGroup(kind);
+        if (Cas % 10 == 1)
+            return RfgGroupProperties;
+    }
+    return RfgGroupNone;
+}
+
+TOrvRfgEditorLogic::TOrvRfgEditorLogic(QVector<TOrvRfgField> Fields, QVector<TOrvrfgTypeMesure> MeasureKinds,
+                                       bool HasLinks)
+    : FFields(std::move(Fields)), FMeasureKinds(std::move(MeasureKinds)), FHasLinks(HasLinks)
+{
+}
+
+const TOrvRfgField* TOrvRfgEditorLogic::Field(const QString& Control) const
+{
+    for (const TOrvRfgField& field : FFields)
+        if (field.Control == Control)
+            return &field;
+    return nullptr;
+}
+
+TOrvrfgMesure* TOrvRfgEditorLogic::MeasureOf(TOrvrfgObject& Object, TOrvrfgTypeMesure Kind)
+{
+    return Object.GetMesure(Kind, 0);
+}
+
+void TOrvRfgEditorLogic::Begin(TOrvrfgObject& Object, int Cas)
+{
+    FObject = &Object;
+    {
+        TDisplaying displaying;
+        Fill();
+    }
+    FOpenGroup = GroupOfCase(Cas);
+    UpdateState();
+}
+
+void TOrvRfgEditorLogic::End()
+{
+    FObject = nullptr;
+    FValues.clear();
+}
+
+bool TOrvRfgEditorLogic::IsUsed(const QString& Control) const
+{
+    return FUsed.value(Control, true);
+}
+
+double TOrvRfgEditorLogic::MinOf(const QString& Control) const
+{
+    if (auto it = FMin.constFind(Control); it != FMin.constEnd())
+        return *it;
+    const TOrvRfgField* field = Field(Control);
+    return field ? field->Min : 0;
+}
+
+void TOrvRfgEditorLogic::Fill()
+{
+    for (const TOrvRfgField& field : FFields)
+        if (field.Get)
+            FValues.insert(field.Control, field.Get(*FObject));
+}
+
+QVariant TOrvRfgEditorLogic::Held(const TOrvRfgField& Field, const QVariant& Value) const
+{
+    switch (Field.Kind) {
+    case TOrvRfgFieldKind::fkNumber:
+    case TOrvRfgFieldKind::fkInteger: {
+        double value = Value.toDouble();
+        if (!std::isfinite(value))
+            value = MinOf(Field.Control);
+        value = std::clamp(value, MinOf(Field.Control), std::max(Field.Max, MinOf(Field.Control)));
+        if (Field.Kind == TOrvRfgFieldKind::fkInteger)
+            value = std::trunc(value);
+        return value;
+    }
+    case TOrvRfgFieldKind::fkCheck:
+    case TOrvRfgFieldKind::fkRadio:
+        return Value.toBool();
+    case TOrvRfgFieldKind::fkChoice:
+        return Value.toInt();
+    default:
+        return Value.toString();
+    }
+}
+
+QString TOrvRfgEditorLogic::StrayText(const QString&) const
+{
+    return QStringLiteral("erreur !");
+}
+
+void TOrvRfgEditorLogic::Change(const QString& Control, const QVariant& Value)
+{
+    if (NuvControlParameters().DisplayingData() || !FObject)
+        return;
+    const TOrvRfgField* field = Field(Control);
+    if (!field || !field->Set) {
+        TKestoTaskDialog dialog;
+        dialog.Icon = TKestoDlgIcon::kdiError;
+        dialog.Instruction = StrayText(Control);
+        dialog.CommonOkButton = true;
+        KestoDialogBackend().Execute(dialog);
+        return;
+    }
+    FValues.insert(Control, Held(*field, Value));
+    // Buttons of one set: the one chosen is the only one checked.
+    if (field->Kind == TOrvRfgFieldKind::fkRadio && Value.toBool())
+        for (const TOrvRfgField& other : FFields)
+            if (other.Kind == TOrvRfgFieldKind::fkRadio && other.Part == field->Part && &other != field)
+                FValues.insert(other.Control, false);
+    WritePart(field->Part, Control);
+    {
+        TDisplaying displaying;
+        Fill();
+    }
+    UpdateState();
+}
+
+void TOrvRfgEditorLogic::WritePart(int Part, const QString&)
+{
+    for (const TOrvRfgField& field : FFields) {
+        if (field.Part != Part || !field.Set || !field.Get || !IsUsed(field.Control))
+            continue;
+        if (field.Kind == TOrvRfgFieldKind::fkRadio && !FValues.value(field.Control).toBool())
+            continue;
+        // A bound taken from the model may have moved with the fields
+        // written before (a measure's selection sets its minimum).
+        if (field.MinOf)
+            FMin.insert(field.Control, field.MinOf(*FObject));
+        const QVariant value = Held(field, FValues.value(field.Control));
+        FValues.insert(field.Control, value);
+        field.Set(*FObject, value);
+    }
+}
+
+void TOrvRfgEditorLogic::SetGroupViews(int Group, IOrvRfgGroupView* GroupView, IOrvRfgMemoView* Memo)
+{
+    FViews.insert(Group, {GroupView, Memo});
+}
+
+void TOrvRfgEditorLogic::UpdateState()
+{
+    if (!FObject)
+        return;
+    TDisplaying displaying;
+    FValid = FObject->IsValid();
+    FCaption = FObject->LongName();
+    TDMPME& module = DataModule();
+    const TViews errors = FViews.value(RfgGroupErrors);
+    module.ShowErrorList(*FObject, errors.Memo, errors.Group);
+    for (const TOrvRfgField& field : FFields) {
+        if (field.Kind == TOrvRfgFieldKind::fkComputed && field.Get)
+            FValues.insert(field.Control, field.Get(*FObject));
+        FUsed.insert(field.Control, !field.Used || field.Used(*FObject));
+        if (field.MinOf)
+            FMin.insert(field.Control, field.MinOf(*FObject));
+    }
+    for (TOrvrfgTypeMesure kind : FMeasureKinds) {
+        const TViews views = FViews.value(RfgMeasureGroup(kind));
+        if (TOrvrfgMesure* measure = MeasureOf(*FObject, kind))
+            module.ShowMeasureAvailability(*measure, views.Memo, views.Group);
+    }
+    if (FOnUpdate)
+        FOnUpdate();
+}
+
+const QVector<TOrvRfgUnitRow>& RfgUnitRows()
+{
+    static const double SquareFeet = 10.763910416708914;
+    static const double BtuPerKW = 3412.14163312794;
+    static const double HPPerKW = 1.3410221084277332;
+    static const QVector<TOrvRfgUnitRow> rows{
+        {QStringLiteral("TfrmRfgZone"), QStringLiteral("edTemperature"), QStringLiteral("°F"),
+         QStringLiteral("°C"), 1.8, 32, -1},
+        {QStringLiteral("TfrmRfgCondenseur"), QStringLiteral("edMesure8TempCondSCT"), QStringLiteral("°F"),
+         QStringLiteral("°C"), 1.8, 32, -1},
+        {QStringLiteral("TfrmRfgZone"), QStringLiteral("edSuperficiePlancher"), QStringLiteral("pi²"),
+         QStringLiteral("m²"), SquareFeet, 0, -1},
+        {QStringLiteral("TfrmRfgZone"), QStringLiteral("edSuperficieMurs"), QStringLiteral("pi²"),
+         QStringLiteral("m²"), SquareFeet, 0, -1},
+        {QStringLiteral("TfrmRfgCondenseur"), QStringLiteral("edCapaciteNominale"), QStringLiteral("Btu/h"),
+         QStringLiteral("kW"), BtuPerKW, 0, 1},
+        {QStringLiteral("TfrmRfgZone"), QStringLiteral("edMesure23Puissance"), QStringLiteral("HP"),
+         QStringLiteral("kW"), HPPerKW, 0, -1},
+        {QStringLiteral("TfrmRfgEvaporateur"), QStringLiteral("edPuissanceVentil"), QStringLiteral("HP"),
+         QStringLiteral("kW"), HPPerKW, 0, -1},
+        {QStringLiteral("TfrmRfgCondenseur"), QStringLiteral("edPompePuissance"), QStringLiteral("HP"),
+         QStringLiteral("kW"), HPPerKW, 0, -1},
+        {QStringLiteral("TfrmRfgCondenseur"), QStringLiteral("edVentPuissance"), QStringLiteral("HP"),
+         QStringLiteral("kW"), HPPerKW, 0, -1},
+    };
+    return rows;
+}
+
+const TOrvRfgUnitRow* FindRfgUnitRow(const QString& Editor, const QString& Field)
+{
+    for (const TOrvRfgUnitRow& row : RfgUnitRows())
+        if (row.Editor == Editor && row.Field == Field)
+            return &row;
+    return nullptr;
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "models/modules/refrigeration/rfg_types.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+class TOrvrfgObject;
+class TOrvrfgMesure;
+class IOrvRfgGroupView;
+class IOrvRfgMemoView;
+
+// The groups of an editor's navigation panel. A measure group is known by
+// its measure kind.
+inline constexpr int RfgGroupNone = -1;
+inline constexpr int RfgGroupProperties = 0;
+inline constexpr int RfgGroupErrors = 1;
+inline constexpr int RfgGroupLinks = 2;
+inline constexpr int RfgGroupMeasureBase = 100;
+inline constexpr int RfgMeasureGroup(TOrvrfgTypeMesure Kind)
+{
+    return RfgGroupMeasureBase + static_cast<int>(Kind);
+}
+
+// The group open when an editor opens with case code Cas: 1 properties,
+// 2 errors, 3 the links (when the editor has them), above 1000 the measure
+// group of kind Cas / 1000 when the editor has it, else properties when
+// Cas ends in 1; anything else opens none.
+int RfgGroupOfCase(int Cas, const QVector<TOrvrfgTypeMesure>& MeasureKinds, bool HasLinks);
+
+enum class TOrvRfgFieldKind
+{
+    fkText,
+    fkMemo,
+    fkNumber,
+    // A count: written as the integer part of the field.
+    fkInteger,
+    fkCheck,
+    fkChoice,
+    // One button of a set: only a checked button writes.
+    fkRadio,
+    // Read-only, refreshed at every update.
+    fkComputed,
+};
+
+struct TOrvRfgChoiceItem
+{
+    int ID = 0;
+    QString Caption;
+};
+
+// One control of an editor: what the form is built from and what a change
+// of its part writes.
+struct TOrvRfgField
+{
+    QString Control;
+    QString Caption;
+    TOrvRfgFieldKind Kind = TOrvRfgFieldKind::fkText;
+    QString Unit;
+    int Decimals = 0;
+    double Min = 0;
+    double Max = 0;
+    // The group whose change writes the field.
+    int Part = RfgGroupProperties;
+    std::function<QVariant(TOrvrfgObject&)> Get;
+    // None for a computed field.
+    std::function<void(TOrvrfgObject&, const QVariant&)> Set;
+    // Not used fields are shown greyed and not written; none: always used.
+    std::function<bool(TOrvrfgObject&)> Used;
+    // A minimum taken from the model at every update; none: Min.
+    std::function<double(TOrvrfgObject&)> MinOf;
+    QVector<TOrvRfgChoiceItem> Items;
+};
+
+// What every refrigeration editor does without widgets: fills its values
+// from the object, writes a part back on a change, and keeps the state the
+// dialog shows. Values are those of the model (inch-pound units).
+class TOrvRfgEditorLogic
+{
+public:
+    TOrvRfgEditorLogic(QVector<TOrvRfgField> Fields, QVector<TOrvrfgTypeMesure> MeasureKinds, bool HasLinks);
+    virtual ~TOrvRfgEditorLogic() = default;
+
+    const QVector<TOrvRfgField>& Fields() const { return FFields; }
+    const TOrvRfgField* Field(const QString& Control) const;
+    const QVector<TOrvrfgTypeMesure>& MeasureKinds() const { return FMeasureKinds; }
+    bool HasLinks() const { return FHasLinks; }
+
+    // Keeps the object and fills every value with the displaying-data
+    // counter raised, chooses the open group, updates the state.
+    void Begin(TOrvrfgObject& Object, int Cas);
+    // Forgets the object.
+    void End();
+    TOrvrfgObject* Object() const { return FObject; }
+    int OpenGroup() const { return FOpenGroup; }
+    int GroupOfCase(int Cas) const { return RfgGroupOfCase(Cas, FMeasureKinds, FHasLinks); }
+
+    QVariant Value(const QString& Control) const { return FValues.value(Control); }
+    bool IsUsed(const QString& Control) const;
+    double MinOf(const QString& Control) const;
+    // Whether the object is valid, and its caption.
+    bool Valid() const { return FValid; }
+    const QString& Caption() const { return FCaption; }
+
+    // A user's change: ignored while data is being displayed; a control of
+    // no known part shows the stray message and writes nothing; otherwise
+    // the value (held at its bounds) joins the part, the part is written
+    // and the state updated.
+    void Change(const QString& Control, const QVariant& Value);
+
+    // The views of a group, kept by the dialog; either may be absent.
+    void SetGroupViews(int Group, IOrvRfgGroupView* GroupView, IOrvRfgMemoView* Memo);
+    // After every update of the state, with the counter raised.
+    void SetOnUpdate(std::function<void()> Value) { FOnUpdate = std::move(Value); }
+
+    // The measure of the object behind a measure group.
+    static TOrvrfgMesure* MeasureOf(TOrvrfgObject& Object, TOrvrfgTypeMesure Kind);
+
+protected:
+    // Writes the used fields of the part in table order.
+    virtual void WritePart(int Part, const QString& Control);
+    virtual QString StrayText(const QString& Control) const;
+    void UpdateState();
+
+private:
+    struct TViews
+    {
+        IOrvRfgGroupView* Group = nullptr;
+        IOrvRfgMemoView* Memo = nullptr;
+    };
+    void Fill();
+    QVariant Held(const TOrvRfgField& Field, const QVariant& Value) const;
+
+    QVector<TOrvRfgField> FFields;
+    QVector<TOrvrfgTypeMesure> FMeasureKinds;
+    bool FHasLinks = false;
+    TOrvrfgObject* FObject = nullptr;
+    int FOpenGroup = RfgGroupNone;
+    QHash<QString, QVariant> FValues;
+    QHash<QString, bool> FUsed;
+    QHash<QString, double> FMin;
+    QHash<int, TViews> FViews;
+    bool FValid = true;
+    QString FCaption;
+    std::function<void()> FOnUpdate;
+};
+
+// A field whose display follows the unit system: metric value =
+// (inch-pound value - Offset) / Factor.
+struct TOrvRfgUnitRow
+{
+    QString Editor;
+    QString Field;
+    QString InchPound;
+    QString Metric;
+    double Factor = 1;
+    double Offset = 0;
+    // Decimals in metric display; -1 keeps the field's own.
+    int MetricDecimals = -1;
+
+    double ToMetric(double InchPound) const { return (InchPound - Offset) / Factor; }
+    double FromMetric(double Metric) const { return Metric * Factor + Offset; }
+};
+
+// The unit-bearing fields of the refrigeration editors, for the main
+// window to register and switch.
+const QVector<TOrvRfgUnitRow>& RfgUnitRows();
+// None when the editor has no such unit field.
+const TOrvRfgUnitRow* FindRfgUnitRow(const QString& Editor, const QString& Field);
