@@ -1,0 +1,117 @@
+// A form of bound yes/no, text, integer, masked and date controls shown in
+// a real window, once normal and once frozen; the screenshot is kept.
+//   orv_value_form <screenshot.png>
+
+#include "../window_screenshot.h"
+#include "document/building/vocation.h"
+#include "document/core/control_parameters.h"
+#include "document/core/xml_element_vokelle.h"
+#include "ui/controls/widgets/value_widgets.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+struct TColumn
+{
+    std::vector<TOrvValueControl*> Controls;
+};
+
+QGroupBox* AddColumn(QWidget* Parent, const QString& Title, TXMLNode* Study, TOrvRadioGroup& Group,
+                     TColumn& Column)
+{
+    auto element = [Study](const char* Name) {
+        return Study->ChildByName<TXMLElementVokelle>(QString::fromLatin1(Name));
+    };
+    auto* box = new QGroupBox(Title, Parent);
+    auto* form = new QFormLayout(box);
+    auto* check = new TOrvCheckBox(QStringLiteral("Bâtiment existant"), box);
+    check->SetXMLNode(element("ProjectTitle"));
+    form->addRow(QString(), check);
+    auto* radios = new QWidget(box);
+    auto* radioRow = new QHBoxLayout(radios);
+    for (const char* value : {"Gaz", "Mazout", "Électricité"}) {
+        auto* radio = new TOrvRadioButton(QString::fromUtf8(value), radios);
+        radio->SetXMLValue(QString::fromUtf8(value));
+        radio->SetDefault(QString::fromUtf8(value) == QStringLiteral("Gaz"));
+        radio->SetGroup(&Group);
+        radio->SetXMLNode(element("GenericElement1"));
+        radioRow->addWidget(radio);
+        Column.Controls.push_back(radio);
+    }
+    form->addRow(QStringLiteral("Énergie"), radios);
+    auto* memo = new TOrvMemo(box);
+    memo->setFixedHeight(60);
+    memo->SetXMLNode(element("AdmProjectNo"));
+    form->addRow(QStringLiteral("Commentaire"), memo);
+    auto* spin = new TOrvSpinEdit(box);
+    spin->SetDefaultValue(5);
+    spin->SetXMLNode(element("AdmProjectPhase"));
+    form->addRow(QStringLiteral("Étages"), spin);
+    auto* mask = new TOrvMaskEdit(box);
+    mask->SetFormMask(QStringLiteral("\\(000\\)\\ 000\\-0000;1;_"));
+    mask->SetXMLNode(element("AdmSimToolUsed"));
+    form->addRow(QStringLiteral("Téléphone"), mask);
+    auto* picker = new TOrvDateTimePicker(box);
+    picker->SetXMLNode(element("ProjectClass"));
+    form->addRow(QStringLiteral("Début"), picker);
+    for (TOrvValueControl* control :
+         {static_cast<TOrvValueControl*>(check), static_cast<TOrvValueControl*>(memo),
+          static_cast<TOrvValueControl*>(spin), static_cast<TOrvValueControl*>(mask),
+          static_cast<TOrvValueControl*>(picker)})
+        Column.Controls.push_back(control);
+    return box;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString screenshot = QString::fromLocal8Bit(argv[1]);
+    DatePickerClock() = [] { return EncodeDate(2012, 3, 7); };
+
+    const QString study = QStringLiteral("<Etude><ProjectTitle/><GenericElement1/><AdmProjectNo/"
+                                         "><AdmProjectPhase/><AdmSimToolUsed/><ProjectClass/></Etude>");
+    TXMLDocument document;
+    document.LoadFromBytes(
+        QStringLiteral("<Root><VocationItem>%1</VocationItem><VocationItem>%1</VocationItem></Root>")
+            .arg(study)
+            .toUtf8());
+    auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    TOrvNuvControlParameters parameters;
+    SetNuvControlParameters(&parameters);
+    parameters.SetXMLProjet(root);
+    TXMLNode* normalStudy = root->VocationItem()[0]->Get_Etude();
+    normalStudy->ChildByName<TXMLElementVokelle>(u"AdmProjectNo")
+        ->Set_Value(QStringLiteral("Deux lignes\nde texte"));
+    normalStudy->ChildByName<TXMLElementVokelle>(u"AdmSimToolUsed")
+        ->Set_Value(QStringLiteral("(514) 555-1234"));
+    normalStudy->ChildByName<TXMLElementVokelle>(u"ProjectTitle")->Set_Value(QStringLiteral("1"));
+
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    auto* columns = new QHBoxLayout(central);
+    TOrvRadioGroup normalGroup, frozenGroup;
+    TColumn normal, frozen;
+    columns->addWidget(AddColumn(central, QStringLiteral("Normal"), normalStudy, normalGroup, normal));
+    columns->addWidget(AddColumn(central, QStringLiteral("Figé"), root->VocationItem()[1]->Get_Etude(),
+                                 frozenGroup, frozen));
+    for (TOrvValueControl* control : frozen.Controls)
+        control->SetControlOptionFreezed(true);
+
+    window.setCentralWidget(central);
+    window.resize(760, 320);
+    const int status = ShowAndGrabWindow(window, screenshot);
+    SetNuvControlParameters(nullptr);
+    return status;
+}
