@@ -327,3 +327,141 @@ TEST_F(MeasureConditionsTest, RegulationAndRecoveryAskTheEngineCoefficients)
 }
 
 }  // namespace
+
+namespace
+{
+
+// The zone tests on zone z1 of each building, both in one category with
+// Options; systems s1 and s2 exist in the reference building, s1 and s3
+// (without companion) in the proposed one.
+TEST_F(MeasureConditionsTest, ZoneTests)
+{
+    struct Case
+    {
+        const char* compare;
+        QByteArray r, p;
+        bool expected;
+        const char* textParam = "";
+    };
+    const Case cases[] = {
+        {"IsElectric", "", V("ZonesCVCTerminalPerimHeatingType", 1471), true},
+        {"IsElectric", "", V("ZonesCVCTerminalHeatingType", 1444) + V("ZonesCVCTerminalHeatingEnergy", 1416),
+         true},
+        {"IsElectric", "", V("ZonesCVCTerminalHeatingType", 1443) + V("ZonesCVCTerminalHeatingEnergy", 1411),
+         true},
+        {"IsElectric", "", V("ZonesCVCTerminalHeatingEnergy", 1411), false},
+        {"3lamps", "", V("ZonesAddedReflectorOnT8", 1) + V("ZonesFinalT8Repartition", 50), true},
+        {"3lamps", "", V("ZonesAddedReflectorOnT8", 1) + V("ZonesFinalT12Repartition", 50), false},
+        {"LowFactBallast", "", V("ZonesAddedLowFactBallastOnT8", 2) + V("ZonesFinalT8Repartition", 1), true},
+        {"ExtWallExist", "", V("ZonesWallAreW", 3), true},
+        {"ExtWallExist", V("ZonesWallAreaN", 3), "", false},
+        {"EfficiencyValue",
+         V("ZonesCVCTerminalHeatingEnabled", 1) + V("ZonesCVCTerminalHeatingEfficiency", 80),
+         V("ZonesCVCTerminalHeatingEnabled", 1) + V("ZonesCVCTerminalHeatingEfficiency", 90), true},
+        {"EfficiencyValue", V("ZonesCVCTerminalHeatingEfficiency", 80),
+         V("ZonesCVCTerminalHeatingEnabled", 1) + V("ZonesCVCTerminalHeatingEfficiency", 90), false},
+        {"EfficiencyValue",
+         V("ZonesCVCTerminalHeatingEnabled", 1) + V("ZonesCVCTerminalHeatingEfficiency", 90) +
+             V("ZonesCVCTerminalCoolingEnabled", 1) + V("ZonesCVCTerminalCoolingEfficiency", 3),
+         V("ZonesCVCTerminalHeatingEnabled", 1) + V("ZonesCVCTerminalHeatingEfficiency", 80) +
+             V("ZonesCVCTerminalCoolingEnabled", 1) + V("ZonesCVCTerminalCoolingEfficiency", 4),
+         true},
+        {"DiffCVCAPeripheral", V("ZonesCVCTerminalPerimRadiant", 1), "", true},
+        {"DiffCVCAPeripheral", V("ZonesCVCTerminalPerimHeatingType", 1470),
+         V("ZonesCVCTerminalPerimHeatingType", 1470), false},
+        {"Rezoning", "<CVC>s2</CVC>", "<CVC>s1</CVC>", true},
+        {"Rezoning", "<CVC>s1</CVC>", "<CVC>s1</CVC>", false},
+        {"Rezoning", "<CVC>s1</CVC>", "", true},
+        {"Rezoning", "<CVC>s1</CVC>", "<CVC>s3</CVC>", false},
+        {"ZoneHasOption", "", "", true, "POOL"},
+        {"ZoneHasOption", "", "", false, "NO_CO2"},
+        {"NotZoneHasOption", "", "", true, "NO_CO2"},
+    };
+    for (const Case& c : cases) {
+        catalogue = LoadCatalogue(Measure(1, Condition(c.compare, "", 0, 0, c.textParam)));
+        LoadBuildings(Zones("POOL=1|NO_CO2=0", {"<Id>z1</Id>" + c.r}) +
+                          Section("CVC", {"", "<Id>s1</Id>", "<Id>s2</Id>"}),
+                      Zones("POOL=1|NO_CO2=0", {"<Id>z1</Id>" + c.p}) +
+                          Section("CVC", {"", "<Id>s1</Id>", "<Id>s3</Id>"}));
+        TXMLNode* r = detail::BuildingZones(Building(0))[0];
+        TXMLNode* p = detail::BuildingZones(Building(1))[0];
+        EXPECT_EQ(Evaluate(r, p), c.expected)
+            << c.compare << " " << c.r.toStdString() << " / " << c.p.toStdString();
+    }
+}
+
+TEST_F(MeasureConditionsTest, ChillerChangedComparesTheGroupsInOrder)
+{
+    catalogue = LoadCatalogue(Measure(1, Condition("ChillerChanged", "")));
+    struct Case
+    {
+        QByteArray r, p;
+        bool expected;
+    };
+    const QByteArray one = V("ChillersNumber", 1);
+    const Case cases[] = {
+        {one, one, false},
+        {V("ChillersNumber", 0), V("ChillersNumber", 0) + V("ChillerCapacity", 5), false},
+        {one + V("ChillerCapacity", 4), one + V("ChillerCapacity", 5), true},
+        {one, V("ChillersNumber", 2), true},
+        {one + V("ChillersCondenserType", 1621), one + V("ChillersCondenserType", 1624), true},
+        {one + V("ChillersCondenserType", 1621), one + V("ChillersCondenserType", 1622), false},
+    };
+    for (const Case& c : cases) {
+        LoadBuildings(Section("Refroidisseur", {"", "<Id>c1</Id>" + c.r}),
+                      Section("Refroidisseur", {"", "<Id>c1</Id>" + c.p}));
+        EXPECT_EQ(Evaluate(SectionItem(0, u"Refroidisseur", 1), SectionItem(1, u"Refroidisseur", 1)),
+                  c.expected)
+            << c.r.toStdString() << " / " << c.p.toStdString();
+    }
+}
+
+// A display-case class holding the template case and one case, alike:
+// without the zone classes a case's class number reads 0, so cases are
+// paired with the first case of the other class.
+QByteArray DisplayCases(const QByteArray& Class, double Length)
+{
+    const QByteArray item =
+        "<DataItem>" + V("ChilledCounterClass", 1) + V("ChilledCounterLength", Length) + "</DataItem>";
+    return "<ZonesChilledCounters><LowTempChilledCounter>" + Class + "<ChilledCounter><Data>" + item + item +
+           "</Data></ChilledCounter></LowTempChilledCounter></ZonesChilledCounters>";
+}
+
+TEST_F(MeasureConditionsTest, RefrigerationClassesCompareTheirSettingsAndCases)
+{
+    struct Case
+    {
+        const char* compare;
+        const char* options;
+        QByteArray r, p;
+        bool expected;
+    };
+    const QByteArray walkIn = "<ZonesWalkInCoolers><MidTempWalkInCooler>" + V("CoolerArea", 100);
+    const Case cases[] = {
+        {"ChilledCounterLow", "CHILLED_COUNTER=1", DisplayCases("", 10), DisplayCases("", 10), false},
+        {"ChilledCounterLow", "CHILLED_COUNTER=1", DisplayCases("", 10),
+         DisplayCases(V("DefrostingType", 2), 10), true},
+        {"ChilledCounterLow", "CHILLED_COUNTER=1", DisplayCases("", 10), DisplayCases("", 12), true},
+        {"ChilledCounterLow", "CHILLED_COUNTER=0", DisplayCases("", 10), DisplayCases("", 12), false},
+        {"ChilledCounterLow", "CHILLED_COUNTER=1", DisplayCases("", 0), DisplayCases("", 12), false},
+        {"ChilledCounterLow", "CHILLED_COUNTER=1",
+         DisplayCases(V("CoolingRecoveryType", 2505) + V("CoolingRecoveryValue", 1), 10),
+         DisplayCases(V("CoolingRecoveryType", 2505) + V("CoolingRecoveryValue", 2), 10), true},
+        {"WalkInCoolerMid", "WALK_IN_COOLER=1", walkIn + "</MidTempWalkInCooler></ZonesWalkInCoolers>",
+         walkIn + "</MidTempWalkInCooler></ZonesWalkInCoolers>", false},
+        {"WalkInCoolerMid", "WALK_IN_COOLER=1", walkIn + "</MidTempWalkInCooler></ZonesWalkInCoolers>",
+         walkIn + V("CoolerAirFlow", 3) + "</MidTempWalkInCooler></ZonesWalkInCoolers>", true},
+        {"WalkInCoolerLow", "WALK_IN_COOLER=1", walkIn + "</MidTempWalkInCooler></ZonesWalkInCoolers>",
+         walkIn + V("CoolerAirFlow", 3) + "</MidTempWalkInCooler></ZonesWalkInCoolers>", false},
+    };
+    for (const Case& c : cases) {
+        catalogue = LoadCatalogue(Measure(1, Condition(c.compare, "")));
+        LoadBuildings(Zones(c.options, {"<Id>z1</Id>" + c.r}), Zones(c.options, {"<Id>z1</Id>" + c.p}));
+        TXMLNode* r = detail::BuildingZones(Building(0))[0]->ChildElements()[1];
+        TXMLNode* p = detail::BuildingZones(Building(1))[0]->ChildElements()[1];
+        EXPECT_EQ(Evaluate(r, p), c.expected)
+            << c.compare << " " << c.r.toStdString() << " / " << c.p.toStdString();
+    }
+}
+
+}  // namespace
