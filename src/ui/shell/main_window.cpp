@@ -13,6 +13,9 @@
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
 #include "models/modules/base/main_project.h"
+#include "ui/shell/main_window_actions.h"
+#include "ui/shell/main_window_pages.h"
+#include "ui/shell/ribbon_bar.h"
 #include "ui/shell/shell_texts.h"
 
 #include <QApplication>
@@ -169,6 +172,7 @@ void TfrmVokPME::BuildWindow()
     TabSheet1 = AddTab(pcMain, QStringLiteral("TabSheet1"), QStringLiteral("TEST"));
     layout->addWidget(pcMain);
     setCentralWidget(central);
+    BuildCommands();
 
     sbProject = new QStatusBar(this);
     sbProject->setObjectName(QStringLiteral("sbProject"));
@@ -234,8 +238,7 @@ bool TfrmVokPME::FormCreate()
     ShowStartPanel(true);
     UpdateCaption();
     SetStatusText(false, QString());
-    pcMain->setCurrentIndex(0);
-    pcAdmin->setCurrentIndex(0);
+    ShowFirstTabs(this);
     FProjectModified = false;
 
     TOrvFormInfo info;

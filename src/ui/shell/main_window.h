@@ -10,6 +10,11 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class RibbonBar;
+class TOrvMainActions;
+class TOrvPageRules;
 class TOrvNuvApplication;
 class TOrvPmeMainProject;
 
@@ -84,6 +89,13 @@ public:
     QWidget* tsSubmitProject = nullptr;
     QWidget* tsDebug = nullptr;
     QWidget* TabSheet1 = nullptr;
+    QTreeWidget* tvVar = nullptr;
+    QTableWidget* vleVar = nullptr;
+    RibbonBar* dxRibbon1 = nullptr;
+    TOrvMainActions& Actions() const { return *FActions; }
+    TOrvPageRules* MainPageRules() const { return FMainPageRules; }
+    TOrvPageRules* AdminPageRules() const { return FAdminPageRules; }
+    TOrvPmeMainProject* MainProject() const { return FMainPrj.get(); }
     QStatusBar* sbProject = nullptr;
     QLabel* sbPanel0 = nullptr;
     QLabel* sbPanel1 = nullptr;
@@ -98,6 +110,7 @@ protected:
 
 private:
     void BuildWindow();
+    void BuildCommands();
     void btOkStartClick();
     void ShowStartPanel(bool Show);
     void ApplyProjectCommands();
@@ -106,6 +119,9 @@ private:
     TOrvNuvApplication& FApp;
     IOrvProjectSession* FSession = nullptr;
     std::unique_ptr<TOrvPmeMainProject> FMainPrj;
+    std::unique_ptr<TOrvMainActions> FActions;
+    TOrvPageRules* FMainPageRules = nullptr;
+    TOrvPageRules* FAdminPageRules = nullptr;
     bool m_bStartup = true;
     bool FProjectModified = false;
     bool FModeAnalyseAllowed = false;

@@ -1,4 +1,6 @@
 #include "ui/shell/main_window.h"
+#include "ui/shell/main_window_pages.h"
+#include "ui/shell/ribbon_bar.h"
 
 #include "document/controller/nuv_application.h"
 #include "document/core/control_parameters.h"
@@ -15,8 +17,11 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -344,6 +349,23 @@ TEST_F(CreatedWindowTest, ClosingAsksToSaveChangedWork)
         }
         window->SetProjectSession(nullptr);
     }
+}
+
+TEST_F(CreatedWindowTest, TheRibbonOffersTheBuiltCommandsAndTheDebugTabListsTheMainProject)
+{
+    Create();
+    ASSERT_NE(window->dxRibbon1, nullptr);
+    EXPECT_EQ(window->menuWidget(), window->dxRibbon1);
+    EXPECT_FALSE(window->dxRibbon1->ButtonOf("OpenProjectACT")->isHidden());
+    EXPECT_TRUE(window->dxRibbon1->ButtonOf("SubmitProjectACT")->isHidden());
+    EXPECT_EQ(window->pcMain->currentWidget(), window->tsAdministration);
+
+    window->pcMain->setTabVisible(window->pcMain->indexOf(window->tsDebug), true);
+    EXPECT_EQ(window->vleVar->rowCount(), 0);
+    ShowPage(window->tsDebug);
+    EXPECT_EQ(window->pcMain->currentWidget(), window->tsDebug);
+    EXPECT_GT(window->vleVar->rowCount(), 0);
+    EXPECT_GT(window->tvVar->topLevelItemCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class TOrvMainActions;
+
+// One place on the ribbon: a button for one command, or a drop-down button
+// (Caption) holding several commands.
+struct TOrvRibbonItem
+{
+    QStringList Actions;
+    QString Caption;  // only for a drop-down
+};
+
+struct TOrvRibbonGroup
+{
+    QString Caption;
+    QList<TOrvRibbonItem> Items;
+};
+
+struct TOrvRibbonTab
+{
+    QString Name;
+    QString Caption;
+    QList<TOrvRibbonGroup> Groups;
+};
+
+// The main window's ribbon as it is laid out.
+const QList<TOrvRibbonTab>& MainRibbonLayout();
+
+// A small ribbon: a tab bar over stacked pages; each page a row of groups,
+// each group its buttons with its caption below. A command shows only while
+// it has a handler and is visible: a button never runs nothing.
+class RibbonBar : public QWidget
+{
+public:
+    RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>& Layout, QWidget* Parent = nullptr);
+
+    QTabBar* Tabs() const { return FTabs; }
+    // The button of a command (a drop-down: the button of its first command).
+    QToolButton* ButtonOf(const QString& ActionName) const;
+    // Group captions and their commands' names, in the order shown, of a tab.
+    QStringList GroupsOf(int Tab) const;
+    QStringList ActionsOf(int Tab, const QString& Group) const;
+    // Shows or hides each button after a handler was set.
+    void UpdateButtons();
+
+private:
+    struct TButton
+    {
+        QToolButton* Button;
+        QList<QAction*> Actions;
+    };
+    QTabBar* FTabs = nullptr;
+    QStackedWidget* FPages = nullptr;
+    QList<TOrvRibbonTab> FLayout;
+    QList<TButton> FButtons;
+};
