@@ -110,18 +110,23 @@ std::unique_ptr<TOrvrfgMesureKomp> TOrvrfgMesureKomp::NewCopy(TOrvrfgMesureKomp&
     TOrvrfgObject* owner = Source.OwnerObject();
     auto copy = std::make_unique<TOrvrfgMesureKomp>(&List, 0, owner);
     copy->ApplyCatalogue(Source.TypeOfMes());
-    // The source's identifier: the list's order does not depend on chance.
-    copy->SetXmlID(Source.XmlID());
-    copy->InputVar().CopyFrom(Source.InputVar());
     // The copy knows its owner; the owner does not count it among its measures.
     if (owner)
         if (TOrvrfgLinks* links = copy->LinkList(owner->TypeOf()))
             RfgAddLink(*links, owner);
-    copy->FIsChecked = true;
-    copy->FSource = &Source;
-    copy->FNbDuplicates = Count;
-    copy->FIdxDuplicate = Index;
+    copy->TakeFrom(Source, Count, Index);
     return copy;
+}
+
+void TOrvrfgMesureKomp::TakeFrom(TOrvrfgMesureKomp& Source, int Count, int Index)
+{
+    // The source's identifier: the list's order does not depend on chance.
+    SetXmlID(Source.XmlID());
+    InputVar().CopyFrom(Source.InputVar());
+    FIsChecked = true;
+    FSource = &Source;
+    FNbDuplicates = Count;
+    FIdxDuplicate = Index;
 }
 
 QString TOrvrfgMesureKomp::GetIdxOfNbTag() const
@@ -499,7 +504,9 @@ void TOrvrfgMesuresKomp::CollectMesures()
 void TOrvrfgMesuresKomp::MakeCopies()
 {
     FMesTemp->Clear();
-    FMesDuplicate->Clear();
+    // The copies of the last run are kept for the measures that still need
+    // one (a run makes thousands of them in a large plant); the others go.
+    std::vector<bool> used(static_cast<std::size_t>(FMesDuplicate->Count()), false);
     std::vector<TOrvrfgMesure*> measures(begin(), end());
     for (TOrvrfgMesure*& measure : measures) {
         if (!measure->MustDuplicate() || !measure->OwnerObject() || !measure->IsActive())
@@ -508,11 +515,26 @@ void TOrvrfgMesuresKomp::MakeCopies()
         if (count <= 1)
             continue;
         FMesTemp->Add(measure);
-        auto copy =
-            TOrvrfgMesureKomp::NewCopy(*static_cast<TOrvrfgMesureKomp*>(measure), *this, count, index);
+        auto* source = static_cast<TOrvrfgMesureKomp*>(measure);
+        TOrvrfgMesureKomp* copy = nullptr;
+        for (int i = 0; i < FMesDuplicate->Count() && !copy; ++i)
+            if (!used[static_cast<std::size_t>(i)] &&
+                static_cast<TOrvrfgMesureKomp*>(FMesDuplicate->GetItem(i))->Source() == source) {
+                used[static_cast<std::size_t>(i)] = true;
+                copy = static_cast<TOrvrfgMesureKomp*>(FMesDuplicate->GetItem(i));
+                copy->TakeFrom(*source, count, index);
+            }
+        if (!copy) {
+            copy = static_cast<TOrvrfgMesureKomp*>(FMesDuplicate->GetItem(
+                FMesDuplicate->Add(TOrvrfgMesureKomp::NewCopy(*source, *this, count, index))));
+            used.push_back(true);
+        }
         copy->SetMesuresKomp(this);
-        measure = FMesDuplicate->GetItem(FMesDuplicate->Add(std::move(copy)));
+        measure = copy;
     }
+    for (int i = FMesDuplicate->Count() - 1; i >= 0; --i)
+        if (!used[static_cast<std::size_t>(i)])
+            FMesDuplicate->Delete(i);
     std::stable_sort(measures.begin(), measures.end(), [](const TOrvrfgMesure* A, const TOrvrfgMesure* B) {
         return CompareMesuresByOrder(A, B) < 0;
     });

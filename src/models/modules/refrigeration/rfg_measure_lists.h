@@ -97,6 +97,8 @@ private:
     // how the measure combines with its neighbours of the same kind.
     TOrvrfgMesMemeMode ApplyRule(const TRuleInputs& In);
     void AddCopyResults(const TOrvrfgMesureKomp& Copy);
+    // Makes this copy the one of Source on compressor Index of Count.
+    void TakeFrom(TOrvrfgMesureKomp& Source, int Count, int Index);
 
     TOrvrfgMesuresKomp* FMesuresKomp = nullptr;
     TOrvrfgMesureKomp* FSource = nullptr;

@@ -215,6 +215,8 @@ TEST_F(RfgSavingsChain, AnEvaporatorOnThreeCompressorsSharesItsAuxiliarySavings)
     TOrvrfgProject& project = Plant(3);
     TOrvrfgMesure* fans = Evaporator->GetMesure(K::rmCtrlEvapCharg, 0);
     fans->SetChecked(true);
+    // A second run reuses the copies of the first and gives the same figures.
+    project.Execute();
     project.Execute();
     double sum = 0;
     for (int c = 0; c < 3; ++c) {
