@@ -124,12 +124,24 @@ double TOrvrfgCompresseur::GetHrsFonctAn() const
 void TOrvrfgCompresseur::SetAttribPoint(const TOrvrfgZone& Zone, int Period, int Point, double Temps,
                                         double TRrequis)
 {
-    const int n = 10 * Period + 2 * Point;
     const auto number = [](double Value) {
         return FloatToStrF(Value, TFloatFormat::ffGeneral, 15, 0, gUserNoThousandsFormatSettings);
     };
-    FAttribList.SetValues(Zone.XmlID() + QString::number(n), number(Temps));
-    FAttribList.SetValues(Zone.XmlID() + QString::number(n + 1), number(TRrequis));
+    FAttribList.SetValues(AttribKey(Zone.XmlID(), Period, Point, false), number(Temps));
+    FAttribList.SetValues(AttribKey(Zone.XmlID(), Period, Point, true), number(TRrequis));
+}
+
+void TOrvrfgCompresseur::ClearAttribPoint(const TOrvrfgZone& Zone, int Period, int Point)
+{
+    for (const bool tr : {false, true})
+        for (int i = FAttribList.IndexOfName(AttribKey(Zone.XmlID(), Period, Point, tr)); i >= 0;
+             i = FAttribList.IndexOfName(AttribKey(Zone.XmlID(), Period, Point, tr)))
+            FAttribList.Delete(i);
+}
+
+QString TOrvrfgCompresseur::AttribKey(const QString& ZoneID, int Period, int Point, bool TR)
+{
+    return ZoneID + QString::number(10 * Period + 2 * Point + (TR ? 1 : 0));
 }
 
 void TOrvrfgCompresseur::CleanAttribList()

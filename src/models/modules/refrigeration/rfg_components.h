@@ -78,6 +78,10 @@ public:
     const TStringList& AttribList() const { return FAttribList; }
     // Writes one profile point of a zone into AttribList.
     void SetAttribPoint(const TOrvrfgZone& Zone, int Period, int Point, double Temps, double TRrequis);
+    // Removes both lines of one profile point of a zone.
+    void ClearAttribPoint(const TOrvrfgZone& Zone, int Period, int Point);
+    // The name of a point's time-share line, or of its TR line.
+    static QString AttribKey(const QString& ZoneID, int Period, int Point, bool TR);
     // Drops the lines of zones no longer served, of periods a zone does not
     // operate in, and a warehouse's points after its first.
     void CleanAttribList();

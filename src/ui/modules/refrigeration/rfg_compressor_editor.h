@@ -1,0 +1,101 @@
+#pragma once
+
+#include "models/modules/refrigeration/rfg_types.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+class TStringList;
+class TOrvrfgCompresseur;
+class TOrvrfgZone;
+
+// What the compressor editor decides without widgets: the choices its lists
+// offer, the group a case code opens, and the zone attribution rows it reads
+// from and writes to the compressor's attribution lines.
+
+// The compressor types offered (1 screw, 2 open reciprocal, 3 scroll, 4
+// semi-hermetic piston): scroll only under a final HFC refrigerant, piston
+// only when the final family is not ammonia. A stored type no longer
+// offered stays shown, as an inactive item, so that writing the properties
+// does not silently replace it.
+struct TOrvRfgCompressorChoice
+{
+    int ID = 0;
+    QString Caption;
+    bool Active = true;
+};
+QVector<TOrvRfgCompressorChoice> RfgCompressorTypeChoices(bool FinalHfc, bool FinalAmmonia, int StoredType,
+                                                          bool English = false);
+
+// The cooling types offered: an existing compressor of an existing building
+// whose refrigerant has no limitations gets 1, 2 and 3; every other case,
+// an undefined project kind included, gets 3 and 4.
+QVector<int> RfgCoolingTypeIDs(bool ExistingBuilding, int IsNew, bool RefrigerantHaveLimitations);
+// The selection kept when still offered, else none (0).
+int RfgKeptChoice(const QVector<int>& Offered, int Current);
+
+enum class TOrvRfgCompressorGroup
+{
+    cgNone,
+    cgProperties,
+    cgErrors,
+    // Both link groups.
+    cgLinks,
+};
+// 1 properties, 2 errors, 3 the links; above 1000 properties when the code
+// ends in 1 and its thousands are neither 7 nor 17; else none.
+TOrvRfgCompressorGroup RfgCompressorGroupOfCase(int Cas);
+
+// One row of a period's load profile as the editor shows it.
+struct TOrvRfgAttribRow
+{
+    int Share = 0;  // % of the period's time
+    double TR = 0;
+};
+inline constexpr int RfgAttribPeriods = 4;
+inline constexpr int RfgAttribRows = 5;
+using TOrvRfgAttribPeriod = std::array<TOrvRfgAttribRow, RfgAttribRows>;
+using TOrvRfgAttribTable = std::array<TOrvRfgAttribPeriod, RfgAttribPeriods>;
+
+// The rows of one zone read from attribution lines; a missing line reads
+// 0. Line names do not mark where the zone ID ends, so a line whose name
+// starts with a longer known zone ID ("Z12..." beside "Z1") belongs to that
+// zone and is not read for the shorter one.
+TOrvRfgAttribTable RfgReadAttribRows(const TStringList& Lines, const QString& ZoneID,
+                                     const QStringList& KnownZoneIDs);
+
+// The largest share a row may take: 100 less the period's other shares.
+int RfgShareMaximum(const TOrvRfgAttribPeriod& Period, int Row);
+
+// Where a zone's rows are written: the compressor in the editor, a
+// recording fake in tests.
+class IOrvRfgAttribWriter
+{
+public:
+    virtual ~IOrvRfgAttribWriter() = default;
+    virtual void SetPoint(int Period, int Row, double Share, double TR) = 0;
+    virtual void ClearPoint(int Period, int Row) = 0;
+    // After each row written.
+    virtual void RowWritten() = 0;
+};
+
+// Writes the shown rows of a zone. An enclosure stores row 1 at 100 % with
+// its TR in all four periods, shown or not; a process stores the five rows
+// of each period it operates in. A row at 0 % and 0 TR loses its lines.
+// A zone of undefined kind writes nothing.
+void RfgWriteAttribRows(IOrvRfgAttribWriter& Writer, TOrvrfgTypeZone Kind,
+                        const std::array<bool, 4>& Operates, const TOrvRfgAttribTable& Rows);
+
+// The rows of a zone as the editor shows them (an enclosure's row 1 at
+// 100 %, its other rows at 0), read from the compressor.
+TOrvRfgAttribTable RfgCompressorAttribRows(const TOrvrfgCompresseur& Compresseur, const TOrvrfgZone& Zone);
+// Writes the rows into the compressor, rebuilding its attributions after
+// each row.
+void RfgWriteCompressorAttribRows(TOrvrfgCompresseur& Compresseur, const TOrvrfgZone& Zone,
+                                  const TOrvRfgAttribTable& Rows);
+// The zones the compressor serves through its evaporators.
+QVector<TOrvrfgZone*> RfgCompressorZones(const TOrvrfgCompresseur& Compresseur);
