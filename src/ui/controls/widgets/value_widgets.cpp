@@ -119,3 +119,15 @@ void TOrvDateTimePicker::ShowValue(const QString&)
     setDate(DateTimeToQDateTime(DateTime()).date());
     FShowing = false;
 }
+
+TOrvGroupBox::TOrvGroupBox(const QString& Title, QWidget* Parent, const QString& Name)
+    : QGroupBox(Title, Parent), TOrvGroupBoxControl(Name), FView(this)
+{
+    setObjectName(Name);
+    SetView(&FView);
+}
+
+void TOrvGroupBox::HandDown(TOrvControlOption Option)
+{
+    PropagateOptionToChildren(Option, this, false);
+}

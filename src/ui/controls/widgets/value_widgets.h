@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/check_controls.h"
+#include "ui/controls/group_box_control.h"
 #include "ui/controls/mask_edit_control.h"
 #include "ui/controls/text_value_controls.h"
 #include "ui/controls/widgets/control_widgets.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -109,4 +111,19 @@ public:
 private:
     TOrvWidgetView FView;
     bool FShowing = false;
+};
+
+// A framed block whose option reaches the controls placed directly in it.
+class TOrvGroupBox : public QGroupBox, public TOrvGroupBoxControl
+{
+    Q_OBJECT
+
+public:
+    explicit TOrvGroupBox(const QString& Title, QWidget* Parent = nullptr, const QString& Name = {});
+
+protected:
+    void HandDown(TOrvControlOption Option) override;
+
+private:
+    TOrvWidgetView FView;
 };

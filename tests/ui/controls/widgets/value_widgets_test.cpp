@@ -95,4 +95,23 @@ TEST_F(ValueWidgetsTest, AMaskEditTakesAFormMaskAndWritesWhatIsTyped)
     EXPECT_EQ(Title(0)->Get_Value(), "H2X 1Y4");
 }
 
+TEST_F(ValueWidgetsTest, AFrozenGroupFreezesItsChildrenAndNestedGroups)
+{
+    auto* group = new TOrvGroupBox(QStringLiteral("Bloc"), &form);
+    auto* spin = new TOrvSpinEdit(group);
+    auto* inner = new TOrvGroupBox(QStringLiteral("Dedans"), group);
+    auto* box = new TOrvCheckBox(QStringLiteral("Oui"), inner);
+    group->SetControlOptions({coFreezed});
+    EXPECT_EQ(spin->GetControlOptionByAncestors(), coFreezed);
+    EXPECT_TRUE(spin->GetControlOptions().IsEmpty());  // its own set unchanged
+    EXPECT_TRUE(spin->isReadOnly());
+    EXPECT_EQ(box->GetControlOptionByAncestors(), coFreezed);
+    EXPECT_FALSE(box->isEnabled());
+
+    group->SetControlOptions({});
+    EXPECT_EQ(spin->GetControlOptionByAncestors(), coNormal);
+    EXPECT_FALSE(spin->isReadOnly());
+    EXPECT_TRUE(box->isEnabled());
+}
+
 }  // namespace

@@ -13,40 +13,29 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 
-#include <memory>
-#include <vector>
-
 namespace
 {
 
-struct TColumn
-{
-    std::vector<TOrvValueControl*> Controls;
-};
-
-QGroupBox* AddColumn(QWidget* Parent, const QString& Title, TXMLNode* Study, TOrvRadioGroup& Group,
-                     TColumn& Column)
+TOrvGroupBox* AddColumn(QWidget* Parent, const QString& Title, TXMLNode* Study, TOrvRadioGroup& Group)
 {
     auto element = [Study](const char* Name) {
         return Study->ChildByName<TXMLElementVokelle>(QString::fromLatin1(Name));
     };
-    auto* box = new QGroupBox(Title, Parent);
+    auto* box = new TOrvGroupBox(Title, Parent);
     auto* form = new QFormLayout(box);
     auto* check = new TOrvCheckBox(QStringLiteral("Bâtiment existant"), box);
     check->SetXMLNode(element("ProjectTitle"));
     form->addRow(QString(), check);
-    auto* radios = new QWidget(box);
-    auto* radioRow = new QHBoxLayout(radios);
+    auto* radioRow = new QHBoxLayout;
     for (const char* value : {"Gaz", "Mazout", "Électricité"}) {
-        auto* radio = new TOrvRadioButton(QString::fromUtf8(value), radios);
+        auto* radio = new TOrvRadioButton(QString::fromUtf8(value), box);
         radio->SetXMLValue(QString::fromUtf8(value));
         radio->SetDefault(QString::fromUtf8(value) == QStringLiteral("Gaz"));
         radio->SetGroup(&Group);
         radio->SetXMLNode(element("GenericElement1"));
         radioRow->addWidget(radio);
-        Column.Controls.push_back(radio);
     }
-    form->addRow(QStringLiteral("Énergie"), radios);
+    form->addRow(QStringLiteral("Énergie"), radioRow);
     auto* memo = new TOrvMemo(box);
     memo->setFixedHeight(60);
     memo->SetXMLNode(element("AdmProjectNo"));
@@ -62,11 +51,6 @@ QGroupBox* AddColumn(QWidget* Parent, const QString& Title, TXMLNode* Study, TOr
     auto* picker = new TOrvDateTimePicker(box);
     picker->SetXMLNode(element("ProjectClass"));
     form->addRow(QStringLiteral("Début"), picker);
-    for (TOrvValueControl* control :
-         {static_cast<TOrvValueControl*>(check), static_cast<TOrvValueControl*>(memo),
-          static_cast<TOrvValueControl*>(spin), static_cast<TOrvValueControl*>(mask),
-          static_cast<TOrvValueControl*>(picker)})
-        Column.Controls.push_back(control);
     return box;
 }
 
@@ -102,12 +86,11 @@ int main(int argc, char** argv)
     auto* central = new QWidget(&window);
     auto* columns = new QHBoxLayout(central);
     TOrvRadioGroup normalGroup, frozenGroup;
-    TColumn normal, frozen;
-    columns->addWidget(AddColumn(central, QStringLiteral("Normal"), normalStudy, normalGroup, normal));
-    columns->addWidget(AddColumn(central, QStringLiteral("Figé"), root->VocationItem()[1]->Get_Etude(),
-                                 frozenGroup, frozen));
-    for (TOrvValueControl* control : frozen.Controls)
-        control->SetControlOptionFreezed(true);
+    columns->addWidget(AddColumn(central, QStringLiteral("Normal"), normalStudy, normalGroup));
+    TOrvGroupBox* frozenBox =
+        AddColumn(central, QStringLiteral("Figé"), root->VocationItem()[1]->Get_Etude(), frozenGroup);
+    columns->addWidget(frozenBox);
+    frozenBox->SetControlOptionFreezed(true);
 
     window.setCentralWidget(central);
     window.resize(760, 320);
