@@ -17,6 +17,7 @@
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
+#include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_new_project_dialog.h"
 #include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
@@ -163,6 +164,9 @@ int RunOrvipr(int argc, char** argv)
         // The refrigeration module's shared parts, reached through their accessors.
         CreatedlgRfgNewProject();
         CreateDMPME();
+        CreatefrmRfgCondenseur();
+        CreatefrmRfgEvaporateur();
+        SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
         TfrmVokPME mainWindow(controller);
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
@@ -185,6 +189,9 @@ int RunOrvipr(int argc, char** argv)
         controller.CloseProject();
         SetDocumentUi(nullptr);
         application.SetOnFatal({});
+        SetRfgEditorLauncher(nullptr);
+        FreefrmRfgEvaporateur();
+        FreefrmRfgCondenseur();
         FreeDMPME();
         FreedlgRfgNewProject();
     }

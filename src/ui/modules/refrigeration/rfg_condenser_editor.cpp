@@ -26,54 +26,6 @@ TOrvrfgMesInputVar* Inputs(TOrvrfgObject& Object, Kind MeasureKind)
     return measure ? &measure->InputVar() : nullptr;
 }
 
-TOrvRfgField Text(const char* Control, const char* Caption, QString (TOrvrfgObject::*Get)() const,
-                  std::function<void(TOrvrfgObject&, const QString&)> Set)
-{
-    TOrvRfgField field;
-    field.Control = QString::fromLatin1(Control);
-    field.Caption = QString::fromUtf8(Caption);
-    field.Get = [Get](TOrvrfgObject& o) { return QVariant((o.*Get)()); };
-    field.Set = [Set](TOrvrfgObject& o, const QVariant& v) { Set(o, v.toString()); };
-    return field;
-}
-
-TOrvRfgField Number(const char* Control, const char* Caption, TOrvRfgFieldKind FieldKind, const char* Unit,
-                    int Decimals, double Min, double Max, std::function<double(TOrvrfgObject&)> Get,
-                    std::function<void(TOrvrfgObject&, double)> Set, int Part = RfgGroupProperties)
-{
-    TOrvRfgField field;
-    field.Control = QString::fromLatin1(Control);
-    field.Caption = QString::fromUtf8(Caption);
-    field.Kind = FieldKind;
-    field.Unit = QString::fromUtf8(Unit);
-    field.Decimals = Decimals;
-    field.Min = Min;
-    field.Max = Max;
-    field.Part = Part;
-    field.Get = [Get](TOrvrfgObject& o) { return QVariant(Get(o)); };
-    if (Set)
-        field.Set = [Set](TOrvrfgObject& o, const QVariant& v) { Set(o, v.toDouble()); };
-    return field;
-}
-
-TOrvRfgField Chosen(const char* Control, Kind MeasureKind)
-{
-    TOrvRfgField field;
-    field.Control = QString::fromLatin1(Control);
-    field.Caption = QStringLiteral("Sélection");
-    field.Kind = fkCheck;
-    field.Part = RfgMeasureGroup(MeasureKind);
-    field.Get = [MeasureKind](TOrvrfgObject& o) {
-        TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(o, MeasureKind);
-        return QVariant(measure && measure->IsChecked());
-    };
-    field.Set = [MeasureKind](TOrvrfgObject& o, const QVariant& v) {
-        if (TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(o, MeasureKind))
-            measure->SetIsChecked(v.toBool());
-    };
-    return field;
-}
-
 TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection)
 {
     TOrvRfgField field;
@@ -96,15 +48,7 @@ TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection
 
 QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
 {
-    QVector<TOrvRfgField> fields;
-    fields << Text("edNom", "Nom", &TOrvrfgObject::Name,
-                   [](TOrvrfgObject& o, const QString& v) { o.SetName(v); })
-           << Text("edDescription", "Description", &TOrvrfgObject::Desc,
-                   [](TOrvrfgObject& o, const QString& v) { o.SetDesc(v); })
-           << Text("edNoModele", "Numéro de modèle", &TOrvrfgObject::NoModele,
-                   [](TOrvrfgObject& o, const QString& v) { o.SetNoModele(v); })
-           << Text("edManufacturier", "Fabricant", &TOrvrfgObject::Manufacturier,
-                   [](TOrvrfgObject& o, const QString& v) { o.SetManufacturier(v); });
+    QVector<TOrvRfgField> fields = RfgIdentityFields();
 
     TOrvRfgField type;
     type.Control = QStringLiteral("cboType");
@@ -124,31 +68,31 @@ QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
     };
     fields << type;
 
-    fields << Number(
+    fields << RfgNumberField(
                   "edCapaciteNominale", "Capacité nominale par condenseur", fkNumber, "Btu/h", 0, 0, 9999999,
                   [](TOrvrfgObject& o) { return Cond(o).Capacity(); },
                   [](TOrvrfgObject& o, double v) { Cond(o).SetCapacity(v); })
-           << Number(
+           << RfgNumberField(
                   "edNbCondenseur", "Nombre de condenseurs", fkInteger, "", 0, 0, 99,
                   [](TOrvrfgObject& o) { return double(o.NumberOf()); },
                   [](TOrvrfgObject& o, double v) { o.SetNumberOf(int(v)); })
-           << Number(
+           << RfgNumberField(
                   "edVentPuissance", "Puissance totale des ventilateurs", fkNumber, "HP", 2, 0, 999.9,
                   [](TOrvrfgObject& o) { return Cond(o).VentilatorPower(); },
                   [](TOrvrfgObject& o, double v) { Cond(o).SetVentilatorPower(v); })
-           << Number(
+           << RfgNumberField(
                   "edVentRendementMoteur", "Rendement des moteurs des ventilateurs", fkComputed, "%", 1, 0, 0,
                   [](TOrvrfgObject& o) { return Cond(o).PolyVentEfficiency() * 100; }, nullptr);
 
-    TOrvRfgField pumps = Number(
+    TOrvRfgField pumps = RfgNumberField(
         "edPompeNbParCondenseur", "Nombre de pompes par condenseur", fkInteger, "", 0, 0, 9,
         [](TOrvrfgObject& o) { return double(Cond(o).NbOfPumps()); },
         [](TOrvrfgObject& o, double v) { Cond(o).SetNbOfPumps(int(v)); });
-    TOrvRfgField pumpPower = Number(
+    TOrvRfgField pumpPower = RfgNumberField(
         "edPompePuissance", "Puissance par pompe", fkNumber, "HP", 2, 0, 99.9,
         [](TOrvrfgObject& o) { return Cond(o).PumpPower(); },
         [](TOrvrfgObject& o, double v) { Cond(o).SetPumpPower(v); });
-    TOrvRfgField pumpEfficiency = Number(
+    TOrvRfgField pumpEfficiency = RfgNumberField(
         "edPompeRendementMoteur", "Rendement des moteurs des pompes", fkComputed, "%", 1, 0, 0,
         [](TOrvrfgObject& o) { return Cond(o).PolyPumpEfficiency() * 100; }, nullptr);
     // The pump values of an air-cooled condenser are kept but not used, so
@@ -166,8 +110,8 @@ QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
 
     // The selection first: checking applies the measure's defaults, which
     // the entered values then replace.
-    fields << Chosen("chkMesure8Active", Kind::rmDechFlott);
-    TOrvRfgField sct = Number(
+    fields << RfgChosenField("chkMesure8Active", Kind::rmDechFlott);
+    TOrvRfgField sct = RfgNumberField(
         "edMesure8TempCondSCT", "Température de condensation SCT minimale", fkNumber, "°F", 0, 40, 90,
         [](TOrvrfgObject& o) {
             TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott);
@@ -184,8 +128,8 @@ QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
     };
     fields << sct;
 
-    fields << Chosen("chkMesure13Active", Kind::rmEfvVentCond)
-           << Number(
+    fields << RfgChosenField("chkMesure13Active", Kind::rmEfvVentCond)
+           << RfgNumberField(
                   "edMesure13PctPuissance", "Pourcentage de la puissance des ventilateurs régulés", fkNumber,
                   "%", 0, 0, 100,
                   [](TOrvrfgObject& o) {

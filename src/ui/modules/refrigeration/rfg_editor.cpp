@@ -207,6 +207,66 @@ void TOrvRfgEditorLogic::UpdateState()
         FOnUpdate();
 }
 
+TOrvRfgField RfgTextField(const char* Control, const char* Caption, QString (TOrvrfgObject::*Get)() const,
+                          std::function<void(TOrvrfgObject&, const QString&)> Set)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QString::fromUtf8(Caption);
+    field.Get = [Get](TOrvrfgObject& o) { return QVariant((o.*Get)()); };
+    field.Set = [Set](TOrvrfgObject& o, const QVariant& v) { Set(o, v.toString()); };
+    return field;
+}
+
+TOrvRfgField RfgNumberField(const char* Control, const char* Caption, TOrvRfgFieldKind Kind, const char* Unit,
+                            int Decimals, double Min, double Max, std::function<double(TOrvrfgObject&)> Get,
+                            std::function<void(TOrvrfgObject&, double)> Set, int Part)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QString::fromUtf8(Caption);
+    field.Kind = Kind;
+    field.Unit = QString::fromUtf8(Unit);
+    field.Decimals = Decimals;
+    field.Min = Min;
+    field.Max = Max;
+    field.Part = Part;
+    field.Get = [Get](TOrvrfgObject& o) { return QVariant(Get(o)); };
+    if (Set)
+        field.Set = [Set](TOrvrfgObject& o, const QVariant& v) { Set(o, v.toDouble()); };
+    return field;
+}
+
+TOrvRfgField RfgChosenField(const char* Control, TOrvrfgTypeMesure Kind)
+{
+    TOrvRfgField field;
+    field.Control = QString::fromLatin1(Control);
+    field.Caption = QStringLiteral("Sélection");
+    field.Kind = TOrvRfgFieldKind::fkCheck;
+    field.Part = RfgMeasureGroup(Kind);
+    field.Get = [Kind](TOrvrfgObject& o) {
+        TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(o, Kind);
+        return QVariant(measure && measure->IsChecked());
+    };
+    field.Set = [Kind](TOrvrfgObject& o, const QVariant& v) {
+        if (TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(o, Kind))
+            measure->SetIsChecked(v.toBool());
+    };
+    return field;
+}
+
+QVector<TOrvRfgField> RfgIdentityFields()
+{
+    return {RfgTextField("edNom", "Nom", &TOrvrfgObject::Name,
+                         [](TOrvrfgObject& o, const QString& v) { o.SetName(v); }),
+            RfgTextField("edDescription", "Description", &TOrvrfgObject::Desc,
+                         [](TOrvrfgObject& o, const QString& v) { o.SetDesc(v); }),
+            RfgTextField("edNoModele", "Numéro de modèle", &TOrvrfgObject::NoModele,
+                         [](TOrvrfgObject& o, const QString& v) { o.SetNoModele(v); }),
+            RfgTextField("edManufacturier", "Fabricant", &TOrvrfgObject::Manufacturier,
+                         [](TOrvrfgObject& o, const QString& v) { o.SetManufacturier(v); })};
+}
+
 const QVector<TOrvRfgUnitRow>& RfgUnitRows()
 {
     static const double SquareFeet = 10.763910416708914;

@@ -149,6 +149,17 @@ private:
     std::function<void()> FOnUpdate;
 };
 
+// Builders of the usual rows.
+TOrvRfgField RfgTextField(const char* Control, const char* Caption, QString (TOrvrfgObject::*Get)() const,
+                          std::function<void(TOrvrfgObject&, const QString&)> Set);
+TOrvRfgField RfgNumberField(const char* Control, const char* Caption, TOrvRfgFieldKind Kind, const char* Unit,
+                            int Decimals, double Min, double Max, std::function<double(TOrvrfgObject&)> Get,
+                            std::function<void(TOrvrfgObject&, double)> Set, int Part = RfgGroupProperties);
+// The "Sélection" box of the object's measure of that kind.
+TOrvRfgField RfgChosenField(const char* Control, TOrvrfgTypeMesure Kind);
+// Name, description, model number and manufacturer of a component.
+QVector<TOrvRfgField> RfgIdentityFields();
+
 // A field whose display follows the unit system: metric value =
 // (inch-pound value - Offset) / Factor.
 struct TOrvRfgUnitRow

@@ -40,7 +40,7 @@ protected:
 TEST(RfgEditorCases, CaseCodesChooseTheOpenGroup)
 {
     const QVector<K> zone{K::rmReducGainInt, K::rmAutreImpakChargRefr, K::rmEfvPompSec};
-    const QVector<K> evaporator{K::rmSuraEvapPomp, K::rmVanExpElecSysDX, K::rmCtrlEvapCharg};
+    const QVector<K> evaporator{K::rmVanExpElecSysDX, K::rmDegivSonde, K::rmCtrlEvapCharg};
     const QVector<K> condenser{K::rmDechFlott, K::rmEfvVentCond};
     const struct
     {

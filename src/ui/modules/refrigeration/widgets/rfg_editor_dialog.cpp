@@ -1,0 +1,405 @@
+#include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
+
+#include "document/controller/nuv_application.h"
+#include "document/core/widgets/document_ui_forms.h"
+#include "models/modules/refrigeration/rfg_object.h"
+#include "ui/modules/refrigeration/rfg_condenser_editor.h"
+#include "ui/modules/refrigeration/rfg_evaporator_editor.h"
+#include "ui/modules/refrigeration/widgets/collapsible_group.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+using enum TOrvRfgFieldKind;
+
+std::unique_ptr<TfrmRfgCondenseur>& CondenserInstance()
+{
+    static std::unique_ptr<TfrmRfgCondenseur> instance;
+    return instance;
+}
+
+std::unique_ptr<TfrmRfgEvaporateur>& EvaporatorInstance()
+{
+    static std::unique_ptr<TfrmRfgEvaporateur> instance;
+    return instance;
+}
+
+}  // namespace
+
+TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TOrvRfgEditorLogic> Logic,
+                                         QWidget* Parent)
+    : QDialog(Parent), FName(Name), FLogic(std::move(Logic))
+{
+    setObjectName(Name);
+    setModal(true);
+    setAutoFillBackground(true);
+
+    auto* panel = new QWidget;
+    auto* groups = new QVBoxLayout(panel);
+    groups->setContentsMargins(0, 0, 0, 0);
+
+    // One body per part, in the order the table names them.
+    QHash<int, QFormLayout*> forms;
+    QVector<int> order;
+    const auto formOf = [&](int Part) {
+        if (!forms.contains(Part)) {
+            auto* body = new QWidget;
+            forms.insert(Part, new QFormLayout(body));
+            order.append(Part);
+        }
+        return forms.value(Part);
+    };
+    formOf(RfgGroupProperties);
+    for (const TOrvRfgField& field : FLogic->Fields()) {
+        QFormLayout* form = formOf(field.Part);
+        QWidget* control = MakeControl(field, form->parentWidget());
+        FControls.insert(field.Control, control);
+        if (field.Kind == fkCheck || field.Kind == fkRadio)
+            form->addRow(control);
+        else
+            form->addRow(field.Caption, control);
+    }
+    const auto groupCaption = [](int Part) {
+        if (Part == RfgGroupProperties)
+            return QStringLiteral("Propriétés");
+        return QStringLiteral("Mesure #%1").arg(Part - RfgGroupMeasureBase);
+    };
+    for (int part : order) {
+        QWidget* body = forms.value(part)->parentWidget();
+        TOrvRfgMemo* reasons = nullptr;
+        if (part >= RfgGroupMeasureBase) {
+            // Why the measure is not available, hidden while it is.
+            reasons = new TOrvRfgMemo;
+            reasons->setObjectName(QStringLiteral("meDisponible%1").arg(part - RfgGroupMeasureBase));
+            reasons->setMaximumHeight(80);
+            forms.value(part)->addRow(reasons);
+        }
+        TOrvCollapsibleGroup* group = AddGroup(part, groupCaption(part), body);
+        groups->addWidget(group);
+        FLogic->SetGroupViews(part, group, reasons);
+        if (part == RfgGroupProperties) {
+            auto* memo = new TOrvRfgMemo;
+            memo->setObjectName(QStringLiteral("meErreurs"));
+            memo->setReadOnly(true);
+            TOrvCollapsibleGroup* errors = AddGroup(RfgGroupErrors, QStringLiteral("Erreurs"), memo);
+            groups->addWidget(errors);
+            FLogic->SetGroupViews(RfgGroupErrors, errors, memo);
+        }
+    }
+    groups->addStretch(1);
+
+    FScroll = new QScrollArea;
+    FScroll->setWidgetResizable(true);
+    FScroll->setWidget(panel);
+
+    btnAide = new QPushButton(QStringLiteral("&Aide"));
+    btnAide->setObjectName(QStringLiteral("btnAide"));
+    btnAide->setAutoDefault(false);
+    btnFermer = new QPushButton(QStringLiteral("Fermer"));
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
+    btnFermer->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnAide);
+    buttons->addStretch(1);
+    buttons->addWidget(btnFermer);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FScroll, 1);
+    layout->addLayout(buttons);
+
+    // Every change is already written: closing by any way is the same.
+    connect(btnFermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnAide, &QPushButton::clicked, this, &TOrvRfgEditorDialog::RequestHelp);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TOrvRfgEditorDialog::RequestHelp);
+    FOnHelp = [](const QStringList& HelpKeys) {
+        if (TOrvNuvApplication* controller = NuvApplication())
+            controller->ShowHelp(HelpKeys);
+    };
+    FLogic->SetOnUpdate([this] { Refresh(); });
+
+    resize(460, 560);
+    setMinimumSize(size());
+}
+
+TOrvRfgEditorDialog::~TOrvRfgEditorDialog()
+{
+    FLogic->SetOnUpdate(nullptr);
+}
+
+TOrvCollapsibleGroup* TOrvRfgEditorDialog::AddGroup(int Id, const QString& Caption, QWidget* Body)
+{
+    auto* group = new TOrvCollapsibleGroup(Caption);
+    group->setObjectName(QStringLiteral("group%1").arg(Id));
+    group->SetBody(Body);
+    FGroups.insert(Id, group);
+    return group;
+}
+
+QWidget* TOrvRfgEditorDialog::MakeControl(const TOrvRfgField& Field, QWidget* Parent)
+{
+    QWidget* control = nullptr;
+    switch (Field.Kind) {
+    case fkText: {
+        auto* edit = new QLineEdit(Parent);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { SaveChamp(edit); });
+        control = edit;
+        break;
+    }
+    case fkMemo: {
+        auto* memo = new QPlainTextEdit(Parent);
+        memo->setTabChangesFocus(true);
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] { SaveChamp(memo); });
+        control = memo;
+        break;
+    }
+    case fkNumber:
+    case fkInteger:
+    case fkComputed: {
+        auto* edit = new QDoubleSpinBox(Parent);
+        edit->setKeyboardTracking(false);
+        edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        edit->setDecimals(Field.Decimals);
+        edit->setRange(Field.Min, Field.Kind == fkComputed ? 1e9 : Field.Max);
+        if (!Field.Unit.isEmpty())
+            edit->setSuffix(QLatin1Char(' ') + Field.Unit);
+        edit->setReadOnly(Field.Kind == fkComputed);
+        connect(edit, &QDoubleSpinBox::valueChanged, this, [this, edit] { SaveChamp(edit); });
+        control = edit;
+        break;
+    }
+    case fkCheck: {
+        auto* check = new QCheckBox(Field.Caption, Parent);
+        connect(check, &QCheckBox::toggled, this, [this, check] { SaveChamp(check); });
+        control = check;
+        break;
+    }
+    case fkRadio: {
+        auto* radio = new QRadioButton(Field.Caption, Parent);
+        connect(radio, &QRadioButton::toggled, this, [this, radio](bool On) {
+            if (On)
+                SaveChamp(radio);
+        });
+        control = radio;
+        break;
+    }
+    case fkChoice: {
+        auto* combo = new QComboBox(Parent);
+        for (const TOrvRfgChoiceItem& item : Field.Items)
+            combo->addItem(item.Caption, item.ID);
+        connect(combo, &QComboBox::activated, this, [this, combo] { SaveChamp(combo); });
+        control = combo;
+        break;
+    }
+    }
+    control->setObjectName(Field.Control);
+    return control;
+}
+
+QVariant TOrvRfgEditorDialog::Shown(const TOrvRfgField& Field, const QVariant& Value) const
+{
+    if (const TOrvRfgUnitRow* row = FMetric ? FindRfgUnitRow(FName, Field.Control) : nullptr)
+        return row->ToMetric(Value.toDouble());
+    return Value;
+}
+
+QVariant TOrvRfgEditorDialog::Stored(const TOrvRfgField& Field, const QVariant& Value) const
+{
+    if (const TOrvRfgUnitRow* row = FMetric ? FindRfgUnitRow(FName, Field.Control) : nullptr)
+        return row->FromMetric(Value.toDouble());
+    return Value;
+}
+
+void TOrvRfgEditorDialog::SetMetric(bool Value)
+{
+    FMetric = Value;
+    ++FRefreshing;
+    for (const TOrvRfgField& field : FLogic->Fields()) {
+        const TOrvRfgUnitRow* row = FindRfgUnitRow(FName, field.Control);
+        auto* edit = qobject_cast<QDoubleSpinBox*>(FControls.value(field.Control));
+        if (!row || !edit)
+            continue;
+        // Back in inch-pound units the field takes its own decimals again.
+        edit->setDecimals(FMetric && row->MetricDecimals >= 0 ? row->MetricDecimals : field.Decimals);
+        edit->setSuffix(QLatin1Char(' ') + (FMetric ? row->Metric : row->InchPound));
+    }
+    --FRefreshing;
+    if (FLogic->Object())
+        Refresh();
+}
+
+void TOrvRfgEditorDialog::SaveChamp(QWidget* Sender)
+{
+    if (FRefreshing || !Sender)
+        return;
+    const QString name = Sender->objectName();
+    const TOrvRfgField* field = FLogic->Field(name);
+    QVariant value;
+    if (auto* edit = qobject_cast<QLineEdit*>(Sender))
+        value = edit->text();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(Sender))
+        value = memo->toPlainText();
+    else if (auto* spin = qobject_cast<QDoubleSpinBox*>(Sender))
+        value = field ? Stored(*field, spin->value()) : QVariant(spin->value());
+    else if (auto* button = qobject_cast<QAbstractButton*>(Sender))
+        value = button->isChecked();
+    else if (auto* combo = qobject_cast<QComboBox*>(Sender))
+        value = combo->currentData();
+    FLogic->Change(name, value);
+}
+
+void TOrvRfgEditorDialog::Refresh()
+{
+    ++FRefreshing;
+    QPalette palette = QApplication::palette();
+    if (!FLogic->Valid())
+        palette.setColor(QPalette::Window, Qt::red);
+    setPalette(palette);
+    setWindowTitle(FLogic->Caption());
+    for (const TOrvRfgField& field : FLogic->Fields()) {
+        QWidget* control = FControls.value(field.Control);
+        const QVariant value = Shown(field, FLogic->Value(field.Control));
+        control->setEnabled(FLogic->IsUsed(field.Control));
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            if (edit->text() != value.toString())
+                edit->setText(value.toString());
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+            if (memo->toPlainText() != value.toString())
+                memo->setPlainText(value.toString());
+        } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(control)) {
+            if (field.Kind != fkComputed) {
+                const QVariant low = Shown(field, FLogic->MinOf(field.Control));
+                const QVariant high = Shown(field, field.Max);
+                spin->setRange(low.toDouble(), std::max(low.toDouble(), high.toDouble()));
+            }
+            spin->setValue(value.toDouble());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setChecked(value.toBool());
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            // A stored value the list no longer offers shows as an
+            // inactive item of its own.
+            int index = combo->findData(value.toInt());
+            if (index < 0) {
+                combo->addItem(QString::number(value.toInt()), value.toInt());
+                index = combo->count() - 1;
+                if (auto* model = qobject_cast<QStandardItemModel*>(combo->model()))
+                    model->item(index)->setEnabled(false);
+            }
+            combo->setCurrentIndex(index);
+        }
+    }
+    --FRefreshing;
+}
+
+void TOrvRfgEditorDialog::RequestHelp()
+{
+    QWidget* focused = focusWidget();
+    if (FOnHelp)
+        FOnHelp(HelpKeysOfControl(focused ? focused : this));
+}
+
+void TOrvRfgEditorDialog::Prepare(TOrvrfgObject& Object, int Cas)
+{
+    FLogic->Begin(Object, Cas);
+    const int open = FLogic->OpenGroup();
+    for (auto it = FGroups.constBegin(); it != FGroups.constEnd(); ++it)
+        it.value()->SetExpanded(it.key() == open);
+}
+
+void TOrvRfgEditorDialog::Finish()
+{
+    FLogic->End();
+}
+
+bool TOrvRfgEditorDialog::Editer(TOrvrfgObject& Object, int Cas)
+{
+    Prepare(Object, Cas);
+    exec();
+    Finish();
+    return true;
+}
+
+TfrmRfgCondenseur::TfrmRfgCondenseur(QWidget* Parent)
+    : TOrvRfgEditorDialog(QStringLiteral("TfrmRfgCondenseur"), std::make_unique<TOrvRfgCondenserLogic>(), Parent)
+{
+}
+
+TfrmRfgCondenseur* frmRfgCondenseur()
+{
+    return CondenserInstance().get();
+}
+
+TfrmRfgCondenseur& CreatefrmRfgCondenseur()
+{
+    CondenserInstance() = std::make_unique<TfrmRfgCondenseur>();
+    return *CondenserInstance();
+}
+
+void SetfrmRfgCondenseur(std::unique_ptr<TfrmRfgCondenseur> Value)
+{
+    CondenserInstance() = std::move(Value);
+}
+
+void FreefrmRfgCondenseur()
+{
+    CondenserInstance().reset();
+}
+
+TfrmRfgEvaporateur::TfrmRfgEvaporateur(QWidget* Parent)
+    : TOrvRfgEditorDialog(QStringLiteral("TfrmRfgEvaporateur"), std::make_unique<TOrvRfgEvaporatorLogic>(),
+                          Parent)
+{
+}
+
+TfrmRfgEvaporateur* frmRfgEvaporateur()
+{
+    return EvaporatorInstance().get();
+}
+
+TfrmRfgEvaporateur& CreatefrmRfgEvaporateur()
+{
+    EvaporatorInstance() = std::make_unique<TfrmRfgEvaporateur>();
+    return *EvaporatorInstance();
+}
+
+void SetfrmRfgEvaporateur(std::unique_ptr<TfrmRfgEvaporateur> Value)
+{
+    EvaporatorInstance() = std::move(Value);
+}
+
+void FreefrmRfgEvaporateur()
+{
+    EvaporatorInstance().reset();
+}
+
+bool TOrvRfgQtEditorLauncher::Editer(TOrvrfgObject& Object, int Cas)
+{
+    switch (Object.TypeOf()) {
+    case TOrvrfgComponentType::rctCondenseur:
+        if (TfrmRfgCondenseur* editor = frmRfgCondenseur())
+            return editor->Editer(Object, Cas);
+        return false;
+    case TOrvrfgComponentType::rctEvaporateur:
+        if (TfrmRfgEvaporateur* editor = frmRfgEvaporateur())
+            return editor->Editer(Object, Cas);
+        return false;
+    default:
+        // The project item, zone and compressor editors join here.
+        return false;
+    }
+}

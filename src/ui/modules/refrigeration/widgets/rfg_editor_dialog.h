@@ -1,0 +1,101 @@
+#pragma once
+
+#include "models/modules/refrigeration/rfg_editor_launcher.h"
+#include "ui/modules/refrigeration/rfg_editor.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QScrollArea;
+class TOrvCollapsibleGroup;
+class TOrvRfgMemo;
+
+// A refrigeration editor: a navigation panel of collapsible groups built
+// from its logic's field table, "Fermer" and "&Aide". Every change goes
+// straight to the edited object through the logic.
+class TOrvRfgEditorDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Name: the editor's class name (its unit rows are found by it).
+    TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TOrvRfgEditorLogic> Logic, QWidget* Parent = nullptr);
+    ~TOrvRfgEditorDialog() override;
+
+    // Edits Object modally, the group of Cas open; true.
+    bool Editer(TOrvrfgObject& Object, int Cas);
+    // The steps of Editer, for a caller that shows the dialog itself.
+    void Prepare(TOrvrfgObject& Object, int Cas);
+    void Finish();
+
+    TOrvRfgEditorLogic& Logic() const { return *FLogic; }
+    TOrvCollapsibleGroup* Group(int Id) const { return FGroups.value(Id); }
+    QWidget* Control(const QString& Name) const { return FControls.value(Name); }
+    // Shows the unit-bearing fields in metric units; values stay inch-pound.
+    void SetMetric(bool Value);
+    bool Metric() const { return FMetric; }
+
+    // The change handler of every control: the control's name says which
+    // field changed; a control of no field gets the stray message.
+    void SaveChamp(QWidget* Sender);
+    // Replaces the help request (the controller's by default).
+    void SetOnHelp(std::function<void(const QStringList& HelpKeys)> Value) { FOnHelp = std::move(Value); }
+    void RequestHelp();
+
+    QPushButton* btnFermer = nullptr;
+    QPushButton* btnAide = nullptr;
+
+private:
+    TOrvCollapsibleGroup* AddGroup(int Id, const QString& Caption, QWidget* Body);
+    QWidget* MakeControl(const TOrvRfgField& Field, QWidget* Parent);
+    void Refresh();
+    QVariant Shown(const TOrvRfgField& Field, const QVariant& Value) const;
+    QVariant Stored(const TOrvRfgField& Field, const QVariant& Value) const;
+
+    QString FName;
+    std::unique_ptr<TOrvRfgEditorLogic> FLogic;
+    QHash<int, TOrvCollapsibleGroup*> FGroups;
+    QHash<QString, QWidget*> FControls;
+    QScrollArea* FScroll = nullptr;
+    bool FMetric = false;
+    int FRefreshing = 0;
+    std::function<void(const QStringList&)> FOnHelp;
+};
+
+// The condenser editor.
+class TfrmRfgCondenseur : public TOrvRfgEditorDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmRfgCondenseur(QWidget* Parent = nullptr);
+};
+
+// The evaporator editor.
+class TfrmRfgEvaporateur : public TOrvRfgEditorDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmRfgEvaporateur(QWidget* Parent = nullptr);
+};
+
+// The single instances; none until created.
+TfrmRfgCondenseur* frmRfgCondenseur();
+TfrmRfgCondenseur& CreatefrmRfgCondenseur();
+// Replaces the instance (tests); nullptr frees it.
+void SetfrmRfgCondenseur(std::unique_ptr<TfrmRfgCondenseur> Value);
+void FreefrmRfgCondenseur();
+TfrmRfgEvaporateur* frmRfgEvaporateur();
+TfrmRfgEvaporateur& CreatefrmRfgEvaporateur();
+void SetfrmRfgEvaporateur(std::unique_ptr<TfrmRfgEvaporateur> Value);
+void FreefrmRfgEvaporateur();
+
+// Opens the single editor of an object's class; the classes without an
+// editor yet are refused.
+class TOrvRfgQtEditorLauncher : public IOrvRfgEditorLauncher
+{
+public:
+    bool Editer(TOrvrfgObject& Object, int Cas) override;
+};
