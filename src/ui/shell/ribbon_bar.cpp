@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -87,7 +88,7 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
                 for (QAction* action : actions)
                     connect(action, &QAction::changed, this, [this] { UpdateButtons(); });
                 buttons->addWidget(button);
-                FButtons.push_back({button, actions});
+                FButtons.push_back({button, actions, frame});
             }
             column->addLayout(buttons);
             auto* caption = new QLabel(group.Caption, frame);
@@ -139,4 +140,10 @@ void RibbonBar::UpdateButtons()
         }
         entry.Button->setVisible(shown);
     }
+    // A group with nothing to offer leaves the ribbon with its caption.
+    QHash<QWidget*, bool> groups;
+    for (const TButton& entry : FButtons)
+        groups[entry.Group] = groups.value(entry.Group) || !entry.Button->isHidden();
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        it.key()->setVisible(it.value());
 }

@@ -56,6 +56,7 @@ private:
     {
         QToolButton* Button;
         QList<QAction*> Actions;
+        QWidget* Group;
     };
     QTabBar* FTabs = nullptr;
     QStackedWidget* FPages = nullptr;

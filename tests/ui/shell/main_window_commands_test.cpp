@@ -89,6 +89,9 @@ TEST(RibbonBarTest, TheGeneralTabFollowsTheLayoutAndShowsOnlyHandledCommands)
     EXPECT_FALSE(ribbon.ButtonOf("OpenProjectACT")->isHidden());
     EXPECT_TRUE(ribbon.ButtonOf("NewProjectAct")->isHidden());
     EXPECT_TRUE(ribbon.ButtonOf("mnuAbout")->isHidden());
+    // A group without a usable command is left out whole.
+    EXPECT_TRUE(ribbon.ButtonOf("mnuAbout")->parentWidget()->isHidden());
+    EXPECT_FALSE(ribbon.ButtonOf("OpenProjectACT")->parentWidget()->isHidden());
 
     // The units drop-down holds both commands as ticks.
     QToolButton* units = ribbon.ButtonOf("actUniteSI");
@@ -107,6 +110,7 @@ TEST(RibbonBarTest, TheGeneralTabFollowsTheLayoutAndShowsOnlyHandledCommands)
     actions.SetHandler("mnuAbout", [] {});
     ribbon.UpdateButtons();
     EXPECT_FALSE(ribbon.ButtonOf("mnuAbout")->isHidden());
+    EXPECT_FALSE(ribbon.ButtonOf("mnuAbout")->parentWidget()->isHidden());
     int runs = 0;
     actions.SetHandler("NewProjectAct", [&runs] { ++runs; });
     ribbon.UpdateButtons();
