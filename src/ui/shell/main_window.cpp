@@ -17,6 +17,7 @@
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/shell_texts.h"
+#include "ui/shell/unit_switch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -251,6 +252,7 @@ bool TfrmVokPME::FormCreate()
     }
 
     FMainPrj = std::make_unique<TOrvPmeMainProject>();
+    FUnitSwitch->SetMainProject(FMainPrj.get());
     FApp.PMEMainPrj = FMainPrj.get();
     try {
         FMainPrj->InitLibFromProgramFolder(FApp.ApplicationPath(), QString());

@@ -15,6 +15,7 @@ class QTreeWidget;
 class RibbonBar;
 class TOrvMainActions;
 class TOrvPageRules;
+class TOrvUnitSwitch;
 class TOrvNuvApplication;
 class TOrvPmeMainProject;
 
@@ -96,6 +97,7 @@ public:
     TOrvPageRules* MainPageRules() const { return FMainPageRules; }
     TOrvPageRules* AdminPageRules() const { return FAdminPageRules; }
     TOrvPmeMainProject* MainProject() const { return FMainPrj.get(); }
+    TOrvUnitSwitch& UnitSwitch() const { return *FUnitSwitch; }
     QStatusBar* sbProject = nullptr;
     QLabel* sbPanel0 = nullptr;
     QLabel* sbPanel1 = nullptr;
@@ -120,6 +122,7 @@ private:
     IOrvProjectSession* FSession = nullptr;
     std::unique_ptr<TOrvPmeMainProject> FMainPrj;
     std::unique_ptr<TOrvMainActions> FActions;
+    std::unique_ptr<TOrvUnitSwitch> FUnitSwitch;
     TOrvPageRules* FMainPageRules = nullptr;
     TOrvPageRules* FAdminPageRules = nullptr;
     bool m_bStartup = true;

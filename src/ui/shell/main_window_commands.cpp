@@ -4,6 +4,7 @@
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/ribbon_bar.h"
+#include "ui/shell/unit_switch.h"
 
 #include <QAction>
 #include <QSplitter>
@@ -26,6 +27,17 @@ void TfrmVokPME::BuildCommands()
             FSession->OpenProject();
     });
     FActions->SetHandler("mnuQuit", [this] { close(); });
+
+    FUnitSwitch = std::make_unique<TOrvUnitSwitch>(*FActions, FApp);
+    // The field being typed in keeps its text: it is taken before the switch.
+    FUnitSwitch->SetOnLeaveActiveControl([this] {
+        if (QWidget* focused = focusWidget())
+            focused->clearFocus();
+    });
+    FActions->SetHandler("ChangeUnitsACT", [this] { FUnitSwitch->SIUnitsACTExecute(); });
+    FActions->SetHandler("actUniteSI", [this] { FUnitSwitch->SetUnitSystem(true); });
+    FActions->SetHandler("actUniteIP", [this] { FUnitSwitch->SetUnitSystem(false); });
+    FActions->Find(QStringLiteral("actUniteIP"))->setChecked(true);
 
     dxRibbon1 = new RibbonBar(*FActions, MainRibbonLayout(), this);
     setMenuWidget(dxRibbon1);

@@ -1,4 +1,5 @@
 #include "ui/shell/main_window.h"
+#include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/ribbon_bar.h"
 
@@ -7,9 +8,11 @@
 #include "document/core/project_file_codec.h"
 #include "document/core/xml_document_io.h"
 #include "framework/app/scripted_dialog_backend.h"
+#include "models/modules/base/main_project.h"
 #include "support/made_up_edition.h"
 #include "support/process_state.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -358,6 +361,11 @@ TEST_F(CreatedWindowTest, TheRibbonOffersTheBuiltCommandsAndTheDebugTabListsTheM
     EXPECT_EQ(window->menuWidget(), window->dxRibbon1);
     EXPECT_FALSE(window->dxRibbon1->ButtonOf("OpenProjectACT")->isHidden());
     EXPECT_TRUE(window->dxRibbon1->ButtonOf("SubmitProjectACT")->isHidden());
+    EXPECT_FALSE(window->dxRibbon1->ButtonOf("actUniteSI")->isHidden());
+    window->Actions().Find("actUniteSI")->trigger();
+    EXPECT_EQ(app->UnitMode(), TOrvUnitMode::umSi);
+    EXPECT_TRUE(window->MainProject()->UnitesSI());
+    EXPECT_EQ(window->Actions().Find("ChangeUnitsACT")->text(), "Utiliser unités IP");
     EXPECT_EQ(window->pcMain->currentWidget(), window->tsAdministration);
 
     window->pcMain->setTabVisible(window->pcMain->indexOf(window->tsDebug), true);
