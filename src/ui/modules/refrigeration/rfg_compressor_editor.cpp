@@ -3,6 +3,8 @@
 #include "framework/base/string_list.h"
 #include "models/modules/refrigeration/rfg_attributions.h"
 #include "models/modules/refrigeration/rfg_components.h"
+#include "models/modules/refrigeration/rfg_project.h"
+#include "models/modules/refrigeration/rfg_project_item.h"
 #include "models/modules/refrigeration/rfg_zone.h"
 
 #include <algorithm>
@@ -177,4 +179,36 @@ void RfgWriteCompressorAttribRows(TOrvrfgCompresseur& Compresseur, const TOrvrfg
         operates[p] = Zone.PeriodeOperation(p);
     TCompressorWriter writer(Compresseur, Zone);
     RfgWriteAttribRows(writer, Zone.TypeOfZone(), operates, Rows);
+}
+
+TOrvRfgCompressorAvailability RfgCompressorAvailability(const TOrvrfgCompresseur& Compresseur)
+{
+    const TOrvrfgProject* project = Compresseur.Project();
+    const TOrvrfgProjectItem* item = project ? project->Info() : nullptr;
+    TOrvRfgCompressorAvailability a;
+    a.IsNew = Compresseur.IsNewEnabled();
+    a.Operation = Compresseur.IsTypeVis();
+    a.Limited = item && item->RefrigerantHaveLimitations();
+    a.SubCooling = Compresseur.SubCoolingEnabled();
+    a.SubCoolingPower = a.SubCooling && Compresseur.SubCooling();
+    a.Reference = Compresseur.NeedExistingCompressor();
+    return a;
+}
+
+std::array<bool, 4> RfgVisiblePeriods(const TOrvrfgZone* Zone)
+{
+    std::array<bool, 4> shown{};
+    if (!Zone || Zone->TypeOfZone() == TOrvrfgTypeZone::rtzIndefini)
+        return shown;
+    for (int p = 0; p < RfgAttribPeriods; ++p)
+        shown[p] = Zone->PeriodeOperation(p);
+    return shown;
+}
+
+int RfgKeptZoneIndex(const QVector<TOrvrfgZone*>& Zones, const TOrvrfgZone* Previous)
+{
+    for (int i = 0; i < Zones.size(); ++i)
+        if (Zones[i] == Previous)
+            return i;
+    return Zones.isEmpty() ? -1 : 0;
 }

@@ -99,3 +99,31 @@ void RfgWriteCompressorAttribRows(TOrvrfgCompresseur& Compresseur, const TOrvrfg
                                   const TOrvRfgAttribTable& Rows);
 // The zones the compressor serves through its evaporators.
 QVector<TOrvrfgZone*> RfgCompressorZones(const TOrvrfgCompresseur& Compresseur);
+
+// Which property fields are used, and whether the replaced compressor's
+// group shows, for the compressor as it stands.
+struct TOrvRfgCompressorAvailability
+{
+    bool IsNew = false;      // the three radio buttons
+    bool Operation = false;  // operation and cooling types: screw only
+    bool Limited = false;    // SST rise and SCT not used
+    bool SubCooling = false;
+    bool SubCoolingPower = false;
+    bool Reference = false;
+};
+TOrvRfgCompressorAvailability RfgCompressorAvailability(const TOrvrfgCompresseur& Compresseur);
+
+// The period groups shown for a zone: those it operates in, for a process
+// or an enclosure; none without a zone or for a zone of undefined kind.
+std::array<bool, 4> RfgVisiblePeriods(const TOrvrfgZone* Zone);
+// After a refill of the zone list: the zone selected before when still
+// listed, else the first, else none (-1).
+int RfgKeptZoneIndex(const QVector<TOrvrfgZone*>& Zones, const TOrvrfgZone* Previous);
+
+// Asked before an evaporator's link is removed.
+inline constexpr QStringView RfgUnlinkEvaporatorQuestion =
+    u"Attention, si vous désactivez le lien avec un évaporateur, vous perdrez les attributions pour les "
+    u"procédés et entrepôts reliés. Désirez-vous vraiment supprimer le lien ? ";
+// Shown at "Ajout" while it has the focus.
+inline constexpr QStringView RfgAddedCompressorHint =
+    u"Veuillez modéliser le système existant auquel est rattaché votre ajout";

@@ -171,9 +171,9 @@ protected:
     RfgCompressorAttribution()
     {
         TOrvrfgProject& project = NewProject(false);
-        auto* info = static_cast<TOrvrfgProjectItem*>(project.NewObject(rctProjet));
-        info->SetTypeOfProj(TOrvProjectType::ptExistingBuilding);
-        info->RequisOperation().SetHrsSemPer(0, 50);
+        Info = static_cast<TOrvrfgProjectItem*>(project.NewObject(rctProjet));
+        Info->SetTypeOfProj(TOrvProjectType::ptExistingBuilding);
+        Info->RequisOperation().SetHrsSemPer(0, 50);
         Zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
         Zone->SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
         Zone->SetNbSemFonctProcede(52);
@@ -187,6 +187,7 @@ protected:
         Komp->UpdateAttributions();
     }
 
+    TOrvrfgProjectItem* Info = nullptr;
     TOrvrfgZone* Zone = nullptr;
     TOrvrfgCompresseur* Komp = nullptr;
 };
@@ -225,6 +226,35 @@ TEST_F(RfgCompressorAttribution, AnEnclosureShowsRowOneAtFullShare)
     }
     EXPECT_DOUBLE_EQ(rows[0][0].TR, 25);
     EXPECT_DOUBLE_EQ(rows[0][1].TR, 0);
+}
+
+TEST_F(RfgCompressorAttribution, OnlyAScrewUsesTheOperationAndCoolingTypes)
+{
+    Komp->SetCompressorType(TOrvrfgCompressorType::rktVis);
+    EXPECT_TRUE(RfgCompressorAvailability(*Komp).Operation);
+    EXPECT_TRUE(RfgCompressorAvailability(*Komp).IsNew);
+    for (const auto type : {TOrvrfgCompressorType::rktReciproque, TOrvrfgCompressorType::rktScroll,
+                            TOrvrfgCompressorType::rktPiston}) {
+        Komp->SetCompressorType(type);
+        EXPECT_FALSE(RfgCompressorAvailability(*Komp).Operation) << static_cast<int>(type);
+    }
+}
+
+TEST_F(RfgCompressorAttribution, PeriodGroupsFollowTheZoneAndTheSelectionSurvivesARefill)
+{
+    Info->RequisOperation().SetHrsSemPer(2, 20);
+    Zone->SetPeriodeOperation(2, true);
+    EXPECT_EQ(RfgVisiblePeriods(Zone), (std::array<bool, 4>{true, false, true, false}));
+    Zone->SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+    EXPECT_EQ(RfgVisiblePeriods(Zone), (std::array<bool, 4>{true, false, true, false}));
+    Zone->SetTypeOfZone(TOrvrfgTypeZone::rtzIndefini);
+    EXPECT_EQ(RfgVisiblePeriods(Zone), (std::array<bool, 4>{}));
+    EXPECT_EQ(RfgVisiblePeriods(nullptr), (std::array<bool, 4>{}));
+
+    TOrvrfgZone* other = Zone;
+    EXPECT_EQ(RfgKeptZoneIndex({nullptr, Zone}, Zone), 1);
+    EXPECT_EQ(RfgKeptZoneIndex({other}, nullptr), 0);
+    EXPECT_EQ(RfgKeptZoneIndex({}, Zone), -1);
 }
 
 }  // namespace
