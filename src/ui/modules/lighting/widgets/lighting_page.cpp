@@ -20,11 +20,12 @@
 namespace
 {
 
-QString FooterText(const QAbstractTableModel& Model, const std::function<QString(int)>& Footer)
+QString FooterText(const QTableView& Grid, const QAbstractTableModel& Model,
+                   const std::function<QString(int)>& Footer)
 {
     QStringList parts;
     for (int c = 0; c < Model.columnCount(); ++c)
-        if (!Footer(c).isEmpty())
+        if (!Footer(c).isEmpty() && !Grid.isColumnHidden(c))
             parts << QStringLiteral("%1 %2").arg(Model.headerData(c, Qt::Horizontal).toString(), Footer(c));
     return parts.join(QStringLiteral("   "));
 }
@@ -157,6 +158,8 @@ void TProjetEclairage::BuildSummaryTab()
     layout->addWidget(new QLabel(QStringLiteral(" kWh admissibles")));
     grdKwh = new QTableView;
     grdKwh->setModel(&FCore.KwhModel());
+    // The savings are filled in but not shown.
+    grdKwh->setColumnHidden(7, true);
     layout->addWidget(grdKwh, 2);
     lbKwhFooter = new QLabel;
     layout->addWidget(lbKwhFooter);
@@ -226,8 +229,12 @@ void TProjetEclairage::UpdateView()
         QStringLiteral("#,##0.0"),
         FCore.ModeSI() ? FCore.TotalArea() / LightingAreaFactor : FCore.TotalArea(), gUserFormatSettings);
     edTotalArea->setText(QStringLiteral("Superficie %1 %2").arg(area, FCore.ModeSI() ? "m²" : "pi²"));
-    lbKwhFooter->setText(FooterText(FCore.KwhModel(), [this](int c) { return FCore.KwhModel().Footer(c); }));
-    lbLumFooter->setText(FooterText(FCore.LumModel(), [this](int c) { return FCore.LumModel().Footer(c); }));
+    grdKwh->resizeColumnsToContents();
+    grdLum->resizeColumnsToContents();
+    lbKwhFooter->setText(
+        FooterText(*grdKwh, FCore.KwhModel(), [this](int c) { return FCore.KwhModel().Footer(c); }));
+    lbLumFooter->setText(
+        FooterText(*grdLum, FCore.LumModel(), [this](int c) { return FCore.LumModel().Footer(c); }));
     lbMsgAppuiInsuffisant1->setVisible(FCore.MinimumAidMessageShown());
     lbMsgAppuiInsuffisant2->setVisible(FCore.InvalidZonesMessageShown());
     FUpdating = false;
