@@ -281,6 +281,8 @@ void TfrmVokPME::ApplyProjectCommands()
     rbOpenProject->setVisible(FSession != nullptr);
     rbNewProject->setVisible(FSession != nullptr);
     (FSession ? rbOpenProject : rbQuit)->setChecked(true);
+    FActions->Find(QStringLiteral("NewProjectAct"))->setVisible(FSession != nullptr);
+    FActions->Find(QStringLiteral("OpenProjectACT"))->setVisible(FSession != nullptr);
 }
 
 void TfrmVokPME::ShowStartPanel(bool Show)

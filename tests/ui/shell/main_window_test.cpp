@@ -359,7 +359,14 @@ TEST_F(CreatedWindowTest, TheRibbonOffersTheBuiltCommandsAndTheDebugTabListsTheM
     Create();
     ASSERT_NE(window->dxRibbon1, nullptr);
     EXPECT_EQ(window->menuWidget(), window->dxRibbon1);
+    // Without the project commands, no button that would do nothing.
+    EXPECT_TRUE(window->dxRibbon1->ButtonOf("OpenProjectACT")->isHidden());
+    FakeSession session;
+    window->SetProjectSession(&session);
     EXPECT_FALSE(window->dxRibbon1->ButtonOf("OpenProjectACT")->isHidden());
+    window->Actions().Find("OpenProjectACT")->trigger();
+    EXPECT_EQ(session.Calls, QStringList({"open"}));
+    window->SetProjectSession(nullptr);
     EXPECT_TRUE(window->dxRibbon1->ButtonOf("SubmitProjectACT")->isHidden());
     EXPECT_FALSE(window->dxRibbon1->ButtonOf("actUniteSI")->isHidden());
     window->Actions().Find("actUniteSI")->trigger();
