@@ -100,3 +100,21 @@ endfunction()
 function(orv_add_widgets_tests target folder)
     orv_make_tests(${target} ${folder} TRUE ${ARGN})
 endfunction()
+
+# A form shown in a real window under a virtual X server: the program writes
+# its screenshot into the build's artefacts (kept to be looked at, never
+# compared by pixels). Skipped when xvfb-run is missing.
+function(orv_add_window_test name target source artefact)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_executable(${target} ${source})
+    target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${target} PRIVATE
+        ORV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Widgets)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_SOURCE_DIR}/tests/support/window_under_xvfb.sh
+                $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/artefacts/${artefact})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90)
+endfunction()

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Shows a small frozen form of data-bound controls in a virtual X server and
-# keeps its screenshot as a test artefact (not compared by pixels).
+# Shows a test form in a virtual X server and keeps its screenshot as a test
+# artefact (not compared by pixels).
 #   $1 the program, $2 the screenshot to write
 set -eu
 program="$1"
@@ -17,11 +17,11 @@ status=0
 XDG_RUNTIME_DIR="$folder" QT_QPA_PLATFORM=xcb \
     timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$screenshot" || status=$?
 if [ "$status" -ne 0 ]; then
-    echo "the form ended with status $status"
+    echo "the window ended with status $status"
     exit 1
 fi
 if [ ! -s "$screenshot" ]; then
     echo "no screenshot written to $screenshot"
     exit 1
 fi
-echo "screenshot of the frozen form: $screenshot"
+echo "screenshot kept: $screenshot"
