@@ -599,33 +599,7 @@ bool TOrvEditNumberControl::MustRefresh(TOrvControlOption Option) const
 
 bool TOrvEditNumberControl::OptionLook(TOrvControlOption Option, TOrvControlLook& Look)
 {
-    switch (Option) {
-    case coNormal:
-        Look = StyledLook(FShowModified ? (FDefModified ? 5 : 4) : 3);
-        Look.Enabled = true;
-        Look.ReadOnly = false;
-        Look.Border3D = true;
-        return true;
-    case coFreezed:
-        Look = {true, true, true, clWindow, TOrvFont{clInactiveCaption, {}}, false};
-        return true;
-    case coNotUsed:
-        Look = StyledLook(1);
-        Look.Enabled = false;
-        Look.ReadOnly = true;
-        Look.Border3D = false;
-        return true;
-    case coPrescribed:
-    case coToBeCompute:
-    case coComputed:
-        Look = StyledLook(2);
-        Look.Enabled = true;
-        Look.ReadOnly = true;
-        Look.Border3D = false;
-        return true;
-    default:
-        return false;
-    }
+    return StyledOptionLook(Option, Look, FShowModified ? (FDefModified ? 5 : 4) : 3);
 }
 
 void TOrvEditNumberControl::AfterLook(TOrvControlOption Option)

@@ -257,6 +257,39 @@ bool TOrvValueControl::OptionLook(TOrvControlOption Option, TOrvControlLook& Loo
     }
 }
 
+bool TOrvValueControl::StyledOptionLook(TOrvControlOption Option, TOrvControlLook& Look,
+                                        int NormalStyle) const
+{
+    using enum TOrvControlOption;
+    switch (Option) {
+    case coNormal:
+        Look = StyledLook(NormalStyle);
+        Look.Enabled = true;
+        Look.ReadOnly = false;
+        Look.Border3D = true;
+        return true;
+    case coFreezed:
+        Look = {true, true, true, clWindow, TOrvFont{clInactiveCaption, {}}, false};
+        return true;
+    case coNotUsed:
+        Look = StyledLook(1);
+        Look.Enabled = false;
+        Look.ReadOnly = true;
+        Look.Border3D = false;
+        return true;
+    case coPrescribed:
+    case coToBeCompute:
+    case coComputed:
+        Look = StyledLook(2);
+        Look.Enabled = true;
+        Look.ReadOnly = true;
+        Look.Border3D = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
 TOrvControlLook TOrvValueControl::StyledLook(int Index) const
 {
     const TOrvCtrlStyle& style = NuvControlParameters().GetStyle(Index);

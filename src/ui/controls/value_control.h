@@ -147,6 +147,9 @@ protected:
     // The look of style Index (Part of the shared styles) over the view's
     // present colours.
     TOrvControlLook StyledLook(int Index) const;
+    // The looks of the fields drawn in the shared styles: style NormalStyle
+    // when normal, 1 when not used, 2 when prescribed or computed.
+    bool StyledOptionLook(TOrvControlOption Option, TOrvControlLook& Look, int NormalStyle) const;
     TOrvColor NormalBackColor() const { return FNormalBackColor; }
     const TOrvFont& NormalFont() const { return FNormalFont; }
     void RememberNormalLook();
