@@ -270,6 +270,14 @@ std::vector<TXMLNode*> TXMLNode::ChildElements() const
     return children;
 }
 
+int TXMLNode::ChildElementCount() const
+{
+    int count = 0;
+    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
+        count += child.type() == pugi::node_element ? 1 : 0;
+    return count;
+}
+
 TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
 {
     if (!FNode || !source.FNode)

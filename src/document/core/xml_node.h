@@ -141,6 +141,8 @@ public:
     void MoveChildBefore(TXMLNode* child, TXMLNode* before);
     // Child elements in order.
     std::vector<TXMLNode*> ChildElements() const;
+    // How many there are, without reaching their wrappers.
+    int ChildElementCount() const;
     // A copy of `source` (of any document) appended as the last child, with
     // fresh wrappers and no handlers.
     TXMLNode* AppendDeepCopy(const TXMLNode& source);

@@ -9,6 +9,7 @@
 
 #include <QCollator>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace
@@ -99,6 +100,37 @@ TXMLMesureContainer* TXMLMesureCategoryDataContainer::FindMeasureContainer(int I
     return container;
 }
 
+namespace
+{
+
+QCollator NameCollator()
+{
+    QCollator collator(gUserFormatSettings.Locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+void ReadNames(const TXMLMesureDataContainer& Data, const QCollator& Collator,
+               TXMLMesureCategoryDataContainer::TNames& Names)
+{
+    Names = {};
+    Names.Elements = Data.ChildElementCount();
+    const std::vector<TXMLMesure*> measures = Data.Items();
+    if (measures.empty())
+        return;
+    Names.Template = measures.front();
+    for (std::size_t i = 1; i < measures.size(); ++i) {
+        const QString name = measures[i]->TextOf(u"DisplayName");
+        Names.Taken.insert(WithoutSectionMarks(name));
+        Names.Measures.push_back(measures[i]);
+        Names.Greatest.push_back(Names.Greatest.empty() || Collator.compare(name, Names.Greatest.back()) > 0
+                                     ? name
+                                     : Names.Greatest.back());
+    }
+}
+
+}  // namespace
+
 TXMLMesure* TXMLMesureCategoryDataContainer::AddMeasureFromItem(TXMLMesureItem& Item)
 {
     const int id = Item.Get_ID();
@@ -106,33 +138,53 @@ TXMLMesure* TXMLMesureCategoryDataContainer::AddMeasureFromItem(TXMLMesureItem& 
     if (!container)
         return nullptr;
     TXMLMesureDataContainer* data = container->Get_Data();
-    const std::vector<TXMLMesure*> measures = data->Items();
-    auto* measure = As<TXMLMesure>(data->AppendDeepCopy(*measures.front()));
+
+    TNames callNames;
+    std::optional<QCollator> callCollator;
+    TNames& names = FBatch ? FBatch->FNames[data] : callNames;
+    std::optional<QCollator>& collatorSlot = FBatch ? FBatch->FCollator : callCollator;
+    if (!collatorSlot)
+        collatorSlot.emplace(NameCollator());
+    const QCollator& collator = *collatorSlot;
+    if (names.Elements != data->ChildElementCount())
+        ReadNames(*data, collator, names);
+    if (!names.Template)
+        return nullptr;
+
+    auto* measure = As<TXMLMesure>(data->AppendDeepCopy(*names.Template));
     WriteCatalogueID(*measure->Get_ID(), id);
     measure->Set_UniqueID(GenerateUniqueID());
     measure->Get_AddCategoryName()->Set_Value(QStringLiteral("0"));
 
-    // The names taken, gathered once: the same answers as FindByDisplayName
-    // for every candidate, without a walk per candidate.
-    std::unordered_set<QString> taken;
-    for (std::size_t i = 1; i < measures.size(); ++i)
-        taken.insert(WithoutSectionMarks(measures[i]->TextOf(u"DisplayName")));
+    // The taken names only grow while the table stands, so the search for
+    // the first free number resumes where the last one stopped.
+    const QString base = Item.Get_DisplayName();
+    qint64& n = names.FirstFree.try_emplace(base, 1).first->second;
     QString name;
-    for (qint64 n = 1;; ++n) {
-        name = Item.Get_DisplayName() + u' ' + QString::number(n);
-        if (!taken.contains(WithoutSectionMarks(name)))
+    for (;; ++n) {
+        name = base + u' ' + QString::number(n);
+        if (!names.Taken.contains(WithoutSectionMarks(name)))
             break;
     }
     measure->Get_DisplayName()->Set_Value(name);
 
-    QCollator collator(gUserFormatSettings.Locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    TXMLMesure* before = nullptr;
-    for (std::size_t i = 1; i < measures.size() && !before; ++i)
-        if (collator.compare(measures[i]->TextOf(u"DisplayName"), name) > 0)
-            before = measures[i];
+    // Before the first instance whose name sorts after the new one.
+    const auto at =
+        std::partition_point(names.Greatest.begin(), names.Greatest.end(),
+                             [&](const QString& greatest) { return collator.compare(greatest, name) <= 0; });
+    const std::size_t position = static_cast<std::size_t>(at - names.Greatest.begin());
+    TXMLMesure* before = position < names.Measures.size() ? names.Measures[position] : nullptr;
     data->MoveChildBefore(measure, before);
     measure->CheckValues();
+
+    names.Taken.insert(WithoutSectionMarks(name));
+    names.Greatest.insert(at, name);
+    names.Measures.insert(names.Measures.begin() + static_cast<std::ptrdiff_t>(position), measure);
+    names.Elements = data->ChildElementCount();
+    // A check that renamed the instance leaves a table out of line: read
+    // it again next time.
+    if (measure->TextOf(u"DisplayName") != name)
+        names.Elements = -1;
     return measure;
 }
 

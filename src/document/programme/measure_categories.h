@@ -5,8 +5,10 @@
 #include "document/programme/measure_fields.h"
 #include "document/programme/measure_instances.h"
 
+#include <QCollator>
 #include <QString>
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -76,9 +78,30 @@ public:
     // The same without the group rows.
     bool GetSavingsValidationProgress(QString& Text) const;
 
+    // The instance names of one container, as naming and placing a new
+    // instance reads them.
+    struct TNames
+    {
+        // The container's child elements when the table was last in line:
+        // another count means instances came or went behind its back.
+        int Elements = -1;
+        TXMLMesure* Template = nullptr;
+        // Without section marks, as FindByDisplayName compares them.
+        std::unordered_set<QString> Taken;
+        // Per catalogue name, the number below which every one is taken.
+        std::unordered_map<QString, qint64> FirstFree;
+        // The instances in document order, and at each position the
+        // greatest name up to it in the user's collation: the first
+        // position past the new name is where the first greater name is.
+        std::vector<TXMLMesure*> Measures;
+        std::vector<QString> Greatest;
+    };
+
     // While a batch lives (one generation pass), each container is found
     // through a table and brought in line with the catalogue once: the
-    // instances added since were checked as they were made.
+    // instances added since were checked as they were made. The names a
+    // container holds are read once too, and kept up to date by the
+    // instances added, so that naming and placing one costs no walk.
     class TBatch
     {
     public:
@@ -96,6 +119,8 @@ public:
         TBatch* FOuter;
         std::unordered_map<int, TXMLMesureContainer*> FContainers;
         std::unordered_set<const TXMLMesureContainer*> FRefreshed;
+        std::unordered_map<const TXMLMesureDataContainer*, TNames> FNames;
+        std::optional<QCollator> FCollator;
     };
 
     // On load: the template container, the move of mercury-vapour lighting

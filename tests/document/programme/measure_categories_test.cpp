@@ -2,6 +2,8 @@
 
 #include "measure_test_fixture.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -61,6 +63,26 @@ TEST_F(MeasureCategoriesTest, NewInstancesTakeTheFirstFreeNumberInNameOrder)
         EXPECT_FALSE(added->Get_UniqueID().isEmpty());
         EXPECT_EQ(added->TextOf(u"AddCategoryName"), QStringLiteral("0"));
         EXPECT_EQ(added->Get_AddInfo().Count(), 10);
+    }
+}
+
+TEST_F(MeasureCategoriesTest, ABatchNamesAndPlacesAsOneAddAtATime)
+{
+    const std::vector<QByteArray> existing = {Named("Pompe 1"), Named("Zz"), Named("Pompe 3")};
+    const QStringList expected = {"Pompe 1", "Pompe 2", "Pompe 4", "Pompe 5", "Zz", "Pompe 3"};
+    for (const bool batched : {false, true}) {
+        TXMLMesureCategoryDataContainer* data = Load({{3, existing}});
+        std::optional<TXMLMesureCategoryDataContainer::TBatch> batch;
+        if (batched)
+            batch.emplace(*data);
+        for (int i = 0; i < 3; ++i)
+            data->AddMeasureFromItem(*catalogue->FindByID(3));
+        EXPECT_EQ(Names(data->Items()[1]), expected) << batched;
+
+        // An instance deleted during the batch frees its name and place.
+        data->Items()[1]->Measures()[2]->Delete(false);
+        data->AddMeasureFromItem(*catalogue->FindByID(3));
+        EXPECT_EQ(Names(data->Items()[1]), expected) << batched;
     }
 }
 
