@@ -57,7 +57,8 @@ private:
     TXMLItems<TXMLField> FItems;
 };
 
-// "Spec" (technical) and "Econo" (economic) parts of a catalogue measure.
+// The technical and economic parts of a catalogue measure (stored elements
+// named as the catalogue files name them).
 class TXMLMeasurePart : public TXMLNode
 {
 public:

@@ -313,7 +313,7 @@ const TLightingEntries LightingEntries[] = {
 void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target, TXMLNode* Found)
 {
     IOrvMeasureServices& services = MeasureServices();
-    auto* spec = Item.FindChild<TXMLSpec>(u"Spec");
+    auto* technical = Item.FindChild<TXMLSpec>(u"Spec");
     const int id = Item.Get_ID();
     switch (id) {
     case 5144:
@@ -330,10 +330,10 @@ void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target
         if (!Found)
             return;
         TXMLNode* old = FindCompanionCVC(Found);
-        QString caption = FieldPart(spec, 0, true);
+        QString caption = FieldPart(technical, 0, true);
         M.Set_SpecFieldCaption1(
             caption.replace(QStringLiteral("[OldSystem]"), FieldText(old, QStringLiteral("SystemType"))));
-        caption = FieldPart(spec, 1, true);
+        caption = FieldPart(technical, 1, true);
         M.Set_SpecFieldCaption2(
             caption.replace(QStringLiteral("[NewSystem]"), FieldText(Found, QStringLiteral("SystemType"))));
         return;
@@ -344,7 +344,7 @@ void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target
         const QString cvc = FieldText(Found, QStringLiteral("CVC"));
         TXMLNode* system =
             cvc.isEmpty() ? nullptr : FindById(SectionItems(BuildingOfNode(Found), u"CVC"), cvc);
-        QString caption = FieldPart(spec, 0, true);
+        QString caption = FieldPart(technical, 0, true);
         M.Set_SpecFieldCaption1(caption.replace(QStringLiteral("[NewSystemName]"),
                                                 system ? FieldText(system, QStringLiteral("SystemType"))
                                                        : QStringLiteral("Aucun")));
@@ -366,7 +366,7 @@ void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target
             Number(FieldDouble(Target, QStringLiteral("ZonesCVCTerminalCoolingEfficiency"))));
         return;
     case 6001: {
-        M.Set_SpecFieldCaption1(FieldPart(spec, 0, true));
+        M.Set_SpecFieldCaption1(FieldPart(technical, 0, true));
         QString effect = M.Get_SpecFieldEffect1();
         for (const char* side : {"N", "S", "E", "W"})
             effect.replace(QStringLiteral("[WindowType%1Text]").arg(QLatin1String(side)),
@@ -478,9 +478,9 @@ TXMLMesure* GenerateAutomaticMeasure(TXMLMesureCategoryDataContainer& Measures, 
     if (!AttrName.isEmpty())
         measure->SetAttribute(AttrName, AttrValue);
 
-    auto* spec = Item.FindChild<TXMLSpec>(u"Spec");
+    auto* technical = Item.FindChild<TXMLSpec>(u"Spec");
     auto* econo = Item.FindChild<TXMLEcono>(u"Econo");
-    QString subject = spec ? spec->Get_Subject() : QString();
+    QString subject = technical ? technical->Get_Subject() : QString();
     TXMLNode* proposed = BuildingOfNode(Target);
     const QString location = Item.Get_FieldLocation();
     TXMLNode* found = nullptr;
@@ -518,8 +518,8 @@ TXMLMesure* GenerateAutomaticMeasure(TXMLMesureCategoryDataContainer& Measures, 
         subject.replace(placeholder, FieldText(found, QStringLiteral("DisplayName")), Qt::CaseInsensitive);
     measure->Set_SpecSubject(subject);
 
-    measure->Set_SpecFieldEffect1(FieldPart(spec, 0, false));
-    measure->Set_SpecFieldEffect2(FieldPart(spec, 1, false));
+    measure->Set_SpecFieldEffect1(FieldPart(technical, 0, false));
+    measure->Set_SpecFieldEffect2(FieldPart(technical, 1, false));
     measure->Set_EconoFieldEffect1(FieldPart(econo, 0, false));
     measure->Set_EconoFieldEffect2(FieldPart(econo, 1, false));
     WriteComputedDefaults(*measure, Item, Target, found);
