@@ -17,6 +17,7 @@
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
+#include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_new_project_dialog.h"
 #include "ui/shell/controller_session.h"
@@ -166,6 +167,7 @@ int RunOrvipr(int argc, char** argv)
         CreateDMPME();
         CreatefrmRfgCondenseur();
         CreatefrmRfgEvaporateur();
+        CreatefrmRfgCompresseur();
         SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
         TfrmVokPME mainWindow(controller);
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
@@ -190,6 +192,7 @@ int RunOrvipr(int argc, char** argv)
         SetDocumentUi(nullptr);
         application.SetOnFatal({});
         SetRfgEditorLauncher(nullptr);
+        FreefrmRfgCompresseur();
         FreefrmRfgEvaporateur();
         FreefrmRfgCondenseur();
         FreeDMPME();

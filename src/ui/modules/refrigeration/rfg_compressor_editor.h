@@ -1,6 +1,8 @@
 #pragma once
 
 #include "models/modules/refrigeration/rfg_types.h"
+#include "ui/modules/refrigeration/rfg_editor.h"
+#include "ui/modules/refrigeration/rfg_link_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,3 +129,73 @@ inline constexpr QStringView RfgUnlinkEvaporatorQuestion =
 // Shown at "Ajout" while it has the focus.
 inline constexpr QStringView RfgAddedCompressorHint =
     u"Veuillez modéliser le système existant auquel est rattaché votre ajout";
+
+// The groups of the compressor editor beside properties, errors and the
+// evaporator links (RfgGroupLinks).
+inline constexpr int RfgGroupReference = 3;
+inline constexpr int RfgGroupCondenserLinks = 4;
+inline constexpr int RfgGroupAttribution = 5;
+
+// The controls of the attribution rows (period and row from 1) and of the
+// analysis figures (period from 1).
+QString RfgShareControl(int Period, int Row);
+QString RfgNeedControl(int Period, int Row);
+QString RfgPeriodShareTotalControl(int Period);
+QString RfgPeriodMeanNeedControl(int Period);
+QString RfgZoneSuppliedControl(int Period);
+QString RfgCompressorSuppliedControl(int Period);
+
+// The compressor editor without widgets: properties, the replaced
+// compressor, links with evaporators and condensers, and the attribution
+// of its capacity to the zones it serves, period by period.
+class TOrvRfgCompressorLogic : public TOrvRfgEditorLogic
+{
+public:
+    TOrvRfgCompressorLogic();
+
+    void Begin(TOrvrfgObject& Object, int Cas) override;
+    void End() override;
+    int GroupOfCase(int Cas) const override;
+    bool IsOpenGroup(int Group) const override;
+    QString GroupCaption(int Group) const override;
+    bool IsGroupShown(int Group) const override;
+
+    TOrvrfgCompresseur* Compresseur() const;
+    // Taken when the editor opens: the figures and the recalculation after
+    // an attribution change.
+    bool AnalysisMode() const { return FAnalysisMode; }
+
+    // The link lists: evaporators or condensers.
+    TOrvRfgLinkList Links(TOrvrfgComponentType PartnerType) const;
+    // Ticks or unticks a partner. Unticking an evaporator asks first; No
+    // keeps the link (false). An evaporator's change rebuilds the
+    // attributions and refills the zone list.
+    bool SetLinked(TOrvrfgComponentType PartnerType, int Index, bool State);
+
+    // The zones served, their captions, and the one shown (-1: none).
+    const QVector<TOrvrfgZone*>& Zones() const { return FZones; }
+    QStringList ZoneCaptions() const;
+    int ZoneIndex() const { return FZoneIndex; }
+    TOrvrfgZone* Zone() const;
+    // Shows another zone (its rows read again, nothing written).
+    void SelectZone(int Index);
+    // The period groups shown, and their captions: the zone's period
+    // labels, or the project's while no zone is shown.
+    std::array<bool, 4> VisiblePeriods() const { return RfgVisiblePeriods(Zone()); }
+    QString PeriodCaption(int Period) const;
+    QString ZoneCaption() const;
+    QString CompressorCaption() const;
+
+    static QVector<TOrvRfgField> FieldTable(TOrvRfgCompressorLogic* Logic);
+
+protected:
+    void WritePart(int Part, const QString& Control) override;
+    QString StrayText(const QString& Control) const override;
+
+private:
+    void FillZones();
+
+    bool FAnalysisMode = false;
+    QVector<TOrvrfgZone*> FZones;
+    int FZoneIndex = -1;
+};

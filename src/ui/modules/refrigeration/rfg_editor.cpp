@@ -70,10 +70,7 @@ TOrvrfgMesure* TOrvRfgEditorLogic::MeasureOf(TOrvrfgObject& Object, TOrvrfgTypeM
 void TOrvRfgEditorLogic::Begin(TOrvrfgObject& Object, int Cas)
 {
     FObject = &Object;
-    {
-        TDisplaying displaying;
-        Fill();
-    }
+    Refill();
     FOpenGroup = GroupOfCase(Cas);
     UpdateState();
 }
@@ -97,6 +94,45 @@ double TOrvRfgEditorLogic::MinOf(const QString& Control) const
     return field ? field->Min : 0;
 }
 
+double TOrvRfgEditorLogic::MaxOf(const QString& Control) const
+{
+    if (auto it = FMax.constFind(Control); it != FMax.constEnd())
+        return *it;
+    const TOrvRfgField* field = Field(Control);
+    return field ? field->Max : 0;
+}
+
+QVector<TOrvRfgChoiceItem> TOrvRfgEditorLogic::Items(const QString& Control) const
+{
+    if (auto it = FItems.constFind(Control); it != FItems.constEnd())
+        return *it;
+    const TOrvRfgField* field = Field(Control);
+    return field ? field->Items : QVector<TOrvRfgChoiceItem>{};
+}
+
+QString TOrvRfgEditorLogic::GroupCaption(int Group) const
+{
+    switch (Group) {
+    case RfgGroupProperties:
+        return QStringLiteral("Propriétés");
+    case RfgGroupErrors:
+        return QStringLiteral("Erreurs");
+    default:
+        return QStringLiteral("Mesure #%1").arg(Group - RfgGroupMeasureBase);
+    }
+}
+
+bool TOrvRfgEditorLogic::IsGroupShown(int) const
+{
+    return true;
+}
+
+void TOrvRfgEditorLogic::Refill()
+{
+    TDisplaying displaying;
+    Fill();
+}
+
 void TOrvRfgEditorLogic::Fill()
 {
     for (const TOrvRfgField& field : FFields)
@@ -112,7 +148,7 @@ QVariant TOrvRfgEditorLogic::Held(const TOrvRfgField& Field, const QVariant& Val
         double value = Value.toDouble();
         if (!std::isfinite(value))
             value = MinOf(Field.Control);
-        value = std::clamp(value, MinOf(Field.Control), std::max(Field.Max, MinOf(Field.Control)));
+        value = std::clamp(value, MinOf(Field.Control), std::max(MaxOf(Field.Control), MinOf(Field.Control)));
         if (Field.Kind == TOrvRfgFieldKind::fkInteger)
             value = std::trunc(value);
         return value;
@@ -152,10 +188,7 @@ void TOrvRfgEditorLogic::Change(const QString& Control, const QVariant& Value)
             if (other.Kind == TOrvRfgFieldKind::fkRadio && other.Part == field->Part && &other != field)
                 FValues.insert(other.Control, false);
     WritePart(field->Part, Control);
-    {
-        TDisplaying displaying;
-        Fill();
-    }
+    Refill();
     UpdateState();
 }
 
@@ -170,6 +203,8 @@ void TOrvRfgEditorLogic::WritePart(int Part, const QString&)
         // written before (a measure's selection sets its minimum).
         if (field.MinOf)
             FMin.insert(field.Control, field.MinOf(*FObject));
+        if (field.MaxOf)
+            FMax.insert(field.Control, field.MaxOf(*FObject));
         const QVariant value = Held(field, FValues.value(field.Control));
         FValues.insert(field.Control, value);
         field.Set(*FObject, value);
@@ -197,6 +232,10 @@ void TOrvRfgEditorLogic::UpdateState()
         FUsed.insert(field.Control, !field.Used || field.Used(*FObject));
         if (field.MinOf)
             FMin.insert(field.Control, field.MinOf(*FObject));
+        if (field.MaxOf)
+            FMax.insert(field.Control, field.MaxOf(*FObject));
+        if (field.ItemsOf)
+            FItems.insert(field.Control, field.ItemsOf(*FObject));
     }
     for (TOrvrfgTypeMesure kind : FMeasureKinds) {
         const TViews views = FViews.value(RfgMeasureGroup(kind));
@@ -291,6 +330,17 @@ const QVector<TOrvRfgUnitRow>& RfgUnitRows()
          QStringLiteral("kW"), HPPerKW, 0, -1},
         {QStringLiteral("TfrmRfgCondenseur"), QStringLiteral("edVentPuissance"), QStringLiteral("HP"),
          QStringLiteral("kW"), HPPerKW, 0, -1},
+        {QStringLiteral("TfrmRfgCompresseur"), QStringLiteral("edTempSatureeSST"), QStringLiteral("°F"),
+         QStringLiteral("°C"), 1.8, 32, -1},
+        {QStringLiteral("TfrmRfgCompresseur"), QStringLiteral("edTempCondensationSCT"), QStringLiteral("°F"),
+         QStringLiteral("°C"), 1.8, 32, -1},
+        // A temperature difference: no offset.
+        {QStringLiteral("TfrmRfgCompresseur"), QStringLiteral("edAugmTempSST"), QStringLiteral("°F"),
+         QStringLiteral("°C"), 1.8, 0, 1},
+        {QStringLiteral("TfrmRfgCompresseur"), QStringLiteral("edPuissanceParCompresseur"),
+         QStringLiteral("BHP"), QStringLiteral("kW"), HPPerKW, 0, -1},
+        {QStringLiteral("TfrmRfgCompresseur"), QStringLiteral("edRefPuissanceParCompresseur"),
+         QStringLiteral("BHP"), QStringLiteral("kW"), HPPerKW, 0, -1},
     };
     return rows;
 }

@@ -51,6 +51,8 @@ struct TOrvRfgChoiceItem
 {
     int ID = 0;
     QString Caption;
+    // A stored value the list no longer offers: shown, not choosable.
+    bool Active = true;
 };
 
 // One control of an editor: what the form is built from and what a change
@@ -73,7 +75,13 @@ struct TOrvRfgField
     std::function<bool(TOrvrfgObject&)> Used;
     // A minimum taken from the model at every update; none: Min.
     std::function<double(TOrvrfgObject&)> MinOf;
+    // A maximum taken at every update and before writing; none: Max.
+    std::function<double(TOrvrfgObject&)> MaxOf;
     QVector<TOrvRfgChoiceItem> Items;
+    // Items that depend on the object, read at every update; none: Items.
+    std::function<QVector<TOrvRfgChoiceItem>(TOrvrfgObject&)> ItemsOf;
+    // Placed by the editor's own dialog instead of the part's form.
+    bool OwnLayout = false;
 };
 
 // What every refrigeration editor does without widgets: fills its values
@@ -92,16 +100,24 @@ public:
 
     // Keeps the object and fills every value with the displaying-data
     // counter raised, chooses the open group, updates the state.
-    void Begin(TOrvrfgObject& Object, int Cas);
+    virtual void Begin(TOrvrfgObject& Object, int Cas);
     // Forgets the object.
-    void End();
+    virtual void End();
     TOrvrfgObject* Object() const { return FObject; }
     int OpenGroup() const { return FOpenGroup; }
-    int GroupOfCase(int Cas) const { return RfgGroupOfCase(Cas, FMeasureKinds, FHasLinks); }
+    virtual int GroupOfCase(int Cas) const { return RfgGroupOfCase(Cas, FMeasureKinds, FHasLinks); }
+    // Whether the group is open after Begin (an editor may open several).
+    virtual bool IsOpenGroup(int Group) const { return Group != RfgGroupNone && Group == FOpenGroup; }
+    // The group's caption, and whether it shows for the object as it stands.
+    virtual QString GroupCaption(int Group) const;
+    virtual bool IsGroupShown(int Group) const;
 
     QVariant Value(const QString& Control) const { return FValues.value(Control); }
     bool IsUsed(const QString& Control) const;
     double MinOf(const QString& Control) const;
+    double MaxOf(const QString& Control) const;
+    // The items a choice offers now.
+    QVector<TOrvRfgChoiceItem> Items(const QString& Control) const;
     // Whether the object is valid, and its caption.
     bool Valid() const { return FValid; }
     const QString& Caption() const { return FCaption; }
@@ -125,6 +141,10 @@ protected:
     virtual void WritePart(int Part, const QString& Control);
     virtual QString StrayText(const QString& Control) const;
     void UpdateState();
+    // Reads every value again with the displaying-data counter raised.
+    void Refill();
+    // The values as the editor holds them (written on the next change).
+    QHash<QString, QVariant>& Values() { return FValues; }
 
 private:
     struct TViews
@@ -143,6 +163,8 @@ private:
     QHash<QString, QVariant> FValues;
     QHash<QString, bool> FUsed;
     QHash<QString, double> FMin;
+    QHash<QString, double> FMax;
+    QHash<QString, QVector<TOrvRfgChoiceItem>> FItems;
     QHash<int, TViews> FViews;
     bool FValid = true;
     QString FCaption;

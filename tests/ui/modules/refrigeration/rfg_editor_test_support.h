@@ -81,3 +81,42 @@ protected:
     TOrvrfgObject* Compressor = nullptr;
     TOrvrfgCondenseur* Condenser = nullptr;
 };
+
+// The plant above with its zone a process operating in period 0 (of two
+// with hours) and a 100 TR compressor; questions answered by the caption
+// of a button ("Oui", "Non").
+class TRfgCompressorEditorTest : public TRfgEditorTest
+{
+protected:
+    class TAnswering : public IKestoDialogBackend
+    {
+    public:
+        TKestoTaskDialogAnswer Execute(const TKestoTaskDialog& dialog) override
+        {
+            Asked.append(dialog.Instruction);
+            const int index = dialog.CustomButtons.indexOf(Answer);
+            return {index >= 0 ? TKestoTaskDialog::FirstCustomButton + index
+                               : TKestoTaskDialog::ClosedButton};
+        }
+        QString Answer = QStringLiteral("Non");
+        QStringList Asked;
+    };
+
+    TRfgCompressorEditorTest()
+    {
+        SetKestoDialogBackend(&Questions);
+        Item->RequisOperation().SetHrsSemPer(0, 50);
+        Item->RequisOperation().SetHrsSemPer(1, 20);
+        Zone->SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
+        Zone->SetNbSemFonctProcede(52);
+        Zone->SetPeriodeOperation(0, true);
+        Zone->RequisRefrig().Conditionnement = 100;
+        Komp = static_cast<TOrvrfgCompresseur*>(Compressor);
+        Komp->SetCapacityTR(100);
+        Komp->SetNumberOf(1);
+        Komp->UpdateAttributions();
+    }
+
+    TAnswering Questions;
+    TOrvrfgCompresseur* Komp = nullptr;
+};

@@ -6,6 +6,7 @@
 #include "ui/modules/refrigeration/rfg_condenser_editor.h"
 #include "ui/modules/refrigeration/rfg_evaporator_editor.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
+#include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,7 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
 
     auto* panel = new QWidget;
     auto* groups = new QVBoxLayout(panel);
+    FGroupsLayout = groups;
     groups->setContentsMargins(0, 0, 0, 0);
 
     // One body per part, in the order the table names them.
@@ -66,6 +68,8 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
     };
     formOf(RfgGroupProperties);
     for (const TOrvRfgField& field : FLogic->Fields()) {
+        if (field.OwnLayout)
+            continue;
         QFormLayout* form = formOf(field.Part);
         QWidget* control = MakeControl(field, form->parentWidget());
         FControls.insert(field.Control, control);
@@ -74,11 +78,6 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
         else
             form->addRow(field.Caption, control);
     }
-    const auto groupCaption = [](int Part) {
-        if (Part == RfgGroupProperties)
-            return QStringLiteral("Propriétés");
-        return QStringLiteral("Mesure #%1").arg(Part - RfgGroupMeasureBase);
-    };
     for (int part : order) {
         QWidget* body = forms.value(part)->parentWidget();
         TOrvRfgMemo* reasons = nullptr;
@@ -89,14 +88,15 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
             reasons->setMaximumHeight(80);
             forms.value(part)->addRow(reasons);
         }
-        TOrvCollapsibleGroup* group = AddGroup(part, groupCaption(part), body);
+        TOrvCollapsibleGroup* group = AddGroup(part, FLogic->GroupCaption(part), body);
         groups->addWidget(group);
         FLogic->SetGroupViews(part, group, reasons);
         if (part == RfgGroupProperties) {
             auto* memo = new TOrvRfgMemo;
             memo->setObjectName(QStringLiteral("meErreurs"));
             memo->setReadOnly(true);
-            TOrvCollapsibleGroup* errors = AddGroup(RfgGroupErrors, QStringLiteral("Erreurs"), memo);
+            TOrvCollapsibleGroup* errors =
+                AddGroup(RfgGroupErrors, FLogic->GroupCaption(RfgGroupErrors), memo);
             groups->addWidget(errors);
             FLogic->SetGroupViews(RfgGroupErrors, errors, memo);
         }
@@ -140,6 +140,21 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
 TOrvRfgEditorDialog::~TOrvRfgEditorDialog()
 {
     FLogic->SetOnUpdate(nullptr);
+}
+
+TOrvCollapsibleGroup* TOrvRfgEditorDialog::AddPanelGroup(int Id, QWidget* Body)
+{
+    TOrvCollapsibleGroup* group = AddGroup(Id, FLogic->GroupCaption(Id), Body);
+    // Before the closing stretch.
+    FGroupsLayout->insertWidget(FGroupsLayout->count() - 1, group);
+    return group;
+}
+
+QWidget* TOrvRfgEditorDialog::MakeOwnControl(const TOrvRfgField& Field, QWidget* Parent)
+{
+    QWidget* control = MakeControl(Field, Parent);
+    FControls.insert(Field.Control, control);
+    return control;
 }
 
 TOrvCollapsibleGroup* TOrvRfgEditorDialog::AddGroup(int Id, const QString& Caption, QWidget* Body)
@@ -284,17 +299,19 @@ void TOrvRfgEditorDialog::Refresh()
         } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(control)) {
             if (field.Kind != fkComputed) {
                 const QVariant low = Shown(field, FLogic->MinOf(field.Control));
-                const QVariant high = Shown(field, field.Max);
+                const QVariant high = Shown(field, FLogic->MaxOf(field.Control));
                 spin->setRange(low.toDouble(), std::max(low.toDouble(), high.toDouble()));
             }
             spin->setValue(value.toDouble());
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->setChecked(value.toBool());
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (field.ItemsOf)
+                SetComboItems(combo, FLogic->Items(field.Control));
             // A stored value the list no longer offers shows as an
             // inactive item of its own.
             int index = combo->findData(value.toInt());
-            if (index < 0) {
+            if (index < 0 && !field.ItemsOf) {
                 combo->addItem(QString::number(value.toInt()), value.toInt());
                 index = combo->count() - 1;
                 if (auto* model = qobject_cast<QStandardItemModel*>(combo->model()))
@@ -303,7 +320,26 @@ void TOrvRfgEditorDialog::Refresh()
             combo->setCurrentIndex(index);
         }
     }
+    for (auto it = FGroups.constBegin(); it != FGroups.constEnd(); ++it)
+        it.value()->setVisible(FLogic->IsGroupShown(it.key()));
+    RefreshOwn();
     --FRefreshing;
+}
+
+void TOrvRfgEditorDialog::SetComboItems(QComboBox* Combo, const QVector<TOrvRfgChoiceItem>& Items)
+{
+    bool same = Combo->count() == Items.size();
+    for (int i = 0; same && i < Items.size(); ++i)
+        same = Combo->itemData(i).toInt() == Items[i].ID && Combo->itemText(i) == Items[i].Caption;
+    if (same)
+        return;
+    Combo->clear();
+    for (const TOrvRfgChoiceItem& item : Items) {
+        Combo->addItem(item.Caption, item.ID);
+        if (!item.Active)
+            if (auto* model = qobject_cast<QStandardItemModel*>(Combo->model()))
+                model->item(Combo->count() - 1)->setEnabled(false);
+    }
 }
 
 void TOrvRfgEditorDialog::RequestHelp()
@@ -316,9 +352,8 @@ void TOrvRfgEditorDialog::RequestHelp()
 void TOrvRfgEditorDialog::Prepare(TOrvrfgObject& Object, int Cas)
 {
     FLogic->Begin(Object, Cas);
-    const int open = FLogic->OpenGroup();
     for (auto it = FGroups.constBegin(); it != FGroups.constEnd(); ++it)
-        it.value()->SetExpanded(it.key() == open);
+        it.value()->SetExpanded(FLogic->IsOpenGroup(it.key()));
 }
 
 void TOrvRfgEditorDialog::Finish()
@@ -398,8 +433,12 @@ bool TOrvRfgQtEditorLauncher::Editer(TOrvrfgObject& Object, int Cas)
         if (TfrmRfgEvaporateur* editor = frmRfgEvaporateur())
             return editor->Editer(Object, Cas);
         return false;
+    case TOrvrfgComponentType::rctCompresseur:
+        if (TfrmRfgCompresseur* editor = frmRfgCompresseur())
+            return editor->Editer(Object, Cas);
+        return false;
     default:
-        // The project item, zone and compressor editors join here.
+        // The project item and zone editors join here.
         return false;
     }
 }

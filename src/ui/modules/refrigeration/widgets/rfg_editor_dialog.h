@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QPushButton;
+class QVBoxLayout;
 class QScrollArea;
 class TOrvCollapsibleGroup;
 class TOrvRfgMemo;
@@ -48,10 +50,20 @@ public:
     QPushButton* btnFermer = nullptr;
     QPushButton* btnAide = nullptr;
 
+protected:
+    // A group of the editor's own, added at the end of the panel.
+    TOrvCollapsibleGroup* AddPanelGroup(int Id, QWidget* Body);
+    // The control of a field the editor places itself.
+    QWidget* MakeOwnControl(const TOrvRfgField& Field, QWidget* Parent);
+    // After every refresh of the fields, while the refresh lasts.
+    virtual void RefreshOwn() {}
+    bool Refreshing() const { return FRefreshing > 0; }
+
 private:
     TOrvCollapsibleGroup* AddGroup(int Id, const QString& Caption, QWidget* Body);
     QWidget* MakeControl(const TOrvRfgField& Field, QWidget* Parent);
     void Refresh();
+    static void SetComboItems(QComboBox* Combo, const QVector<TOrvRfgChoiceItem>& Items);
     QVariant Shown(const TOrvRfgField& Field, const QVariant& Value) const;
     QVariant Stored(const TOrvRfgField& Field, const QVariant& Value) const;
 
@@ -60,6 +72,7 @@ private:
     QHash<int, TOrvCollapsibleGroup*> FGroups;
     QHash<QString, QWidget*> FControls;
     QScrollArea* FScroll = nullptr;
+    QVBoxLayout* FGroupsLayout = nullptr;
     bool FMetric = false;
     int FRefreshing = 0;
     std::function<void(const QStringList&)> FOnHelp;
