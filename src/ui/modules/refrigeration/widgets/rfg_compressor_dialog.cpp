@@ -82,7 +82,7 @@ QListWidget* TfrmRfgCompresseur::MakeLinkList(const char* Name, TOrvrfgComponent
 {
     auto* list = new QListWidget;
     list->setObjectName(QString::fromLatin1(Name));
-    list->setMaximumHeight(110);
+    list->setMaximumHeight(80);
     connect(list, &QListWidget::itemChanged, this, [this, list, PartnerType](QListWidgetItem* Item) {
         if (FFilling || Refreshing())
             return;
@@ -133,7 +133,7 @@ QWidget* TfrmRfgCompresseur::MakeAttributionPanel()
 
     LstAttribution = new QListWidget;
     LstAttribution->setObjectName(QStringLiteral("LstAttribution"));
-    LstAttribution->setMaximumHeight(90);
+    LstAttribution->setMaximumHeight(64);
     connect(LstAttribution, &QListWidget::currentRowChanged, this, [this](int Row) {
         if (!FFilling && !Refreshing())
             CompressorLogic().SelectZone(Row);

@@ -3,6 +3,7 @@
 #include "document/controller/nuv_application.h"
 #include "document/core/widgets/document_ui_forms.h"
 #include "models/modules/refrigeration/rfg_object.h"
+#include "models/modules/refrigeration/rfg_project.h"
 #include "ui/modules/refrigeration/rfg_condenser_editor.h"
 #include "ui/modules/refrigeration/rfg_evaporator_editor.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
@@ -351,6 +352,9 @@ void TOrvRfgEditorDialog::RequestHelp()
 
 void TOrvRfgEditorDialog::Prepare(TOrvrfgObject& Object, int Cas)
 {
+    // The editor is modal: the unit system cannot change while it is open.
+    if (const TOrvrfgProject* project = Object.Project())
+        SetMetric(project->UnitesSI());
     FLogic->Begin(Object, Cas);
     for (auto it = FGroups.constBegin(); it != FGroups.constEnd(); ++it)
         it.value()->SetExpanded(FLogic->IsOpenGroup(it.key()));

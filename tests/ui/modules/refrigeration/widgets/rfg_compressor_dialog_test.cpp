@@ -170,6 +170,18 @@ TEST_F(RfgCompressorDialog, MetricDisplayKeepsInchPoundValues)
     EXPECT_DOUBLE_EQ(power->value(), 40);
 }
 
+TEST_F(RfgCompressorDialog, OpensInTheProjectsUnitSystem)
+{
+    Main.SetUnitesSI(true);
+    Form.Prepare(*Komp, 1);
+    EXPECT_TRUE(Form.Metric());
+    EXPECT_TRUE(Find<QDoubleSpinBox>("edTempSatureeSST")->suffix().endsWith(QStringLiteral("°C")));
+    Form.Finish();
+    Main.SetUnitesSI(false);
+    Form.Prepare(*Komp, 1);
+    EXPECT_FALSE(Form.Metric());
+}
+
 TEST_F(RfgCompressorDialog, TheLauncherOpensTheCompressorEditor)
 {
     TOrvRfgQtEditorLauncher launcher;

@@ -71,10 +71,11 @@ int main(int argc, char** argv)
         project->Execute();
 
         TfrmRfgCompresseur form;
-        // Every group closed but the attribution.
+        // The evaporator links and the attribution open.
         form.Prepare(*compressor, -1);
+        form.Group(RfgGroupLinks)->SetExpanded(true);
         form.Group(RfgGroupAttribution)->SetExpanded(true);
-        form.resize(1000, 740);
+        form.resize(1000, 760);
         status = ShowAndGrabWindow(form, screenshot);
         form.Finish();
     }
