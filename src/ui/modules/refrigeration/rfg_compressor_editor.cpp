@@ -468,7 +468,9 @@ QVector<TOrvRfgField> TOrvRfgCompressorLogic::FieldTable(TOrvRfgCompressorLogic*
                   [reference](TOrvrfgObject& o, double v) { reference(o).SetCapacityTR(v); },
                   RfgGroupReference);
 
-    // The rows of the zone shown, read from the compressor's lines.
+    // The rows of the zone shown, read from the compressor's lines. They are
+    // written together by WritePart (a row's share and TR make one point),
+    // so a single row's setter does nothing.
     const auto row = [Logic](TOrvrfgObject& o, int p, int r) {
         const TOrvrfgZone* zone = Logic->Zone();
         return zone ? RfgCompressorAttribRows(Komp(o), *zone)[p][r] : TOrvRfgAttribRow{};
