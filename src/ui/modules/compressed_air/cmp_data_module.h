@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 // One look of the compressed-air grids and edits: colours as "#RRGGBB"
 // (empty: left as it is) and boldness.
@@ -48,10 +49,13 @@ public:
     QString GetCorrectCmpStringName(int IdxComStr) const;
     // The unit part (after "=") of a caption line; empty without one.
     QString GetCmpStringUnit(int IdxComStr) const;
+    // True the first time a missing line is noted, so that it is told once.
+    bool NoteMissingLine(int IdxComStr) { return FMissingLines.insert(IdxComStr).second; }
 
 private:
     TCaptionReader FReader;
     bool FLocked = false;
+    std::set<int> FMissingLines;
 };
 
 // The one data module of the run, made on first use.

@@ -48,7 +48,10 @@ QString CmpErrorBadge(int Count)
         return {};
     const QString Text =
         Count == 1 ? QStringLiteral("%1 erreur !").arg(Count) : QStringLiteral("%1 erreurs !").arg(Count);
-    return QStringLiteral(" <font color=\"#FFFFFF\" bgcolor=\"#FF0000\">  %1  </font>").arg(Text);
+    // The blanks around the text belong to the badge: kept as typed.
+    return QStringLiteral(
+               " <span style=\"white-space:pre; color:#FFFFFF; background-color:#FF0000\">  %1  </span>")
+        .arg(Text);
 }
 
 QString CmpItemNotes(const QString& Name, bool Ticked, int Errors)

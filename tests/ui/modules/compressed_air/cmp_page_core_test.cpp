@@ -160,8 +160,8 @@ TEST_F(CompAirPageTest, BadgesCountMeasureAndAuditErrorsOnTickedItems)
     Model.Errors[2] = 3;
     Model.Errors[3] = 2;
     Page.Display();
-    EXPECT_TRUE(Page.Item(0).Notes.endsWith(QStringLiteral(">  1 erreur !  </font>")));
-    EXPECT_TRUE(Page.Item(2).Notes.endsWith(QStringLiteral(">  3 erreurs !  </font>")));
+    EXPECT_TRUE(Page.Item(0).Notes.endsWith(QStringLiteral(">  1 erreur !  </span>")));
+    EXPECT_TRUE(Page.Item(2).Notes.endsWith(QStringLiteral(">  3 erreurs !  </span>")));
     EXPECT_EQ(Page.Item(3).Notes, QStringLiteral("Nom 4"));
 
     Model.Audit = 2;
