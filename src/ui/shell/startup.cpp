@@ -16,6 +16,7 @@
 #include "models/modules/compressed_air/cmp_project.h"
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "ui/modules/compressed_air/widgets/cmp_main_page.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
@@ -122,6 +123,7 @@ int RunOrvipr(int argc, char** argv)
     RegisterRfgModel();
     InstallLightingModel();
     InstallCompressedAirModel();
+    RegisterCompAirPageMaker();
 
     KestoDebugInfo().LogUnitUsed(QString::fromLatin1(UnitIdentification));
 

@@ -1,0 +1,85 @@
+#include "ui/modules/compressed_air/widgets/cmp_grid_view.h"
+
+#include "framework/base/format_settings.h"
+#include "framework/base/number_format.h"
+#include "ui/modules/compressed_air/cmp_calc_core.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+
+void TCmpGridDelegate::initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const
+{
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    const QString Background = Index.data(TCmpGridModel::BackgroundColorRole).toString();
+    if (!Background.isEmpty())
+        Option->backgroundBrush = QColor::fromString(Background);
+    const QString Text = Index.data(TCmpGridModel::TextColorRole).toString();
+    if (!Text.isEmpty())
+        Option->palette.setColor(QPalette::Text, QColor::fromString(Text));
+    if (Index.data(TCmpGridModel::BoldRole).toBool())
+        Option->font.setBold(true);
+    if (Index.column() >= 2)
+        Option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QWidget* TCmpGridDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem&,
+                                        const QModelIndex&) const
+{
+    auto* Editor = new QLineEdit(Parent);
+    Editor->setAlignment(Qt::AlignRight);
+    Editor->setFrame(false);
+    return Editor;
+}
+
+void TCmpGridDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const
+{
+    auto* Line = static_cast<QLineEdit*>(Editor);
+    const QVariant Value = Index.data(Qt::EditRole);
+    bool Number = false;
+    const double Figure = Value.toDouble(&Number);
+    Line->setText(Number ? FloatToStr(Figure, gUserFormatSettings) : Value.toString());
+}
+
+void TCmpGridDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
+                                    const QModelIndex& Index) const
+{
+    // The model reads the text in the user's number settings.
+    Model->setData(Index, static_cast<QLineEdit*>(Editor)->text(), Qt::EditRole);
+}
+
+void SetUpCmpGrid(QTableView& Grid)
+{
+    Grid.setItemDelegate(new TCmpGridDelegate(&Grid));
+    Grid.verticalHeader()->hide();
+    Grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    Grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid.setSelectionBehavior(QAbstractItemView::SelectItems);
+    Grid.horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: #99B4D1; }"));
+    Grid.setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+}
+
+void SizeCmpGridToContent(QTableView& Grid)
+{
+    Grid.resizeColumnsToContents();
+    Grid.resizeRowsToContents();
+    int Height = 2 * Grid.frameWidth();
+    if (!Grid.horizontalHeader()->isHidden())
+        Height += Grid.horizontalHeader()->sizeHint().height();
+    if (Grid.model())
+        for (int Row = 0; Row < Grid.model()->rowCount(); ++Row)
+            if (!Grid.isRowHidden(Row))
+                Height += Grid.rowHeight(Row);
+    int Width = 0;
+    if (Grid.model())
+        for (int Column = 0; Column < Grid.model()->columnCount(); ++Column)
+            if (!Grid.isColumnHidden(Column))
+                Width += Grid.columnWidth(Column);
+    if (Width + 2 * Grid.frameWidth() > Grid.width())
+        Height += Grid.horizontalScrollBar()->sizeHint().height();
+    Grid.setFixedHeight(Height);
+}
