@@ -234,9 +234,7 @@ void TfrmCompAirCalc::UpdateView()
     ShowNumber(edAuditPressionRefoulement, FCore.AuditDischargePressure());
     ShowNumber(edAuditCapaciteNominale, FCore.AuditNominalFlow());
     ApplyLock(FCore.AuditControls());
-    if (Audit.Visible)
-        SizeCmpGridToContent(*grdAuditAir);
-    grdAuditAir->viewport()->update();
+    LayOutGrids();
 
     for (int s = 0; s < CmpSectionCount; ++s) {
         const TCmpGroupState& Group = FCore.MeasureGroup(TSectionMesure(s));
@@ -257,6 +255,25 @@ void TfrmCompAirCalc::UpdateView()
     lbMesErreurs->addItems(Errors.Lines);
     pnlMesErrors->setVisible(Errors.BannerVisible);
     FUpdating = false;
+}
+
+void TfrmCompAirCalc::LayOutGrids()
+{
+    if (FCore.AuditGroup().Visible)
+        SizeCmpGridToContent(*grdAuditAir);
+    grdAuditAir->viewport()->update();
+}
+
+void TfrmCompAirCalc::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    LayOutGrids();
+}
+
+void TfrmCompAirCalc::resizeEvent(QResizeEvent* Event)
+{
+    QDialog::resizeEvent(Event);
+    LayOutGrids();
 }
 
 void TfrmCompAirCalc::ShowErrors()

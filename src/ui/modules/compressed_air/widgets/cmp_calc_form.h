@@ -50,7 +50,12 @@ public:
     QLabel* VersionLabel() const { return lbNoVersion; }
     QScrollArea* ScrollArea() const { return FScroll; }
 
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
+    void LayOutGrids();
     void BuildAuditGroup(QWidget* Bar);
     void ApplyLock(const TCmpControlTable& Controls);
     void AuditEditFinished(QLineEdit* Edit, double (CompAirCalcCore::*Setter)(double));

@@ -1,5 +1,6 @@
 #include "ui/modules/compressed_air/widgets/cmp_main_page.h"
 
+#include "framework/base/string_list.h"
 #include "models/modules/base/financial_aid.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/compressed_air/cmp_project.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -120,9 +122,21 @@ TCmpItemDelegate::TCmpItemDelegate(const CompAirPageCore& Core, QObject* Parent)
 {
 }
 
-QSize TCmpItemDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const
+QSize TCmpItemDelegate::sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const
 {
-    return {Option.rect.width() > 0 ? Option.rect.width() : 400, ItemHeight};
+    // As tall as the item's notes at the list's width.
+    const auto* View = qobject_cast<const QAbstractItemView*>(parent());
+    const int Width = View ? View->viewport()->width() : Option.rect.width();
+    const int Row = Index.row();
+    if (Width <= 0 || Row < 0 || Row >= CompAirPageCore::ItemCount)
+        return {Width, ItemHeight};
+    const TCmpPageItem& Item = FCore.Item(Row);
+    const TCmpItemAreas Areas = CmpItemAreas(QRect(0, 0, Width, ItemHeight), Item.HasInfo);
+    QTextDocument Notes;
+    Notes.setDefaultFont(NotesFont());
+    Notes.setHtml(Item.Notes);
+    Notes.setTextWidth(Areas.Notes.width());
+    return {Width, qMax(ItemHeight, Areas.Notes.top() + int(Notes.size().height()) + 4)};
 }
 
 void TCmpItemDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
@@ -207,6 +221,8 @@ TfrmCompAirMain::TfrmCompAirMain(QWidget* Parent) : QWidget(Parent), FGUID(QUuid
     slbSelectMesure->setMouseTracking(true);
     slbSelectMesure->setStyleSheet(QStringLiteral("QListView { background: white; }"));
     FItems = new QStandardItemModel(CompAirPageCore::ItemCount, 1, this);
+    for (int i = 0; i < CompAirPageCore::ItemCount; ++i)
+        FItems->setItem(i, new QStandardItem);
     slbSelectMesure->setModel(FItems);
     slbSelectMesure->setItemDelegate(new TCmpItemDelegate(FCore, slbSelectMesure));
     slbSelectMesure->setFixedHeight(ItemHeight * CompAirPageCore::ItemCount +
@@ -254,7 +270,7 @@ void TfrmCompAirMain::UpdateView()
         Item->setToolTip(State.HasInfo ? QStringLiteral("Cliquer sur ? pour voir le diagramme") : QString());
         Item->setFlags(State.Enabled ? Qt::ItemIsEnabled : Qt::NoItemFlags);
     }
-    slbSelectMesure->viewport()->update();
+    FitListHeight();
     const bool Bound = FCore.Model() != nullptr;
     edAppuiSommAppFin->setText(Bound ? FormatNumber(2, FCore.SupportDollars()) : QString());
     lbMsgAppuiInsuffisant->setText(FCore.SupportMessage());
@@ -268,6 +284,9 @@ bool TfrmCompAirMain::eventFilter(QObject* Watched, QEvent* Event)
         return true;
     }
     if (Watched == slbSelectMesure->viewport()) {
+        if (Event->type() == QEvent::Resize && static_cast<QResizeEvent*>(Event)->oldSize().width() !=
+                                                   static_cast<QResizeEvent*>(Event)->size().width())
+            FitListHeight();
         if (Event->type() == QEvent::MouseButtonRelease || Event->type() == QEvent::MouseButtonDblClick) {
             auto* Mouse = static_cast<QMouseEvent*>(Event);
             const QModelIndex Index = slbSelectMesure->indexAt(Mouse->position().toPoint());
@@ -283,6 +302,18 @@ bool TfrmCompAirMain::eventFilter(QObject* Watched, QEvent* Event)
             return true;
     }
     return QWidget::eventFilter(Watched, Event);
+}
+
+void TfrmCompAirMain::FitListHeight()
+{
+    // Item heights follow the notes: the list takes the height of its items
+    // and the support panel the rest.
+    slbSelectMesure->doItemsLayout();
+    int Height = 2 * slbSelectMesure->frameWidth();
+    for (int i = 0; i < CompAirPageCore::ItemCount; ++i)
+        Height += slbSelectMesure->sizeHintForRow(i);
+    slbSelectMesure->setFixedHeight(Height);
+    slbSelectMesure->viewport()->update();
 }
 
 void TfrmCompAirMain::ItemClicked(int Index, const QPoint& Position)
@@ -408,7 +439,8 @@ bool TfrmCompAirMain::CommitToXML()
 {
     if (!FLeCmpProjet || !FXMLRoot)
         return false;
-    FXMLRoot->SetProjectData(FCore.ProjectText());
+    // The record keeps the text as every module page writes it.
+    FXMLRoot->SetProjectData(FLeCmpProjet->GetValues().Text());
     return true;
 }
 

@@ -107,6 +107,7 @@ protected:
 
 private:
     void DoDataChange();
+    void FitListHeight();
     void OpenCalcForm(int Index, bool Locked);
 
     CompAirPageCore FCore;
