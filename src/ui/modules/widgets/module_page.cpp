@@ -1,6 +1,7 @@
 #include "ui/modules/widgets/module_page.h"
 
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <map>
@@ -60,11 +61,17 @@ void BindModulePage(IZqProject& Page, const TOrvModulePageBinding& Binding)
     if (typed) {
         typed->Display(Binding.Dock, false);
     } else if (auto* widget = dynamic_cast<QWidget*>(&Page); widget && Binding.Dock) {
-        widget->setParent(Binding.Dock);
-        if (Binding.Dock->layout())
-            Binding.Dock->layout()->addWidget(widget);
-        widget->show();
+        DockModulePage(*widget, *Binding.Dock);
     }
+}
+
+void DockModulePage(QWidget& Page, QWidget& Dock)
+{
+    Page.setParent(&Dock);
+    if (!Dock.layout())
+        new QVBoxLayout(&Dock);
+    Dock.layout()->addWidget(&Page);
+    Page.show();
 }
 
 TOrvModulePageSlot::~TOrvModulePageSlot()

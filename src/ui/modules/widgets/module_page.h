@@ -107,6 +107,9 @@ struct TOrvModulePageBinding
     QWidget* Dock = nullptr;
 };
 
+// Puts a page's widget into its dock site, filling it, and shows it.
+void DockModulePage(QWidget& Page, QWidget& Dock);
+
 // Data-change handler, lock set, module project, record, then the display
 // in the dock (a page without ITypeProjet is docked and shown here).
 void BindModulePage(IZqProject& Page, const TOrvModulePageBinding& Binding);

@@ -449,11 +449,7 @@ int TfrmCompAirMain::Display(QWidget* Dock, bool ShowModal)
     FCore.Display();
     UpdateView();
     if (Dock) {
-        setParent(Dock);
-        if (!Dock->layout())
-            new QVBoxLayout(Dock);
-        Dock->layout()->addWidget(this);
-        show();
+        DockModulePage(*this, *Dock);
         return 1;
     }
     if (!ShowModal) {
