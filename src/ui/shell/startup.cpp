@@ -21,6 +21,8 @@
 #include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_new_project_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_project_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
 #include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/main_window.h"
@@ -170,6 +172,8 @@ int RunOrvipr(int argc, char** argv)
         CreatefrmRfgCondenseur();
         CreatefrmRfgEvaporateur();
         CreatefrmRfgCompresseur();
+        CreatefrmRfgProjet();
+        CreatefrmRfgZone();
         SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
         TfrmVokPME mainWindow(controller);
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
@@ -195,6 +199,8 @@ int RunOrvipr(int argc, char** argv)
         application.SetOnFatal({});
         SetRfgEditorLauncher(nullptr);
         FreefrmRfgCompresseur();
+        FreefrmRfgZone();
+        FreefrmRfgProjet();
         FreefrmRfgEvaporateur();
         FreefrmRfgCondenseur();
         FreeDMPME();

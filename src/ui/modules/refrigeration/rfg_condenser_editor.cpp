@@ -19,13 +19,6 @@ bool Evaporative(TOrvrfgObject& Object)
     return Cond(Object).IsEvaporative();
 }
 
-// The input values of the object's measure of that kind; none without it.
-TOrvrfgMesInputVar* Inputs(TOrvrfgObject& Object, Kind MeasureKind)
-{
-    TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(Object, MeasureKind);
-    return measure ? &measure->InputVar() : nullptr;
-}
-
 TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection)
 {
     TOrvRfgField field;
@@ -34,11 +27,11 @@ TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection
     field.Kind = fkRadio;
     field.Part = RfgMeasureGroup(Kind::rmEfvVentCond);
     field.Get = [Selection](TOrvrfgObject& o) {
-        TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond);
+        TOrvrfgMesInputVar* inputs = RfgMeasureInputs(o, Kind::rmEfvVentCond);
         return QVariant(inputs && inputs->Selection == Selection);
     };
     field.Set = [Selection](TOrvrfgObject& o, const QVariant&) {
-        if (TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond))
+        if (TOrvrfgMesInputVar* inputs = RfgMeasureInputs(o, Kind::rmEfvVentCond))
             inputs->Selection = Selection;
     };
     return field;
@@ -111,36 +104,19 @@ QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
     // The selection first: checking applies the measure's defaults, which
     // the entered values then replace.
     fields << RfgChosenField("chkMesure8Active", Kind::rmDechFlott);
-    TOrvRfgField sct = RfgNumberField(
-        "edMesure8TempCondSCT", "Température de condensation SCT minimale", fkNumber, "°F", 0, 40, 90,
-        [](TOrvrfgObject& o) {
-            TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott);
-            return inputs ? inputs->Temperature : 0.0;
-        },
-        [](TOrvrfgObject& o, double v) {
-            if (TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott))
-                inputs->Temperature = v;
-        },
-        RfgMeasureGroup(Kind::rmDechFlott));
+    TOrvRfgField sct =
+        RfgMeasureNumberField("edMesure8TempCondSCT", "Température de condensation SCT minimale",
+                              Kind::rmDechFlott, fkNumber, "°F", 0, 40, 90, &TOrvrfgMesInputVar::Temperature);
     sct.MinOf = [](TOrvrfgObject& o) {
-        TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmDechFlott);
+        TOrvrfgMesInputVar* inputs = RfgMeasureInputs(o, Kind::rmDechFlott);
         return inputs ? inputs->MinTemperature : 40.0;
     };
     fields << sct;
 
     fields << RfgChosenField("chkMesure13Active", Kind::rmEfvVentCond)
-           << RfgNumberField(
-                  "edMesure13PctPuissance", "Pourcentage de la puissance des ventilateurs régulés", fkNumber,
-                  "%", 0, 0, 100,
-                  [](TOrvrfgObject& o) {
-                      TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond);
-                      return inputs ? inputs->Pourcentage : 0.0;
-                  },
-                  [](TOrvrfgObject& o, double v) {
-                      if (TOrvrfgMesInputVar* inputs = Inputs(o, Kind::rmEfvVentCond))
-                          inputs->Pourcentage = v;
-                  },
-                  RfgMeasureGroup(Kind::rmEfvVentCond))
+           << RfgMeasureNumberField(
+                  "edMesure13PctPuissance", "Pourcentage de la puissance des ventilateurs régulés",
+                  Kind::rmEfvVentCond, fkNumber, "%", 0, 0, 100, &TOrvrfgMesInputVar::Pourcentage)
            << ControlMode("rbMesure13CtrlEFV", "EFV", 0)
            << ControlMode("rbMesure13Ctrl2Vit", "2 vitesses", 1);
     return fields;

@@ -49,8 +49,9 @@ int RfgGroupOfCase(int Cas, const QVector<TOrvrfgTypeMesure>& MeasureKinds, bool
 }
 
 TOrvRfgEditorLogic::TOrvRfgEditorLogic(QVector<TOrvRfgField> Fields, QVector<TOrvrfgTypeMesure> MeasureKinds,
-                                       bool HasLinks)
-    : FFields(std::move(Fields)), FMeasureKinds(std::move(MeasureKinds)), FHasLinks(HasLinks)
+                                       bool HasLinks, QVector<TOrvRfgLinkControl> LinkControls)
+    : FFields(std::move(Fields)), FMeasureKinds(std::move(MeasureKinds)), FHasLinks(HasLinks),
+      FLinkControls(std::move(LinkControls))
 {
 }
 
@@ -70,6 +71,9 @@ TOrvrfgMesure* TOrvRfgEditorLogic::MeasureOf(TOrvrfgObject& Object, TOrvrfgTypeM
 void TOrvRfgEditorLogic::Begin(TOrvrfgObject& Object, int Cas)
 {
     FObject = &Object;
+    // Every use starts from the table's lists and an enabled "Fermer".
+    FItems.clear();
+    FCloseEnabled = true;
     Refill();
     FOpenGroup = GroupOfCase(Cas);
     UpdateState();
@@ -79,6 +83,7 @@ void TOrvRfgEditorLogic::End()
 {
     FObject = nullptr;
     FValues.clear();
+    FLinkItems.clear();
 }
 
 bool TOrvRfgEditorLogic::IsUsed(const QString& Control) const
@@ -102,12 +107,25 @@ double TOrvRfgEditorLogic::MaxOf(const QString& Control) const
     return field ? field->Max : 0;
 }
 
+QString TOrvRfgEditorLogic::CaptionOf(const QString& Control) const
+{
+    if (auto it = FCaptions.constFind(Control); it != FCaptions.constEnd())
+        return *it;
+    const TOrvRfgField* field = Field(Control);
+    return field ? field->Caption : QString();
+}
+
 QVector<TOrvRfgChoiceItem> TOrvRfgEditorLogic::Items(const QString& Control) const
 {
     if (auto it = FItems.constFind(Control); it != FItems.constEnd())
         return *it;
     const TOrvRfgField* field = Field(Control);
     return field ? field->Items : QVector<TOrvRfgChoiceItem>{};
+}
+
+void TOrvRfgEditorLogic::SetItems(const QString& Control, QVector<TOrvRfgChoiceItem> Items)
+{
+    FItems.insert(Control, std::move(Items));
 }
 
 QString TOrvRfgEditorLogic::GroupCaption(int Group) const
@@ -138,6 +156,34 @@ void TOrvRfgEditorLogic::Fill()
     for (const TOrvRfgField& field : FFields)
         if (field.Get)
             FValues.insert(field.Control, field.Get(*FObject));
+    FillLinks();
+}
+
+void TOrvRfgEditorLogic::FillLinks()
+{
+    for (const TOrvRfgLinkControl& links : FLinkControls)
+        FLinkItems.insert(links.Control, RfgLinkList(*FObject, links.Partner));
+}
+
+void TOrvRfgEditorLogic::ChangeLink(const QString& Control, int Row, bool State)
+{
+    if (NuvControlParameters().DisplayingData() || !FObject)
+        return;
+    const TOrvRfgLinkList list = FLinkItems.value(Control);
+    if (Row < 0 || Row >= list.Items.size())
+        return;
+    const TOrvRfgLinkItem& item = list.Items[Row];
+    if (State && !item.Available)
+        return;
+    if (AcceptLink(*item.Partner, State))
+        FObject->Link(item.Partner, State);
+    Refill();
+    UpdateState();
+}
+
+bool TOrvRfgEditorLogic::AcceptLink(TOrvrfgObject&, bool)
+{
+    return true;
 }
 
 QVariant TOrvRfgEditorLogic::Held(const TOrvRfgField& Field, const QVariant& Value) const
@@ -173,6 +219,9 @@ void TOrvRfgEditorLogic::Change(const QString& Control, const QVariant& Value)
     if (NuvControlParameters().DisplayingData() || !FObject)
         return;
     const TOrvRfgField* field = Field(Control);
+    // A field shown as computed has no handler: its changes go nowhere.
+    if (field && IsLocked(Control))
+        return;
     if (!field || !field->Set) {
         TKestoTaskDialog dialog;
         dialog.Icon = TKestoDlgIcon::kdiError;
@@ -194,21 +243,27 @@ void TOrvRfgEditorLogic::Change(const QString& Control, const QVariant& Value)
 
 void TOrvRfgEditorLogic::WritePart(int Part, const QString&)
 {
-    for (const TOrvRfgField& field : FFields) {
-        if (field.Part != Part || !field.Set || !field.Get || !IsUsed(field.Control))
-            continue;
-        if (field.Kind == TOrvRfgFieldKind::fkRadio && !FValues.value(field.Control).toBool())
-            continue;
-        // A bound taken from the model may have moved with the fields
-        // written before (a measure's selection sets its minimum).
-        if (field.MinOf)
-            FMin.insert(field.Control, field.MinOf(*FObject));
-        if (field.MaxOf)
-            FMax.insert(field.Control, field.MaxOf(*FObject));
-        const QVariant value = Held(field, FValues.value(field.Control));
-        FValues.insert(field.Control, value);
-        field.Set(*FObject, value);
-    }
+    for (const TOrvRfgField& field : FFields)
+        if (field.Part == Part)
+            WriteField(field);
+}
+
+void TOrvRfgEditorLogic::WriteField(const TOrvRfgField& Field)
+{
+    if (!Field.Set || !Field.Get || !IsUsed(Field.Control) || IsLocked(Field.Control))
+        return;
+    if (Field.Kind == TOrvRfgFieldKind::fkRadio && !FValues.value(Field.Control).toBool())
+        return;
+    // A bound taken from the model may have moved with the fields written
+    // before (a measure's selection sets its minimum, the other periods
+    // the hours left in the week).
+    if (Field.MinOf)
+        FMin.insert(Field.Control, Field.MinOf(*FObject));
+    if (Field.MaxOf)
+        FMax.insert(Field.Control, Field.MaxOf(*FObject));
+    const QVariant value = Held(Field, FValues.value(Field.Control));
+    FValues.insert(Field.Control, value);
+    Field.Set(*FObject, value);
 }
 
 void TOrvRfgEditorLogic::SetGroupViews(int Group, IOrvRfgGroupView* GroupView, IOrvRfgMemoView* Memo)
@@ -230,12 +285,19 @@ void TOrvRfgEditorLogic::UpdateState()
         if (field.Kind == TOrvRfgFieldKind::fkComputed && field.Get)
             FValues.insert(field.Control, field.Get(*FObject));
         FUsed.insert(field.Control, !field.Used || field.Used(*FObject));
+        FLocked.insert(field.Control, field.Locked && field.Locked(*FObject));
+        FVisible.insert(field.Control, !field.Visible || field.Visible(*FObject));
         if (field.MinOf)
             FMin.insert(field.Control, field.MinOf(*FObject));
         if (field.MaxOf)
             FMax.insert(field.Control, field.MaxOf(*FObject));
         if (field.ItemsOf)
             FItems.insert(field.Control, field.ItemsOf(*FObject));
+        // Without the model's caption (no caption list) the table's stands.
+        if (field.CaptionOf) {
+            const QString caption = field.CaptionOf(*FObject);
+            FCaptions.insert(field.Control, caption.isEmpty() ? field.Caption : caption);
+        }
     }
     for (TOrvrfgTypeMesure kind : FMeasureKinds) {
         const TViews views = FViews.value(RfgMeasureGroup(kind));
@@ -292,6 +354,12 @@ TOrvRfgField RfgChosenField(const char* Control, TOrvrfgTypeMesure Kind)
             measure->SetIsChecked(v.toBool());
     };
     return field;
+}
+
+TOrvrfgMesInputVar* RfgMeasureInputs(TOrvrfgObject& Object, TOrvrfgTypeMesure Kind)
+{
+    TOrvrfgMesure* measure = TOrvRfgEditorLogic::MeasureOf(Object, Kind);
+    return measure ? &measure->InputVar() : nullptr;
 }
 
 QVector<TOrvRfgField> RfgIdentityFields()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/modules/refrigeration/rfg_types.h"
+#include "ui/modules/refrigeration/rfg_link_list.h"
 
 #include <QHash>
 #include <QString>
@@ -11,6 +12,7 @@
 
 class TOrvrfgObject;
 class TOrvrfgMesure;
+class TOrvrfgMesInputVar;
 class IOrvRfgGroupView;
 class IOrvRfgMemoView;
 
@@ -45,6 +47,8 @@ enum class TOrvRfgFieldKind
     fkRadio,
     // Read-only, refreshed at every update.
     fkComputed,
+    // A message: its caption, shown or hidden by its rule.
+    fkLabel,
 };
 
 struct TOrvRfgChoiceItem
@@ -66,8 +70,14 @@ struct TOrvRfgField
     int Decimals = 0;
     double Min = 0;
     double Max = 0;
-    // The group whose change writes the field.
+    // What a change of the field writes: a group, or a part of a group
+    // (then ShownIn names the group).
     int Part = RfgGroupProperties;
+    int ShownIn = RfgGroupNone;
+    // A heading above the field.
+    QString Section;
+    // Shown to the right of the field before it.
+    bool Beside = false;
     std::function<QVariant(TOrvrfgObject&)> Get;
     // None for a computed field.
     std::function<void(TOrvrfgObject&, const QVariant&)> Set;
@@ -77,11 +87,27 @@ struct TOrvRfgField
     std::function<double(TOrvrfgObject&)> MinOf;
     // A maximum taken at every update and before writing; none: Max.
     std::function<double(TOrvrfgObject&)> MaxOf;
+    // A caption taken from the model at every update; none: Caption.
+    std::function<QString(TOrvrfgObject&)> CaptionOf;
+    // Shown as computed (read-only, its changes ignored) while true.
+    std::function<bool(TOrvrfgObject&)> Locked;
+    // Hidden while false; none: shown. A hidden field is still written
+    // with its part.
+    std::function<bool(TOrvrfgObject&)> Visible;
     QVector<TOrvRfgChoiceItem> Items;
     // Items that depend on the object, read at every update; none: Items.
     std::function<QVector<TOrvRfgChoiceItem>(TOrvrfgObject&)> ItemsOf;
     // Placed by the editor's own dialog instead of the part's form.
     bool OwnLayout = false;
+};
+
+// A check list of the object's links with the components of the partner
+// type, in a group of the editor.
+struct TOrvRfgLinkControl
+{
+    QString Control;
+    int Group = RfgGroupLinks;
+    TOrvrfgComponentType Partner = TOrvrfgComponentType::rctEvaporateur;
 };
 
 // What every refrigeration editor does without widgets: fills its values
@@ -90,13 +116,15 @@ struct TOrvRfgField
 class TOrvRfgEditorLogic
 {
 public:
-    TOrvRfgEditorLogic(QVector<TOrvRfgField> Fields, QVector<TOrvrfgTypeMesure> MeasureKinds, bool HasLinks);
+    TOrvRfgEditorLogic(QVector<TOrvRfgField> Fields, QVector<TOrvrfgTypeMesure> MeasureKinds, bool HasLinks,
+                       QVector<TOrvRfgLinkControl> LinkControls = {});
     virtual ~TOrvRfgEditorLogic() = default;
 
     const QVector<TOrvRfgField>& Fields() const { return FFields; }
     const TOrvRfgField* Field(const QString& Control) const;
     const QVector<TOrvrfgTypeMesure>& MeasureKinds() const { return FMeasureKinds; }
     bool HasLinks() const { return FHasLinks; }
+    const QVector<TOrvRfgLinkControl>& LinkControls() const { return FLinkControls; }
 
     // Keeps the object and fills every value with the displaying-data
     // counter raised, chooses the open group, updates the state.
@@ -114,10 +142,15 @@ public:
 
     QVariant Value(const QString& Control) const { return FValues.value(Control); }
     bool IsUsed(const QString& Control) const;
+    bool IsLocked(const QString& Control) const { return FLocked.value(Control, false); }
+    bool IsVisible(const QString& Control) const { return FVisible.value(Control, true); }
     double MinOf(const QString& Control) const;
     double MaxOf(const QString& Control) const;
     // The items a choice offers now.
     QVector<TOrvRfgChoiceItem> Items(const QString& Control) const;
+    QString CaptionOf(const QString& Control) const;
+    // Whether "Fermer" may close the editor.
+    bool CloseEnabled() const { return FCloseEnabled; }
     // Whether the object is valid, and its caption.
     bool Valid() const { return FValid; }
     const QString& Caption() const { return FCaption; }
@@ -127,6 +160,14 @@ public:
     // the value (held at its bounds) joins the part, the part is written
     // and the state updated.
     void Change(const QString& Control, const QVariant& Value);
+
+    // The lines of a link list as last read.
+    TOrvRfgLinkList LinkItems(const QString& Control) const { return FLinkItems.value(Control); }
+    // Links (State true) or unlinks the object and the component of line
+    // Row through the model, then reads the list again. Ignored while data
+    // is being displayed, for a line out of range, or to tick a line that
+    // is not available.
+    void ChangeLink(const QString& Control, int Row, bool State);
 
     // The views of a group, kept by the dialog; either may be absent.
     void SetGroupViews(int Group, IOrvRfgGroupView* GroupView, IOrvRfgMemoView* Memo);
@@ -140,11 +181,18 @@ protected:
     // Writes the used fields of the part in table order.
     virtual void WritePart(int Part, const QString& Control);
     virtual QString StrayText(const QString& Control) const;
+    // Asked before a link changes; false leaves it as it is.
+    virtual bool AcceptLink(TOrvrfgObject& Partner, bool State);
     void UpdateState();
     // Reads every value again with the displaying-data counter raised.
     void Refill();
     // The values as the editor holds them (written on the next change).
     QHash<QString, QVariant>& Values() { return FValues; }
+    // Writes one field of the table, held at its bounds.
+    void WriteField(const TOrvRfgField& Field);
+    // Replaces the items a choice offers until the editor is opened again.
+    void SetItems(const QString& Control, QVector<TOrvRfgChoiceItem> Items);
+    void SetCloseEnabled(bool Value) { FCloseEnabled = Value; }
 
 private:
     struct TViews
@@ -153,11 +201,18 @@ private:
         IOrvRfgMemoView* Memo = nullptr;
     };
     void Fill();
+    void FillLinks();
     QVariant Held(const TOrvRfgField& Field, const QVariant& Value) const;
 
     QVector<TOrvRfgField> FFields;
     QVector<TOrvrfgTypeMesure> FMeasureKinds;
     bool FHasLinks = false;
+    QVector<TOrvRfgLinkControl> FLinkControls;
+    QHash<QString, TOrvRfgLinkList> FLinkItems;
+    QHash<QString, bool> FLocked;
+    QHash<QString, bool> FVisible;
+    QHash<QString, QString> FCaptions;
+    bool FCloseEnabled = true;
     TOrvrfgObject* FObject = nullptr;
     int FOpenGroup = RfgGroupNone;
     QHash<QString, QVariant> FValues;
@@ -171,6 +226,12 @@ private:
     std::function<void()> FOnUpdate;
 };
 
+// The group a field is shown in.
+inline int RfgGroupOf(const TOrvRfgField& Field)
+{
+    return Field.ShownIn != RfgGroupNone ? Field.ShownIn : Field.Part;
+}
+
 // Builders of the usual rows.
 TOrvRfgField RfgTextField(const char* Control, const char* Caption, QString (TOrvrfgObject::*Get)() const,
                           std::function<void(TOrvrfgObject&, const QString&)> Set);
@@ -181,6 +242,27 @@ TOrvRfgField RfgNumberField(const char* Control, const char* Caption, TOrvRfgFie
 TOrvRfgField RfgChosenField(const char* Control, TOrvrfgTypeMesure Kind);
 // Name, description, model number and manufacturer of a component.
 QVector<TOrvRfgField> RfgIdentityFields();
+// The input values of the object's measure of that kind; none without it.
+TOrvrfgMesInputVar* RfgMeasureInputs(TOrvrfgObject& Object, TOrvrfgTypeMesure Kind);
+// A number of the input values of the object's measure of that kind, in
+// its group.
+template <class T>
+TOrvRfgField RfgMeasureNumberField(const char* Control, const char* Caption, TOrvrfgTypeMesure Kind,
+                                   TOrvRfgFieldKind FieldKind, const char* Unit, int Decimals, double Min,
+                                   double Max, T TOrvrfgMesInputVar::*Member)
+{
+    return RfgNumberField(
+        Control, Caption, FieldKind, Unit, Decimals, Min, Max,
+        [Kind, Member](TOrvrfgObject& o) {
+            TOrvrfgMesInputVar* inputs = RfgMeasureInputs(o, Kind);
+            return inputs ? double(inputs->*Member) : 0.0;
+        },
+        [Kind, Member](TOrvrfgObject& o, double v) {
+            if (TOrvrfgMesInputVar* inputs = RfgMeasureInputs(o, Kind))
+                inputs->*Member = T(v);
+        },
+        RfgMeasureGroup(Kind));
+}
 
 // A field whose display follows the unit system: metric value =
 // (inch-pound value - Offset) / Factor.

@@ -3,6 +3,7 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
+#include "ui/modules/refrigeration/rfg_project_editor.h"
 
 void TOrvRfgNewProjectLogic::Begin(TOrvPmeMainProject& MainPrj)
 {
@@ -79,17 +80,8 @@ void TOrvRfgNewProjectLogic::FillIdentifiers(int Side)
 {
     QVector<TItem>& items = FIdentifiers[Slot(Side)];
     items.clear();
-    auto add = [&items](TOrvrfgIDrefrigerant Id) {
-        items.append({static_cast<int>(Id), TOrvrfgProject::GetIDrefrigerant(Id), true});
-    };
-    add(TOrvrfgIDrefrigerant::rrIndefini);
-    if (FFamily[Slot(Side)] == TOrvrfgTypeRefrigerant::rtrfAmmoniac) {
-        add(TOrvrfgIDrefrigerant::rr717);
-    } else {
-        // "Other" is never offered: a new project names its refrigerant.
-        for (int id = 1; id <= static_cast<int>(TOrvrfgIDrefrigerant::rr507); ++id)
-            add(static_cast<TOrvrfgIDrefrigerant>(id));
-    }
+    for (TOrvrfgIDrefrigerant id : RfgFamilyRefrigerants(FFamily[Slot(Side)]))
+        items.append({static_cast<int>(id), TOrvrfgProject::GetIDrefrigerant(id), true});
     FIdentifier[Slot(Side)] = TOrvrfgIDrefrigerant::rrIndefini;
 }
 

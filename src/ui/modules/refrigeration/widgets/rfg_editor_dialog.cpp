@@ -8,6 +8,8 @@
 #include "ui/modules/refrigeration/rfg_evaporator_editor.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
 #include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_project_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +17,10 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,16 +73,39 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
         return forms.value(Part);
     };
     formOf(RfgGroupProperties);
-    for (const TOrvRfgField& field : FLogic->Fields()) {
+    const QVector<TOrvRfgField>& fields = FLogic->Fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const TOrvRfgField& field = fields[i];
         if (field.OwnLayout)
             continue;
-        QFormLayout* form = formOf(field.Part);
+        QFormLayout* form = formOf(RfgGroupOf(field));
+        if (!field.Section.isEmpty()) {
+            auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(field.Section.toHtmlEscaped()));
+            form->addRow(heading);
+        }
         QWidget* control = MakeControl(field, form->parentWidget());
         FControls.insert(field.Control, control);
-        if (field.Kind == fkCheck || field.Kind == fkRadio)
-            form->addRow(control);
-        else
-            form->addRow(field.Caption, control);
+        // A field followed by one shown beside it shares its row.
+        QWidget* row = control;
+        if (i + 1 < fields.size() && fields[i + 1].Beside) {
+            row = new QWidget(form->parentWidget());
+            auto* pair = new QHBoxLayout(row);
+            pair->setContentsMargins(0, 0, 0, 0);
+            control->setParent(row);
+            pair->addWidget(control, 1);
+            ++i;
+            QWidget* beside = MakeControl(fields[i], row);
+            FControls.insert(fields[i].Control, beside);
+            beside->setFixedWidth(100);
+            pair->addWidget(beside);
+        }
+        if (field.Kind == fkCheck || field.Kind == fkRadio || field.Kind == fkLabel) {
+            form->addRow(row);
+        } else {
+            auto* label = new QLabel(field.Caption, form->parentWidget());
+            FLabels.insert(field.Control, label);
+            form->addRow(label, row);
+        }
     }
     for (int part : order) {
         QWidget* body = forms.value(part)->parentWidget();
@@ -100,6 +128,9 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
                 AddGroup(RfgGroupErrors, FLogic->GroupCaption(RfgGroupErrors), memo);
             groups->addWidget(errors);
             FLogic->SetGroupViews(RfgGroupErrors, errors, memo);
+            for (const TOrvRfgLinkControl& links : FLogic->LinkControls())
+                groups->addWidget(
+                    AddGroup(links.Group, FLogic->GroupCaption(links.Group), MakeLinkList(links)));
         }
     }
     groups->addStretch(1);
@@ -134,7 +165,13 @@ TOrvRfgEditorDialog::TOrvRfgEditorDialog(const QString& Name, std::unique_ptr<TO
     };
     FLogic->SetOnUpdate([this] { Refresh(); });
 
-    resize(460, 560);
+    SetDesignSize({460, 560});
+}
+
+void TOrvRfgEditorDialog::SetDesignSize(QSize Value)
+{
+    setMinimumSize(0, 0);
+    resize(Value);
     setMinimumSize(size());
 }
 
@@ -214,6 +251,12 @@ QWidget* TOrvRfgEditorDialog::MakeControl(const TOrvRfgField& Field, QWidget* Pa
         control = radio;
         break;
     }
+    case fkLabel: {
+        auto* label = new QLabel(Field.Caption, Parent);
+        label->setWordWrap(true);
+        control = label;
+        break;
+    }
     case fkChoice: {
         auto* combo = new QComboBox(Parent);
         for (const TOrvRfgChoiceItem& item : Field.Items)
@@ -225,6 +268,18 @@ QWidget* TOrvRfgEditorDialog::MakeControl(const TOrvRfgField& Field, QWidget* Pa
     }
     control->setObjectName(Field.Control);
     return control;
+}
+
+QWidget* TOrvRfgEditorDialog::MakeLinkList(const TOrvRfgLinkControl& Links)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(Links.Control);
+    FControls.insert(Links.Control, list);
+    connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* Item) {
+        if (!FRefreshing)
+            FLogic->ChangeLink(list->objectName(), list->row(Item), Item->checkState() == Qt::Checked);
+    });
+    return list;
 }
 
 QVariant TOrvRfgEditorDialog::Shown(const TOrvRfgField& Field, const QVariant& Value) const
@@ -287,10 +342,18 @@ void TOrvRfgEditorDialog::Refresh()
         palette.setColor(QPalette::Window, Qt::red);
     setPalette(palette);
     setWindowTitle(FLogic->Caption());
+    btnFermer->setEnabled(FLogic->CloseEnabled());
     for (const TOrvRfgField& field : FLogic->Fields()) {
         QWidget* control = FControls.value(field.Control);
         const QVariant value = Shown(field, FLogic->Value(field.Control));
+        const bool locked = FLogic->IsLocked(field.Control);
+        const QString caption = FLogic->CaptionOf(field.Control);
         control->setEnabled(FLogic->IsUsed(field.Control));
+        control->setVisible(FLogic->IsVisible(field.Control));
+        if (QLabel* label = FLabels.value(field.Control)) {
+            label->setText(caption);
+            label->setVisible(FLogic->IsVisible(field.Control));
+        }
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             if (edit->text() != value.toString())
                 edit->setText(value.toString());
@@ -302,13 +365,17 @@ void TOrvRfgEditorDialog::Refresh()
                 const QVariant low = Shown(field, FLogic->MinOf(field.Control));
                 const QVariant high = Shown(field, FLogic->MaxOf(field.Control));
                 spin->setRange(low.toDouble(), std::max(low.toDouble(), high.toDouble()));
+                spin->setReadOnly(locked);
             }
             spin->setValue(value.toDouble());
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setText(caption);
             button->setChecked(value.toBool());
+            // Shown as computed: it cannot be changed.
+            if (locked)
+                button->setEnabled(false);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            if (field.ItemsOf)
-                SetComboItems(combo, FLogic->Items(field.Control));
+            SetComboItems(combo, FLogic->Items(field.Control));
             // A stored value the list no longer offers shows as an
             // inactive item of its own.
             int index = combo->findData(value.toInt());
@@ -319,6 +386,21 @@ void TOrvRfgEditorDialog::Refresh()
                     model->item(index)->setEnabled(false);
             }
             combo->setCurrentIndex(index);
+            if (locked)
+                combo->setEnabled(false);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(caption);
+        }
+    }
+    for (const TOrvRfgLinkControl& links : FLogic->LinkControls()) {
+        auto* list = qobject_cast<QListWidget*>(FControls.value(links.Control));
+        const TOrvRfgLinkList items = FLogic->LinkItems(links.Control);
+        list->clear();
+        list->setToolTip(items.Hint);
+        for (const TOrvRfgLinkItem& link : items.Items) {
+            auto* item = new QListWidgetItem(link.Caption, list);
+            item->setFlags(Qt::ItemIsUserCheckable | (link.Available ? Qt::ItemIsEnabled : Qt::NoItemFlags));
+            item->setCheckState(link.Linked ? Qt::Checked : Qt::Unchecked);
         }
     }
     for (auto it = FGroups.constBegin(); it != FGroups.constEnd(); ++it)
@@ -341,6 +423,16 @@ void TOrvRfgEditorDialog::SetComboItems(QComboBox* Combo, const QVector<TOrvRfgC
             if (auto* model = qobject_cast<QStandardItemModel*>(Combo->model()))
                 model->item(Combo->count() - 1)->setEnabled(false);
     }
+}
+
+void TOrvRfgEditorDialog::keyPressEvent(QKeyEvent* Event)
+{
+    // Escape is "Fermer": not while it is disabled.
+    if (Event->key() == Qt::Key_Escape && !btnFermer->isEnabled()) {
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }
 
 void TOrvRfgEditorDialog::RequestHelp()
@@ -441,8 +533,15 @@ bool TOrvRfgQtEditorLauncher::Editer(TOrvrfgObject& Object, int Cas)
         if (TfrmRfgCompresseur* editor = frmRfgCompresseur())
             return editor->Editer(Object, Cas);
         return false;
+    case TOrvrfgComponentType::rctProjet:
+        if (TfrmRfgProjet* editor = frmRfgProjet())
+            return editor->Editer(Object, Cas);
+        return false;
+    case TOrvrfgComponentType::rctZone:
+        if (TfrmRfgZone* editor = frmRfgZone())
+            return editor->Editer(Object, Cas);
+        return false;
     default:
-        // The project item and zone editors join here.
         return false;
     }
 }

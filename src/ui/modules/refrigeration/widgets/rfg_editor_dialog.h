@@ -10,9 +10,11 @@
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
+class QLabel;
 class QPushButton;
-class QVBoxLayout;
 class QScrollArea;
+class QVBoxLayout;
 class TOrvCollapsibleGroup;
 class TOrvRfgMemo;
 
@@ -58,9 +60,13 @@ protected:
     // After every refresh of the fields, while the refresh lasts.
     virtual void RefreshOwn() {}
     bool Refreshing() const { return FRefreshing > 0; }
+    void keyPressEvent(QKeyEvent* Event) override;
+    // The size the editor opens with, also its minimum.
+    void SetDesignSize(QSize Value);
 
 private:
     TOrvCollapsibleGroup* AddGroup(int Id, const QString& Caption, QWidget* Body);
+    QWidget* MakeLinkList(const TOrvRfgLinkControl& Links);
     QWidget* MakeControl(const TOrvRfgField& Field, QWidget* Parent);
     void Refresh();
     static void SetComboItems(QComboBox* Combo, const QVector<TOrvRfgChoiceItem>& Items);
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<TOrvRfgEditorLogic> FLogic;
     QHash<int, TOrvCollapsibleGroup*> FGroups;
     QHash<QString, QWidget*> FControls;
+    QHash<QString, QLabel*> FLabels;
     QScrollArea* FScroll = nullptr;
     QVBoxLayout* FGroupsLayout = nullptr;
     bool FMetric = false;

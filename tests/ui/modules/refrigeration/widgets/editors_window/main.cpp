@@ -1,6 +1,7 @@
-// The condenser and evaporator editors on a small plant, side by side in a
-// real window: the screenshot is kept as a test artefact (looked at, not
-// compared by pixels).
+// The refrigeration editors on a small plant, two by two in a real window:
+// the condenser and evaporator in the screenshot named, the project item
+// and zone beside it ("_projet_zone" added to its name). The screenshots
+// are kept as test artefacts (looked at, not compared by pixels).
 //   orv_rfg_editors_window <screenshot.png>
 
 #include "models/modules/base/main_project.h"
@@ -8,9 +9,12 @@
 #include "models/modules/refrigeration/rfg_cond_evap.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
+#include "models/modules/refrigeration/rfg_zone.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_project_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -36,7 +40,22 @@ int main(int argc, char** argv)
             item->SetRefrigerant(side, TOrvrfgTypeRefrigerant::rtrfHalocarbone);
             item->SetIDrefrigerant(side, TOrvrfgIDrefrigerant::rr404A);
         }
-        TOrvrfgObject* zone = project->NewObject(rctZone);
+        TOrvrfgRequisOperation& schedule = item->RequisOperation();
+        schedule.SetPeriodName(0, QStringLiteral("Jour"));
+        schedule.SetHrsSemPer(0, 50);
+        schedule.SetPeriodName(1, QStringLiteral("Soir"));
+        schedule.SetHrsSemPer(1, 30);
+        auto* zone = static_cast<TOrvrfgZone*>(project->NewObject(rctZone));
+        zone->SetName(QStringLiteral("Entrepôt glacé"));
+        zone->SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+        zone->SetTemperature(-10);
+        zone->SetSuperficiePlancher(5000);
+        zone->SetSuperficieMurs(9000);
+        zone->SetTauxAchalandage(30);
+        zone->SetPeriodeOperation(0, true);
+        zone->RequisRefrig().SetConductionParois(4);
+        zone->RequisRefrig().Conditionnement = 12.5;
+        zone->RequisRefrig().FacteurSecurite = 1.5;
         auto* evaporator = static_cast<TOrvrfgEvaporateur*>(project->NewObject(rctEvaporateur));
         evaporator->Link(zone, true);
         TOrvrfgObject* compressor = project->NewObject(rctCompresseur);
@@ -53,24 +72,38 @@ int main(int argc, char** argv)
         evaporator->SetNumberOf(2);
         evaporator->SetNbOfVentilators(3);
         evaporator->SetVentilatorPower(0.5);
+        project->NewObject(rctEvaporateur)->SetName(QStringLiteral("Chambre 2"));
 
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Éditeurs de réfrigération"));
-        auto* row = new QHBoxLayout(&window);
-        auto* condenserForm = new TfrmRfgCondenseur(&window);
-        condenserForm->setWindowFlags(Qt::Widget);
-        condenserForm->Prepare(*condenser, 1);
-        row->addWidget(condenserForm);
-        auto* evaporatorForm = new TfrmRfgEvaporateur(&window);
-        evaporatorForm->setWindowFlags(Qt::Widget);
+        // Two editors side by side in a window of their own, grabbed to File.
+        const auto grabPair = [](TOrvRfgEditorDialog* Left, TOrvrfgObject& LeftObject, int LeftCas,
+                                 TOrvRfgEditorDialog* Right, TOrvrfgObject& RightObject, int RightCas,
+                                 QSize Size, const QString& File) {
+            QWidget window;
+            window.setWindowTitle(QStringLiteral("Éditeurs de réfrigération"));
+            auto* row = new QHBoxLayout(&window);
+            for (TOrvRfgEditorDialog* form : {Left, Right}) {
+                form->setParent(&window);
+                form->setWindowFlags(Qt::Widget);
+                row->addWidget(form);
+            }
+            Left->Prepare(LeftObject, LeftCas);
+            Right->Prepare(RightObject, RightCas);
+            window.resize(Size);
+            const int result = ShowAndGrabWindow(window, File);
+            Left->Finish();
+            Right->Finish();
+            return result;
+        };
         // An evaporator without a zone's hours is not valid: its form is red.
-        evaporatorForm->Prepare(*evaporator, 2);
-        row->addWidget(evaporatorForm);
-        window.resize(980, 620);
-
-        status = ShowAndGrabWindow(window, screenshot);
-        condenserForm->Finish();
-        evaporatorForm->Finish();
+        status = grabPair(new TfrmRfgCondenseur, *condenser, 1, new TfrmRfgEvaporateur, *evaporator, 2,
+                          {980, 620}, screenshot);
+        // In the analysis mode the refrigerants may be changed.
+        main.SetAnalysisMode(true);
+        QString other = screenshot;
+        other.insert(other.endsWith(QStringLiteral(".png")) ? other.size() - 4 : other.size(),
+                     QStringLiteral("_projet_zone"));
+        status = std::max(
+            status, grabPair(new TfrmRfgProjet, *item, 1, new TfrmRfgZone, *zone, 1, {1004, 720}, other));
     }
     FreeDMPME();
     PmeLibrary().Clear();
