@@ -57,11 +57,11 @@ TOrvRfgField Nature(const char* Control, TOrvProjectType Value)
 }
 
 // The family and refrigerant of one side (0 initial, 1 final). The initial
-// side is written for a replacement project only: a new construction has
-// none.
+// side is used by a replacement project only: a new construction has none
+// (the model answers its final refrigerant for both sides).
 QVector<TOrvRfgField> Refrigerant(int Side, const char* Caption)
 {
-    const auto written = [Side](TOrvrfgObject& o) {
+    const auto used = [Side](TOrvrfgObject& o) {
         return Side == 1 || Item(o).TypeOfProj() == TOrvProjectType::ptExistingBuilding;
     };
     TOrvRfgField family;
@@ -75,9 +75,9 @@ QVector<TOrvRfgField> Refrigerant(int Side, const char* Caption)
     family.Get = [Side](TOrvrfgObject& o) {
         return QVariant(static_cast<int>(Item(o).GetRefrigerant(Side)));
     };
-    family.Set = [Side, written](TOrvrfgObject& o, const QVariant& v) {
+    family.Set = [Side](TOrvrfgObject& o, const QVariant& v) {
         const int id = v.toInt();
-        if (written(o) && id >= 0 && id <= static_cast<int>(Family::rtrfHalocarbone))
+        if (id >= 0 && id <= static_cast<int>(Family::rtrfHalocarbone))
             Item(o).SetRefrigerant(Side, static_cast<Family>(id));
     };
 
@@ -93,11 +93,12 @@ QVector<TOrvRfgField> Refrigerant(int Side, const char* Caption)
     identifier.Get = [Side](TOrvrfgObject& o) {
         return QVariant(static_cast<int>(Item(o).GetIDrefrigerant(Side)));
     };
-    identifier.Set = [Side, written](TOrvrfgObject& o, const QVariant& v) {
+    identifier.Set = [Side](TOrvrfgObject& o, const QVariant& v) {
         const int id = v.toInt();
-        if (written(o) && id >= 0 && id < RfgRefrigerantCount)
+        if (id >= 0 && id < RfgRefrigerantCount)
             Item(o).SetIDrefrigerant(Side, static_cast<TOrvrfgIDrefrigerant>(id));
     };
+    family.Used = identifier.Used = used;
     return {family, identifier};
 }
 

@@ -111,6 +111,10 @@ TEST_F(RfgProjectEditor, ANewConstructionWritesOnlyItsFinalRefrigerant)
     Change("rbNew", true);
     EXPECT_EQ(Item->TypeOfProj(), TOrvProjectType::ptNewConstruction);
     EXPECT_FALSE(Logic.Value(QStringLiteral("rbMaintenance")).toBool());
+    // No initial refrigerant: its lists are not used.
+    EXPECT_FALSE(Logic.IsUsed(QStringLiteral("cboRefriInitial")));
+    EXPECT_FALSE(Logic.IsUsed(QStringLiteral("cboNoRefriInitial")));
+    EXPECT_TRUE(Logic.IsUsed(QStringLiteral("cboRefriFinal")));
     Change("cboRefriInitial", static_cast<int>(Family::rtrfAmmoniac));
     Change("cboNoRefriFinal", static_cast<int>(Id::rr134A));
     EXPECT_EQ(Item->GetIDrefrigerant(1), Id::rr134A);

@@ -148,6 +148,34 @@ TEST_F(RfgZoneDialog, ShowsTheZoneWithItsPeriodsAndEvaporators)
     Form.Finish();
 }
 
+TEST_F(RfgZoneDialog, AMetricProjectShowsCelsiusAndSquareMetresAndStoresInchPound)
+{
+    Zone->SetTemperature(-4);
+    Zone->SetSuperficieMurs(1076.3910416708914);
+    const QStringList before = Stored(*Zone);
+    Main.SetUnitesSI(true);
+    Form.Prepare(*Zone, 1);
+    auto* temperature = Find<QDoubleSpinBox>(Form, "edTemperature");
+    auto* walls = Find<QDoubleSpinBox>(Form, "edSuperficieMurs");
+    EXPECT_TRUE(temperature->suffix().endsWith(QStringLiteral("°C")));
+    EXPECT_DOUBLE_EQ(temperature->value(), -20);
+    EXPECT_TRUE(walls->suffix().endsWith(QStringLiteral("m²")));
+    EXPECT_DOUBLE_EQ(walls->value(), 100);
+    // Fields without a metric unit keep theirs.
+    EXPECT_TRUE(
+        Find<QDoubleSpinBox>(Form, "edRequisConditionnement")->suffix().endsWith(QStringLiteral("TR")));
+    temperature->setValue(-30);
+    EXPECT_DOUBLE_EQ(Zone->Temperature(), -22);
+    temperature->setValue(-20);
+    Form.SetMetric(false);
+    EXPECT_TRUE(walls->suffix().endsWith(QStringLiteral("pi²")));
+    EXPECT_EQ(walls->decimals(), 0);
+    // Shown in metric and back, the stored values are those of before.
+    EXPECT_EQ(Stored(*Zone), before);
+    Form.Finish();
+    Main.SetUnitesSI(false);
+}
+
 TEST_F(RfgZoneDialog, TheLauncherOpensTheProjectAndZoneEditors)
 {
     TOrvRfgQtEditorLauncher launcher;
