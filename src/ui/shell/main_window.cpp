@@ -9,12 +9,16 @@
 #include "framework/app/velta_application.h"
 #include "framework/base/date_time.h"
 #include "framework/base/diagnostics.h"
-#include "framework/base/ini_file.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
 #include "models/modules/base/main_project.h"
+#include "ui/controls/control_rules.h"
+#include "ui/shell/analysis_permission.h"
+#include "ui/shell/freeze_rules.h"
+#include "ui/shell/idle_processor.h"
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
+#include "ui/shell/main_window_rules.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/shell/unit_switch.h"
@@ -38,27 +42,6 @@ namespace
 // Designed client size of the window.
 constexpr int DesignWidth = 1055;
 constexpr int DesignHeight = 728;
-
-// The access code of the analysis mode for a computer: a checksum of its
-// name (at most 15 characters), as decimal digits.
-QString AnalysisAccessCode(const QString& ComputerName)
-{
-    quint32 sum = 7919;
-    const QString name = ComputerName.left(15).toUpper();
-    for (int i = 0; i < name.size(); ++i)
-        sum = sum * 31 + name.at(i).unicode() * quint32(i + 3);
-    return QString::number(sum % 100000000u);
-}
-
-bool AnalysisModeAllowed(const QString& ProgramFolder)
-{
-    const QString file = FindFileCaseInsensitive(ProgramFolder, QStringLiteral("Analyse.Xel"));
-    if (file.isEmpty())
-        return false;
-    const TIniFile ini(file);
-    return ini.ReadString(QStringLiteral("Config"), QStringLiteral("ValidCode"), QString()) ==
-           AnalysisAccessCode(TKestoOS::GetCurrentComputerName());
-}
 
 QWidget* AddTab(QTabWidget* Tabs, const QString& Name, const QString& Caption)
 {
@@ -115,6 +98,8 @@ TfrmVokPME::~TfrmVokPME()
         info.Sizeable = true;
         FApp.Parameters().SaveFormInfo(info);
         FApp.SetOnDataChange({});
+        if (FApp.Rules() == FProjectKindRules.get())
+            FApp.SetRules(nullptr);
         if (FApp.PMEMainPrj == FMainPrj.get())
             FApp.PMEMainPrj = nullptr;
     }
@@ -174,6 +159,7 @@ void TfrmVokPME::BuildWindow()
     layout->addWidget(pcMain);
     setCentralWidget(central);
     BuildCommands();
+    BuildRules();
 
     sbProject = new QStatusBar(this);
     sbProject->setObjectName(QStringLiteral("sbProject"));
@@ -199,7 +185,8 @@ void TfrmVokPME::BuildWindow()
 
 bool TfrmVokPME::FormCreate()
 {
-    FModeAnalyseAllowed = AnalysisModeAllowed(FApp.ApplicationPath());
+    FModeAnalyseAllowed = AnalysisModeAllowed(AnalysisPermissionFolders(FApp.ApplicationPath()),
+                                              TKestoOS::GetCurrentComputerName());
     setMinimumSize(size());
 
     bool complete = false;
@@ -228,7 +215,9 @@ bool TfrmVokPME::FormCreate()
         return false;
     }
 
+    FIdle->Install();
     FApp.SetOnDataChange([this](void* Sender) { AppDataChange(Sender); });
+    FApp.SetRules(FProjectKindRules.get());
     FApp.SetIsProjectLoading(true);
     TKestoOptions* config = gKestoApplication ? gKestoApplication->ConfigOptions() : nullptr;
     pcMain->setTabVisible(pcMain->indexOf(tsDebug),
@@ -239,7 +228,9 @@ bool TfrmVokPME::FormCreate()
     ShowStartPanel(true);
     UpdateCaption();
     SetStatusText(false, QString());
+    CreateDataRules();
     ShowFirstTabs(this);
+    CreateProjectRules();
     FProjectModified = false;
 
     TOrvFormInfo info;
@@ -321,6 +312,10 @@ void TfrmVokPME::changeEvent(QEvent* event)
 void TfrmVokPME::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!FUnitsSetUp && FCreated) {
+        FUnitsSetUp = true;
+        SetupUnitControls();
+    }
     // Without a window manager (a virtual display) the window may never be
     // activated: the start-up opening then runs once the window is shown.
     if (m_bStartup && FCreated)
@@ -401,7 +396,7 @@ void TfrmVokPME::ShowCalculationRequired(bool Flag)
 
 void TfrmVokPME::AppDataChange(void* Sender)
 {
-    if (!HasProject() || FApp.DisplayingData())
+    if (!HasProject() || FApp.DisplayingData() || FProjectKindRules->Evaluating())
         return;
     FProjectModified = true;
     if (Sender != FDeclarationBox && FOnValidationReset)

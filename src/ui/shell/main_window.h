@@ -18,6 +18,10 @@ class TOrvPageRules;
 class TOrvUnitSwitch;
 class TOrvNuvApplication;
 class TOrvPmeMainProject;
+class TOrvProjectKindRules;
+class TOrvMainWindowRules;
+class TOrvIdleProcessor;
+class TOrvFreezeRules;
 
 // The status panel that draws a file path shortened to its width.
 class TOrvPathPanel : public QLabel
@@ -72,6 +76,30 @@ public:
     void ShowNestingCounters();
     void SaveRecoveryCopy();
 
+    // The rules component, its conditions and rules, and their evaluation
+    // at idle time (main_window_rules_setup.cpp).
+    TOrvProjectKindRules& OrvProjectKindRules1() const { return *FProjectKindRules; }
+    TOrvMainWindowRules& WindowRules() const { return *FWindowRules; }
+    TOrvIdleProcessor& Idle() const { return *FIdle; }
+    void CreateDataRules();
+    void CreateProjectRules();
+    void UpdateAccountRequiredMarks();
+    void AppIdle();
+    // A control to bring into view and focus at the next idle time.
+    void SetCtrlToActivate(QWidget* Control);
+    bool ModeAnalyseAllowed() const { return FModeAnalyseAllowed; }
+    bool ModeSaisiFormulaire() const { return FModeSaisiFormulaire; }
+    void SetModeSaisiFormulaire(bool Value) { FModeSaisiFormulaire = Value; }
+    // The freeze rules: a submission file is shown read-only.
+    TOrvFreezeRules& FreezeRules() const { return *FFreezeRules; }
+    void FreezeAdminPages();
+    void UnfreezeAdminPages();
+    void UnfreezeEditPages();
+    void SetLocked(bool Value);
+    void ApplyFreezeRules();
+    // At the first showing: the editors' unit fields join the unit switch.
+    void SetupUnitControls();
+
     // For the validation tree: the declaration box's identity.
     void SetDeclarationBox(const void* Box) { FDeclarationBox = Box; }
     // Run when a data change resets the validation status.
@@ -113,6 +141,7 @@ protected:
 private:
     void BuildWindow();
     void BuildCommands();
+    void BuildRules();
     void btOkStartClick();
     void ShowStartPanel(bool Show);
     void ApplyProjectCommands();
@@ -128,6 +157,12 @@ private:
     bool m_bStartup = true;
     bool FProjectModified = false;
     bool FModeAnalyseAllowed = false;
+    bool FModeSaisiFormulaire = false;
+    bool FUnitsSetUp = false;
+    std::unique_ptr<TOrvProjectKindRules> FProjectKindRules;
+    std::unique_ptr<TOrvMainWindowRules> FWindowRules;
+    std::unique_ptr<TOrvIdleProcessor> FIdle;
+    std::unique_ptr<TOrvFreezeRules> FFreezeRules;
     bool FCreated = false;
     const void* FDeclarationBox = nullptr;
     std::function<void()> FOnValidationReset;

@@ -3,6 +3,7 @@
 #include "document/controller/nuv_application.h"
 #include "models/modules/base/main_project.h"
 #include "ui/controls/number_edit_control.h"
+#include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 #include "ui/shell/main_window_actions.h"
 
 #include <QAction>
@@ -28,6 +29,12 @@ void TOrvUnitSwitch::RegisterUnitControls(const QList<TOrvEditNumberControl*>& F
     }
 }
 
+void TOrvUnitSwitch::AddUnitView(QObject* Owner, std::function<void(bool Metric)> Show)
+{
+    FViews.append({Owner, std::move(Show)});
+    FViews.back().Show(FMetric);
+}
+
 void TOrvUnitSwitch::Switch(bool Metric)
 {
     if (FOnLeave)
@@ -40,6 +47,9 @@ void TOrvUnitSwitch::Switch(bool Metric)
             field->SetDecimalsSI(1);
         field->SetDisplaySIUnit(Metric);
     }
+    for (const TUnitView& view : std::as_const(FViews))
+        if (view.Owner)
+            view.Show(Metric);
     QAction* toggle = FActions["ChangeUnitsACT"];
     toggle->setText(Metric ? QStringLiteral("Utiliser unités IP") : QStringLiteral("Utiliser unités SI"));
     TOrvMainActions::SetTag(toggle, Metric ? 2 : 1);
@@ -65,4 +75,23 @@ void TOrvUnitSwitch::SIUnitsACTExecute()
     Switch(TOrvMainActions::Tag(FActions["ChangeUnitsACT"]) == 1);
     if (FOnRecalculate)
         FOnRecalculate();
+}
+
+int SetupRfgUnitEditors(TOrvUnitSwitch& Units, const QList<QWidget*>& Windows)
+{
+    int registered = 0;
+    for (QWidget* window : Windows) {
+        auto* editor = qobject_cast<TOrvRfgEditorDialog*>(window);
+        if (!editor)
+            continue;
+        int rows = 0;
+        for (const TOrvRfgUnitRow& row : RfgUnitRows())
+            if (row.Editor == editor->objectName() && editor->Control(row.Field))
+                ++rows;
+        if (rows == 0)
+            continue;
+        registered += rows;
+        Units.AddUnitView(editor, [editor](bool Metric) { editor->SetMetric(Metric); });
+    }
+    return registered;
 }

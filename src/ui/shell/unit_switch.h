@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -23,6 +25,10 @@ public:
                               const QString& Metric, double Factor, double Offset);
     const QList<TOrvEditNumberControl*>& UnitControls() const { return m_LstUnitCtrl; }
     void Clear() { m_LstUnitCtrl.clear(); }
+    // A window that converts unit fields of its own (an editor): shown in
+    // the present unit system now and told every switch while it exists.
+    void AddUnitView(QObject* Owner, std::function<void(bool Metric)> Show);
+    int UnitViewCount() const { return int(FViews.size()); }
 
     void SetMainProject(TOrvPmeMainProject* Project) { FMainPrj = Project; }
     // The module page's unit mode (1 inch-pound, 2 metric) and the
@@ -44,8 +50,18 @@ private:
     TOrvNuvApplication& FApp;
     TOrvPmeMainProject* FMainPrj = nullptr;
     QList<TOrvEditNumberControl*> m_LstUnitCtrl;
+    struct TUnitView
+    {
+        QPointer<QObject> Owner;
+        std::function<void(bool)> Show;
+    };
+    QList<TUnitView> FViews;
     std::function<void(int)> FOnPageUnitMode;
     std::function<void()> FOnRecalculate;
     std::function<void()> FOnLeave;
     bool FMetric = false;
 };
+
+// The refrigeration editors among Windows join the switch as unit views,
+// each with the unit rows its fields carry; the number of rows registered.
+int SetupRfgUnitEditors(TOrvUnitSwitch& Units, const QList<QWidget*>& Windows);

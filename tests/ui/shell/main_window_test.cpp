@@ -1,16 +1,21 @@
+#include "ui/shell/analysis_permission.h"
+#include "ui/shell/idle_processor.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
+#include "ui/shell/main_window_rules.h"
 #include "ui/shell/ribbon_bar.h"
 
 #include "document/controller/nuv_application.h"
 #include "document/core/control_parameters.h"
 #include "document/core/project_file_codec.h"
 #include "document/core/xml_document_io.h"
+#include "framework/app/kesto_os.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "models/modules/base/main_project.h"
 #include "support/made_up_edition.h"
 #include "support/process_state.h"
+#include "ui/controls/control_rules.h"
 
 #include <QAction>
 #include <QDir>
@@ -381,6 +386,52 @@ TEST_F(CreatedWindowTest, TheRibbonOffersTheBuiltCommandsAndTheDebugTabListsTheM
     EXPECT_EQ(window->pcMain->currentWidget(), window->tsDebug);
     EXPECT_GT(window->vleVar->rowCount(), 0);
     EXPECT_GT(window->tvVar->topLevelItemCount(), 0);
+}
+
+TEST_F(CreatedWindowTest, TheRulesRunAtIdleWithoutMarkingTheProjectModified)
+{
+    Create();
+    EXPECT_EQ(app->Rules(), &window->OrvProjectKindRules1());
+    EXPECT_EQ(window->OrvProjectKindRules1().Conditions().Count(), MainWindowConditionNames().size());
+    EXPECT_EQ(window->OrvProjectKindRules1().DataRules().Count(), 3);
+    EXPECT_FALSE(window->ModeAnalyseAllowed());
+
+    FakeSession session;
+    window->SetProjectSession(&session);
+    // A rule whose change makes a control report a data change, as a
+    // control refreshed by its option may.
+    TOrvProjectKindRule* echo =
+        window->OrvProjectKindRules1().Rules().New(QStringLiteral("Echo"), TOrvControlOption::coNormal);
+    echo->SetAlwaysEvaluate(true);
+    echo->SetOnChange([this](TOrvProjectKindRule*) {
+        app->HandleEvents(nullptr, {TOrvApplicationEvent::aeProjectChanged});
+    });
+    window->OrvProjectKindRules1().Evaluate(true);
+    EXPECT_EQ(echo->CurrentValue(), TOrvControlOption::coNormal);
+    EXPECT_FALSE(window->ProjectModified());
+    // Without a document the rules leave "Enregistrer" out of use.
+    EXPECT_FALSE(window->Actions().Find("SaveProjectACT")->isEnabled());
+
+    // The control asked for is brought to the front at the next idle time.
+    window->SetCtrlToActivate(window->tsSubmitProject);
+    window->AppIdle();
+    EXPECT_EQ(window->pcMain->currentWidget(), window->tsSubmitProject);
+    EXPECT_EQ(window->Idle().CtrlToActivate(), nullptr);
+    window->SetProjectSession(nullptr);
+
+    window.reset();
+    EXPECT_EQ(app->Rules(), nullptr);
+}
+
+TEST_F(CreatedWindowTest, TheAnalysisModeIsAllowedByTheComputersCode)
+{
+    Write("Analyse.Xel",
+          "[Config]\nValidCode=" + AnalysisAccessCode(TKestoOS::GetCurrentComputerName()).toUtf8());
+    Create();
+    EXPECT_TRUE(window->ModeAnalyseAllowed());
+    window->OrvProjectKindRules1().Evaluate(true);
+    EXPECT_TRUE(window->Actions().Find("actModeAnalyse")->isVisible());
+    EXPECT_FALSE(window->Actions().Find("actModeAnalyse")->isEnabled());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "models/modules/base/main_project.h"
 #include "ui/controls/field_fixture.h"
 #include "ui/controls/label_control.h"
+#include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 #include "ui/shell/main_window_actions.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,40 @@ TEST_F(UnitSwitchTest, MetricTwiceStaysMetricAndTicksItsCommand)
     EXPECT_FALSE(actions["actUniteSI"]->isChecked());
     EXPECT_EQ(zone.Text(), "32");
     EXPECT_EQ(Title(1)->Get_ValueDouble(), Power);
+}
+
+TEST_F(UnitSwitchTest, TheRefrigerationEditorsFollowTheSwitchWhileTheyExist)
+{
+    TfrmRfgCondenseur condenser;
+    auto evaporator = std::make_unique<TfrmRfgEvaporateur>();
+    QWidget notAnEditor;
+    const auto suffix = [&condenser] {
+        return condenser.findChild<QDoubleSpinBox*>(QStringLiteral("edCapaciteNominale"))->suffix().trimmed();
+    };
+    // Every unit row of the two editors has its field there.
+    int rows = 0;
+    for (const TOrvRfgUnitRow& row : RfgUnitRows())
+        rows += row.Editor == u"TfrmRfgCondenseur" || row.Editor == u"TfrmRfgEvaporateur";
+    EXPECT_EQ(SetupRfgUnitEditors(units, {&condenser, evaporator.get(), &notAnEditor}), rows);
+    EXPECT_EQ(units.UnitViewCount(), 2);
+    EXPECT_FALSE(condenser.Metric());
+    EXPECT_EQ(suffix(), "Btu/h");
+
+    units.SIUnitsACTExecute();
+    EXPECT_TRUE(condenser.Metric());
+    EXPECT_TRUE(evaporator->Metric());
+    EXPECT_EQ(suffix(), "kW");
+
+    // An editor gone is passed over; one registered while metric shows
+    // metric at once.
+    evaporator.reset();
+    units.SIUnitsACTExecute();
+    EXPECT_FALSE(condenser.Metric());
+    units.SetUnitSystem(true);
+    TfrmRfgEvaporateur late;
+    SetupRfgUnitEditors(units, {&late});
+    EXPECT_TRUE(late.Metric());
+    units.SetUnitSystem(false);
 }
 
 }  // namespace
