@@ -29,11 +29,16 @@ void TOrvFormControl::SetControlOptionByAncestors(TOrvControlOption Value)
     UpdateVisual();
 }
 
-void TOrvFormControl::SetControlOptions(TOrvControlOptions Value)
+bool TOrvFormControl::StoreControlOptions(TOrvControlOptions Value)
 {
     const bool changed = Value != FOptions;
     FOptions = Value;
-    if (changed || RefreshOnSameOptions())
+    return changed;
+}
+
+void TOrvFormControl::SetControlOptions(TOrvControlOptions Value)
+{
+    if (StoreControlOptions(Value) || RefreshOnSameOptions())
         UpdateVisual();
 }
 
@@ -54,9 +59,64 @@ void TOrvFormControl::RuleGone(TOrvProjectKindRule* Rule)
         FProjectRule = nullptr;
 }
 
-TOrvControlOption TOrvFormControl::ResolveOwnOption()
+TOrvControlOption TOrvFormControl::RuleValue() const
 {
-    const TOrvControlOption rule =
-        FProjectRule ? FProjectRule->CurrentValue() : TOrvControlOption::coUndefined;
-    return ResolveControlOption(FOptions, FByAncestors, rule);
+    return FProjectRule ? FProjectRule->CurrentValue() : TOrvControlOption::coUndefined;
+}
+
+TOrvControlOption TOrvFormControl::ResolveOwnOption() const
+{
+    return ResolveControlOption(FOptions, FByAncestors, RuleValue());
+}
+
+void TOrvFormControl::SetView(IOrvControlView* Value)
+{
+    FView = Value;
+    RememberLoadedLook();
+}
+
+void TOrvFormControl::RememberLoadedLook()
+{
+    if (!FView)
+        return;
+    FLoadedBackColor = FView->CurrentBackColor();
+    FLoadedFont = FView->CurrentFont();
+}
+
+void TOrvFormControl::Loaded()
+{
+    RememberLoadedLook();
+    UpdateVisual();
+}
+
+bool TOrvFormControl::CaptionOptionLook(TOrvControlOption Option, TOrvColor NotUsedText,
+                                        TOrvControlLook& Look) const
+{
+    using enum TOrvControlOption;
+    switch (Option) {
+    case coNormal:
+        Look.Enabled = true;
+        Look.Font = FLoadedFont;
+        return true;
+    case coFreezed:
+        Look.Enabled = true;
+        Look.Font = TOrvFont{clInactiveCaption, {}};
+        return true;
+    case coNotUsed:
+        Look.Enabled = false;
+        Look.Font = TOrvFont{NotUsedText, {}};
+        return true;
+    case coPrescribed:
+    case coComputed:
+        Look.Enabled = true;
+        Look.Font = TOrvFont{clHotLight, {}};
+        return true;
+    case coInexistant:
+    case coDeleted:
+    case coHidden:
+        Look.Visible = false;
+        return true;
+    default:
+        return false;
+    }
 }

@@ -5,10 +5,10 @@
 
 #include <QString>
 
-// The options, ancestors' option and project-kind rule of a control that
-// holds no document value (a label, a measure image, a container): what
-// the value controls have besides their node. A derived control says how
-// it refreshes and whether a set of options given again refreshes it.
+// The options, ancestors' option, project-kind rule and widget of every
+// control of the layer; the value controls add their node. A derived
+// control says how it refreshes and whether a set of options given again
+// refreshes it.
 class TOrvFormControl : public IOrvFormCtrl
 {
 public:
@@ -45,11 +45,32 @@ public:
     void SetProjectRule(TOrvProjectKindRule* Value) override;
     void RuleGone(TOrvProjectKindRule* Rule) override;
 
+    IOrvControlView* View() const { return FView; }
+    // The widget; its present colours become the loaded ones.
+    void SetView(IOrvControlView* Value);
+    // Loaded from its form: the colours are taken again from the widget,
+    // then a refresh.
+    virtual void Loaded();
+
 protected:
     virtual bool RefreshOnSameOptions() const { return false; }
+    // Stores the set; true when it changed.
+    bool StoreControlOptions(TOrvControlOptions Value);
+    // The value of the control's rule, coUndefined without one.
+    TOrvControlOption RuleValue() const;
     // The option to show from the control's own options, its ancestors'
     // option and its rule's value.
-    TOrvControlOption ResolveOwnOption();
+    TOrvControlOption ResolveOwnOption() const;
+    // The colours and font style the widget had when created or loaded.
+    TOrvColor LoadedBackColor() const { return FLoadedBackColor; }
+    const TOrvFont& LoadedFont() const { return FLoadedFont; }
+    void RememberLoadedLook();
+    // The look shared by captions and containers: normal keeps the loaded
+    // font; frozen greys the text; not used also disables, its text in
+    // NotUsedText; prescribed and computed colour it; inexistant, deleted
+    // and hidden hide. False, Look untouched, for an option that changes
+    // nothing.
+    bool CaptionOptionLook(TOrvControlOption Option, TOrvColor NotUsedText, TOrvControlLook& Look) const;
 
 private:
     bool Has(TOrvControlOption Option) const { return FOptions.Contains(Option); }
@@ -59,4 +80,7 @@ private:
     TOrvControlOptions FOptions;
     TOrvControlOption FByAncestors = TOrvControlOption::coUndefined;
     TOrvProjectKindRule* FProjectRule = nullptr;
+    IOrvControlView* FView = nullptr;
+    TOrvColor FLoadedBackColor = clWindow;
+    TOrvFont FLoadedFont;
 };

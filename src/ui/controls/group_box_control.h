@@ -11,17 +11,9 @@ class TOrvGroupBoxControl : public TOrvFormControl
 public:
     using TOrvFormControl::TOrvFormControl;
 
-    IOrvControlView* View() const { return FView; }
-    // The widget; its present font becomes the loaded one.
-    void SetView(IOrvControlView* Value);
-    void Loaded();
     void UpdateVisual() override;
 
 protected:
     // Gives Option to the direct children that carry options.
     virtual void HandDown(TOrvControlOption /*Option*/) {}
-
-private:
-    IOrvControlView* FView = nullptr;
-    TOrvFont FLoadedFont;
 };

@@ -1,19 +1,5 @@
 #include "ui/controls/label_control.h"
 
-void TOrvLabelControl::SetView(IOrvControlView* Value)
-{
-    FView = Value;
-    if (FView)
-        FLoadedFont = FView->CurrentFont();
-}
-
-void TOrvLabelControl::Loaded()
-{
-    if (FView)
-        FLoadedFont = FView->CurrentFont();
-    UpdateVisual();
-}
-
 void TOrvLabelControl::SetControlOptionByAssociate(TOrvControlOption Value)
 {
     if (Value == FByAssociate)
@@ -32,14 +18,14 @@ void TOrvLabelControl::SetRequired(bool Value)
 
 void TOrvLabelControl::PaintFontColor(TOrvColor Color)
 {
-    if (!FView)
+    if (!View())
         return;
     TOrvControlLook look;
     look.Visible = FVisible;
-    TOrvFont font = FView->CurrentFont();
+    TOrvFont font = View()->CurrentFont();
     font.Color = Color;
     look.Font = font;
-    FView->ApplyLook(look);
+    View()->ApplyLook(look);
 }
 
 void TOrvLabelControl::SetCaption(const QString& Value)
@@ -55,40 +41,13 @@ TOrvControlOption TOrvLabelControl::ShownOption()
 
 void TOrvLabelControl::UpdateVisual()
 {
-    using enum TOrvControlOption;
     const TOrvControlOption option = ShownOption();
     TOrvControlLook look;
-    const TOrvFont plain{clWindowText, {}};
-    switch (option) {
-    case coNormal:
-        look.Enabled = true;
-        look.Font = TOrvFont{FRequired ? clRed : FLoadedFont.Color, FLoadedFont.Style};
-        break;
-    case coFreezed:
-        look.Enabled = true;
-        look.Font = TOrvFont{clInactiveCaption, {}};
-        break;
-    case coNotUsed:
-        look.Enabled = false;
-        look.Font = plain;
-        break;
-    case coPrescribed:
-    case coComputed:
-        look.Enabled = true;
-        look.Font = TOrvFont{clHotLight, {}};
-        break;
-    case coInexistant:
-    case coDeleted:
-    case coHidden:
-        FVisible = false;
-        look.Visible = false;
-        if (FView)
-            FView->ApplyLook(look);
-        return;
-    default:  // undefined, to be computed, error: the look stays
-        return;
-    }
-    FVisible = true;
-    if (FView)
-        FView->ApplyLook(look);
+    if (!CaptionOptionLook(option, clWindowText, look))
+        return;  // undefined, to be computed, error: the look stays
+    if (option == TOrvControlOption::coNormal && FRequired)
+        look.Font->Color = clRed;
+    FVisible = look.Visible;
+    if (View())
+        View()->ApplyLook(look);
 }

@@ -11,12 +11,6 @@ class TOrvLabelControl : public TOrvFormControl, public IOrvAssociate
 public:
     using TOrvFormControl::TOrvFormControl;
 
-    // The widget; its present colours become the loaded ones.
-    IOrvControlView* View() const { return FView; }
-    void SetView(IOrvControlView* Value);
-    // Loaded from its form: the colours are taken again, then a refresh.
-    void Loaded();
-
     TOrvControlOption ControlOptionByAssociate() const { return FByAssociate; }
     void SetControlOptionByAssociate(TOrvControlOption Value) override;
     void SetControlOptions(TOrvControlOptions Value) override { TOrvFormControl::SetControlOptions(Value); }
@@ -40,8 +34,6 @@ protected:
     virtual void ShowCaption(const QString& /*Text*/) {}
 
 private:
-    IOrvControlView* FView = nullptr;
-    TOrvFont FLoadedFont;
     TOrvControlOption FByAssociate = TOrvControlOption::coUndefined;
     bool FRequired = false;
     bool FVisible = true;

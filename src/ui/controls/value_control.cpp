@@ -25,18 +25,9 @@ private:
 
 }  // namespace
 
-TOrvValueControl::TOrvValueControl(QString Name) : FName(std::move(Name)) {}
-
 TOrvValueControl::~TOrvValueControl()
 {
     Unbind();
-    if (FProjectRule) {
-        try {
-            FProjectRule->RemoveDependant(this);
-        } catch (...) {
-            // Taken off the rule's list by hand already: nothing to leave.
-        }
-    }
 }
 
 void TOrvValueControl::Unbind()
@@ -151,55 +142,18 @@ void TOrvValueControl::NotifyMeasureImage()
         NuvControlParameters().HandleMesureDataChange(this, {FMeasureImage});
 }
 
-void TOrvValueControl::SetOne(TOrvControlOption Option, bool Value)
-{
-    if (ChangeControlOption(FOptions, Option, Value))
-        UpdateVisual();
-}
-
-void TOrvValueControl::SetControlOptionByAncestors(TOrvControlOption Value)
-{
-    if (Value == FByAncestors)
-        return;
-    FByAncestors = Value;
-    UpdateVisual();
-}
-
 void TOrvValueControl::SetControlOptions(TOrvControlOptions Value)
 {
-    const bool changed = Value != FOptions;
-    FOptions = Value;
+    const bool changed = StoreControlOptions(Value);
     if (FAssociate)
         FAssociate->SetControlOptions(Value);
     if (changed)
         OptionsChanged();
 }
 
-void TOrvValueControl::SetProjectRule(TOrvProjectKindRule* Value)
-{
-    if (Value == FProjectRule)
-        return;
-    if (FProjectRule)
-        FProjectRule->RemoveDependant(this);
-    FProjectRule = Value;
-    if (FProjectRule)
-        FProjectRule->AddDependant(this);
-}
-
-void TOrvValueControl::RuleGone(TOrvProjectKindRule* Rule)
-{
-    if (Rule == FProjectRule)
-        FProjectRule = nullptr;
-}
-
-TOrvControlOption TOrvValueControl::RuleValue()
-{
-    return FProjectRule ? FProjectRule->CurrentValue() : TOrvControlOption::coUndefined;
-}
-
 TOrvControlOption TOrvValueControl::ResolveShownOption()
 {
-    return ResolveControlOption(FOptions, FByAncestors, RuleValue());
+    return ResolveOwnOption();
 }
 
 void TOrvValueControl::UpdateVisual()
@@ -217,16 +171,16 @@ void TOrvValueControl::UpdateVisual()
     case coDeleted:
     case coHidden:
         look.Visible = false;
-        if (FView)
-            FView->ApplyLook(look);
+        if (View())
+            View()->ApplyLook(look);
         break;
     case coUndefined:
     case coError:
         break;
     default:
-        if (OptionLook(option, look) && FView) {
+        if (OptionLook(option, look) && View()) {
             look.Visible = true;
-            FView->ApplyLook(look);
+            View()->ApplyLook(look);
         }
         break;
     }
@@ -239,7 +193,7 @@ bool TOrvValueControl::OptionLook(TOrvControlOption Option, TOrvControlLook& Loo
     const TOrvFont plain{clWindowText, {}};
     switch (Option) {
     case coNormal:
-        Look = {true, true, false, clWindow, FNormalFont, true};
+        Look = {true, true, false, clWindow, LoadedFont(), true};
         return true;
     case coFreezed:
         Look = {true, true, true, clWindow, TOrvFont{clInactiveCaption, {}}, false};
@@ -293,32 +247,12 @@ bool TOrvValueControl::StyledOptionLook(TOrvControlOption Option, TOrvControlLoo
 TOrvControlLook TOrvValueControl::StyledLook(int Index) const
 {
     const TOrvCtrlStyle& style = NuvControlParameters().GetStyle(Index);
-    TOrvColor back = FView ? FView->CurrentBackColor() : FNormalBackColor;
-    TOrvFont font = FView ? FView->CurrentFont() : FNormalFont;
+    TOrvColor back = View() ? View()->CurrentBackColor() : LoadedBackColor();
+    TOrvFont font = View() ? View()->CurrentFont() : LoadedFont();
     style.UpdateBackColor(back);
     style.UpdateFontStyle(font);
     TOrvControlLook look;
     look.BackColor = back;
     look.Font = font;
     return look;
-}
-
-void TOrvValueControl::SetView(IOrvControlView* Value)
-{
-    FView = Value;
-    RememberNormalLook();
-}
-
-void TOrvValueControl::RememberNormalLook()
-{
-    if (!FView)
-        return;
-    FNormalBackColor = FView->CurrentBackColor();
-    FNormalFont = FView->CurrentFont();
-}
-
-void TOrvValueControl::Loaded()
-{
-    RememberNormalLook();
-    UpdateVisual();
 }

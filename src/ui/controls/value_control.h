@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/controls/control_interfaces.h"
-#include "ui/controls/control_options.h"
+#include "ui/controls/form_control.h"
 
 #include <QString>
 
@@ -23,16 +22,11 @@ struct TOrvCtrlValue
 // change of the node. A control holds no data of its own: the node does.
 // The derived controls say how they read and write their value and what
 // each option looks like; the widget that shows a control is its view.
-class TOrvValueControl : public IOrvFormCtrl, public IOrvXMLCtrl, public IOrvAppEventsCtrl
+class TOrvValueControl : public TOrvFormControl, public IOrvXMLCtrl, public IOrvAppEventsCtrl
 {
 public:
-    explicit TOrvValueControl(QString Name = {});
+    using TOrvFormControl::TOrvFormControl;
     ~TOrvValueControl() override;
-    TOrvValueControl(const TOrvValueControl&) = delete;
-    TOrvValueControl& operator=(const TOrvValueControl&) = delete;
-
-    QString ObjectName() const override { return FName; }
-    void SetObjectName(const QString& Value) { FName = Value; }
 
     // IOrvAppEventsCtrl: the events a user change raises.
     TOrvApplicationEvents GetApplicationEvents() const override { return FApplicationEvents; }
@@ -55,30 +49,10 @@ public:
     bool XMLSave() override;
 
     // IOrvFormCtrl
-    TOrvControlOption GetControlOptionByAncestors() const override { return FByAncestors; }
-    bool GetControlOptionComputed() const override { return Has(TOrvControlOption::coComputed); }
-    bool GetControlOptionFreezed() const override { return Has(TOrvControlOption::coFreezed); }
-    bool GetControlOptionHidden() const override { return Has(TOrvControlOption::coHidden); }
-    bool GetControlOptionInexistant() const override { return Has(TOrvControlOption::coInexistant); }
-    bool GetControlOptionNotUsed() const override { return Has(TOrvControlOption::coNotUsed); }
-    bool GetControlOptionPrescribed() const override { return Has(TOrvControlOption::coPrescribed); }
-    TOrvControlOptions GetControlOptions() const override { return FOptions; }
-    TOrvProjectKindRule* GetProjectRule() const override { return FProjectRule; }
-    void SetControlOptionByAncestors(TOrvControlOption Value) override;
-    void SetControlOptionComputed(bool Value) override { SetOne(TOrvControlOption::coComputed, Value); }
-    void SetControlOptionFreezed(bool Value) override { SetOne(TOrvControlOption::coFreezed, Value); }
-    void SetControlOptionHidden(bool Value) override { SetOne(TOrvControlOption::coHidden, Value); }
-    void SetControlOptionInexistant(bool Value) override { SetOne(TOrvControlOption::coInexistant, Value); }
-    void SetControlOptionNotUsed(bool Value) override { SetOne(TOrvControlOption::coNotUsed, Value); }
-    void SetControlOptionPrescribed(bool Value) override { SetOne(TOrvControlOption::coPrescribed, Value); }
     // Passes the set to the associated label; refreshes when it changed.
     void SetControlOptions(TOrvControlOptions Value) override;
-    // Leaves the old rule's dependants and joins the new one's; the rule
-    // refreshes its dependants when its value changes.
-    void SetProjectRule(TOrvProjectKindRule* Value) override;
     // Shows the resolved option when it is not the one shown last.
     void UpdateVisual() override;
-    void RuleGone(TOrvProjectKindRule* Rule) override;
 
     TOrvLinkType LinkType() const { return FLinkType; }
     void SetLinkType(TOrvLinkType Value) { FLinkType = Value; }
@@ -89,10 +63,6 @@ public:
     void SetAssociate(IOrvAssociate* Value) { FAssociate = Value; }
     IOrvObject* MeasureImage() const { return FMeasureImage; }
     void SetMeasureImage(IOrvObject* Value) { FMeasureImage = Value; }
-    IOrvControlView* View() const { return FView; }
-    // The view's present colours become the control's normal ones.
-    void SetView(IOrvControlView* Value);
-
     // The option shown last; coUndefined until the first refresh.
     TOrvControlOption ShownOption() const { return FShownOption; }
     // The next refresh shows its option even when it did not change.
@@ -101,9 +71,6 @@ public:
     bool IsSaving() const { return FSaving; }
     bool IsResyncing() const { return FResyncing; }
 
-    // The control is loaded from its form: its normal colours are taken
-    // again from the view and its look applied.
-    virtual void Loaded();
     // The user typed, chose or clicked: saved at once with AutoSave (not
     // while loading or resynchronising), the control's own change event,
     // the conditions that depend on it invalidated, then the measure image
@@ -142,17 +109,14 @@ protected:
     // SetControlOptions with a changed set.
     virtual void OptionsChanged() { UpdateVisual(); }
 
-    // The value of the control's rule, coUndefined without one.
-    TOrvControlOption RuleValue();
     // The look of style Index (Part of the shared styles) over the view's
     // present colours.
     TOrvControlLook StyledLook(int Index) const;
     // The looks of the fields drawn in the shared styles: style NormalStyle
     // when normal, 1 when not used, 2 when prescribed or computed.
     bool StyledOptionLook(TOrvControlOption Option, TOrvControlLook& Look, int NormalStyle) const;
-    TOrvColor NormalBackColor() const { return FNormalBackColor; }
-    const TOrvFont& NormalFont() const { return FNormalFont; }
-    void RememberNormalLook();
+    TOrvColor NormalBackColor() const { return LoadedBackColor(); }
+    const TOrvFont& NormalFont() const { return LoadedFont(); }
     // Reports the measure image when the control raises measure changes.
     void NotifyMeasureImage();
     // Writes ValueToSave with IsLoading as given.
@@ -165,26 +129,17 @@ protected:
     void ResetFlags();
 
 private:
-    bool Has(TOrvControlOption Option) const { return FOptions.Contains(Option); }
-    void SetOne(TOrvControlOption Option, bool Value);
     void Unbind();
 
-    QString FName;
     TOrvApplicationEvents FApplicationEvents{TOrvApplicationEvent::aeProjectChanged};
     bool FAutoSave = true;
-    TOrvControlOptions FOptions;
-    TOrvControlOption FByAncestors = TOrvControlOption::coUndefined;
-    TOrvProjectKindRule* FProjectRule = nullptr;
     TOrvLinkType FLinkType = TOrvLinkType::ltNone;
     IOrvObject* FMeasureImage = nullptr;
     IOrvAssociate* FAssociate = nullptr;
-    IOrvControlView* FView = nullptr;
     TXMLNode* FNode = nullptr;
     TXMLNode* FCompanion = nullptr;
     bool FLoading = false;
     bool FSaving = false;
     bool FResyncing = false;
     TOrvControlOption FShownOption = TOrvControlOption::coUndefined;
-    TOrvColor FNormalBackColor = clWindow;
-    TOrvFont FNormalFont;
 };
