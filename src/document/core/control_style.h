@@ -12,6 +12,7 @@ enum class TOrvSystemColor
     clBtnFace,
     clInactiveCaption,
     clHotLight,
+    clHighlightText,
 };
 
 class TOrvColor
@@ -47,6 +48,7 @@ inline constexpr TOrvColor clWindowText = TOrvColor::System(TOrvSystemColor::clW
 inline constexpr TOrvColor clBtnFace = TOrvColor::System(TOrvSystemColor::clBtnFace);
 inline constexpr TOrvColor clInactiveCaption = TOrvColor::System(TOrvSystemColor::clInactiveCaption);
 inline constexpr TOrvColor clHotLight = TOrvColor::System(TOrvSystemColor::clHotLight);
+inline constexpr TOrvColor clHighlightText = TOrvColor::System(TOrvSystemColor::clHighlightText);
 inline constexpr TOrvColor clGreen = TOrvColor::Rgb(0, 128, 0);
 inline constexpr TOrvColor clRed = TOrvColor::Rgb(255, 0, 0);
 // The colour of a value the user changed.

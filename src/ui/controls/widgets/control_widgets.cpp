@@ -35,6 +35,7 @@ constexpr TRoleRow RoleTable[] = {
     {TOrvSystemColor::clBtnFace, QPalette::Active, QPalette::Button},
     {TOrvSystemColor::clInactiveCaption, QPalette::Disabled, QPalette::Text},
     {TOrvSystemColor::clHotLight, QPalette::Active, QPalette::Link},
+    {TOrvSystemColor::clHighlightText, QPalette::Active, QPalette::HighlightedText},
 };
 
 // The page of a tab widget, with the tab widget; none for another widget.
@@ -149,6 +150,8 @@ void TOrvWidgetView::ApplyLook(const TOrvControlLook& Look)
             const QColor back = ResolveColor(FBackColor, base);
             palette.setColor(QPalette::Base, back);
             palette.setColor(QPalette::Button, back);
+            if (widget->autoFillBackground())
+                palette.setColor(QPalette::Window, back);
         }
         if (Look.Font) {
             FFont = *Look.Font;
@@ -261,6 +264,16 @@ void PropagateOptionToChildren(TOrvControlOption Option, QWidget* Container, boo
             ApplyOptionToTabSheet(Option, child, Recurse);
         else if (qobject_cast<TOrvFrame*>(child) || Recurse)
             PropagateOptionToChildren(Option, child, Recurse);
+    }
+}
+
+void HandOptionToControls(TOrvControlOption Option, QWidget* Container, bool IntoFrames)
+{
+    for (QWidget* child : DirectChildren(Container)) {
+        if (auto* control = dynamic_cast<IOrvFormCtrl*>(child))
+            control->SetControlOptionByAncestors(Option);
+        else if (IntoFrames && qobject_cast<TOrvFrame*>(child))
+            HandOptionToControls(Option, child, false);
     }
 }
 

@@ -71,6 +71,10 @@ void ApplyOptionToTabSheet(TOrvControlOption Option, QWidget* Sheet, bool Recurs
 // the layer take it as their ancestors' option, images show it, tab pages
 // take it, sub-forms are walked; other containers only with Recurse.
 void PropagateOptionToChildren(TOrvControlOption Option, QWidget* Container, bool Recurse);
+// Gives Option, as their ancestors' option, to the controls of the layer
+// that Container holds directly and, IntoFrames, to those directly in its
+// sub-forms; everything else is left alone.
+void HandOptionToControls(TOrvControlOption Option, QWidget* Container, bool IntoFrames);
 
 // Freezes (or unfreezes) everything Container holds but Except and what
 // they hold: controls of the layer, push buttons, tool buttons with their

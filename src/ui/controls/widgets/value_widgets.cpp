@@ -129,5 +129,5 @@ TOrvGroupBox::TOrvGroupBox(const QString& Title, QWidget* Parent, const QString&
 
 void TOrvGroupBox::HandDown(TOrvControlOption Option)
 {
-    PropagateOptionToChildren(Option, this, false);
+    HandOptionToControls(Option, this, false);
 }

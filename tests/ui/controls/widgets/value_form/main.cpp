@@ -5,7 +5,10 @@
 #include "../window_screenshot.h"
 #include "document/building/vocation.h"
 #include "document/core/control_parameters.h"
+#include "document/core/item_list.h"
 #include "document/core/xml_element_vokelle.h"
+#include "ui/controls/widgets/combo_widgets.h"
+#include "ui/controls/widgets/container_widgets.h"
 #include "ui/controls/widgets/value_widgets.h"
 
 #include <QFormLayout>
@@ -54,6 +57,31 @@ TOrvGroupBox* AddColumn(QWidget* Parent, const QString& Title, TXMLNode* Study, 
     return box;
 }
 
+// Two pages of a heating choice and its commands in a panel.
+TOrvPageControl* AddPages(QWidget* Parent, TXMLElementVokelle* Heating, const TOrvItemList& Kinds)
+{
+    auto* pages = new TOrvPageControl(Parent);
+    auto* first = new QWidget;
+    auto* row = new QHBoxLayout(first);
+    auto* combo = new TOrvComboBox(first);
+    combo->LoadItems(Kinds);
+    combo->SetXMLNode(Heating);
+    row->addWidget(combo);
+    auto* panel = new TOrvPanel(first);
+    auto* commands = new QHBoxLayout(panel);
+    commands->addWidget(new TOrvButton(QStringLiteral("Calculer"), panel));
+    QPixmap picture(12, 12);
+    picture.fill(Qt::darkGreen);
+    commands->addWidget(new TOrvBitBtn(QStringLiteral("Ajout"), picture, panel));
+    row->addWidget(panel);
+    pages->addTab(first, QStringLiteral("Chauffage"));
+    auto* second = new QWidget;
+    auto* column = new QVBoxLayout(second);
+    column->addWidget(new TOrvBevel(second));
+    pages->addTab(second, QStringLiteral("Notes"));
+    return pages;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -64,8 +92,9 @@ int main(int argc, char** argv)
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
     DatePickerClock() = [] { return EncodeDate(2012, 3, 7); };
 
-    const QString study = QStringLiteral("<Etude><ProjectTitle/><GenericElement1/><AdmProjectNo/"
-                                         "><AdmProjectPhase/><AdmSimToolUsed/><ProjectClass/></Etude>");
+    const QString study =
+        QStringLiteral("<Etude><ProjectTitle/><GenericElement1/><AdmSoumissionCreationDate/><AdmProjectNo/"
+                       "><AdmProjectPhase/><AdmSimToolUsed/><ProjectClass/></Etude>");
     TXMLDocument document;
     document.LoadFromBytes(
         QStringLiteral("<Root><VocationItem>%1</VocationItem><VocationItem>%1</VocationItem></Root>")
@@ -82,9 +111,16 @@ int main(int argc, char** argv)
         ->Set_Value(QStringLiteral("(514) 555-1234"));
     normalStudy->ChildByName<TXMLElementVokelle>(u"ProjectTitle")->Set_Value(QStringLiteral("1"));
 
+    TOrvItemList kinds(QStringLiteral("Heating"));
+    kinds.AddItem(1, QStringLiteral("Gaz naturel"), QStringLiteral("Gas"), 0);
+    kinds.AddItem(2, QStringLiteral("Mazout"), QStringLiteral("Oil"), 0);
+    kinds.SetDefaultID(1);
+
     QMainWindow window;
     auto* central = new QWidget(&window);
-    auto* columns = new QHBoxLayout(central);
+    auto* rows = new QVBoxLayout(central);
+    auto* columns = new QHBoxLayout;
+    rows->addLayout(columns);
     TOrvRadioGroup normalGroup, frozenGroup;
     columns->addWidget(AddColumn(central, QStringLiteral("Normal"), normalStudy, normalGroup));
     TOrvGroupBox* frozenBox =
@@ -92,8 +128,19 @@ int main(int argc, char** argv)
     columns->addWidget(frozenBox);
     frozenBox->SetControlOptionFreezed(true);
 
+    auto* pageRow = new QHBoxLayout;
+    rows->addLayout(pageRow);
+    auto heating = [root](int Building) {
+        return root->VocationItem()[Building]->Get_Etude()->ChildByName<TXMLElementVokelle>(
+            u"AdmSoumissionCreationDate");
+    };
+    pageRow->addWidget(AddPages(central, heating(0), kinds));
+    TOrvPageControl* notUsed = AddPages(central, heating(1), kinds);
+    pageRow->addWidget(notUsed);
+    notUsed->SetControlOptionNotUsed(true);
+
     window.setCentralWidget(central);
-    window.resize(760, 320);
+    window.resize(760, 460);
     const int status = ShowAndGrabWindow(window, screenshot);
     SetNuvControlParameters(nullptr);
     return status;
