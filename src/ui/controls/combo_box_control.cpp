@@ -173,12 +173,14 @@ bool TOrvComboBoxControl::FindFirstActive()
 
 int TOrvComboBoxControl::SelectedID() const
 {
-    return FItemIndex >= 0 ? FItems[FItemIndex].ID() : -1;
+    const int index = FListShown ? FListIndex : FItemIndex;
+    return index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[index].ID() : -1;
 }
 
 int TOrvComboBoxControl::SelectedData() const
 {
-    return FItemIndex >= 0 ? FItems[FItemIndex].Data : 0;
+    const int index = FListShown ? FListIndex : FItemIndex;
+    return index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[index].Data : 0;
 }
 
 void TOrvComboBoxControl::SelectIndex(int Index)
@@ -246,6 +248,32 @@ void TOrvComboBoxControl::UserTyped(const QString& Text)
         XMLSave();
     NotifyMeasureImage();
     NuvControlParameters().HandleEvents(this, GetApplicationEvents());
+}
+
+bool TOrvComboBoxControl::ListOpened()
+{
+    if (FReadOnly)
+        return false;
+    FListIndex = FItemIndex;
+    FListShown = true;
+    return true;
+}
+
+void TOrvComboBoxControl::ListClosed()
+{
+    if (!FListShown)
+        return;
+    FListShown = false;
+    HandleSelection();
+}
+
+void TOrvComboBoxControl::SetReadOnly(bool Value)
+{
+    if (Value == FReadOnly)
+        return;
+    FReadOnly = Value;
+    if (FComboView)
+        FComboView->ShowReadOnly(Value);
 }
 
 void TOrvComboBoxControl::HandleSelection()

@@ -36,6 +36,9 @@ public:
     // Shows the selection (-1: none) and the edit text, without reporting
     // them back as chosen.
     virtual void ShowSelection(int Index, const QString& Text) = 0;
+    // Read-only: a plain field 21 pixels high, no list, no context menu;
+    // else the style it was loaded with.
+    virtual void ShowReadOnly(bool /*ReadOnly*/) {}
 };
 
 // Chooses one entry of a value list and stores its ID, with its text, in
@@ -72,7 +75,8 @@ public:
     // --- selection
     int ItemIndex() const { return FItemIndex; }
     QString Text() const { return FText; }
-    // The ID of the selected item, -1 when none.
+    // The ID of the selected item, -1 when none; while the list is open,
+    // of the item selected when it opened.
     int SelectedID() const;
     // Selects ID, else DefaultID, else the first active item; then the
     // selection handling.
@@ -90,6 +94,12 @@ public:
     void UserSelected(int Index);
     // The user typed a free text (editable style).
     void UserTyped(const QString& Text);
+    // The drop-down list opens: the selection is remembered until it
+    // closes. False (the list stays shut) while read-only.
+    bool ListOpened();
+    // The list closed: the selection handling runs.
+    void ListClosed();
+    bool ListShown() const { return FListShown; }
     int OldID() const { return FOldID; }
     int DefaultID() const { return FDefaultID; }
     void SetDefaultID(int Value) { FDefaultID = Value; }
@@ -106,7 +116,7 @@ public:
     bool ModePEBC() const { return FModePEBC; }
     void SetModePEBC(bool Value);
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool Value) { FReadOnly = Value; }
+    void SetReadOnly(bool Value);
 
     // --- values changed from their default (F2)
     bool ShowModified() const { return FShowModified; }
@@ -156,6 +166,8 @@ private:
     std::vector<TOrvComboItem> FItems;
     const TOrvItemList* FList = nullptr;
     int FItemIndex = -1;
+    bool FListShown = false;
+    int FListIndex = -1;
     QString FText;
     int FOldID = -1;
     int FDefaultID = -1;

@@ -206,3 +206,26 @@ TEST_F(ComboBoxControlTest, AChangedValueIsMarkedAndCanGoBackToItsDefault)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(ComboBoxControlTest, WhileTheListIsOpenTheSelectionItOpenedWithIsReported)
+{
+    combo.LoadItems(list);
+    combo.SetXMLNode(Title(0));
+    combo.SetSelectedID(2);
+    ASSERT_TRUE(combo.ListOpened());
+    combo.ForceItemIndex(combo.IndexOfID(12));
+    EXPECT_EQ(combo.SelectedID(), 2);
+    EXPECT_EQ(combo.SelectedData(), 2);
+    combo.ListClosed();
+    EXPECT_FALSE(combo.ListShown());
+    EXPECT_EQ(combo.SelectedID(), 12);
+
+    combo.SetReadOnly(true);
+    EXPECT_FALSE(combo.ListOpened());
+    EXPECT_FALSE(combo.ListShown());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 void TOrvComboDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
                               const QModelIndex& Index) const
@@ -70,10 +71,48 @@ void TOrvComboBox::ShowSelection(int Index, const QString& Text)
     FShowing = false;
 }
 
+void TOrvComboBox::ShowReadOnly(bool ReadOnly)
+{
+    if (ReadOnly) {
+        FLoadedMinHeight = minimumHeight();
+        FLoadedMaxHeight = maximumHeight();
+        setFixedHeight(21);
+    } else {
+        setMinimumHeight(FLoadedMinHeight);
+        setMaximumHeight(FLoadedMaxHeight);
+    }
+    if (lineEdit())
+        lineEdit()->setReadOnly(ReadOnly);
+    update();
+}
+
 void TOrvComboBox::showPopup()
 {
-    if (!ReadOnly())
+    if (ListOpened())
         QComboBox::showPopup();
+}
+
+void TOrvComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    ListClosed();
+}
+
+void TOrvComboBox::paintEvent(QPaintEvent* Event)
+{
+    if (!ReadOnly()) {
+        QComboBox::paintEvent(Event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    if (!isEditable()) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
+    }
 }
 
 void TOrvComboBox::keyPressEvent(QKeyEvent* Event)

@@ -30,15 +30,21 @@ public:
 
     void ItemsChanged() override;
     void ShowSelection(int Index, const QString& Text) override;
+    void ShowReadOnly(bool ReadOnly) override;
     // A read-only box opens no list.
     void showPopup() override;
+    void hidePopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
+    // Read-only, a plain framed field with the text and no arrow.
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     TOrvWidgetView FView;
     bool FShowing = false;
+    int FLoadedMinHeight = 0;
+    int FLoadedMaxHeight = QWIDGETSIZE_MAX;
 };

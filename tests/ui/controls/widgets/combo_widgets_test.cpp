@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace
@@ -57,6 +58,45 @@ TEST_F(ComboWidgetsTest, KeysChooseActiveItemsAndAReadOnlyBoxIgnoresThem)
 
     Title(0)->Set_ValueDouble(3);
     EXPECT_EQ(combo->currentText(), "Bois");
+}
+
+TEST_F(ComboWidgetsTest, AReadOnlyBoxIsAPlainFieldAndComesBackAsLoaded)
+{
+    auto* combo = new TOrvComboBox(&form);
+    combo->setFixedHeight(30);
+    combo->LoadItems(list);
+    combo->SetReadOnly(true);
+    EXPECT_EQ(combo->height(), 21);
+    combo->SetReadOnly(false);
+    EXPECT_EQ(combo->minimumHeight(), 30);
+    EXPECT_EQ(combo->maximumHeight(), 30);
+
+    combo->setEditable(true);
+    combo->SetReadOnly(true);
+    EXPECT_TRUE(combo->lineEdit()->isReadOnly());
+    combo->SetReadOnly(false);
+    EXPECT_FALSE(combo->lineEdit()->isReadOnly());
+}
+
+TEST_F(ComboWidgetsTest, AnEditableBoxSavesOnAKeyReleaseOnlyWhenItsTextChanged)
+{
+    auto* combo = new TOrvComboBox(&form);
+    combo->setEditable(true);
+    combo->SetEditable(true);
+    combo->LoadItems(list);
+    combo->SetXMLNode(Title(0));
+    int events = 0;
+    parameters.RegisterEventHandler({[&events](IOrvObject*, TOrvApplicationEvents) { ++events; }, this});
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, QStringLiteral("Poele"));
+    EXPECT_EQ(combo->Text(), "Poele");
+    const int afterTyping = events;
+    EXPECT_GT(afterTyping, 0);
+    QTest::keyClick(combo, Qt::Key_End);
+    QTest::keyClick(combo, Qt::Key_Home);
+    EXPECT_EQ(events, afterTyping);
+    parameters.UnRegisterEventHandler(this);
 }
 
 }  // namespace
