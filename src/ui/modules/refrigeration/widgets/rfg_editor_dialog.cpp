@@ -371,9 +371,7 @@ void TOrvRfgEditorDialog::Refresh()
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->setText(caption);
             button->setChecked(value.toBool());
-            // Shown as computed: it cannot be changed.
-            if (locked)
-                button->setEnabled(false);
+            ShowComputed(button, locked);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             SetComboItems(combo, FLogic->Items(field.Control));
             // A stored value the list no longer offers shows as an
@@ -386,8 +384,7 @@ void TOrvRfgEditorDialog::Refresh()
                     model->item(index)->setEnabled(false);
             }
             combo->setCurrentIndex(index);
-            if (locked)
-                combo->setEnabled(false);
+            ShowComputed(combo, locked);
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setText(caption);
         }
@@ -407,6 +404,21 @@ void TOrvRfgEditorDialog::Refresh()
         it.value()->setVisible(FLogic->IsGroupShown(it.key()));
     RefreshOwn();
     --FRefreshing;
+}
+
+void TOrvRfgEditorDialog::ShowComputed(QWidget* Control, bool Value)
+{
+    // A computed value cannot be changed; its text takes the highlight
+    // colour of computed values rather than the grey of unused ones.
+    const QPalette application = QApplication::palette();
+    QPalette look = Control->palette();
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        look.setColor(QPalette::Disabled, role,
+                      Value ? application.color(QPalette::Active, QPalette::Link)
+                            : application.color(QPalette::Disabled, role));
+    Control->setPalette(look);
+    if (Value)
+        Control->setEnabled(false);
 }
 
 void TOrvRfgEditorDialog::SetComboItems(QComboBox* Combo, const QVector<TOrvRfgChoiceItem>& Items)

@@ -69,6 +69,7 @@ private:
     QWidget* MakeLinkList(const TOrvRfgLinkControl& Links);
     QWidget* MakeControl(const TOrvRfgField& Field, QWidget* Parent);
     void Refresh();
+    static void ShowComputed(QWidget* Control, bool Value);
     static void SetComboItems(QComboBox* Combo, const QVector<TOrvRfgChoiceItem>& Items);
     QVariant Shown(const TOrvRfgField& Field, const QVariant& Value) const;
     QVariant Stored(const TOrvRfgField& Field, const QVariant& Value) const;

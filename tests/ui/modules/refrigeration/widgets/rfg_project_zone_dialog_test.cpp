@@ -4,6 +4,7 @@
 #include "ui/modules/refrigeration/widgets/rfg_project_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -51,8 +52,13 @@ protected:
 TEST_F(RfgProjectDialog, OutsideTheAnalysisModeTheRefrigerantsCannotBeChanged)
 {
     Form.Prepare(*Item, 1);
-    for (const char* name : {"cboRefriInitial", "cboNoRefriInitial", "cboRefriFinal", "cboNoRefriFinal"})
+    // Shown as computed: not changeable, in the highlight colour.
+    const QColor computed = QApplication::palette().color(QPalette::Active, QPalette::Link);
+    for (const char* name : {"cboRefriInitial", "cboNoRefriInitial", "cboRefriFinal", "cboNoRefriFinal"}) {
         EXPECT_FALSE(Find<QComboBox>(Form, name)->isEnabled()) << name;
+        EXPECT_EQ(Find<QComboBox>(Form, name)->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                  computed);
+    }
     EXPECT_FALSE(Find<QRadioButton>(Form, "rbNew")->isEnabled());
     EXPECT_TRUE(Find<QRadioButton>(Form, "rbMaintenance")->isChecked());
     EXPECT_EQ(Find<QComboBox>(Form, "cboNoRefriFinal")->count(), 23);

@@ -97,8 +97,7 @@ int main(int argc, char** argv)
         // An evaporator without a zone's hours is not valid: its form is red.
         status = grabPair(new TfrmRfgCondenseur, *condenser, 1, new TfrmRfgEvaporateur, *evaporator, 2,
                           {980, 620}, screenshot);
-        // In the analysis mode the refrigerants may be changed.
-        main.SetAnalysisMode(true);
+        // Outside the analysis mode the refrigerants are shown as computed.
         QString other = screenshot;
         other.insert(other.endsWith(QStringLiteral(".png")) ? other.size() - 4 : other.size(),
                      QStringLiteral("_projet_zone"));
