@@ -11,6 +11,7 @@
 #include "ui/shell/unit_switch.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabWidget>
 
 void TfrmVokPME::BuildRules()
@@ -92,6 +93,8 @@ void TfrmVokPME::ApplyFreezeRules()
 
 void TfrmVokPME::SetupUnitControls()
 {
+    if (auto* title = findChild<QLineEdit*>(QStringLiteral("edProjectTitle")))
+        title->clear();
     const QList<QWidget*> editors = RfgEditorWindows();
     SetupRfgUnitEditors(*FUnitSwitch, editors);
     FFreezeRules->ApplyEditStyle();

@@ -2,9 +2,11 @@
 
 #include "models/modules/base/main_project.h"
 #include "ui/controls/widgets/field_widgets.h"
+#include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -128,6 +130,19 @@ TEST_F(FreezeRulesTest, LockingColoursTheEditorsEditsAndKeepsTheirOwnStyle)
     EXPECT_TRUE(sheet.startsWith(QStringLiteral("QDialog { border: 1px solid black; }")));
     EXPECT_TRUE(lockTypes.last().IsEmpty());
     EXPECT_FALSE(project.Locked());
+}
+
+TEST(FreezeRulesEditors, ARefrigerationEditorKeepsItsCloseAndHelpButtons)
+{
+    TfrmRfgCondenseur condenser;
+    auto* capacity = condenser.findChild<QDoubleSpinBox*>(QStringLiteral("edCapaciteNominale"));
+    ASSERT_NE(capacity, nullptr);
+    SetEditorWindowFrozen(&condenser, true);
+    EXPECT_FALSE(capacity->isEnabled());
+    EXPECT_TRUE(condenser.btnFermer->isEnabled());
+    EXPECT_TRUE(condenser.btnAide->isEnabled());
+    SetEditorWindowFrozen(&condenser, false);
+    EXPECT_TRUE(capacity->isEnabled());
 }
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include "ui/controls/control_rules.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -432,6 +434,25 @@ TEST_F(CreatedWindowTest, TheAnalysisModeIsAllowedByTheComputersCode)
     window->OrvProjectKindRules1().Evaluate(true);
     EXPECT_TRUE(window->Actions().Find("actModeAnalyse")->isVisible());
     EXPECT_FALSE(window->Actions().Find("actModeAnalyse")->isEnabled());
+}
+
+TEST_F(CreatedWindowTest, TheFirstShowingEmptiesTheTitleAndStylesTheEditors)
+{
+    Create();
+    auto* title = new QLineEdit(QStringLiteral("Ancien titre"), window->pcAdmin->widget(0));
+    title->setObjectName(QStringLiteral("edProjectTitle"));
+    QDialog editor;
+    editor.setObjectName(QStringLiteral("TfrmRfgCompresseur"));
+    window->show();
+    EXPECT_EQ(title->text(), "");
+    EXPECT_TRUE(editor.styleSheet().contains(QStringLiteral("#ffffcc")));
+
+    // A submission file: the editor's fields lose their pale yellow.
+    window->SetLocked(true);
+    EXPECT_TRUE(window->MainProject()->Locked());
+    EXPECT_TRUE(editor.styleSheet().contains(QStringLiteral("#bfcddb")));
+    window->SetLocked(false);
+    window->hide();
 }
 
 }  // namespace
