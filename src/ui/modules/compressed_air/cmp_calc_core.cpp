@@ -8,6 +8,7 @@
 #include "models/modules/compressed_air/cmp_measures.h"
 #include "models/modules/compressed_air/cmp_project.h"
 #include "ui/modules/compressed_air/cmp_data_module.h"
+#include "ui/modules/compressed_air/cmp_sections.h"
 
 #include <cmath>
 
@@ -142,6 +143,8 @@ QVariant TCmpAirAuditModel::data(const QModelIndex& Index, int Role) const
             return QStringLiteral("#000000");
         return {};
     }
+    if (Role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     TOrvCmpProject* Project = FCore.Project();
     if (!Project)
         return {};
@@ -300,8 +303,7 @@ CompAirCalcCore::CompAirCalcCore(TCmpSectionMaker SectionMaker)
 {
     for (int s = 0; s < CmpSectionCount; ++s) {
         const auto Section = TSectionMesure(s);
-        if (SectionMaker)
-            FSections[s] = SectionMaker(*this, Section);
+        FSections[s] = SectionMaker ? SectionMaker(*this, Section) : MakeCmpSection(*this, Section);
         if (!FSections[s])
             FSections[s] = std::make_unique<TCmpPlainSection>();
         FMeasureGroups[s].Caption = DesignCaption(Section);

@@ -210,11 +210,33 @@ private:
     std::array<QString, RowCount> FUnits;
 };
 
+struct TCmpPart;
+
 // One measure section of the form, filled by the form's display skeleton.
 class ICmpSection
 {
 public:
     virtual ~ICmpSection() = default;
+    // The section's parts in layout order; none for a section without any.
+    virtual std::vector<TCmpPart>* Parts() { return nullptr; }
+    // The user's edits of the named part; each redisplays the section. A
+    // number answers the value kept (shown back in the edit).
+    virtual double WriteEdit(const QString& Name, double Value)
+    {
+        Q_UNUSED(Name);
+        return Value;
+    }
+    virtual void WriteMemo(const QString& Name, const QString& Text)
+    {
+        Q_UNUSED(Name);
+        Q_UNUSED(Text);
+    }
+    // Index: the chosen item of a choice.
+    virtual void WriteChoice(const QString& Name, int Index)
+    {
+        Q_UNUSED(Name);
+        Q_UNUSED(Index);
+    }
     // The connection choice of measures 3, 4 and 6; nothing for the others.
     virtual void FillConnections() {}
     // The scenario titles of measures 3 to 6; nothing for the others.
@@ -244,8 +266,7 @@ struct TCmpGroupState
 class CompAirCalcCore
 {
 public:
-    // Makes the section objects (a plain section until the measures bring
-    // their own).
+    // Makes the section objects (the measures' own sections by default).
     explicit CompAirCalcCore(TCmpSectionMaker SectionMaker = {});
     ~CompAirCalcCore();
     CompAirCalcCore(const CompAirCalcCore&) = delete;

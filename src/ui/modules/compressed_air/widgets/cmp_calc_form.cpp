@@ -3,6 +3,7 @@
 #include "framework/base/format_settings.h"
 #include "framework/base/number_format.h"
 #include "ui/modules/compressed_air/widgets/cmp_grid_view.h"
+#include "ui/modules/compressed_air/widgets/cmp_section_view.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
 
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -75,6 +77,10 @@ TfrmCompAirCalc::TfrmCompAirCalc(QWidget* Parent, TCmpSectionMaker SectionMaker)
         auto* BodyLayout = new QVBoxLayout(Body);
         lbSousTitreMes[s] = SubTitle(Body, QStringLiteral("lbSousTitreMes%1").arg(s + 1));
         BodyLayout->addWidget(lbSousTitreMes[s]);
+        if (ICmpSection* Part = FCore.Section(Section); Part && Part->Parts()) {
+            FSectionViews[s] = new TCmpSectionView(*Part, Body);
+            BodyLayout->addWidget(FSectionViews[s]);
+        }
         Group->SetBody(Body);
         navbarMesures[s] = Group;
         BarLayout->addWidget(Group);
@@ -193,21 +199,23 @@ int TfrmCompAirCalc::Affiche(TOrvCmpProject* LeCmpProjet, TSectionMesure Section
     return exec();
 }
 
-void TfrmCompAirCalc::ApplyLock(const TCmpControlTable& Controls)
+void TfrmCompAirCalc::ApplyLock(const TCmpControlTable& Controls, QWidget* Root)
 {
     for (const TCmpControl& Control : Controls) {
-        QWidget* Widget = findChild<QWidget*>(Control.Name);
+        QWidget* Widget = Root->findChild<QWidget*>(Control.Name);
         switch (Control.Kind) {
         case TCmpControlKind::ckEdit:
         case TCmpControlKind::ckMemo:
         case TCmpControlKind::ckChoice:
             if (auto* Edit = qobject_cast<QLineEdit*>(Widget))
                 Edit->setReadOnly(Control.ReadOnly);
+            else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget))
+                Memo->setReadOnly(Control.ReadOnly);
             else if (Widget)
                 Widget->setEnabled(!Control.ReadOnly);
             break;
         case TCmpControlKind::ckPanel:
-            ApplyLock(Control.Children);
+            ApplyLock(Control.Children, Root);
             break;
         default:
             break;
@@ -233,7 +241,7 @@ void TfrmCompAirCalc::UpdateView()
     lbCapaciteNominaleUnit->setText(FCore.CapacityUnit());
     ShowNumber(edAuditPressionRefoulement, FCore.AuditDischargePressure());
     ShowNumber(edAuditCapaciteNominale, FCore.AuditNominalFlow());
-    ApplyLock(FCore.AuditControls());
+    ApplyLock(FCore.AuditControls(), navbarMesuresAuditAir);
     LayOutGrids();
 
     for (int s = 0; s < CmpSectionCount; ++s) {
@@ -241,8 +249,10 @@ void TfrmCompAirCalc::UpdateView()
         navbarMesures[s]->setVisible(Group.Visible);
         navbarMesures[s]->SetCaption(Group.Caption);
         lbSousTitreMes[s]->setText(Group.SubTitle);
-        if (ICmpSection* Section = FCore.Section(TSectionMesure(s)))
-            ApplyLock(Section->Controls());
+        if (FSectionViews[s]) {
+            FSectionViews[s]->UpdateView();
+            ApplyLock(FCore.Section(TSectionMesure(s))->Controls(), FSectionViews[s]);
+        }
     }
 
     const TCmpErrorList& Errors = FCore.Errors();
@@ -262,6 +272,9 @@ void TfrmCompAirCalc::LayOutGrids()
     if (FCore.AuditGroup().Visible)
         SizeCmpGridToContent(*grdAuditAir);
     grdAuditAir->viewport()->update();
+    for (TCmpSectionView* View : FSectionViews)
+        if (View && View->isVisibleTo(this))
+            View->LayOutGrids();
 }
 
 void TfrmCompAirCalc::showEvent(QShowEvent* Event)

@@ -14,6 +14,7 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 class TOrvCollapsibleGroup;
+class TCmpSectionView;
 
 // The calculation form of one compressed-air measure: its section, the air
 // audit when the measure needs it and the errors, in groups one under the
@@ -49,6 +50,7 @@ public:
     QLabel* Banner() const { return pnlMesErrors; }
     QLabel* VersionLabel() const { return lbNoVersion; }
     QScrollArea* ScrollArea() const { return FScroll; }
+    TCmpSectionView* SectionView(TSectionMesure Section) const { return FSectionViews.at(size_t(Section)); }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -57,7 +59,8 @@ protected:
 private:
     void LayOutGrids();
     void BuildAuditGroup(QWidget* Bar);
-    void ApplyLock(const TCmpControlTable& Controls);
+    // Read-only state of the table's controls, found under Root.
+    void ApplyLock(const TCmpControlTable& Controls, QWidget* Root);
     void AuditEditFinished(QLineEdit* Edit, double (CompAirCalcCore::*Setter)(double));
 
     CompAirCalcCore FCore;
@@ -65,6 +68,7 @@ private:
     TOrvCollapsibleGroup* navbarMesuresAuditAir = nullptr;
     std::array<TOrvCollapsibleGroup*, CmpSectionCount> navbarMesures{};
     std::array<QLabel*, CmpSectionCount> lbSousTitreMes{};
+    std::array<TCmpSectionView*, CmpSectionCount> FSectionViews{};
     TOrvCollapsibleGroup* navbarMesuresErr = nullptr;
     QLabel* lbSousTitreAuditAir = nullptr;
     QTableView* grdAuditAir = nullptr;

@@ -3,10 +3,12 @@
 #include "framework/base/format_settings.h"
 #include "framework/base/number_format.h"
 #include "ui/modules/compressed_air/cmp_calc_core.h"
+#include "ui/modules/compressed_air/cmp_sections.h"
+
+#include <QComboBox>
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTableView>
 
 void TCmpGridDelegate::initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const
@@ -20,13 +22,18 @@ void TCmpGridDelegate::initStyleOption(QStyleOptionViewItem* Option, const QMode
         Option->palette.setColor(QPalette::Text, QColor::fromString(Text));
     if (Index.data(TCmpGridModel::BoldRole).toBool())
         Option->font.setBold(true);
-    if (Index.column() >= 2)
-        Option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
 QWidget* TCmpGridDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem&,
-                                        const QModelIndex&) const
+                                        const QModelIndex& Index) const
 {
+    // A cell with a fixed list of values (built when the cell is edited).
+    const QStringList Choices = Index.data(TCmpSectionGrid::ChoicesRole).toStringList();
+    if (!Choices.isEmpty()) {
+        auto* List = new QComboBox(Parent);
+        List->addItems(Choices);
+        return List;
+    }
     auto* Editor = new QLineEdit(Parent);
     Editor->setAlignment(Qt::AlignRight);
     Editor->setFrame(false);
@@ -35,6 +42,10 @@ QWidget* TCmpGridDelegate::createEditor(QWidget* Parent, const QStyleOptionViewI
 
 void TCmpGridDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const
 {
+    if (auto* List = qobject_cast<QComboBox*>(Editor)) {
+        List->setCurrentIndex(List->findText(Index.data(Qt::EditRole).toString()));
+        return;
+    }
     auto* Line = static_cast<QLineEdit*>(Editor);
     const QVariant Value = Index.data(Qt::EditRole);
     bool Number = false;
@@ -46,14 +57,17 @@ void TCmpGridDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
                                     const QModelIndex& Index) const
 {
     // The model reads the text in the user's number settings.
-    Model->setData(Index, static_cast<QLineEdit*>(Editor)->text(), Qt::EditRole);
+    if (auto* List = qobject_cast<QComboBox*>(Editor))
+        Model->setData(Index, List->currentText(), Qt::EditRole);
+    else
+        Model->setData(Index, static_cast<QLineEdit*>(Editor)->text(), Qt::EditRole);
 }
 
 void SetUpCmpGrid(QTableView& Grid)
 {
     Grid.setItemDelegate(new TCmpGridDelegate(&Grid));
     Grid.verticalHeader()->hide();
-    Grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -65,21 +79,20 @@ void SetUpCmpGrid(QTableView& Grid)
 
 void SizeCmpGridToContent(QTableView& Grid)
 {
+    // As wide and as high as its columns and rows: the form scrolls, not the grid.
     Grid.resizeColumnsToContents();
     Grid.resizeRowsToContents();
     int Height = 2 * Grid.frameWidth();
     if (!Grid.horizontalHeader()->isHidden())
         Height += Grid.horizontalHeader()->sizeHint().height();
-    if (Grid.model())
+    int Width = 2 * Grid.frameWidth();
+    if (Grid.model()) {
         for (int Row = 0; Row < Grid.model()->rowCount(); ++Row)
             if (!Grid.isRowHidden(Row))
                 Height += Grid.rowHeight(Row);
-    int Width = 0;
-    if (Grid.model())
         for (int Column = 0; Column < Grid.model()->columnCount(); ++Column)
             if (!Grid.isColumnHidden(Column))
                 Width += Grid.columnWidth(Column);
-    if (Width + 2 * Grid.frameWidth() > Grid.width())
-        Height += Grid.horizontalScrollBar()->sizeHint().height();
-    Grid.setFixedHeight(Height);
+    }
+    Grid.setFixedSize(Width, Height);
 }

@@ -4,12 +4,15 @@
 #include "models/modules/compressed_air/cmp_test_support.h"
 #include "ui/modules/compressed_air/cmp_data_module.h"
 #include "ui/modules/compressed_air/widgets/cmp_calc_form.h"
+#include "ui/modules/compressed_air/widgets/cmp_section_view.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -231,6 +234,53 @@ TEST_F(CmpCalcFormWidget, LockedFormShowsItsEditsReadOnly)
     EXPECT_FALSE(Form.AuditGrid()->model()->index(0, TCmpAirAuditModel::PeriodColumn).flags() &
                  Qt::ItemIsEditable);
     EXPECT_FALSE(Form.VersionLabel()->text().isEmpty());
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(CmpCalcFormWidget, SectionPartsTakeTypedValues)
+{
+    TfrmCompAirCalc Form;
+    Form.Prepare(Project, TSectionMesure::Mes2, false);
+    Form.show();
+    TCmpSectionView* View = Form.SectionView(TSectionMesure::Mes2);
+    ASSERT_NE(View, nullptr);
+    auto* Power = qobject_cast<QLineEdit*>(View->PartWidget(QStringLiteral("edPuissance")));
+    ASSERT_NE(Power, nullptr);
+    Power->setFocus();
+    Power->selectAll();
+    QTest::keyClicks(Power, QStringLiteral("100"));
+    QTest::keyClick(Power, Qt::Key_Return);
+    EXPECT_EQ(Power->text(), QStringLiteral("75"));
+    EXPECT_DOUBLE_EQ(Project->Mes2()->EquipmentNew().Php(), 75);
+
+    // A number of shifts chosen in the working-periods grid.
+    QTableView* Periods = View->PartGrid(QStringLiteral("grdQuarts"));
+    ASSERT_NE(Periods, nullptr);
+    const QModelIndex Shifts = Periods->model()->index(0, 1);
+    Periods->setCurrentIndex(Shifts);
+    Periods->edit(Shifts);
+    auto* List = Periods->findChild<QComboBox*>();
+    ASSERT_NE(List, nullptr);
+    List->setCurrentIndex(List->findText(QStringLiteral("3")));
+    QTest::keyClick(List, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Project->Mes2()->Periods().GetItem(0)->NumberOfShifts(), 3);
+}
+
+TEST_F(CmpCalcFormWidget, LockedSectionControlsAreReadOnly)
+{
+    TfrmCompAirCalc Form;
+    Form.Prepare(Project, TSectionMesure::Mes5, true);
+    TCmpSectionView* View = Form.SectionView(TSectionMesure::Mes5);
+    auto* Memo = qobject_cast<QPlainTextEdit*>(View->PartWidget(QStringLiteral("mmDescription")));
+    ASSERT_NE(Memo, nullptr);
+    EXPECT_TRUE(Memo->isReadOnly());
+    QTableView* Drains = View->PartGrid(QStringLiteral("grdPurgeurs"));
+    EXPECT_FALSE(Drains->model()->index(0, 1).flags() & Qt::ItemIsEditable);
 }
 
 }  // namespace
