@@ -45,6 +45,22 @@ double ClampValue(double Value, const TCmpBound& Bound, bool ZeroAllowed)
     return ClampValue(Value, Bound.Min, Bound.Max, ZeroAllowed);
 }
 
+bool ReadCmpNumber(const QVariant& Value, double& Number)
+{
+    Number = 0;
+    if (Value.typeId() == QMetaType::QString) {
+        const QString Text = Value.toString().trimmed();
+        if (!Text.isEmpty() && !TryStrToFloat(Text, Number, gUserFormatSettings))
+            return false;
+    } else {
+        bool Ok = false;
+        Number = Value.toDouble(&Ok);
+        if (!Ok)
+            return false;
+    }
+    return std::isfinite(Number);
+}
+
 // ------------------------------------------------------------------ captions
 
 namespace
@@ -216,17 +232,7 @@ bool TCmpAirAuditModel::setData(const QModelIndex& Index, const QVariant& Value,
     if (Role != Qt::EditRole || !(flags(Index) & Qt::ItemIsEditable))
         return false;
     double Number = 0;
-    if (Value.typeId() == QMetaType::QString) {
-        const QString Text = Value.toString().trimmed();
-        if (!Text.isEmpty() && !TryStrToFloat(Text, Number, gUserFormatSettings))
-            return false;
-    } else {
-        bool Ok = false;
-        Number = Value.toDouble(&Ok);
-        if (!Ok)
-            return false;
-    }
-    if (!std::isfinite(Number))
+    if (!ReadCmpNumber(Value, Number))
         return false;
     TOrvCmpAirFlowItem* Item = FCore.Project()->AirAudit().FlowItems().GetItem(Index.column() - PeriodColumn);
     if (!Item)

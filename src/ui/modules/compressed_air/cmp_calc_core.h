@@ -91,6 +91,10 @@ inline constexpr TCmpBound CmpPurgeTimeBound{0, 2};
 inline constexpr TCmpBound CmpNewCompressorPowerBound{0, 75};
 double ClampValue(double Value, const TCmpBound& Bound, bool ZeroAllowed);
 
+// A number typed into a cell or an edit: a number, or a text in the user's
+// settings (empty reads 0). False for anything else or a non-finite value.
+bool ReadCmpNumber(const QVariant& Value, double& Number);
+
 // The grids of the form: a table model that can be made read-only as a whole.
 class TCmpGridModel : public QAbstractTableModel
 {

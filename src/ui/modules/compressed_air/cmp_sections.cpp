@@ -235,17 +235,7 @@ bool TCmpSectionGrid::setData(const QModelIndex& Index, const QVariant& Value, i
     QVariant Typed;
     if (Cell.Editor == ceNumber) {
         double Number = 0;
-        if (Value.typeId() == QMetaType::QString) {
-            const QString Text = Value.toString().trimmed();
-            if (!Text.isEmpty() && !TryStrToFloat(Text, Number, gUserFormatSettings))
-                return false;
-        } else {
-            bool Ok = false;
-            Number = Value.toDouble(&Ok);
-            if (!Ok)
-                return false;
-        }
-        if (!std::isfinite(Number))
+        if (!ReadCmpNumber(Value, Number))
             return false;
         Typed = Number;
     } else {

@@ -174,17 +174,13 @@ void TfrmCompAirCalc::BuildAuditGroup(QWidget* Bar)
 
 void TfrmCompAirCalc::AuditEditFinished(QLineEdit* Edit, double (CompAirCalcCore::*Setter)(double))
 {
-    if (FUpdating || !Edit->isModified() || Edit->isReadOnly())
-        return;
-    Edit->setModified(false);
     double Value = 0;
-    const QString Text = Edit->text().trimmed();
-    if (!Text.isEmpty() && !TryStrToFloat(Text, Value, gUserFormatSettings)) {
-        UpdateView();
+    if (FUpdating)
         return;
-    }
-    const double Kept = (FCore.*Setter)(Value);
-    ShowNumber(Edit, Kept);
+    if (ConfirmedCmpNumber(*Edit, Value))
+        ShowNumber(Edit, (FCore.*Setter)(Value));
+    else
+        UpdateView();
 }
 
 void TfrmCompAirCalc::Prepare(TOrvCmpProject* LeCmpProjet, TSectionMesure SectionToDisplay, bool Locked)

@@ -96,3 +96,11 @@ void SizeCmpGridToContent(QTableView& Grid)
     }
     Grid.setFixedSize(Width, Height);
 }
+
+bool ConfirmedCmpNumber(QLineEdit& Edit, double& Value)
+{
+    if (!Edit.isModified() || Edit.isReadOnly())
+        return false;
+    Edit.setModified(false);
+    return ReadCmpNumber(Edit.text(), Value);
+}

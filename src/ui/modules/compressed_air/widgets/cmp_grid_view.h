@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+class QLineEdit;
 class QTableView;
 
 // Draws the cells of the compressed-air grids in their model's colours and
@@ -23,3 +24,7 @@ void SetUpCmpGrid(QTableView& Grid);
 // Fits the grid's height (and columns) to its content, so that it takes no
 // more room than its rows.
 void SizeCmpGridToContent(QTableView& Grid);
+
+// The number the user confirmed in an edit: false (and nothing to write)
+// when the text is unchanged, read-only or not a number.
+bool ConfirmedCmpNumber(QLineEdit& Edit, double& Value);

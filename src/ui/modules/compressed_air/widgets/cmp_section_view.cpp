@@ -105,16 +105,9 @@ void TCmpSectionView::BuildPart(const TCmpPart& Part)
         Entry.Control = Edit;
         Entry.Unit = Unit;
         connect(Edit, &QLineEdit::editingFinished, this, [this, Edit, Name] {
-            if (FUpdating || !Edit->isModified() || Edit->isReadOnly())
-                return;
-            Edit->setModified(false);
             double Value = 0;
-            const QString Text = Edit->text().trimmed();
-            if (!Text.isEmpty() && !TryStrToFloat(Text, Value, gUserFormatSettings)) {
-                UpdateView();
-                return;
-            }
-            FSection.WriteEdit(Name, Value);
+            if (!FUpdating && ConfirmedCmpNumber(*Edit, Value))
+                FSection.WriteEdit(Name, Value);
             UpdateView();
         });
         break;

@@ -4,16 +4,12 @@
 // a test artefact (looked at, not compared by pixels).
 //   orv_cmp_page_window <screenshot.png>
 
-#include "models/modules/base/main_project.h"
-#include "models/modules/base/memory_services.h"
-#include "models/modules/base/model_classes.h"
-#include "models/modules/base/module_test_support.h"
 #include "models/modules/compressed_air/air_audit.h"
 #include "models/modules/compressed_air/cmp_measures.h"
-#include "models/modules/compressed_air/cmp_project.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/compressed_air/widgets/cmp_calc_form.h"
 #include "ui/modules/compressed_air/widgets/cmp_main_page.h"
+#include "ui/modules/compressed_air/widgets/cmp_window_support.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,15 +20,10 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
-    SetUserFormatSettings(FrenchUserFormatSettings());
-    PmeLibrary().InitLib(TestLibraryFile());
     int status = 0;
     {
-        TOrvPmeModelClassesScope classes{TOrvPmeProjectType::pptCompression, CmpModelClasses()};
-        TOrvPmeMemoryApplicationServices services;
-        TOrvPmeMainProject main;
-        auto* project = static_cast<TOrvCmpProject*>(
-            main.NewProject(TOrvPmeProjectType::pptCompression, TOrvPmeConfigNewType::pcntInitial));
+        TCmpWindowProject setup;
+        TOrvCmpProject* project = setup.Project;
         project->Mes1()->SetSelected(true);
         project->Mes3()->SetSelected(true);
         TOrvcmpAirAudit& audit = project->AirAudit();
@@ -70,6 +61,5 @@ int main(int argc, char** argv)
         form.setParent(nullptr);
         slot.Release();
     }
-    PmeLibrary().Clear();
     return status;
 }

@@ -4,15 +4,11 @@
 // artefact (looked at, not compared by pixels).
 //   orv_cmp_sections_window <screenshot.png>
 
-#include "models/modules/base/main_project.h"
-#include "models/modules/base/memory_services.h"
-#include "models/modules/base/model_classes.h"
-#include "models/modules/base/module_test_support.h"
 #include "models/modules/compressed_air/cmp_equipment.h"
 #include "models/modules/compressed_air/cmp_measures.h"
-#include "models/modules/compressed_air/cmp_project.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/compressed_air/widgets/cmp_calc_form.h"
+#include "ui/modules/compressed_air/widgets/cmp_window_support.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,15 +19,10 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
-    SetUserFormatSettings(FrenchUserFormatSettings());
-    PmeLibrary().InitLib(TestLibraryFile());
     int status = 0;
     {
-        TOrvPmeModelClassesScope classes{TOrvPmeProjectType::pptCompression, CmpModelClasses()};
-        TOrvPmeMemoryApplicationServices services;
-        TOrvPmeMainProject main;
-        auto* project = static_cast<TOrvCmpProject*>(
-            main.NewProject(TOrvPmeProjectType::pptCompression, TOrvPmeConfigNewType::pcntInitial));
+        TCmpWindowProject setup;
+        TOrvCmpProject* project = setup.Project;
         TOrvcmpMeasure5* drains = project->Mes5();
         drains->SetSelected(true);
         for (int v = 0; v < 2; ++v) {
@@ -63,6 +54,5 @@ int main(int argc, char** argv)
             form->setParent(nullptr);
         }
     }
-    PmeLibrary().Clear();
     return status;
 }
