@@ -231,6 +231,8 @@ bool TfrmVokPME::FormCreate()
     CreateDataRules();
     ShowFirstTabs(this);
     CreateProjectRules();
+    // The pages' controls that the rules name join them.
+    FWindowRules->RegisterControlsUnder(this);
     FProjectModified = false;
 
     TOrvFormInfo info;

@@ -276,6 +276,15 @@ bool TOrvMainWindowRules::RegisterControl(QObject* Control)
     return true;
 }
 
+int TOrvMainWindowRules::RegisterControlsUnder(QObject* Root)
+{
+    int registered = 0;
+    if (Root)
+        for (QObject* object : Root->findChildren<QObject*>())
+            registered += RegisterControl(object);
+    return registered;
+}
+
 void TOrvMainWindowRules::Attach(QObject* Control)
 {
     const QString name = Control->objectName();

@@ -111,6 +111,8 @@ public:
     // A control or action (by its object name) for the rules that name it.
     // False when no rule names it.
     bool RegisterControl(QObject* Control);
+    // Every object under Root that a rule names; how many.
+    int RegisterControlsUnder(QObject* Root);
 
     // Not owned; nullptr returns to the stand-in that selects nothing.
     void SetAccountFields(IOrvAccountFields* Fields) { FFields = Fields; }

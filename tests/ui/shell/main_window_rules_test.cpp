@@ -271,6 +271,20 @@ TEST_F(WindowRulesTest, TheAccountFieldsFollowTheNetworkAndTheTariff)
     }
 }
 
+TEST_F(WindowRulesTest, ThePagesControlsAreFoundByTheirNames)
+{
+    QWidget page;
+    auto* group = new QWidget(&page);
+    auto* contract = new TOrvEdit(group, QStringLiteral("edClientContractNumber"));
+    new TOrvEdit(group, QStringLiteral("edProjectTitle"));
+    Make();
+    EXPECT_EQ(rules->RegisterControlsUnder(&page), 1);
+    EXPECT_EQ(contract->GetProjectRule(), component.Rules().RuleByName(QStringLiteral("DemandeNoContrat")));
+    // Found again: nothing more.
+    EXPECT_EQ(rules->RegisterControlsUnder(&page), 1);
+    EXPECT_EQ(rules->RegisterControlsUnder(nullptr), 0);
+}
+
 TEST_F(WindowRulesTest, TheStudyDecidesTheWorkAndPartnerConditions)
 {
     struct Case
