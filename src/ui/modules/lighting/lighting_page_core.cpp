@@ -194,7 +194,72 @@ QString Thousands(double Value)
     return FormatFloat(QStringLiteral("#,##0"), Value, gUserFormatSettings);
 }
 
+struct TMeasureTag
+{
+    const char* Tag;
+    TMeasure Kind;
+};
+constexpr TMeasureTag MeasureTags[] = {
+    {"AR", TMeasure::ecomAR}, {"CC", TMeasure::ecomCC}, {"FB", TMeasure::ecomFB},
+    {"DP", TMeasure::ecomDP}, {"2N", TMeasure::ecom2N}, {"DH", TMeasure::ecomDH},
+};
+
+const TMeasureTag* FindMeasureTag(const QString& Tag)
+{
+    for (const TMeasureTag& row : MeasureTags)
+        if (Tag == QLatin1String(row.Tag))
+            return &row;
+    return nullptr;
+}
+
+// The choice lists filled from the zone's scenario lists, by key.
+struct TScenarioChoice
+{
+    const char* Key;
+    TOrveclListType Kind;
+};
+constexpr TScenarioChoice ScenarioChoices[] = {
+    {"BefType", TOrveclListType::ecliBeforeTyp}, {"BefCat", TOrveclListType::ecliBeforeCat},
+    {"FinAction", TOrveclListType::ecliAction},  {"FinType", TOrveclListType::ecliAfterTyp},
+    {"FinPuis", TOrveclListType::ecliAfterCat},
+};
+
+const TScenarioChoice* FindScenarioChoice(const QString& Key)
+{
+    for (const TScenarioChoice& row : ScenarioChoices)
+        if (Key == QLatin1String(row.Key))
+            return &row;
+    return nullptr;
+}
+
+// A period field's period (0 to 2), -1 for another field.
+int PeriodOfField(const QString& Key)
+{
+    for (const char* prefix : {"NbQtr", "NbMonth", "NbHours"})
+        if (Key.startsWith(QLatin1String(prefix)) && Key.size() == int(qstrlen(prefix)) + 1) {
+            const int period = Key.back().digitValue() - 1;
+            return period >= 0 && period < 3 ? period : -1;
+        }
+    return -1;
+}
+
+void AddChoice(TLightingChoice& Choice, const QString& Text, int ID, bool Active = true)
+{
+    Choice.Texts << Text;
+    Choice.IDs.push_back(ID);
+    Choice.Active.push_back(Active);
+}
+
 }  // namespace
+
+bool LightingFieldIsChoice(const QString& Key)
+{
+    static const QStringList fixed = {QStringLiteral("ZoneType"),        QStringLiteral("BefNbLampPerLum"),
+                                      QStringLiteral("FinNbLampPerLum"), QStringLiteral("FinCoef"),
+                                      QStringLiteral("MeasFBIdx"),       QStringLiteral("MeasDHIdx")};
+    return fixed.contains(Key) || FindScenarioChoice(Key) ||
+           (PeriodOfField(Key) >= 0 && !Key.startsWith(QLatin1String("NbHours")));
+}
 
 const std::vector<TLightingZoneField>& LightingZoneFields()
 {
@@ -668,6 +733,132 @@ void LightingPageCore::ChooseListItem(int ListKind, int Index)
         ShowSelectedZone();
     }
     RequestRefresh();
+}
+
+TOrvControlOption LightingPageCore::FieldOption(const QString& Key) const
+{
+    using enum TOrvControlOption;
+    const TLightingZoneField* field = FindField(Key);
+    if (!FCurZone || !field)
+        return coNormal;
+    if (FieldHidden(Key))
+        return coHidden;
+    if (const int period = PeriodOfField(Key); period >= 0 && !Period(*FCurZone, period)->GetEnabled())
+        return coNotUsed;
+    if (Key.startsWith(QLatin1String("Meas")) && Key.size() > 6) {
+        const bool selected = FFields.value(Key.left(6)).toBool();
+        if (Key == QLatin1String("MeasFBIdx") && !FCurZone->GetOpMeasureEnabled(TMeasure::ecomFB))
+            return coHidden;
+        if (!selected)
+            return coNotUsed;
+    }
+    if (Key == QLatin1String("FinInstallHeight") && !FCurZone->LumiAfter().InstallationHeightEnabled())
+        return coPrescribed;
+    return field->Write ? coNormal : coComputed;
+}
+
+TLightingChoice LightingPageCore::Choice(const QString& Key) const
+{
+    TLightingChoice choice;
+    const auto selectID = [&choice](int ID) {
+        for (std::size_t i = 0; i < choice.IDs.size(); ++i)
+            if (choice.IDs[i] == ID)
+                choice.Selected = int(i);
+    };
+    if (const TScenarioChoice* scenario = FindScenarioChoice(Key)) {
+        choice.ListKind = int(scenario->Kind);
+        if (!FCurZone)
+            return choice;
+        const TOrvEclScenIDlist& lists = FCurZone->ScenarioList();
+        int position = 0;
+        for (const TOrveclListItem& item : lists.GetList(scenario->Kind))
+            AddChoice(choice, item.Text, position++);
+        choice.Selected = lists.GetListIndex(scenario->Kind);
+        return choice;
+    }
+    const QVariant value = FFields.value(Key);
+    if (Key == QLatin1String("ZoneType")) {
+        for (int type = int(TOrveclZoneType::ecztInterior); type <= int(TOrveclZoneType::ecztExitSigns);
+             ++type)
+            AddChoice(choice, EclZoneTypeName(TOrveclZoneType(type)), type);
+    } else if (const int period = PeriodOfField(Key); period >= 0) {
+        const bool months = Key.startsWith(QLatin1String("NbMonth"));
+        const int maximum = months && FCurZone ? Period(*FCurZone, period)->MaxNumberOfMonths() : 12;
+        for (int i = 0; i <= (months ? 12 : EclMaxShifts); ++i)
+            AddChoice(choice, QString::number(i), i, !months || i <= maximum);
+    } else if (Key == QLatin1String("BefNbLampPerLum") || Key == QLatin1String("FinNbLampPerLum")) {
+        if (FCurZone) {
+            const TOrvEclLuminaire& line =
+                Key.startsWith(QLatin1String("Bef")) ? FCurZone->LumiBefore() : FCurZone->LumiAfter();
+            for (int lamps : line.NbOfLPLlist())
+                AddChoice(choice, QString::number(lamps), lamps);
+        }
+    } else if (Key == QLatin1String("FinCoef")) {
+        for (int i = 0; i < EclUtilisationFactorCount; ++i)
+            AddChoice(choice,
+                      FormatFloat(QStringLiteral("0.00"), EclUtilisationFactors[i], gUserFormatSettings), i);
+    } else if (Key == QLatin1String("MeasFBIdx")) {
+        for (int i = 0; i < EclBallastFactorCount; ++i)
+            AddChoice(choice, EclBallastFactorCaption(i), i);
+    } else if (Key == QLatin1String("MeasDHIdx")) {
+        // The list always shows the feet texts.
+        for (int i = 0; i < EclHeightReductionCount; ++i)
+            AddChoice(choice, EclHeightReductionName(i, false), i);
+    }
+    if (value.isValid())
+        selectID(value.toInt());
+    return choice;
+}
+
+TOrvFont LightingPageCore::FinNbLampFont() const
+{
+    if (FCurZone && FCurZone->ErrorIsJustified())
+        return TOrvFont{clGreen, {true, false, false}};
+    if (FCurZone && FCurZone->ErrorIconEnabled())
+        return TOrvFont{clRed, {true, false, false}};
+    return TOrvFont{clWindowText, {}};
+}
+
+TOrvControlOption LightingPageCore::FinalGroupOption() const
+{
+    using enum TOrvControlOption;
+    if (!FCurZone)
+        return coNormal;
+    if (FCurZone->IsSecurity())
+        return coHidden;
+    return FCurZone->LumiAfter().IsEditable() ? coNormal : coPrescribed;
+}
+
+TOrvControlOption LightingPageCore::ScheduleGroupOption() const
+{
+    return FCurZone && !FCurZone->IsInterior() ? TOrvControlOption::coHidden : TOrvControlOption::coNormal;
+}
+
+TOrvControlOption LightingPageCore::MeasureGroupOption(const QString& Tag) const
+{
+    const TMeasureTag* row = FindMeasureTag(Tag);
+    return FCurZone && row && !FCurZone->GetOpMeasureEnabled(row->Kind) ? TOrvControlOption::coNotUsed
+                                                                        : TOrvControlOption::coNormal;
+}
+
+bool LightingPageCore::DifferentReferenceShown() const
+{
+    return FCurZone && FCurZone->HaveDifferentReference();
+}
+
+QString LightingPageCore::DifferentReference() const
+{
+    return FCurZone ? FCurZone->DifferentReference() : QString();
+}
+
+QString LightingPageCore::ExistingInstallation() const
+{
+    return FCurZone ? FCurZone->ExistingInstallation() : QString();
+}
+
+bool LightingPageCore::ErrorPictureShown() const
+{
+    return FCurZone && FCurZone->ErrorIconEnabled();
 }
 
 QString LightingPageCore::ZoneStatusText() const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/core/control_style.h"
 #include "document/programme/module_project_records.h"
 #include "framework/base/zq_common_types.h"
+#include "ui/controls/control_options.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -44,6 +46,21 @@ struct TLightingZoneField
 
 // The fields in the order the editor writes them back.
 const std::vector<TLightingZoneField>& LightingZoneFields();
+
+// A choice list of the zone editor: its item texts, the ID of each (for
+// the scenario lists, the item's position, which the model selects by),
+// whether each can be chosen, and the item shown (-1: none).
+struct TLightingChoice
+{
+    int ListKind = -1;  // the model's list kind, -1 for a fixed list
+    QStringList Texts;
+    std::vector<int> IDs;
+    std::vector<bool> Active;
+    int Selected = -1;
+};
+
+// The fields shown as choice lists.
+bool LightingFieldIsChoice(const QString& Key);
 
 // The tab kind of a zone-editor caption; "Page active inconnu" for any
 // other caption, kind 0 for none.
@@ -162,6 +179,25 @@ public:
     // What the user entered: kept, then a data change and a refresh at idle.
     void SetFieldValue(const QString& Key, const QVariant& Value);
     bool FieldHidden(const QString& Key) const;
+    // The option a field shows: hidden, not used (a disabled period or
+    // measure), prescribed (what the new luminaire fixes), computed (a
+    // field the page does not write back), else normal.
+    TOrvControlOption FieldOption(const QString& Key) const;
+    // The items of a choice list for the current zone.
+    TLightingChoice Choice(const QString& Key) const;
+    // The lamps of the new installation: green and bold for a justified
+    // error, red and bold while the error picture shows, else plain.
+    TOrvFont FinNbLampFont() const;
+    // The options of the groups: the new installation, the working hours,
+    // a measure's group (by its tag, "AR" .. "DH") and the different
+    // reference.
+    TOrvControlOption FinalGroupOption() const;
+    TOrvControlOption ScheduleGroupOption() const;
+    TOrvControlOption MeasureGroupOption(const QString& Tag) const;
+    bool DifferentReferenceShown() const;
+    QString DifferentReference() const;
+    QString ExistingInstallation() const;
+    bool ErrorPictureShown() const;
     // A selection list's choice (list kind as in the model).
     void ChooseListItem(int ListKind, int Index);
     QString ZoneStatusText() const;

@@ -282,3 +282,129 @@ TEST_F(LightingPage, TabCaptionsAndJustificationTexts)
     EXPECT_TRUE(Page.JustificationCaption().startsWith(QStringLiteral("Dans le cas d'une  du")));
     EXPECT_FALSE(Page.DebugTabVisible());
 }
+
+namespace
+{
+
+// A rearrangement (scenario 200) of 20 lamps of 2000 lm into 20 lamps of
+// 5000 lm gives far more light than allowed (the maximum limit in error);
+// of 2000 such lamps into 20, far less (the minimum one); scenario 100, one
+// for one, stays within both.
+struct TLumensCase
+{
+    const char* Name;
+    int Scenario;
+    int ExistingLamps;
+    const char* Word;
+};
+const TLumensCase LumensCases[] = {
+    {"too much light", 200, 20, "Augmentation"},
+    {"too little light", 200, 2000, "Diminution"},
+    {"within the limits", 100, 20, ""},
+};
+
+TEST_F(LightingPage, JustificationTextsNameTheLimitInError)
+{
+    for (const TLumensCase& c : LumensCases) {
+        SCOPED_TRACE(c.Name);
+        TOrvEclProject& project = NewLightingProject();
+        TOrvEclZone* zone = LightingZone(project, c.Scenario);
+        zone->LumiBefore().SetNumberOfLamps(c.ExistingLamps);
+        zone->Execute();
+        Page.SetPMEProjet(&project);
+        Page.SelectZone(0);
+        const QString word = QString::fromLatin1(c.Word);
+        EXPECT_TRUE(Page.JustificationMessage().startsWith(word + QStringLiteral(" significative")))
+            << Page.JustificationMessage().toStdString();
+        EXPECT_TRUE(Page.JustificationCaption().startsWith(
+            QStringLiteral("Dans le cas d'une %1 du").arg(word.toLower())));
+        Page.SetPMEProjet(nullptr);
+        Main.Clear();
+    }
+}
+
+TEST_F(LightingPage, TheNewLampsAreColouredByTheZonesError)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* inError = LightingZone(project, 200, TOrveclZoneType::ecztInterior, 20);
+    LightingInteriorZone(project);
+    Page.SetPMEProjet(&project);
+    Page.SelectZone(1);
+    EXPECT_EQ(Page.FinNbLampFont(), (TOrvFont{clWindowText, {}}));
+    EXPECT_FALSE(Page.ErrorPictureShown());
+    Page.SelectZone(0);
+    EXPECT_EQ(Page.FinNbLampFont(), (TOrvFont{clRed, {true, false, false}}));
+    EXPECT_TRUE(Page.ErrorPictureShown());
+    inError->SetJustified(true);
+    EXPECT_EQ(Page.FinNbLampFont(), (TOrvFont{clGreen, {true, false, false}}));
+    EXPECT_FALSE(Page.ErrorPictureShown());
+}
+
+TEST_F(LightingPage, ALuminaireWithoutModelNumberHidesIt)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project);
+    LightingInteriorZone(project)->LumiAfter().SetDBlumID(0);  // no database luminaire
+    Page.SetPMEProjet(&project);
+    Page.SelectZone(0);
+    EXPECT_EQ(Page.FieldValue("ModelNumber").toString(), "L20");
+    EXPECT_EQ(Page.FieldOption("ModelNumber"), TOrvControlOption::coComputed);
+    Page.SelectZone(1);
+    EXPECT_TRUE(Page.FieldValue("ModelNumber").toString().isEmpty());
+    EXPECT_EQ(Page.FieldOption("ModelNumber"), TOrvControlOption::coHidden);
+}
+
+TEST_F(LightingPage, ChoosingAnotherNewTypeResetsTheCoefficientToTen)
+{
+    TOrvEclProject& project = BoundProject(1);
+    TOrvEclZone* zone = project.Zones().GetItem(0);
+    Page.SetFieldValue(QStringLiteral("FinCoef"), 3);
+    Page.IdleStep();
+    ASSERT_EQ(zone->LumiAfter().UtilisationFactorIndex(), 3);
+    Page.ChooseListItem(int(TOrveclListType::ecliAfterTyp), 0);
+    EXPECT_EQ(zone->LumiAfter().UtilisationFactorIndex(), 10);
+    EXPECT_EQ(Page.FieldValue("FinCoef").toInt(), 10);
+    EXPECT_EQ(Page.Choice(QStringLiteral("FinCoef")).Texts.value(10), "0,68");
+    EXPECT_EQ(Page.Choice(QStringLiteral("FinCoef")).Selected, 10);
+}
+
+TEST_F(LightingPage, ChoiceListsFollowTheZone)
+{
+    TOrvEclProject& project = BoundProject(1);
+    TOrvEclZone* zone = project.Zones().GetItem(0);
+
+    const TLightingChoice months = Page.Choice(QStringLiteral("NbMonth1"));
+    ASSERT_EQ(months.Texts.size(), 13);
+    const int maximum = zone->Periods().GetItem(0)->MaxNumberOfMonths();
+    for (int i = 0; i <= 12; ++i)
+        EXPECT_EQ(months.Active[i], i <= maximum) << i;
+    EXPECT_EQ(months.Selected, 12);
+
+    const TLightingChoice types = Page.Choice(QStringLiteral("ZoneType"));
+    EXPECT_EQ(types.Texts, (QStringList{"Intérieure", "Extérieure", "Indicateurs de sortie"}));
+    EXPECT_EQ(types.Selected, 0);
+
+    const TLightingChoice actions = Page.Choice(QStringLiteral("FinAction"));
+    EXPECT_EQ(actions.ListKind, int(TOrveclListType::ecliAction));
+    EXPECT_EQ(actions.Texts.size(), zone->ScenarioList().GetListCount(TOrveclListType::ecliAction));
+    EXPECT_EQ(actions.Selected, zone->ScenarioList().GetListIndex(TOrveclListType::ecliAction));
+
+    const TLightingChoice lamps = Page.Choice(QStringLiteral("FinNbLampPerLum"));
+    EXPECT_EQ(lamps.Texts.value(lamps.Selected), "2");
+
+    EXPECT_TRUE(LightingFieldIsChoice(QStringLiteral("NbQtr3")));
+    EXPECT_FALSE(LightingFieldIsChoice(QStringLiteral("NbHours3")));
+    EXPECT_FALSE(LightingFieldIsChoice(QStringLiteral("ZoneArea")));
+}
+
+TEST_F(LightingPage, MeasureFieldsAreNotUsedUntilTheirMeasureIsChosen)
+{
+    BoundProject(1);
+    Page.SetFieldValue(QStringLiteral("MeasCC"), false);
+    EXPECT_EQ(Page.FieldOption(QStringLiteral("MeasCCPct")), TOrvControlOption::coNotUsed);
+    Page.SetFieldValue(QStringLiteral("MeasCC"), true);
+    EXPECT_EQ(Page.FieldOption(QStringLiteral("MeasCCPct")), TOrvControlOption::coNormal);
+    EXPECT_EQ(Page.FieldOption(QStringLiteral("NbHoursTotal")), TOrvControlOption::coComputed);
+}
+
+}  // namespace
