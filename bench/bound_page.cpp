@@ -10,7 +10,7 @@
 #include "ui/controls/widgets/combo_widgets.h"
 #include "ui/controls/widgets/value_widgets.h"
 
-#include <QApplication>
+#include "widget_bench_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -157,11 +157,5 @@ BENCHMARK(FreezeAndThawPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

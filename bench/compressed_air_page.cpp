@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QListView>
 
+#include "widget_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
@@ -116,10 +118,5 @@ BENCHMARK(BM_OpenForm)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include "widget_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -186,10 +188,5 @@ BENCHMARK(BM_UnitSwitchOfEveryField)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,12 +1,20 @@
 #include "ui/modules/lighting/widgets/lighting_page.h"
 
 #include "models/modules/lighting/lighting_test_support.h"
+#include "models/modules/lighting/lighting_zone.h"
+#include "ui/controls/widgets/combo_widgets.h"
+#include "ui/controls/widgets/container_widgets.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +28,14 @@ protected:
     {
         Document.LoadFromBytes("<PMEProject/>");
         Record = Document.DocumentElementAs<TXMLZqProject>(u"PMEProject");
+    }
+
+    // The page showing Project, its first refresh done.
+    static void Show(TProjetEclairage& Page, TOrvEclProject& Project)
+    {
+        Page.SetPMEProjet(&Project);
+        Page.Display(nullptr, false);
+        Page.RunIdle();
     }
 
     TXMLDocument Document;
@@ -84,4 +100,81 @@ TEST_F(LightingPageWidget, EnteringTheSummaryFillsTheGrids)
     EXPECT_EQ(page.Core().KwhModel().rowCount(), 1);
     page.SetLockTypes(TOrvLockTypes::TTypes::All());
     EXPECT_TRUE(page.FieldEdit("ZoneName")->isReadOnly());
+}
+
+TEST_F(LightingPageWidget, ChoiceListsAreListsAndAPickReachesTheZone)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project);
+    TProjetEclairage page;
+    Show(page, project);
+    TOrvComboBox* type = page.FieldCombo(QStringLiteral("ZoneType"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->count(), 3);
+    EXPECT_EQ(type->currentText(), QStringLiteral("Intérieure"));
+
+    TOrvComboBox* months = page.FieldCombo(QStringLiteral("NbMonth1"));
+    ASSERT_EQ(months->count(), 13);
+    const int maximum = project.Zones().GetItem(0)->Periods().GetItem(0)->MaxNumberOfMonths();
+    if (maximum < 12) {
+        EXPECT_FALSE(months->IsIDActive(maximum + 1));
+    }
+    EXPECT_TRUE(months->IsIDActive(maximum));
+
+    type->UserSelected(2);
+    page.RunIdle();
+    EXPECT_EQ(project.Zones().GetItem(0)->TypeOf(), TOrveclZoneType::ecztExitSigns);
+    EXPECT_TRUE(page.FieldEdit(QStringLiteral("ZoneArea"))->isHidden());
+    EXPECT_FALSE(page.DebugGrid()->isVisible());
+    EXPECT_FALSE(page.MainTabs()->isTabVisible(page.MainTabs()->indexOf(page.DebugGrid()->parentWidget())));
+}
+
+TEST_F(LightingPageWidget, LockedPagesKeepTheirTabsButFreezeTheFields)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project);
+    TProjetEclairage page;
+    Show(page, project);
+    page.SetLockTypes(TOrvLockTypes::TTypes::All());
+    EXPECT_TRUE(page.ZoneTabs()->isEnabled());
+    EXPECT_TRUE(page.FieldEdit(QStringLiteral("ZoneArea"))->isReadOnly());
+    EXPECT_EQ(page.FieldCombo(QStringLiteral("ZoneType"))->ShownOption(), TOrvControlOption::coFreezed);
+    for (QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Ajout")) {
+            EXPECT_FALSE(button->isEnabled());
+        }
+    }
+}
+
+TEST_F(LightingPageWidget, TheNewLampsOfAZoneInErrorAreRedAndItsStatusCellIsPainted)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = LightingZone(project, 200, TOrveclZoneType::ecztInterior, 20);
+    ASSERT_NE(zone->Status(), TOrveclZoneStatusType::eczsValid);
+    TProjetEclairage page;
+    page.resize(900, 600);
+    Show(page, project);
+    QLineEdit* lamps = page.FieldEdit(QStringLiteral("FinNbLamp"));
+    EXPECT_TRUE(lamps->font().bold());
+    EXPECT_EQ(lamps->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    page.MainTabs()->setCurrentIndex(1);
+    QTableView* grid = page.KwhGrid();
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    const QImage image = grid->viewport()->grab().toImage();
+    const TOrveclRgb rgb = zone->StatusColor();
+    EXPECT_EQ(image.pixelColor(cell.center().x(), cell.top() + 2), QColor(rgb.Red, rgb.Green, rgb.Blue));
+}
+
+TEST_F(LightingPageWidget, ShownModallyItReturnsTheDialogsResult)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TProjetEclairage page;
+    page.SetPMEProjet(&project);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->done(7);
+    });
+    EXPECT_EQ(page.Display(nullptr, true), 7);
+    EXPECT_EQ(page.parentWidget(), nullptr);
 }
