@@ -3,6 +3,7 @@
 #include "document/controller/gui_root_container.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/project_file_codec.h"
+#include "document/programme/value_lists.h"
 #include "framework/app/command_line.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/velta_application.h"
@@ -202,21 +203,29 @@ bool TOrvNuvApplication::Initialize(TXMLNodeFactory RootClass, TOrvFlavour Flavo
 
 void TOrvNuvApplication::LoadLists()
 {
-    TXMLNode* resources = FTemplateRoot ? FTemplateRoot->FindChildNode(u"Ressources") : nullptr;
-    TXMLNode* lists = resources ? resources->FindChildNode(u"Lists") : nullptr;
-    if (!lists)
+    TXMLNode* node = FTemplateRoot ? FTemplateRoot->FindChildNode(u"Ressources") : nullptr;
+    if (!node)
         return;
-    for (TXMLNode* item : lists->ChildElements()) {
-        if (item->LocalName() != u"ItemList")
-            continue;
-        auto list = std::make_unique<TOrvItemList>(ChildTextOf(item, u"Name"));
-        list->SetDefaultID(TXMLNode::TextAsInteger(ChildTextOf(item, u"DefaultID")));
-        for (TXMLNode* data : item->ChildElements()) {
-            if (data->LocalName() != u"ListData")
-                continue;
-            list->AddItem(TXMLNode::TextAsInteger(ChildTextOf(data, u"ID")),
-                          ChildTextOf(data, u"Description"), ChildTextOf(data, u"DescriptionEn"),
-                          TXMLNode::TextAsInteger(ChildTextOf(data, u"ReplacedByID")));
+    // A root bound before the programme classes were installed holds plain
+    // nodes: the lists are then read from a copy bound with their classes.
+    TXMLDocument copy;
+    auto* resources = dynamic_cast<TXMLRessources*>(node);
+    if (!resources) {
+        copy.LoadFromBytes(node->XmlText().toUtf8());
+        resources = copy.DocumentElementAs<TXMLRessources>(u"Ressources");
+    }
+    if (!resources->FindChildNode(u"Lists"))
+        return;
+    TXMLLists* lists = resources->Get_Lists()->Get_ItemLists();
+    for (int i = 0; i < lists->Count(); ++i) {
+        TXMLItemList* item = lists->Get_Item(i);
+        auto list = std::make_unique<TOrvItemList>(item->Get_Name());
+        list->SetDefaultID(item->Get_DefaultID());
+        TXMLListDataList* entries = item->Get_ListData();
+        for (int j = 0; j < entries->Count(); ++j) {
+            TXMLListData* data = entries->Get_Item(j);
+            list->AddItem(data->Get_ID(), data->Get_Description(), data->Get_DescriptionEn(),
+                          data->Get_ReplacedByID());
         }
         const QString name = list->Name();
         AddList(name, std::move(list));

@@ -10,7 +10,7 @@ struct TOrvItemOfList
     int ID = 0;
     QString Description;    // French
     QString DescriptionEn;  // English
-    int ReplacedByID = 0;   // the entry that replaces this one; 0: current
+    int ReplacedByID = 0;   // the entry that replaces this one; 0 or less: current
 
     // The one test of an obsolete entry that every caller uses.
     bool IsReplaced() const { return ReplacedByID > 0; }

@@ -85,8 +85,15 @@ int GetDelimitedInteger(const QString& Text, const QString& Name)
 
 double ParseNumberText(const QString& Text)
 {
+    double value = 0;
+    return TryParseNumberText(Text, value) ? value : 0;
+}
+
+bool TryParseNumberText(const QString& Text, double& Value)
+{
+    Value = 0;
     if (detail::TrimmedBlanks(Text).isEmpty())
-        return 0;
+        return false;
     QString clean = CleanNumberText(Text);
     const QChar decimal = gUserFormatSettings.DecimalSeparator;
     const int first = clean.startsWith(u'-') ? 1 : 0;
@@ -94,8 +101,9 @@ double ParseNumberText(const QString& Text)
         clean.insert(first, u'0');
     double value = 0;
     if (!TryStrToFloat(clean, value, gUserFormatSettings) || !std::isfinite(value))
-        return 0;
-    return value;
+        return false;
+    Value = value;
+    return true;
 }
 
 int ParseIntegerText(const QString& Text, int Default)

@@ -24,6 +24,8 @@ int GetDelimitedInteger(const QString& Text, const QString& Name);
 // thousand separators anywhere are ignored and a leading decimal separator
 // reads as "0," (",5" is 0.5). Empty or not a number gives 0.
 double ParseNumberText(const QString& Text);
+// The same reading; false (Value 0) for an empty text or one that is no number.
+bool TryParseNumberText(const QString& Text, double& Value);
 // The same clean-up; 0 for an empty text, `Default` when not an integer.
 int ParseIntegerText(const QString& Text, int Default);
 

@@ -27,6 +27,7 @@ template <class T, TXMLOutOfRange OutOfRange = TXMLOutOfRange::Raise> class TXML
 public:
     TXMLItems(TXMLNode* owner, QStringView tag) : FOwner(owner), FTag(tag.toString()) {}
 
+    TXMLNode* Owner() const { return FOwner; }
     int Count() const { return static_cast<int>(Items().size()); }
     T* Get_Item(int index) const
     {

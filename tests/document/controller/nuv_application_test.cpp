@@ -241,7 +241,7 @@ TEST_F(NuvApplicationTest, InitializeLoadsTemplateListsHintsAndEngineLibraries)
     EXPECT_EQ(regions->DefaultID(), 20);
     ASSERT_EQ(regions->Count(), 3);
     EXPECT_EQ(regions->GetItem(0).DescriptionEn, "North");
-    EXPECT_EQ(regions->GetItem(0).ReplacedByID, 0);
+    EXPECT_EQ(regions->GetItem(0).ReplacedByID, -1);
     EXPECT_TRUE(regions->GetItem(2).IsReplaced());
     EXPECT_EQ(app->GetListByName("Colours")->DefaultID(), 0);
 
