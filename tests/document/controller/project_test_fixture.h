@@ -12,7 +12,7 @@
 #include "document/zones/zone_sections.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/base/zq_common_types.h"
-#include "support/every_list_host.h"
+#include "support/every_list_controller.h"
 #include "support/made_up_edition.h"
 
 #include <QFile>
@@ -113,20 +113,7 @@ inline bool LockableElsewhere(const QString& Name)
 
 // The controller of the small template, which answers every other list the
 // documents' value checks ask for.
-class TController : public TOrvNuvApplication
-{
-public:
-    using TOrvNuvApplication::TOrvNuvApplication;
-    TOrvItemList* GetListByName(const QString& Name) const override
-    {
-        if (Name == u"WeatherData")
-            return TOrvNuvApplication::GetListByName(Name);
-        return FEveryList.GetListByName(Name);
-    }
-
-private:
-    TEveryListHost FEveryList;
-};
+using TController = TEveryListController;
 
 class TProjectTest : public ::testing::Test
 {
