@@ -144,6 +144,9 @@ public:
     // without a simulation model.
     virtual TOrvCustomBuildingSpace* NewSpace(TOrvBuildingKind Building) = 0;
     virtual void LinkSpaces(TOrvCustomBuildingSpace* Reference, TOrvCustomBuildingSpace* Proposed) = 0;
+    // The current project type of the variable files: new construction or
+    // existing building.
+    virtual void SetCurrentProjectType(bool NewConstruction) { Q_UNUSED(NewConstruction); }
 };
 
 // Stands in until the simulation subsystems exist: it remembers folders and
@@ -164,6 +167,12 @@ public:
     void LinkSpaces(TOrvCustomBuildingSpace*, TOrvCustomBuildingSpace*) override {}
     TOrvProjectType ProjectType() const { return FProjectType; }
     TOrvRuleTypes RuleTypes() const { return FRuleTypes; }
+    void SetCurrentProjectType(bool NewConstruction) override
+    {
+        FCurrentProjectType =
+            NewConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;
+    }
+    TOrvProjectType CurrentProjectType() const { return FCurrentProjectType; }
 
     int GetQuebecRegion(int) const override { return -1; }
     double GetRoofIsolation(int, int, int, int) const override { return -1; }
@@ -181,6 +190,7 @@ public:
 private:
     bool FHasProject = false;
     TOrvProjectType FProjectType = TOrvProjectType::ptUndefined;
+    TOrvProjectType FCurrentProjectType = TOrvProjectType::ptUndefined;
     TOrvRuleTypes FRuleTypes;
     QString FEngineFolders[4];
     QString FLibraryFolder;

@@ -14,6 +14,7 @@
 #include "models/modules/base/main_project.h"
 #include "ui/controls/control_rules.h"
 #include "ui/shell/analysis_permission.h"
+#include "ui/shell/file_commands.h"
 #include "ui/shell/freeze_rules.h"
 #include "ui/shell/idle_processor.h"
 #include "ui/shell/main_window_actions.h"
@@ -156,7 +157,7 @@ void TfrmVokPME::BuildWindow()
         AddTab(pcMain, QStringLiteral("tsSubmitProject"), QStringLiteral("Préparation d'une soumission"));
     tsDebug = AddTab(pcMain, QStringLiteral("tsDebug"), QStringLiteral("Debug"));
     TabSheet1 = AddTab(pcMain, QStringLiteral("TabSheet1"), QStringLiteral("TEST"));
-    layout->addWidget(pcMain);
+    layout->addWidget(pcMain, 1);
     setCentralWidget(central);
     BuildCommands();
     BuildRules();
@@ -408,23 +409,15 @@ void TfrmVokPME::AppDataChange(void* Sender)
 
 bool TfrmVokPME::ConfirmClose()
 {
-    if (!HasProject() || FSession->IsProjectValidated() || !FProjectModified)
-        return true;
-    const int answer = FApp.CalculateAndQuit()
-                           ? mrYes
-                           : ShowMessageDlg(QStringLiteral("Voulez-vous enregistrer vos modifications?"),
-                                            TMsgDlgType::mtWarning,
-                                            {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel});
-    if (answer == mrYes) {
-        if (FSession->SaveProject())
-            FProjectModified = false;
-        return !FProjectModified;
-    }
-    if (answer == mrNo) {
-        FProjectModified = false;
-        return true;
-    }
-    return false;
+    return ConfirmDropProject(
+        {HasProject(), HasProject() && FSession->IsProjectValidated(), FProjectModified,
+         FApp.CalculateAndQuit()},
+        [this] {
+            if (FSession->SaveProject())
+                FProjectModified = false;
+            return FProjectModified;
+        },
+        [this] { FProjectModified = false; });
 }
 
 void TfrmVokPME::closeEvent(QCloseEvent* event)

@@ -71,6 +71,8 @@ public:
     bool ConfirmClose();
     bool ProjectModified() const { return FProjectModified; }
     void SetProjectModified(bool Value) { FProjectModified = Value; }
+    // The start panel, or the page control of an open project.
+    void ShowStartPanel(bool Show);
 
     // The two diagnostic shortcuts.
     void ShowNestingCounters();
@@ -143,7 +145,6 @@ private:
     void BuildCommands();
     void BuildRules();
     void btOkStartClick();
-    void ShowStartPanel(bool Show);
     void ApplyProjectCommands();
     bool HasProject() const { return FSession && FSession->HasProject(); }
 

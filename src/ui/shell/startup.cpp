@@ -17,6 +17,7 @@
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "ui/modules/compressed_air/widgets/cmp_main_page.h"
+#include "ui/modules/lighting/widgets/lighting_page.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
@@ -27,6 +28,7 @@
 #include "ui/shell/data_module.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
+#include "ui/shell/window_file_commands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,6 +128,7 @@ int RunOrvipr(int argc, char** argv)
     InstallLightingModel();
     InstallCompressedAirModel();
     RegisterCompAirPageMaker();
+    RegisterLightingPageMaker();
 
     KestoDebugInfo().LogUnitUsed(QString::fromLatin1(UnitIdentification));
 
@@ -179,14 +182,12 @@ int RunOrvipr(int argc, char** argv)
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
         SetDocumentUi(&documentUi);
-        TOrvControllerSession session(
-            controller, [&dataModule] { return ChooseProjectFile(dataModule); },
-            [&mainWindow] {
-                mainWindow.UpdateCaption();
-                mainWindow.SetSaved();
-            });
+        TOrvQtFileCommandUi fileCommandUi(dataModule);
+        // Freed before the window: the module page it docks is the window's.
+        std::unique_ptr<TOrvWindowFileCommands> fileCommands;
         if (mainWindow.FormCreate()) {
-            mainWindow.SetProjectSession(&session);
+            fileCommands = std::make_unique<TOrvWindowFileCommands>(mainWindow, controller, fileCommandUi);
+            mainWindow.SetProjectSession(&fileCommands->Commands());
             if (splash)
                 splash->hide();
             mainWindow.show();
@@ -194,6 +195,7 @@ int RunOrvipr(int argc, char** argv)
             status = QApplication::exec();
         }
         mainWindow.SetProjectSession(nullptr);
+        fileCommands.reset();
         controller.CloseProject();
         SetDocumentUi(nullptr);
         application.SetOnFatal({});

@@ -1,0 +1,213 @@
+#include "ui/shell/file_commands_fixture.h"
+
+#include "document/building/study_record.h"
+#include "document/core/engine_services.h"
+
+namespace
+{
+
+using namespace file_commands_test;
+
+class DocumentBindingTest : public TFileCommandsTest
+{
+protected:
+    void Open(const QString& Velta, const QString& Study = {}, bool New = true)
+    {
+        Commands().OpenFileByName(WriteProject(QStringLiteral("p%1.orvipr").arg(++files), Velta, Study, New));
+        ASSERT_TRUE(Commands().HasProject());
+    }
+    int files = 0;
+};
+
+TEST_F(DocumentBindingTest, AnOlderFileTakesItsFormCodeFromItsEntryMode)
+{
+    Open(QStringLiteral(
+             "<CodeFormulaire><Value></Value></CodeFormulaire><ModeSaisi><Value>205</Value></ModeSaisi>"
+             "<PMEProject><TypeOf>%1</TypeOf><ProjectData></ProjectData></PMEProject>")
+             .arg(RefrigerationType()),
+         QStringLiteral("<WorkIsComplete><Value>0</Value></WorkIsComplete>"));
+    EXPECT_EQ(Velta()->Get_CodeFormulaire()->ValueAsInteger(0), 205);
+    EXPECT_EQ(Velta()->Get_ModeSaisi()->Get_Value(), "1");
+    ASSERT_NE(Binding().TypePage(), nullptr);
+    // An empty module text gives the form's kind with its default values.
+    ASSERT_EQ(mainPrj.Projects().Count(), 1);
+    EXPECT_EQ(mainPrj.Projects().GetItem(0)->TypeOf(), TOrvPmeProjectType::pptRefrigeration);
+    EXPECT_EQ(Binding().TypePage()->GetPMEProjet(), mainPrj.Projects().GetItem(0));
+    EXPECT_EQ(Binding().Page()->GetXMLRoot(), Velta()->Get_PMEProjects().Get_Item(0));
+    EXPECT_EQ(pageLog.filter("Display").size(), 1);
+    EXPECT_TRUE(Binding().ModeSaisiFormulaire());
+    EXPECT_TRUE(window.FormMode);
+    EXPECT_EQ(Study()->Get_WorkIsComplete()->Get_Value(), "2");
+    EXPECT_FALSE(window.StartPanel);
+    EXPECT_TRUE(window.CommandsEnabled);
+    EXPECT_EQ(App().BuildingKind(), TOrvBuildingKind::bkReference);
+}
+
+TEST_F(DocumentBindingTest, TheStudySaysWhetherTheBuildingIsNew)
+{
+    for (const bool isNew : {true, false}) {
+        Open(RefrigerationVelta("A=1"), {}, isNew);
+        EXPECT_EQ(App().ProjectKind(),
+                  isNew ? TOrvProjectKind::pkNewConstruction : TOrvProjectKind::pkExistingBuilding);
+        const auto* engine = dynamic_cast<const TOrvNullEngineServices*>(&App().Engine());
+        ASSERT_NE(engine, nullptr);
+        EXPECT_EQ(engine->CurrentProjectType(),
+                  isNew ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding);
+    }
+}
+
+TEST_F(DocumentBindingTest, BindingTheWindowsControlsMarksNothingModified)
+{
+    QStringList steps;
+    const auto binder = [&](TOrvAdminBinderStep Step, const QString& Name, bool Releases) {
+        TOrvAdminBinder b;
+        b.Step = Step;
+        b.Bind = [&, Name](const TOrvAdminBindContext& Context) {
+            steps << "bind " + Name;
+            EXPECT_TRUE(App().DisplayingData());
+            EXPECT_EQ(Context.Study, Study());
+            EXPECT_EQ(Context.Velta, Velta());
+            EXPECT_EQ(Context.MainPrj, &mainPrj);
+            // What a control does when it loads its value.
+            int control = 0;
+            App().HandleEvents(&control, {TOrvApplicationEvent::aeProjectChanged});
+        };
+        if (Releases)
+            b.Release = [&, Name] { steps << "release " + Name; };
+        b.SetFormMode = [&, Name](bool FormMode) {
+            steps << QStringLiteral("form %1 %2").arg(Name).arg(FormMode);
+        };
+        return b;
+    };
+    // Added out of order: they run by step.
+    Binding().AddAdminBinder(binder(TOrvAdminBinderStep::abAidFields, "aid", true));
+    Binding().AddAdminBinder(binder(TOrvAdminBinderStep::abSubmissionControls, "submission", false));
+    Binding().AddAdminBinder(binder(TOrvAdminBinderStep::abStudyControls, "study", true));
+    int changes = 0;
+    App().SetOnDataChange([&](void*) {
+        if (!App().DisplayingData())
+            ++changes;
+    });
+
+    Open(RefrigerationVelta("A=1"));
+    // An open first lets go of the document before.
+    EXPECT_EQ(steps, QStringList({"release study", "release aid", "bind study", "bind submission", "bind aid",
+                                  "form study 1", "form submission 1", "form aid 1"}));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(window.Modified);
+
+    steps.clear();
+    Commands().CloseFile(false);
+    EXPECT_EQ(steps, QStringList({"release study", "release aid"}));
+    App().SetOnDataChange({});
+}
+
+TEST_F(DocumentBindingTest, AFormWithoutAPageLeavesTheWindowWorking)
+{
+    int refreshes = 0;
+    Binding().SetOnRefreshFinancialAid([&] { ++refreshes; });
+    Open(QStringLiteral("<CodeFormulaire><Value>201</Value></CodeFormulaire><PMEProject><ProjectData>A=1</"
+                        "ProjectData></PMEProject>"));
+    EXPECT_EQ(Binding().Page(), nullptr);
+    EXPECT_EQ(mainPrj.Projects().Count(), 0);
+    EXPECT_TRUE(pageLog.isEmpty());
+    EXPECT_FALSE(window.StartPanel);
+    EXPECT_TRUE(window.CommandsEnabled);
+    EXPECT_EQ(refreshes, 1);  // the recalculation at the end of the rebuild
+    Binding().CommitModulePage();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(Commands().SaveProject(false));
+}
+
+TEST_F(DocumentBindingTest, TheProgrammeFlagFollowsTheDocument)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Stored;
+        bool TickedBefore;
+        bool TickedAfter;
+        int Runs;  // of the command
+    };
+    const Case cases[] = {
+        {"enabled, unticked", true, false, true, 1},
+        {"disabled, ticked", false, true, false, 1},
+        {"enabled, ticked", true, true, true, 0},
+        {"disabled, unticked", false, false, false, 0},
+    };
+    Open(RefrigerationVelta("A=1"));
+    for (const Case& c : cases) {
+        Velta()->Get_VeltaEnabled()->Set_ValueBoolean(c.Stored);
+        window.FlagTicked = c.TickedBefore;
+        window.Calls.clear();
+        Binding().LoadProjectModel();
+        EXPECT_EQ(window.FlagTicked, c.TickedAfter) << c.Name;
+        EXPECT_EQ(window.Calls.count("AppDataChange"), c.Runs) << c.Name;
+        EXPECT_EQ(Velta()->Get_VeltaEnabled()->ValueAsBoolean(!c.TickedAfter), c.TickedAfter) << c.Name;
+        EXPECT_FALSE(window.Modified) << c.Name;  // the rebuild ends unmodified
+    }
+}
+
+TEST_F(DocumentBindingTest, TickingTheProgrammeFlagIsASimulationChange)
+{
+    Open(RefrigerationVelta("A=1"));
+    Velta()->Get_VeltaEnabled()->Set_ValueBoolean(false);
+    window.FlagTicked = false;
+    QList<void*> simulationChanges;
+    App().SetOnSimDataChange([&](void* Sender) { simulationChanges << Sender; });
+    Binding().mnuCalcGistolExecute();
+    EXPECT_TRUE(window.FlagTicked);
+    EXPECT_TRUE(Velta()->Get_VeltaEnabled()->ValueAsBoolean(false));
+    EXPECT_EQ(simulationChanges, QList<void*>({window.ProgrammeFlagSender()}));
+    EXPECT_TRUE(window.Modified);
+
+    Binding().mnuCalcGistolExecute();
+    EXPECT_FALSE(window.FlagTicked);
+    EXPECT_FALSE(Velta()->Get_VeltaEnabled()->ValueAsBoolean(true));
+    EXPECT_EQ(simulationChanges.size(), 1);
+    App().SetOnSimDataChange({});
+}
+
+TEST_F(DocumentBindingTest, ThePagesChangesReachTheController)
+{
+    Open(RefrigerationVelta("A=1"));
+    QList<void*> senders;
+    App().SetOnDataChange([&](void* Sender) { senders << Sender; });
+    static_cast<TOrvRecordingModulePage*>(Binding().Page())->ChangeData();
+    EXPECT_EQ(senders, QList<void*>({Binding().Page()}));
+    App().SetOnDataChange({});
+}
+
+TEST_F(DocumentBindingTest, RecalculatingMarksEveryPrevalidationItemValid)
+{
+    Open(RefrigerationVelta("A=1"));
+    TXMLNode* items = App().Project()->XMLRoot()->FindChildNode(u"PrevalidationItems");
+    EXPECT_EQ(items, nullptr);  // no list is added to a document without one
+
+    items = App().Project()->XMLRoot()->ChildNode(u"PrevalidationItems");
+    TXMLNode* first = items->AppendChild(u"PrevalidationItem");
+    first->SetChildBoolean(u"Valid", false);
+    TXMLNode* nested = first->ChildNode(u"PrevalidationItems")->AppendChild(u"PrevalidationItem");
+    nested->SetChildBoolean(u"Valid", false);
+    TXMLNode* second = items->AppendChild(u"PrevalidationItem");
+
+    Binding().CalculerACTExecute();
+    EXPECT_TRUE(first->ChildBoolean(u"Valid"));
+    EXPECT_TRUE(nested->ChildBoolean(u"Valid"));
+    EXPECT_TRUE(second->ChildBoolean(u"Valid"));
+    EXPECT_TRUE(window.Calls.contains("LeaveActiveControl"));
+}
+
+TEST_F(DocumentBindingTest, LeavingTheDocumentReleasesItsPage)
+{
+    Open(RefrigerationVelta("A=1"));
+    ASSERT_EQ(TOrvRecordingModulePage::LiveCount(), 1);
+    Open(RefrigerationVelta("A=2"));
+    EXPECT_EQ(TOrvRecordingModulePage::LiveCount(), 1);  // the first page was freed
+    EXPECT_EQ(pageLog.filter("Fermer").size(), 1);
+    Commands().CloseFile(false);
+    EXPECT_EQ(TOrvRecordingModulePage::LiveCount(), 0);
+    EXPECT_EQ(mainPrj.Projects().Count(), 0);
+}
+
+}  // namespace
