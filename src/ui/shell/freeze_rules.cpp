@@ -95,12 +95,10 @@ void TZqEditStyle::Apply(const QList<QWidget*>& Windows) const
 
 void SetEditorWindowFrozen(QWidget* Window, bool Frozen)
 {
-    const QList<QWidget*> kept = KeptButtons(Window);
-    if (Frozen)
-        FreezeControls(Window, kept);
-    else
-        UnfreezeControls(Window, kept);
-    SetContainersEnabled(Window, kept, Frozen);
+    // Disabling rather than the layer's freeze: an editor's fields are
+    // mostly plain widgets, and the layer's unfreeze would enable every
+    // button, those the editor keeps disabled included.
+    SetContainersEnabled(Window, KeptButtons(Window), Frozen);
 }
 
 void TOrvFreezeRules::SetPages(const QList<QWidget*>& Pages)

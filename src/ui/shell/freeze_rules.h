@@ -82,7 +82,6 @@ private:
 };
 
 // Freezes (or unfreezes) an editor window but for the widgets named
-// OkBtn, HelpBtn, btnFermer or btnAide: its controls of the layer as
-// FreezeControls does, and the containers of its other fields disabled.
-// Unfreezing enables only what the freeze disabled.
+// OkBtn, HelpBtn, btnFermer or btnAide: what holds its other fields and
+// buttons is disabled. Unfreezing enables only what the freeze disabled.
 void SetEditorWindowFrozen(QWidget* Window, bool Frozen);

@@ -35,6 +35,8 @@ struct TStandInEditor
         help = new QPushButton(QStringLiteral("Aide"), row);
         help->setObjectName(QStringLiteral("HelpBtn"));
         other = new QPushButton(QStringLiteral("Calculer"), row);
+        kept = new QPushButton(QStringLiteral("Importer"), row);
+        kept->setEnabled(false);
     }
 
     QDialog window;
@@ -43,6 +45,7 @@ struct TStandInEditor
     QPushButton* ok;
     QPushButton* help;
     QPushButton* other;
+    QPushButton* kept;  // disabled by the editor itself
 };
 
 class FreezeRulesTest : public testing::Test
@@ -100,6 +103,7 @@ TEST_F(FreezeRulesTest, ASubmissionFileFreezesThePagesAndTheEditorsButTheirButto
     EXPECT_TRUE(editor.field->isEnabled());
     EXPECT_TRUE(editor.other->isEnabled());
     EXPECT_FALSE(editor.unused->isEnabled());
+    EXPECT_FALSE(editor.kept->isEnabled());
     EXPECT_FALSE(project.Locked());
     EXPECT_EQ(lockTypes,
               QList<TOrvLockTypes::TTypes>({TOrvLockTypes::TTypes::All(), TOrvLockTypes::TTypes()}));
