@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -177,4 +178,62 @@ TEST_F(LightingPageWidget, ShownModallyItReturnsTheDialogsResult)
     });
     EXPECT_EQ(page.Display(nullptr, true), 7);
     EXPECT_EQ(page.parentWidget(), nullptr);
+}
+
+TEST_F(LightingPageWidget, AUnitSwitchThereAndBackLeavesTheModelAsItWas)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project)->SetArea(1076.3910416708914);
+    LightingInteriorZone(project, 24, 12.5);
+    TProjetEclairage page;
+    Show(page, project);
+    const QString before = project.GetValues().Text();
+    page.SetUnitMode(TOrvUnitsDisplayModes::TMode::udmNotAvailable);
+    page.RunIdle();
+    EXPECT_EQ(page.GetUnitMode(), TOrvUnitsDisplayModes::TMode::udmMetric);
+    EXPECT_EQ(page.FieldEdit(QStringLiteral("ZoneArea"))->text(), QStringLiteral("100,0"));
+    for (int zone : {0, 1}) {
+        page.ZoneList()->setCurrentRow(zone);
+        page.RunIdle();
+    }
+    page.SetUnitMode(TOrvUnitsDisplayModes::TMode::udmImperial);
+    page.RunIdle();
+    EXPECT_EQ(page.FieldEdit(QStringLiteral("BefInstallHeight"))->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(project.GetValues().Text(), before);
+}
+
+TEST_F(LightingPageWidget, ADuplicateNameIsToldWhenTheNameIsLeft)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingInteriorZone(project)->SetName(QStringLiteral("Atelier"));
+    LightingInteriorZone(project)->SetName(QStringLiteral("Bureaux"));
+    TProjetEclairage page;
+    QStringList told;
+    page.Inform = [&told](const QString& Text) { told << Text; };
+    Show(page, project);
+    QApplication::setActiveWindow(&page);
+    page.ZoneList()->setCurrentRow(1);
+    page.RunIdle();
+    QLineEdit* name = page.FieldEdit(QStringLiteral("ZoneName"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("atelier"));
+    emit name->editingFinished();
+    EXPECT_EQ(told, QStringList{QStringLiteral("Une autre zone avec le même nom existe déjà !")});
+    EXPECT_EQ(project.Zones().GetItem(1)->Name(), QStringLiteral("atelier"));
+}
+
+TEST_F(LightingPageWidget, ThePicturesLeadToTheTabsTheyTellAbout)
+{
+    TOrvEclProject& project = NewLightingProject();
+    LightingZone(project, 200, TOrveclZoneType::ecztInterior, 20);  // too much light
+    TProjetEclairage page;
+    Show(page, project);
+    auto* error = page.findChild<QLabel*>(QStringLiteral("imgErrorJust"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(error->isHidden());
+    QTest::mouseDClick(error, Qt::LeftButton);
+    EXPECT_EQ(page.Core().ActiveZoneTab(), TLightingZoneTab::Justification);
+    QTest::mouseDClick(page.findChild<QLabel*>(QStringLiteral("Image2")), Qt::LeftButton);
+    EXPECT_EQ(page.Core().ActiveZoneTab(), TLightingZoneTab::Final);
 }
