@@ -25,6 +25,7 @@
 #include "models/modules/base/model_classes.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/base/pme_services.h"
+#include "models/modules/refrigeration/rfg_editor_launcher.h"
 
 #include <QString>
 #include <QStringList>
@@ -226,6 +227,8 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { SetMeasureServices(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
+        {"refrigeration editor launcher", [] { return Address(RfgEditorLauncher()); },
+         [] { SetRfgEditorLauncher(nullptr); }},
     };
     return values;
 }

@@ -1,4 +1,5 @@
 #include "rfg_test_support.h"
+#include "rfg_worked_plant.h"
 
 #include "framework/base/number_text.h"
 #include "models/modules/refrigeration/rfg_financial_aid.h"
@@ -43,76 +44,12 @@ protected:
     TOrvrfgProject& Plant(int Compressors = 1)
     {
         TOrvrfgProject& project = NewProject(false);
-        Item = static_cast<TOrvrfgProjectItem*>(project.NewObject(rctProjet));
-        Item->SetTypeOfProj(TOrvProjectType::ptExistingBuilding);
-        for (int i = 0; i < 2; ++i) {
-            Item->SetRefrigerant(i, F::rtrfHalocarbone);
-            Item->SetIDrefrigerant(i, R::rr404A);
-        }
-        Item->RequisOperation().SetPeriodName(0, QStringLiteral("Semaine"));
-        Item->RequisOperation().SetHrsSemPer(0, 168);
-        Item->SetCostsEquipments(100000);
-
-        Zone = static_cast<TOrvrfgZone*>(project.NewObject(rctZone));
-        Zone->SetTemperature(35);
-        Zone->SetTauxAchalandage(10);
-        Zone->SetSuperficieMurs(1000);
-        Zone->SetSuperficiePlancher(1000);
-        Zone->SetPeriodeOperation(0, true);
-        TOrvrfgRequisRefrig& loads = Zone->RequisRefrig();
-        loads.SetConductionParois(40);
-        loads.SetInfiltrationPortes(20);
-        loads.ChargeInterne = 20;
-        loads.Conditionnement = 20;
-
-        Evaporator = static_cast<TOrvrfgEvaporateur*>(project.NewObject(rctEvaporateur));
-        Evaporator->Link(Zone, true);
-        Evaporator->SetNumberOf(1);
-        Evaporator->SetNbOfVentilators(4);
-        Evaporator->SetVentilatorPower(2);
-        Evaporator->SetVentilatorEfficiency(80);
-
-        Condenser = static_cast<TOrvrfgCondenseur*>(project.NewObject(rctCondenseur));
-        Condenser->SetNumberOf(1);
-        Condenser->SetCapacity(1500000);
-        Condenser->SetVentilatorPower(5);
-        Condenser->SetVentilatorEfficiency(90);
-        Condenser->SetNbOfPumps(1);
-        Condenser->SetPumpPower(2);
-        Condenser->SetPumpEfficiency(80);
-
-        Komps.clear();
-        for (int c = 0; c < Compressors; ++c) {
-            auto* compressor = static_cast<TOrvrfgCompresseur*>(project.NewObject(rctCompresseur));
-            compressor->Link(Evaporator, true);
-            compressor->Link(Condenser, true);
-            compressor->SetTypeRefroi(TOrvrfgCompressorTypeRefroi::rktrInjectionLiquide);
-            compressor->SetTempSatSuccion(20);
-            compressor->SetTempCondensation(95);
-            compressor->SetPuissanceBHP(120.0 / Compressors);
-            compressor->SetEfficiency(90);
-            compressor->SetCapacityTR(100.0 / Compressors);
-            TOrvrfgReferenceKomp& reference = compressor->Reference();
-            reference.SetDesc(QStringLiteral("Ancien"));
-            reference.SetManufacturier(QStringLiteral("Fab"));
-            reference.SetNoModele(QStringLiteral("M0"));
-            reference.SetPuissanceBHP(180.0 / Compressors);
-            reference.SetEfficiency(90);
-            reference.SetCapacityTR(100.0 / Compressors);
-            compressor->SetAttribPoint(*Zone, 0, 0, 100, 100.0 / Compressors);
-            Komps.push_back(compressor);
-        }
-        for (TOrvrfgObject* object : std::initializer_list<TOrvrfgObject*>{Zone, Evaporator, Condenser}) {
-            object->SetManufacturier(QStringLiteral("Fab"));
-            object->SetNoModele(QStringLiteral("M1"));
-        }
-        for (TOrvrfgCompresseur* compressor : Komps) {
-            compressor->SetManufacturier(QStringLiteral("Fab"));
-            compressor->SetNoModele(QStringLiteral("M2"));
-        }
-        // The evaporator runs all the time; the condenser is not counted.
-        Evaporator->SetFacteurUtilisation(1);
-        Condenser->SetFacteurUtilisation(0);
+        const TRfgWorkedPlant plant = MakeWorkedPlant(project, Compressors);
+        Item = plant.Item;
+        Zone = plant.Zone;
+        Evaporator = plant.Evaporator;
+        Condenser = plant.Condenser;
+        Komps = plant.Komps;
         return project;
     }
 
