@@ -151,3 +151,14 @@ TOrvSimEngineReader ControlSimEngineReader();
 // "ERREUR : " + Name + " à Zero !!!" and the counter stays zero. Adding past
 // the largest integer raises too.
 void CountNesting(int& Counter, bool Value, const char* Name);
+
+// Raises the displaying-data counter for its lifetime: the change handlers
+// of the controls a form fills stay still meanwhile.
+class TOrvDisplayingDataScope
+{
+public:
+    TOrvDisplayingDataScope() { NuvControlParameters().SetDisplayingData(true); }
+    ~TOrvDisplayingDataScope() { NuvControlParameters().SetDisplayingData(false); }
+    TOrvDisplayingDataScope(const TOrvDisplayingDataScope&) = delete;
+    TOrvDisplayingDataScope& operator=(const TOrvDisplayingDataScope&) = delete;
+};
