@@ -22,6 +22,7 @@
 #include "ui/modules/refrigeration/widgets/rfg_compressor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_new_project_dialog.h"
+#include "ui/modules/refrigeration/widgets/rfg_page_widget.h"
 #include "ui/modules/refrigeration/widgets/rfg_project_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
 #include "ui/shell/controller_session.h"
@@ -178,6 +179,7 @@ int RunOrvipr(int argc, char** argv)
         CreatefrmRfgProjet();
         CreatefrmRfgZone();
         SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
+        RegisterRefrigerationPageMaker();
         TfrmVokPME mainWindow(controller);
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
@@ -199,6 +201,7 @@ int RunOrvipr(int argc, char** argv)
         controller.CloseProject();
         SetDocumentUi(nullptr);
         application.SetOnFatal({});
+        RegisterModulePageMaker(RefrigerationFormCode, {});
         SetRfgEditorLauncher(nullptr);
         FreefrmRfgCompresseur();
         FreefrmRfgZone();

@@ -44,3 +44,10 @@ QPixmap RfgNewProjectPicture(int Index)
         return Load(QStringLiteral("new_project_refused.png"));
     return {};
 }
+
+QImage RfgDiagramPicture(const QString& Name)
+{
+    static const bool started = (InitRfgPictures(), true);
+    (void)started;
+    return QImage(QStringLiteral(":/rfg/diagram/") + Name);
+}
