@@ -6,6 +6,7 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/refrigeration/rfg_painter.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "rfg_bench_plant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,29 +23,8 @@ constexpr int kCompressors = 60;
 constexpr int kCondensers = 20;
 constexpr int kHits = 10000;
 
-class TCountingPainter : public IOrvrfgPainter
-{
-public:
-    void Clear(TOrvrfgColor) override { ++Calls; }
-    void SetPen(TOrvrfgColor, bool) override {}
-    void Line(QPoint, QPoint) override { ++Calls; }
-    void Polyline(const QList<QPoint>&) override { ++Calls; }
-    void SetFont(const QString&, int, TOrvrfgColor) override {}
-    void Text(QPoint, const QString&) override { ++Calls; }
-    void Image(const IOrvrfgImageList&, int, QPoint, TOrvrfgColor) override { ++Calls; }
-    long Calls = 0;
-};
-
-class TIcons : public IOrvrfgImageList
-{
-public:
-    explicit TIcons(int cWidth) : FWidth(cWidth) {}
-    int Width() const override { return FWidth; }
-    int Count() const override { return 17; }
-
-private:
-    int FWidth;
-};
+using bench_plant::TCountingPainter;
+using bench_plant::TIcons;
 
 struct TPlant
 {
