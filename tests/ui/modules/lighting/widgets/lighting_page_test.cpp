@@ -237,3 +237,21 @@ TEST_F(LightingPageWidget, ThePicturesLeadToTheTabsTheyTellAbout)
     QTest::mouseDClick(page.findChild<QLabel*>(QStringLiteral("Image2")), Qt::LeftButton);
     EXPECT_EQ(page.Core().ActiveZoneTab(), TLightingZoneTab::Final);
 }
+
+TEST_F(LightingPageWidget, AnAreaTypedInSquareMetresIsStoredInSquareFeet)
+{
+    TOrvEclProject& project = NewLightingProject();
+    TOrvEclZone* zone = LightingInteriorZone(project);
+    TProjetEclairage page;
+    Show(page, project);
+    page.SetModeSI(true);
+    page.RunIdle();
+    QLineEdit* area = page.FieldEdit(QStringLiteral("ZoneArea"));
+    area->setFocus();
+    area->selectAll();
+    QTest::keyClicks(area, QStringLiteral("50"));
+    page.RunIdle();
+    // Stored in square feet, to the field's one decimal.
+    EXPECT_DOUBLE_EQ(zone->Area(), 538.2);
+    EXPECT_EQ(area->text(), QStringLiteral("50"));
+}
