@@ -20,6 +20,8 @@
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/main_window_rules.h"
+#include "ui/shell/module_tree.h"
+#include "ui/shell/module_tree_view.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/shell/unit_switch.h"
@@ -255,6 +257,11 @@ bool TfrmVokPME::FormCreate()
         ShowMessageDlg(error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
     }
+
+    FEditProjets = std::make_unique<TEditProjets>(FMainPrj.get());
+    FEditProjets->ClearProjects();
+    FEditProjetsForm = std::make_unique<TEditProjetsForm>(*FEditProjets, this);
+    FEditProjetsForm->hide();
 
     FApp.SetIsProjectLoading(false);
     pcMain->setTabVisible(pcMain->indexOf(TabSheet1), false);

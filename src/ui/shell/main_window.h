@@ -22,6 +22,8 @@ class TOrvProjectKindRules;
 class TOrvMainWindowRules;
 class TOrvIdleProcessor;
 class TOrvFreezeRules;
+class TEditProjets;
+class TEditProjetsForm;
 
 // The status panel that draws a file path shortened to its width.
 class TOrvPathPanel : public QLabel
@@ -127,6 +129,8 @@ public:
     TOrvPageRules* MainPageRules() const { return FMainPageRules; }
     TOrvPageRules* AdminPageRules() const { return FAdminPageRules; }
     TOrvPmeMainProject* MainProject() const { return FMainPrj.get(); }
+    // The module tree (no module in this edition: it stays empty and hidden).
+    TEditProjets* EditProjets() const { return FEditProjets.get(); }
     TOrvUnitSwitch& UnitSwitch() const { return *FUnitSwitch; }
     QStatusBar* sbProject = nullptr;
     QLabel* sbPanel0 = nullptr;
@@ -151,6 +155,9 @@ private:
     TOrvNuvApplication& FApp;
     IOrvProjectSession* FSession = nullptr;
     std::unique_ptr<TOrvPmeMainProject> FMainPrj;
+    // Declared after the main project, so that the tree's modules leave it first.
+    std::unique_ptr<TEditProjets> FEditProjets;
+    std::unique_ptr<TEditProjetsForm> FEditProjetsForm;
     std::unique_ptr<TOrvMainActions> FActions;
     std::unique_ptr<TOrvUnitSwitch> FUnitSwitch;
     TOrvPageRules* FMainPageRules = nullptr;

@@ -27,16 +27,18 @@
 #include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
 #include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
+#include "ui/shell/general_data_module.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/module_properties_dialog.h"
+#include "ui/shell/new_hvac_dialog.h"
 #include "ui/shell/splash.h"
+#include "ui/shell/text_dialog_window.h"
 #include "ui/shell/window_file_commands.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 namespace
@@ -62,15 +64,6 @@ void ScheduleDevelopmentExit(TfrmVokPME& Window)
     }
     if (qEnvironmentVariableIsSet("ORVIPR_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &Window, [] { QCoreApplication::exit(0); });
-}
-
-void InstallFrenchQtTexts(QCoreApplication& Application)
-{
-    auto* translator = new QTranslator(&Application);
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        qCInfo(lcOrvUi) << "French texts of Qt's dialogs not found";
 }
 
 }  // namespace
@@ -150,7 +143,6 @@ int RunOrvipr(int argc, char** argv)
 
     QApplication::setDesktopFileName(QStringLiteral("orvipr"));
     QApplication::setWindowIcon(QIcon(OrviprPicture(64)));
-    InstallFrenchQtTexts(application);
     TQtDialogBackend dialogs;
     SetKestoDialogBackend(&dialogs);
     TQtDesktop desktop;
@@ -170,6 +162,12 @@ int RunOrvipr(int argc, char** argv)
     int status = ExitInstallationError;
     {
         TDM dataModule;
+        TZqDMGeneral generalDataModule(application);
+        generalDataModule.DataModuleCreate();
+        TTextDlgOnFirstUse textDialog;
+        SetTextDlgView(&textDialog);
+        TNewHvacDlgOnFirstUse newHvacDialog;
+        SetNewHvacDlgView(&newHvacDialog);
         // The refrigeration module's shared parts, reached through their accessors.
         CreatedlgRfgNewProject();
         CreateDMPME();
@@ -181,6 +179,7 @@ int RunOrvipr(int argc, char** argv)
         SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
         RegisterRefrigerationPageMaker();
         TfrmVokPME mainWindow(controller);
+        CreatefrmXelProjectProp();
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
         SetDocumentUi(&documentUi);
@@ -202,6 +201,7 @@ int RunOrvipr(int argc, char** argv)
         SetDocumentUi(nullptr);
         application.SetOnFatal({});
         RegisterModulePageMaker(RefrigerationFormCode, {});
+        FreefrmXelProjectProp();
         SetRfgEditorLauncher(nullptr);
         FreefrmRfgCompresseur();
         FreefrmRfgZone();
@@ -210,6 +210,8 @@ int RunOrvipr(int argc, char** argv)
         FreefrmRfgCondenseur();
         FreeDMPME();
         FreedlgRfgNewProject();
+        SetNewHvacDlgView(nullptr);
+        SetTextDlgView(nullptr);
     }
     splash.reset();
 
