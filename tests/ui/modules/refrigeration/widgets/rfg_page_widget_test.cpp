@@ -73,6 +73,9 @@ protected:
 
 TEST_F(RfgPageWidget, APlantEditedInItsPageComesBackFromTheCommittedRecord)
 {
+    // The stored text does not say which programme rules the plant follows;
+    // a project read back follows those of the current programme.
+    Project.SetIsV3(true);
     TProjetRefrigeration* page = MakePage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Tabs()->count(), 5);
@@ -96,15 +99,15 @@ TEST_F(RfgPageWidget, APlantEditedInItsPageComesBackFromTheCommittedRecord)
     EXPECT_EQ(DataChanges, 5);
     ASSERT_TRUE(page->CommitToXML());
 
-    // Read back, the text holds the added zone and the typed cost as written.
+    // Read back and recalculated, it gives the same figures.
     TStringList text;
     text.SetText(Record->ProjectData());
-    TOrvrfgProject& reopened = NewProject(false);
-    reopened.SetValues(text);
+    auto& reopened = dynamic_cast<TOrvrfgProject&>(*Main.AddProject(text));
+    reopened.Execute();
     EXPECT_EQ(reopened.Zones().Count(), 2);
     EXPECT_EQ(reopened.Info()->CostsEquipments(), 25000);
-    EXPECT_EQ(reopened.Zones().GetItem(1)->Name(), Project.Zones().GetItem(1)->Name());
-    EXPECT_EQ(reopened.Compresseurs().Count(), 1);
+    EXPECT_DOUBLE_EQ(reopened.AppFin()->Dollars(), Project.AppFin()->Dollars());
+    EXPECT_EQ(reopened.GetValues().Text(), Project.GetValues().Text());
     Slot.Release();
 }
 
@@ -177,5 +180,32 @@ TEST_F(RfgPageWidget, MeasuresTreeOpensTheComponentOnDoubleClick)
     ASSERT_EQ(Launcher->Calls.size(), 1u);
     EXPECT_NE(Launcher->Calls[0].Object, nullptr);
     EXPECT_EQ(Launcher->Calls[0].Cas, -1);
+    Slot.Release();
+}
+
+TEST_F(RfgPageWidget, DoubleClickInThePaintBoxOpensTheComponentAtProperties)
+{
+    TProjetRefrigeration* page = MakePage();
+    ASSERT_NE(page, nullptr);
+    TRecordingPainter painter;
+    Project.SetDrawCanvas(&painter);
+    Project.Draw();
+    Project.SetDrawCanvas(nullptr);
+    Window.resize(900, 700);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QWidget* box = page->Diagram()->PaintBox();
+    // The sequence a double-click makes: press, release, then the double-click.
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, On(Plant.Condenser));
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, On(Plant.Condenser));
+    QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, On(Plant.Condenser));
+    ASSERT_EQ(Launcher->Calls.size(), 1u);
+    EXPECT_EQ(Launcher->Calls[0].Object, Plant.Condenser);
+    EXPECT_EQ(Launcher->Calls[0].Cas, 1);
+    // Ctrl held on a component: it moves with the mouse.
+    QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, On(Plant.Zone));
+    EXPECT_EQ(page->Diagram()->Logic().Mode(), TOrvRfgDiagramFrame::TMode::Moving);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, On(Plant.Zone));
+    EXPECT_EQ(page->Diagram()->Logic().Mode(), TOrvRfgDiagramFrame::TMode::Idle);
     Slot.Release();
 }
