@@ -20,6 +20,7 @@ namespace
 const char* const BuildingTexts[] = {"", "Orv", "Fed", "Dovra", "DovraAs", "OrvNc", "OrvNcRef"};
 const char* const EngineTexts[] = {"", "DOE-2.1", "DOE-2.2", "Eplus"};
 const char* const TypeTexts[] = {"gen", "war", "err"};
+constexpr QLatin1StringView LineEnd("\r\n");
 
 int CodeWithin(int value, int low, int high, int other)
 {
@@ -115,9 +116,14 @@ TXMLWarning* TXMLWarningList::AddWarning(int ID, const QString& Message, const Q
 bool TXMLWarningList::ExportWarnings(const QString& FileName, TSimCalcTypeSet SimCalcTypes,
                                      TSimBuildingSet SimBuildings, bool IncludeHidden) const
 {
-    const QString lineEnd = QStringLiteral("\r\n");
-    QString text =
-        QStringLiteral("ID\tMessage\tSolution\tMessageType\tSimBuilding\tSimCalcType\tHide") + lineEnd;
+    ExportWarningLists(FileName, {this}, SimCalcTypes, SimBuildings, IncludeHidden);
+    return true;
+}
+
+QString TXMLWarningList::ExportLines(TSimCalcTypeSet SimCalcTypes, TSimBuildingSet SimBuildings,
+                                     bool IncludeHidden) const
+{
+    QString text;
     for (int i = 0; i < Count(); ++i) {
         TXMLWarning* w = Get_Item(i);
         const bool hidden = w->Get_Hide();
@@ -130,12 +136,21 @@ bool TXMLWarningList::ExportWarnings(const QString& FileName, TSimCalcTypeSet Si
                 Field(w->Get_Solution()) + u'\t' + QLatin1StringView(TypeTexts[w->Get_MessageType()]) +
                 u'\t' + QLatin1StringView(BuildingTexts[building]) + u'\t' +
                 QLatin1StringView(EngineTexts[engine]) + u'\t' +
-                (hidden ? QStringLiteral("-1") : QStringLiteral("0")) + lineEnd;
+                (hidden ? QStringLiteral("-1") : QStringLiteral("0")) + LineEnd;
     }
+    return text;
+}
+
+void ExportWarningLists(const QString& FileName, const std::vector<const TXMLWarningList*>& Lists,
+                        TSimCalcTypeSet SimCalcTypes, TSimBuildingSet SimBuildings, bool IncludeHidden)
+{
+    QString text =
+        QStringLiteral("ID\tMessage\tSolution\tMessageType\tSimBuilding\tSimCalcType\tHide") + LineEnd;
+    for (const TXMLWarningList* list : Lists)
+        text += list->ExportLines(SimCalcTypes, SimBuildings, IncludeHidden);
     QString error;
     if (!WriteFileAtomically(FileName, ToWindows1252(text), &error))
         throw EFCreateError(FileName, error);
-    return true;
 }
 
 TXMLNodeFactory TXMLWarningContainer::FactoryFor(QStringView tag) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <bitset>
+#include <vector>
 
 // One message of a building's simulation. The type, building and engine
 // codes read outside their ranges as the defaults below; the setters write
@@ -59,7 +60,14 @@ public:
     // EFCreateError (the old file kept) when the file cannot be written.
     bool ExportWarnings(const QString& FileName, TSimCalcTypeSet SimCalcTypes, TSimBuildingSet SimBuildings,
                         bool IncludeHidden) const;
+    // The lines of ExportWarnings after its header, each with its CR LF.
+    QString ExportLines(TSimCalcTypeSet SimCalcTypes, TSimBuildingSet SimBuildings, bool IncludeHidden) const;
 };
+
+// The export of several lists into one file: one header, then each list's
+// lines in turn. Raises as ExportWarnings.
+void ExportWarningLists(const QString& FileName, const std::vector<const TXMLWarningList*>& Lists,
+                        TSimCalcTypeSet SimCalcTypes, TSimBuildingSet SimBuildings, bool IncludeHidden);
 
 // A building's "Warnings".
 class TXMLWarningContainer : public IXMLWarningContainer
