@@ -22,6 +22,8 @@ QTableView* NewTable(QWidget* Parent, QAbstractItemModel* Model, const QString& 
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(Model, &QAbstractItemModel::modelReset, view,
+                     [view] { view->resizeColumnsToContents(); });
     return view;
 }
 
