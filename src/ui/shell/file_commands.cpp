@@ -19,6 +19,7 @@
 #include "models/modules/refrigeration/rfg_project.h"
 #include "ui/shell/document_binding.h"
 #include "ui/shell/main_window_port.h"
+#include "ui/shell/rfg1x_import.h"
 
 #include <QFileInfo>
 
@@ -82,32 +83,21 @@ bool IsRfg1xFile(const QString& FileName)
 
 // The key=value text of a refrigeration 1.x file; none when the file gives
 // no such text.
-std::optional<QString> ReadRfg1xText(const QString& FileName)
+std::optional<QString> ReadRfg1xText(const QString& FileName, QString& Reason)
 {
     try {
         const std::unique_ptr<TXMLDocument> document =
             LoadXMLDocumentFromFile(FileName, DefaultProjectFileKey());
-        TXMLNode* node = document ? document->DocumentElement() : nullptr;
-        for (QStringView tag : {u"Project", u"Velta", u"PMERefrigeration", u"Projet"}) {
-            node = node ? node->FindChildNode(tag) : nullptr;
-        }
-        if (node)
-            return node->Text();
+        if (document)
+            return Rfg1xTextOf(*document);
     } catch (const EOrvException& error) {
         qCInfo(lcOrvUi) << "refrigeration 1.x file unreadable:" << error.Message();
+        Reason = error.Message();
     }
     return std::nullopt;
 }
 
 }  // namespace
-
-void TOrvMissingRfg1xReader::Fill(TOrvrfgProject& Project, const QString& Text)
-{
-    Q_UNUSED(Project);
-    Q_UNUSED(Text);
-    throw EOrvException(
-        QStringLiteral("Cette version du programme ne sait pas encore lire les fichiers Réfrigération 1.x."));
-}
 
 QString ProjectFileExtension()
 {
@@ -158,7 +148,8 @@ bool ConfirmDropProject(const TOrvUnsavedChanges& State, const std::function<boo
 
 TOrvFileCommands::TOrvFileCommands(TOrvNuvApplication& App, IOrvMainWindowPort& Window, IOrvFileCommandUi& Ui,
                                    TOrvDocumentBinding& Binding)
-    : TOrvControllerSession(App, {}, {}), FApp(App), FWindow(Window), FUi(Ui), FBinding(Binding)
+    : TOrvControllerSession(App, {}, {}), FApp(App), FWindow(Window), FUi(Ui), FBinding(Binding),
+      FOwnReader(std::make_unique<TOrvRfg1xTextReader>())
 {
 }
 
@@ -275,9 +266,10 @@ void TOrvFileCommands::OpenFile(bool SubmissionOnly)
 
 bool TOrvFileCommands::ImportRfg1x(const QString& FileName)
 {
-    const std::optional<QString> text = ReadRfg1xText(FileName);
+    QString reason;
+    const std::optional<QString> text = ReadRfg1xText(FileName, reason);
     if (!text) {
-        ShowMessageDlg(QStringLiteral("Fichier illisible !"), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+        ShowMessageDlg(Rfg1xUnreadableMessage(reason), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         return true;
     }
     TProjectLoading loading(FApp);
@@ -289,18 +281,20 @@ bool TOrvFileCommands::ImportRfg1x(const QString& FileName)
     record->Set_TypeOf(TOrvZqProjectTypes::TType::zqptRefrigeration);
     TOrvPmeMainProject& mainPrj = FBinding.MainProject();
     auto* module = dynamic_cast<TOrvrfgProject*>(mainPrj.NewProject(TOrvPmeProjectType::pptRefrigeration));
+    IOrvRfg1xReader& reader = FReader ? *FReader : *FOwnReader;
     try {
         if (!module)
             throw EOrvException(QStringLiteral("Le modèle de réfrigération n'est pas disponible."));
-        (FReader ? *FReader : FMissingReader).Fill(*module, *text);
+        reader.Fill(*module, *text);
     } catch (const EOrvException& error) {
         // A project the reader could not fill is not offered as an import.
         mainPrj.DeleteProject(module);
         FApp.CloseProject();
         CloseFile(false);
-        ShowError(error.Message());
+        ShowMessageDlg(Rfg1xUnreadableMessage(error.Message()), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         return true;
     }
+    ShowRfg1xNotes(reader.Notes());
     record->SetProjectData(module->GetValues().Text());
     mainPrj.DeleteProject(module);
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class IOrvMainWindowPort;
@@ -54,13 +55,8 @@ public:
     virtual ~IOrvRfg1xReader() = default;
     // Raises EOrvException when the text cannot be read.
     virtual void Fill(TOrvrfgProject& Project, const QString& Text) = 0;
-};
-
-// The reader of the program until the importer exists: it refuses every file.
-class TOrvMissingRfg1xReader : public IOrvRfg1xReader
-{
-public:
-    void Fill(TOrvrfgProject& Project, const QString& Text) override;
+    // What the last Fill could not carry over, one line each, for the user.
+    virtual QStringList Notes() const { return {}; }
 };
 
 // The edition's two extensions (".orvipr", ".orvvpr"), in lower case.
@@ -94,7 +90,7 @@ public:
                      TOrvDocumentBinding& Binding);
     ~TOrvFileCommands() override;
 
-    // The refrigeration 1.x importer; not owned, none restores the missing one.
+    // The refrigeration 1.x importer; not owned, none restores the program's own.
     void SetRfg1xReader(IOrvRfg1xReader* Reader) { FReader = Reader; }
 
     bool ConfirmClose();
@@ -135,5 +131,5 @@ private:
     IOrvFileCommandUi& FUi;
     TOrvDocumentBinding& FBinding;
     IOrvRfg1xReader* FReader = nullptr;
-    TOrvMissingRfg1xReader FMissingReader;
+    std::unique_ptr<IOrvRfg1xReader> FOwnReader;
 };

@@ -342,6 +342,41 @@ TEST_F(FileCommandsTest, ARefrigeration1xFileBecomesANewProjectSavedAtOnce)
     EXPECT_EQ(App().ProjectLoadingCount(), 0);
 }
 
+TEST_F(FileCommandsTest, TheProgramReadsPlainAndEncipheredRefrigeration1xFiles)
+{
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?><Root><Project><Velta><PMERefrigeration><Projet>[RFGOBJ-Z1]\nTypeOF=1\n"
+        "Name=Chambre\nTemperature=35,5\n[RFGOBJ-M]\nTypeOF=5\nOwnerObject=Z1\nTypeOfMes=1\n</Projet>"
+        "</PMERefrigeration></Velta></Project></Root>";
+    struct Case
+    {
+        const char* Name;
+        const char* File;
+        QString Key;
+    };
+    const Case cases[] = {{"plain", "ancien.ipr", {}}, {"enciphered", "soumis.vpr", DefaultProjectFileKey()}};
+    for (const Case& c : cases) {
+        fileUi.OpenAnswers.push_back(Write(c.File, xml, c.Key));
+        ui.AnswerSave(Folder() + c.Name);
+        const size_t before = dialogs.Shown().size();
+        Commands().OpenProject();
+
+        ASSERT_TRUE(Commands().HasProject()) << c.Name;
+        EXPECT_EQ(Commands().FileName(), Folder() + c.Name + ".orvipr") << c.Name;
+        EXPECT_EQ(Velta()->Get_CodeFormulaire()->ValueAsInteger(0), 205) << c.Name;
+        ASSERT_EQ(Velta()->Get_PMEProjects().Count(), 1) << c.Name;
+        ASSERT_EQ(mainPrj.Projects().Count(), 1) << c.Name;
+        auto* project = dynamic_cast<TOrvrfgProject*>(mainPrj.Projects().GetItem(0));
+        ASSERT_NE(project, nullptr) << c.Name;
+        ASSERT_EQ(project->Zones().Count(), 1) << c.Name;
+        EXPECT_EQ(project->Zones().Zone(0)->Name(), "Chambre") << c.Name;
+        EXPECT_DOUBLE_EQ(project->Zones().Zone(0)->Temperature(), 35.5) << c.Name;
+        // A compressor's measure on a zone is reported, not dropped unseen.
+        ASSERT_EQ(dialogs.Shown().size(), before + 1) << c.Name;
+        EXPECT_TRUE(Shown().back().endsWith("(Chambre)")) << c.Name << Shown().back().toStdString();
+    }
+}
+
 TEST_F(FileCommandsTest, AnImportNotSavedStaysMarkedModified)
 {
     TFakeRfg1xReader reader;
@@ -367,14 +402,15 @@ TEST_F(FileCommandsTest, ARefrigeration1xFileThatCannotBeReadLeavesNoProject)
         QString Message;
     };
     const Case cases[] = {
-        {"not XML", "ceci n'est pas un projet", true, "Fichier illisible !"},
+        {"not XML", "ceci n'est pas un projet", true,
+         "Fichier illisible !\n\nDocument XML invalide : No document element found (position 24)."},
         {"no refrigeration text", "<?xml version=\"1.0\"?><Root><Project><Velta/></Project></Root>", true,
          "Fichier illisible !"},
-        {"no reader yet",
+        {"a number that does not read",
          "<?xml "
-         "version=\"1.0\"?><Root><Project><Velta><PMERefrigeration><Projet>X</Projet></PMERefrigeration></"
-         "Velta></Project></Root>",
-         false, "Cette version du programme ne sait pas encore lire les fichiers Réfrigération 1.x."},
+         "version=\"1.0\"?><Root><Project><Velta><PMERefrigeration><Projet>[RFGOBJ-Z]\nTypeOF=1\n"
+         "Temperature=abc</Projet></PMERefrigeration></Velta></Project></Root>",
+         false, "Fichier illisible !\n\n« abc » n'est pas une valeur numérique correcte."},
     };
     TFakeRfg1xReader reader;
     for (const Case& c : cases) {
