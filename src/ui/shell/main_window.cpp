@@ -24,6 +24,7 @@
 #include "ui/shell/module_tree_view.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/shell_texts.h"
+#include "ui/shell/submission_panels.h"
 #include "ui/shell/unit_switch.h"
 
 #include <QApplication>
@@ -157,6 +158,11 @@ void TfrmVokPME::BuildWindow()
         AddTab(pcMain, QStringLiteral("tsIncentive"), QStringLiteral("Estimation de l'appui financier"));
     tsSubmitProject =
         AddTab(pcMain, QStringLiteral("tsSubmitProject"), QStringLiteral("Préparation d'une soumission"));
+    AddSubmissionPanels(tsSubmitProject, [this] {
+        TXMLDocument* document = HasProject() ? FSession->Document() : nullptr;
+        return TOrvSubmissionSource{document ? document->DocumentElement() : nullptr,
+                                    HasProject() && FSession->IsProjectValidated()};
+    });
     tsDebug = AddTab(pcMain, QStringLiteral("tsDebug"), QStringLiteral("Debug"));
     TabSheet1 = AddTab(pcMain, QStringLiteral("TabSheet1"), QStringLiteral("TEST"));
     layout->addWidget(pcMain, 1);

@@ -2,6 +2,7 @@
 
 #include "document/building/vocation.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,54 @@
 
 namespace
 {
+
+// Binds the panels of a tab while it is shown.
+class TOrvSubmissionBinder : public QObject
+{
+public:
+    TOrvSubmissionBinder(QWidget* Tab, std::function<TOrvSubmissionSource()> Source)
+        : QObject(Tab), FSource(std::move(Source)), FAttachments(new TOrvAttachmentsPanel(Tab)),
+          FMessages(new TOrvWarningsPanel(Tab))
+    {
+        if (!Tab->layout())
+            new QVBoxLayout(Tab);
+        Tab->layout()->addWidget(FAttachments);
+        Tab->layout()->addWidget(FMessages);
+        Tab->installEventFilter(this);
+        Unbind();
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show)
+            Bind();
+        else if (Event->type() == QEvent::Hide)
+            Unbind();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Bind()
+    {
+        const TOrvSubmissionSource source = FSource ? FSource() : TOrvSubmissionSource{};
+        auto* root = dynamic_cast<TXMLVocationContainer*>(source.Root);
+        auto* files = root ? dynamic_cast<TXMLFileContainer*>(root->Get_Files()) : nullptr;
+        FAttachments->Bind(files ? files->Get_Files() : nullptr, source.Frozen);
+        FAttachments->setVisible(files != nullptr);
+        FMessages->Bind(BuildingWarningLists(root));
+    }
+
+    void Unbind()
+    {
+        FAttachments->Bind(nullptr, true);
+        FAttachments->setVisible(false);
+        FMessages->Bind({});
+    }
+
+    std::function<TOrvSubmissionSource()> FSource;
+    TOrvAttachmentsPanel* FAttachments;
+    TOrvWarningsPanel* FMessages;
+};
 
 QTableView* NewTable(QWidget* Parent, QAbstractItemModel* Model, const QString& Name)
 {
@@ -133,4 +182,9 @@ std::vector<TXMLWarningList*> BuildingWarningLists(TXMLNode* Root)
             if (auto* warnings = dynamic_cast<TXMLWarningContainer*>(building->Get_Warnings()))
                 lists.push_back(warnings->Get_Warnings());
     return lists;
+}
+
+void AddSubmissionPanels(QWidget* Tab, std::function<TOrvSubmissionSource()> Source)
+{
+    new TOrvSubmissionBinder(Tab, std::move(Source));
 }

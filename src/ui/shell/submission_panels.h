@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class QPushButton;
 class QTableView;
 
@@ -73,3 +75,16 @@ private:
 
 // The warning lists of the document's two building descriptions.
 std::vector<TXMLWarningList*> BuildingWarningLists(TXMLNode* Root);
+
+// What the panels show: the open document's root (none without a project)
+// and whether it is a frozen submission file.
+struct TOrvSubmissionSource
+{
+    TXMLNode* Root = nullptr;
+    bool Frozen = false;
+};
+
+// Puts both panels at the foot of Tab. They take the open document each time
+// the tab is shown and let it go when it is hidden, so that they never hold
+// a document that was closed meanwhile.
+void AddSubmissionPanels(QWidget* Tab, std::function<TOrvSubmissionSource()> Source);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -93,6 +95,44 @@ TEST(SubmissionWarningsPanelTest, ShownOnlyWhileABuildingHoldsAVisibleMessage)
     panel.Bind(lists);
     EXPECT_FALSE(panel.isHidden());
     EXPECT_EQ(panel.View()->model()->rowCount(), 1);
+}
+
+TEST(SubmissionTabTest, ThePanelsFollowTheOpenDocumentWhileTheTabIsShown)
+{
+    struct TInstalled
+    {
+        TInstalled() { InstallProgrammeClasses(); }
+        ~TInstalled() { ResetProgrammeClasses(); }
+    } installed;
+    auto document = std::make_unique<TXMLDocument>();
+    document->LoadFromBytes("<Root><VocationItem><Warnings><Warning><ID>1</ID></Warning></Warnings>"
+                            "</VocationItem><Files><File><FileName>a</FileName></File></Files></Root>");
+    document->DocumentElementAs<TXMLVocationContainer>(u"Root");
+    bool frozen = true;
+    QWidget tab;
+    AddSubmissionPanels(&tab, [&] {
+        return TOrvSubmissionSource{document ? document->DocumentElement() : nullptr, frozen};
+    });
+    // The panels have no meta-object of their own: found by name.
+    auto* attachments = dynamic_cast<TOrvAttachmentsPanel*>(tab.findChild<QWidget*>(u"gbAttachments"_s));
+    auto* messages = dynamic_cast<TOrvWarningsPanel*>(tab.findChild<QWidget*>(u"gbSimulationMessages"_s));
+    ASSERT_NE(attachments, nullptr);
+    ASSERT_NE(messages, nullptr);
+
+    tab.show();
+    EXPECT_EQ(attachments->Table().rowCount(), 1);
+    EXPECT_TRUE(attachments->AttachButton()->isHidden());
+    EXPECT_EQ(messages->Table().rowCount(), 1);
+    EXPECT_FALSE(messages->isHidden());
+    tab.hide();
+    EXPECT_EQ(attachments->Table().rowCount(), 0);
+    EXPECT_FALSE(messages->Table().HasWarnings());
+
+    // Closed meanwhile: nothing is held or shown.
+    document.reset();
+    tab.show();
+    EXPECT_TRUE(attachments->isHidden());
+    EXPECT_TRUE(messages->isHidden());
 }
 
 }  // namespace
