@@ -348,14 +348,26 @@ TOrvcmpCustomMeasure* CompAirCalcCore::CurrentMeasure() const
     return FLeCmpProjet->Measures().GetItem(int(FCurrentDisplayedSection));
 }
 
+CompAirCalcCore::TViewBatch::~TViewBatch()
+{
+    if (--FCore.FViewBatch == 0 && FCore.FViewPending)
+        FCore.ViewChanged();
+}
+
 void CompAirCalcCore::ViewChanged()
 {
+    if (FViewBatch > 0) {
+        FViewPending = true;
+        return;
+    }
+    FViewPending = false;
     if (FOnViewChanged)
         FOnViewChanged();
 }
 
 void CompAirCalcCore::Affiche(TOrvCmpProject* LeCmpProjet, TSectionMesure SectionToDisplay, bool Locked)
 {
+    const TViewBatch Batch(*this);
     if (!ValidSection(SectionToDisplay))
         throw EOrvException(QStringLiteral("Mesure non existante!"));
     FLeCmpProjet = LeCmpProjet;
@@ -409,6 +421,7 @@ void CompAirCalcCore::Recalculate(bool ClearErrors)
 
 void CompAirCalcCore::ShowAirAudit(TOrvcmpCustomMeasure* Measure)
 {
+    const TViewBatch Batch(*this);
     if (!Measure || !FLeCmpProjet || !Measure->AirAuditEnabled()) {
         FAuditGroup.Visible = false;
         ViewChanged();
@@ -429,6 +442,7 @@ void CompAirCalcCore::ShowAirAudit(TOrvcmpCustomMeasure* Measure)
 
 void CompAirCalcCore::DisplayAirAudit(bool Full)
 {
+    const TViewBatch Batch(*this);
     if (!FLeCmpProjet)
         return;
     Recalculate(false);
@@ -449,6 +463,7 @@ void CompAirCalcCore::DisplayCurrentSection(bool Full)
 
 void CompAirCalcCore::DisplaySection(TSectionMesure Section, bool Full)
 {
+    const TViewBatch Batch(*this);
     if (!ValidSection(Section))
         throw EOrvException(QStringLiteral("Mesure non existante!"));
     if (!FLeCmpProjet)

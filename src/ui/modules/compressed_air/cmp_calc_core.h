@@ -336,6 +336,20 @@ public:
     static QString DesignCaption(TSectionMesure Section);
 
 private:
+    // Holds the view's refresh until the outermost display ends: one
+    // refresh per display or edit, however many parts it touched.
+    class TViewBatch
+    {
+    public:
+        explicit TViewBatch(CompAirCalcCore& Core) : FCore(Core) { ++FCore.FViewBatch; }
+        ~TViewBatch();
+        TViewBatch(const TViewBatch&) = delete;
+        TViewBatch& operator=(const TViewBatch&) = delete;
+
+    private:
+        CompAirCalcCore& FCore;
+    };
+
     void DisplaySection(TSectionMesure Section, bool Full);
     void ViewChanged();
 
@@ -347,6 +361,8 @@ private:
     std::function<void()> FOnDataChange;
     std::function<void()> FOnViewChanged;
     bool FEditPending = false;
+    int FViewBatch = 0;
+    bool FViewPending = false;
 
     std::array<std::unique_ptr<ICmpSection>, CmpSectionCount> FSections;
     QString FFormCaption = QStringLiteral("Calculs");

@@ -67,6 +67,9 @@ void SetUpCmpGrid(QTableView& Grid)
 {
     Grid.setItemDelegate(new TCmpGridDelegate(&Grid));
     Grid.verticalHeader()->hide();
+    // Rows of one line: their height is known without measuring every cell.
+    Grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid.verticalHeader()->setDefaultSectionSize(Grid.fontMetrics().height() + 6);
     Grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -81,7 +84,6 @@ void SizeCmpGridToContent(QTableView& Grid)
 {
     // As wide and as high as its columns and rows: the form scrolls, not the grid.
     Grid.resizeColumnsToContents();
-    Grid.resizeRowsToContents();
     int Height = 2 * Grid.frameWidth();
     if (!Grid.horizontalHeader()->isHidden())
         Height += Grid.horizontalHeader()->sizeHint().height();
