@@ -293,4 +293,45 @@ TEST_F(CmpSectionTest, LockedSectionsAreReadOnlyAndOpeningChangesNothing)
     EXPECT_EQ(Changes, 0);
 }
 
+TEST_F(CmpSectionTest, GrownEmptyItemsAreLeftOutOfTheStoredText)
+{
+    Project->Mes1()->Equipments().AddItem(QStringLiteral("A"), 0, 10, 40);
+    TCmpSectionGrid& Existing = *Open(TSectionMesure::Mes1).Grid(QStringLiteral("grdExistants"));
+    ASSERT_TRUE(Edit(Existing, 4, 0, QStringLiteral("E")));
+    ASSERT_TRUE(Edit(Existing, 4, 1, QStringLiteral("15")));
+    ASSERT_TRUE(Edit(Existing, 4, 2, QStringLiteral("60")));
+    ASSERT_EQ(Project->Mes1()->Equipments().Count(), 5);
+    const TStringList Text = Project->GetValues();
+    auto* Reloaded = static_cast<TOrvCmpProject*>(
+        Main.NewProject(TOrvPmeProjectType::pptCompression, TOrvPmeConfigNewType::pcntInitial));
+    Reloaded->SetValues(Text);
+    const TOrvCmpEquipmentItems& Items = Reloaded->Mes1()->Equipments();
+    ASSERT_EQ(Items.Count(), 2);
+    EXPECT_EQ(Items.GetItem(0)->Name(), QStringLiteral("A"));
+    EXPECT_EQ(Items.GetItem(1)->Name(), QStringLiteral("E"));
+}
+
+TEST_F(CmpSectionTest, PeriodAndFooterLooksFollowTheModel)
+{
+    FillAudit();
+    Project->Mes1()->SetSelected(true);
+    Project->Mes1()->Equipments().AddItem(QStringLiteral("A"), 0, 10, 40);
+    Project->Mes1()->EquipmentsToKeep().AddItem(QStringLiteral("K"), 0, 20, 40);
+    TCmpSection& Section = Open(TSectionMesure::Mes1);
+    TCmpSectionGrid& Periods = *Section.Grid(QStringLiteral("grdPeriodes"));
+    auto Background = [](TCmpSectionGrid& Grid, int Row, int Column) {
+        return Grid.index(Row, Column).data(TCmpGridModel::BackgroundColorRole).toString();
+    };
+    // Periods 1 to 5 are in the audit; period 6 is not.
+    EXPECT_EQ(Background(Periods, 1, 2), QStringLiteral("#CCFFFF"));
+    EXPECT_EQ(Background(Periods, 1, 7), QStringLiteral("#808080"));
+    // The optimal power (20 hp) differs from the existing one (10 hp); the
+    // flows agree.
+    TCmpSectionGrid& Optimal = *Section.Grid(QStringLiteral("grdOptimal"));
+    const int Footer = Optimal.rowCount() - 1;
+    EXPECT_EQ(Background(Optimal, Footer, 1), QStringLiteral("#FFFF80"));
+    EXPECT_EQ(Background(Optimal, Footer, 2), QStringLiteral("#99B4D1"));
+    EXPECT_EQ(Shown(Optimal, Footer, 1), QStringLiteral("20"));
+}
+
 }  // namespace

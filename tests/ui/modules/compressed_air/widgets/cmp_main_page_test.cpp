@@ -283,4 +283,26 @@ TEST_F(CmpCalcFormWidget, LockedSectionControlsAreReadOnly)
     EXPECT_FALSE(Drains->model()->index(0, 1).flags() & Qt::ItemIsEditable);
 }
 
+TEST_F(CmpCalcFormWidget, AHiddenPartLeavesNoHole)
+{
+    Project->Mes3()->SetSelected(true);
+    Project->Mes3()->SetConnection(TOrvcmpEquipmentConnection::cecToExistingFixKomp);
+    TfrmCompAirCalc Form;
+    Form.Prepare(Project, TSectionMesure::Mes3, false);
+    Form.show();
+    QCoreApplication::processEvents();
+    TCmpSectionView* View = Form.SectionView(TSectionMesure::Mes3);
+    QWidget* Scenario = View->PartWidget(QStringLiteral("titreScenario"));
+    const int Before = Scenario->y();
+    auto* Choice = qobject_cast<QComboBox*>(View->PartWidget(QStringLiteral("cbRaccordement")));
+    ASSERT_NE(Choice, nullptr);
+    const int System = Choice->findData(int(TOrvcmpEquipmentConnection::cecToSystem));
+    ASSERT_GE(System, 0);
+    Form.Core().Section(TSectionMesure::Mes3)->WriteChoice(QStringLiteral("cbRaccordement"), System);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(View->PartWidget(QStringLiteral("edDebit"))->isVisibleTo(View));
+    EXPECT_LT(Scenario->y(), Before);
+    EXPECT_FALSE(Form.AuditGroup()->isHidden());
+}
+
 }  // namespace
