@@ -341,6 +341,10 @@ void TOrvAdminPagesPresenter::CopyClientAddress()
 
 void TOrvAdminPagesPresenter::edClientAdmChange()
 {
+    // While a study is shown its stored values stand: the manager's fields
+    // may still be bound to the study shown before.
+    if (DisplayingData())
+        return;
     if (FView.Checked(QStringLiteral("cbxClientTechMailingAdressIsClientAdm")))
         CopyClientAddress();
 }

@@ -312,6 +312,13 @@ TEST_F(AdminPagesTest, SameAddressCopiesTheClientsAddress)
     EXPECT_EQ(view.Texts.value(QStringLiteral("edClientTechMailingAdressPostalCode")),
               "edClientMailingAdressPostalCode typed");
 
+    // Nothing is copied while a study is shown.
+    view.Written.clear();
+    ++displaying;
+    presenter.edClientAdmChange();
+    --displaying;
+    EXPECT_TRUE(view.Written.isEmpty());
+
     // Unchecked: the fields are the manager's own again and nothing is copied.
     view.Written.clear();
     view.Checks.clear();
