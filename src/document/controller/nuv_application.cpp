@@ -245,11 +245,18 @@ void TOrvNuvApplication::ClearLists()
     m_Lists.clear();
 }
 
-TOrvItemList* TOrvNuvApplication::GetListByName(const QString& Name) const
+TOrvItemList* TOrvNuvApplication::FindListByName(const QString& Name) const
 {
     for (const auto& [name, list] : m_Lists)
         if (name.compare(Name, Qt::CaseInsensitive) == 0)
             return list.get();
+    return nullptr;
+}
+
+TOrvItemList* TOrvNuvApplication::GetListByName(const QString& Name) const
+{
+    if (TOrvItemList* list = FindListByName(Name))
+        return list;
     ShowMessageDlg(Caption(STRListe) + Name + Caption(STREstInexistante), TMsgDlgType::mtInformation,
                    {TMsgDlgBtn::mbOK});
     return nullptr;

@@ -104,6 +104,8 @@ public:
     void ClearLists();
     // None, after an information message, when no list has that name.
     TOrvItemList* GetListByName(const QString& Name) const override;
+    // The same without telling the user when the list is missing.
+    TOrvItemList* FindListByName(const QString& Name) const;
     QString TemplateVersion() const override;
     int ListCount() const { return static_cast<int>(m_Lists.size()); }
 

@@ -375,7 +375,7 @@ void TOrvAdminPages::LoadLists(TOrvNuvApplication& App)
     const bool wasInit = App.ComboInit();
     App.SetComboInit(true);
     for (const auto& entry : lists)
-        if (TOrvItemList* list = App.GetListByName(Utf8(entry.List)))
+        if (TOrvItemList* list = App.FindListByName(Utf8(entry.List)))
             for (const char* combo : entry.Combos)
                 As<TOrvComboBox>(Utf8(combo))->LoadItems(*list);
     App.SetComboInit(wasInit);

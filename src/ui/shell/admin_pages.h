@@ -35,7 +35,8 @@ public:
     template <class T> T* As(const QString& Name) const { return dynamic_cast<T*>(Widget(Name)); }
 
     // The choice lists from the controller's named lists, its combo
-    // initialisation flag raised meanwhile.
+    // initialisation flag raised meanwhile. A list the template lacks leaves
+    // its box empty: the creation checks judge the installation.
     void LoadLists(TOrvNuvApplication& App);
     // The required edits take the red signal and start empty.
     void SignalRequiredEdits();

@@ -169,6 +169,7 @@ void TfrmVokPME::BuildWindow()
     setCentralWidget(central);
     BuildCommands();
     BuildRules();
+    BuildAdminPages();
 
     sbProject = new QStatusBar(this);
     sbProject->setObjectName(QStringLiteral("sbProject"));
@@ -242,6 +243,7 @@ bool TfrmVokPME::FormCreate()
     CreateProjectRules();
     // The pages' controls that the rules name join them.
     FWindowRules->RegisterControlsUnder(this);
+    FinishAdminPages();
     FProjectModified = false;
 
     TOrvFormInfo info;

@@ -22,6 +22,7 @@ class TOrvProjectKindRules;
 class TOrvMainWindowRules;
 class TOrvIdleProcessor;
 class TOrvFreezeRules;
+class TOrvAdminPages;
 class TEditProjets;
 class TEditProjetsForm;
 
@@ -103,6 +104,8 @@ public:
     void ApplyFreezeRules();
     // At the first showing: the editors' unit fields join the unit switch.
     void SetupUnitControls();
+    // The identification tabs and the submission controls they share.
+    TOrvAdminPages* AdminPages() const { return FAdminPages; }
 
     // For the validation tree: the declaration box's identity.
     void SetDeclarationBox(const void* Box) { FDeclarationBox = Box; }
@@ -148,6 +151,8 @@ private:
     void BuildWindow();
     void BuildCommands();
     void BuildRules();
+    void BuildAdminPages();
+    void FinishAdminPages();
     void btOkStartClick();
     void ApplyProjectCommands();
     bool HasProject() const { return FSession && FSession->HasProject(); }
@@ -174,4 +179,5 @@ private:
     bool FCreated = false;
     const void* FDeclarationBox = nullptr;
     std::function<void()> FOnValidationReset;
+    TOrvAdminPages* FAdminPages = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/shell/main_window_port.h"
 
 #include "ui/controls/control_rules.h"
+#include "ui/shell/admin_pages.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
@@ -119,7 +120,10 @@ void TOrvMainWindowPort::InvalidateDataRule(const QString& Name)
 
 void TOrvMainWindowPort::RunAccountChangeHandlers()
 {
-    FWindow.UpdateAccountRequiredMarks();
+    if (TOrvAdminPages* pages = FWindow.AdminPages())
+        pages->Presenter().RunRebuildHandlers();
+    else
+        FWindow.UpdateAccountRequiredMarks();
 }
 
 bool TOrvMainWindowPort::ProgrammeFlagTicked() const
