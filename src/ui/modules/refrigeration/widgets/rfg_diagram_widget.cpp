@@ -146,6 +146,7 @@ TfmRefriGraph::TfmRefriGraph(TOrvRfgDiagramFrame& Logic, QWidget* Parent)
         button->setText(QString::fromUtf8(b.Caption));
         button->setToolTip(QString::fromUtf8(b.Hint));
         button->setIcon(QIcon(QPixmap::fromImage(ImagesList0->Image(static_cast<int>(b.Type)))));
+        button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         const TOrvrfgComponentType type = b.Type;
         connect(button, &QToolButton::clicked, this,

@@ -3,6 +3,7 @@
 #include "framework/base/format_settings.h"
 #include "framework/base/number_format.h"
 #include "ui/modules/refrigeration/widgets/rfg_diagram_widget.h"
+#include "ui/modules/refrigeration/widgets/rfg_pictures.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -55,6 +56,8 @@ TProjetRefrigeration::TProjetRefrigeration(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("ProjetRefrigeration"));
     setWindowTitle(QStringLiteral("Réfrigération"));
+    // The module's icon: the compressor of the diagram.
+    setWindowIcon(QIcon(QPixmap::fromImage(RfgDiagramPicture(QStringLiteral("components/3.png")))));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     pcPages = new QTabWidget(this);

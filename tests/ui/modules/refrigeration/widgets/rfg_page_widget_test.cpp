@@ -79,6 +79,8 @@ TEST_F(RfgPageWidget, APlantEditedInItsPageComesBackFromTheCommittedRecord)
     TProjetRefrigeration* page = MakePage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Tabs()->count(), 5);
+    EXPECT_FALSE(page->GetModuleIcon().isNull());
+    EXPECT_TRUE(page->GetProjectIcon().isNull());
     EXPECT_EQ(page->Tabs()->currentIndex(), 0);
     EXPECT_TRUE(page->ResultsTabVisible());
     EXPECT_GT(DataChanges, 0);
