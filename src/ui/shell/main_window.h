@@ -25,6 +25,7 @@ class TOrvFreezeRules;
 class TOrvAdminPages;
 class TEditProjets;
 class TEditProjetsForm;
+class TOrvDocumentBinding;
 
 // The status panel that draws a file path shortened to its width.
 class TOrvPathPanel : public QLabel
@@ -76,6 +77,11 @@ public:
     void SetProjectModified(bool Value) { FProjectModified = Value; }
     // The start panel, or the page control of an open project.
     void ShowStartPanel(bool Show);
+    // The rebuild of the module model and the binding of the window's
+    // controls, where the parts of the window register their binders; none
+    // until the file commands exist.
+    TOrvDocumentBinding* DocumentBinding() const { return FDocumentBinding; }
+    void SetDocumentBinding(TOrvDocumentBinding* Binding) { FDocumentBinding = Binding; }
 
     // The two diagnostic shortcuts.
     void ShowNestingCounters();
@@ -159,6 +165,7 @@ private:
 
     TOrvNuvApplication& FApp;
     IOrvProjectSession* FSession = nullptr;
+    TOrvDocumentBinding* FDocumentBinding = nullptr;
     std::unique_ptr<TOrvPmeMainProject> FMainPrj;
     // Declared after the main project, so that the tree's modules leave it first.
     std::unique_ptr<TEditProjets> FEditProjets;

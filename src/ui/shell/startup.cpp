@@ -29,6 +29,7 @@
 #include "ui/shell/data_module.h"
 #include "ui/shell/general_data_module.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/main_window_pages.h"
 #include "ui/shell/module_properties_dialog.h"
 #include "ui/shell/new_hvac_dialog.h"
 #include "ui/shell/splash.h"
@@ -54,6 +55,12 @@ void ScheduleDevelopmentExit(TfrmVokPME& Window)
 {
     const QString screenshot = qEnvironmentVariable("ORVIPR_SCREENSHOT");
     if (!screenshot.isEmpty()) {
+        // The tab to show in the screenshot, by its object name.
+        const QString tab = qEnvironmentVariable("ORVIPR_SCREENSHOT_TAB");
+        QTimer::singleShot(1000, &Window, [&Window, tab] {
+            if (auto* page = tab.isEmpty() ? nullptr : Window.findChild<QWidget*>(tab))
+                ShowPage(page);
+        });
         QTimer::singleShot(1500, &Window, [&Window, screenshot] {
             QScreen* screen = Window.screen();
             const QPixmap picture = screen ? screen->grabWindow(Window.winId()) : Window.grab();

@@ -68,6 +68,8 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
                        }));
     Window.MainPageRules()->AddLeaveRule(Window.tsTechnicalData,
                                          whileAlive([this] { FBinding.CommitModulePage(); }));
+    Window.MainPageRules()->AddEnterRule(Window.tsIncentive,
+                                         whileAlive([this] { FBinding.CommitModulePage(); }));
     Window.UnitSwitch().SetOnPageUnitMode([this](int Mode) {
         if (IZqProject* page = FBinding.Page())
             page->SetUnitMode(Mode == 2 ? TOrvUnitsDisplayModes::TMode::udmMetric
@@ -79,6 +81,7 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
         if (IZqProject* page = FBinding.Page())
             page->SetLockTypes(Types);
     });
+    Window.SetDocumentBinding(&FBinding);
     FPort.SetProjectCommandsEnabled(FCommands.HasProject());
     Window.dxRibbon1->UpdateButtons();
 }
@@ -86,6 +89,7 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
 TOrvWindowFileCommands::~TOrvWindowFileCommands()
 {
     *FAlive = false;
+    FWindow.SetDocumentBinding(nullptr);
     FWindow.UnitSwitch().SetOnPageUnitMode({});
     FWindow.UnitSwitch().SetOnRecalculate({});
     FWindow.FreezeRules().SetOnLockTypes({});

@@ -73,6 +73,7 @@ TEST_F(WindowFileCommandsTest, TheWindowsCommandsRunTheFileCommands)
     {
         TOrvWindowFileCommands commands(mainWindow, App(), fileUi);
         mainWindow.SetProjectSession(&commands.Commands());
+        EXPECT_EQ(mainWindow.DocumentBinding(), &commands.Binding());
         commands.Commands().OpenFileByName(WriteProject("p.orvipr", RefrigerationVelta("A=1")));
         ASSERT_TRUE(commands.Commands().HasProject());
         EXPECT_TRUE(mainWindow.gbStart->isHidden());
@@ -101,6 +102,7 @@ TEST_F(WindowFileCommandsTest, TheWindowsCommandsRunTheFileCommands)
         EXPECT_FALSE(mainWindow.Actions()["mnuFermer1"]->isEnabled());
         mainWindow.SetProjectSession(nullptr);
     }
+    EXPECT_EQ(mainWindow.DocumentBinding(), nullptr);
 }
 
 }  // namespace
