@@ -22,9 +22,11 @@
 #include "ui/shell/main_window_rules.h"
 #include "ui/shell/module_tree.h"
 #include "ui/shell/module_tree_view.h"
+#include "ui/shell/report_commands.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/shell/submission_panels.h"
+#include "ui/shell/text_dialog.h"
 #include "ui/shell/unit_switch.h"
 
 #include <QApplication>
@@ -92,6 +94,7 @@ TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent) : QMainWindow(P
 
 TfrmVokPME::~TfrmVokPME()
 {
+    SetTextDlgMoreDetails({});
     if (FCreated) {
         TOrvFormInfo info;
         info.Name = objectName();

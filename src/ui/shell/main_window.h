@@ -16,6 +16,8 @@ class RibbonBar;
 class TOrvMainActions;
 class TOrvPageRules;
 class TOrvUnitSwitch;
+class TOrvReportCommands;
+class IZqProject;
 class TOrvNuvApplication;
 class TOrvPmeMainProject;
 class TOrvProjectKindRules;
@@ -140,6 +142,9 @@ public:
     TOrvPmeMainProject* MainProject() const { return FMainPrj.get(); }
     // The module tree (no module in this edition: it stays empty and hidden).
     TEditProjets* EditProjets() const { return FEditProjets.get(); }
+    // The docked module page and the commit of its data, as the document
+    // binding offers them; none before it is made.
+    void SetModulePageSource(std::function<IZqProject*()> Page, std::function<void()> Commit);
     TOrvUnitSwitch& UnitSwitch() const { return *FUnitSwitch; }
     QStatusBar* sbProject = nullptr;
     QLabel* sbPanel0 = nullptr;
@@ -172,6 +177,9 @@ private:
     std::unique_ptr<TEditProjetsForm> FEditProjetsForm;
     std::unique_ptr<TOrvMainActions> FActions;
     std::unique_ptr<TOrvUnitSwitch> FUnitSwitch;
+    std::unique_ptr<TOrvReportCommands> FReportCommands;
+    std::function<IZqProject*()> FModulePage;
+    std::function<void()> FCommitModulePage;
     TOrvPageRules* FMainPageRules = nullptr;
     TOrvPageRules* FAdminPageRules = nullptr;
     bool m_bStartup = true;

@@ -1,16 +1,30 @@
 // The main window's commands, its ribbon and its page rules.
+#include "document/building/vocation.h"
+#include "document/controller/gui_root_container.h"
+#include "document/controller/nuv_application.h"
+#include "document/core/document_dialogs.h"
+#include "document/core/widgets/document_ui_forms.h"
+#include "document/programme/project_record.h"
+#include "framework/base/kesto_desktop.h"
 #include "models/modules/base/main_project.h"
+#include "ui/modules/widgets/module_page.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/help_commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
+#include "ui/shell/report_commands.h"
+#include "ui/shell/text_dialog.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/unit_switch.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 void TfrmVokPME::BuildCommands()
@@ -39,6 +53,83 @@ void TfrmVokPME::BuildCommands()
     FActions->SetHandler("actUniteIP", [this] { FUnitSwitch->SetUnitSystem(false); });
     FActions->Find(QStringLiteral("actUniteIP"))->setChecked(true);
 
+    TOrvReportSources reportSources;
+    reportSources.LeaveActiveControl = [this] {
+        if (QWidget* focused = focusWidget())
+            focused->clearFocus();
+    };
+    reportSources.Study = [this]() -> TXMLEtudeContainer* {
+        TGUIRootContainer* project = FApp.Project();
+        return project && project->XMLRoot() ? project->XMLRoot()->ReferenceStudy() : nullptr;
+    };
+    reportSources.FormCode = [this] {
+        TGUIRootContainer* project = FApp.Project();
+        TXMLVocationContainer* root = project ? project->XMLRoot() : nullptr;
+        TXMLProject* record = root ? TXMLNode::As<TXMLProject>(root->Get_Project()) : nullptr;
+        return record ? record->Get_Velta()->Get_CodeFormulaire()->ValueAsInteger(0) : 0;
+    };
+    reportSources.MainProject = [this] { return FMainPrj.get(); };
+    reportSources.CurrentPage = [this] { return FModulePage ? FModulePage() : nullptr; };
+    reportSources.CommitModulePage = [this] {
+        if (FCommitModulePage)
+            FCommitModulePage();
+    };
+    const auto formCode = reportSources.FormCode;
+    FReportCommands = std::make_unique<TOrvReportCommands>(std::move(reportSources));
+    FActions->SetHandler("PrescReportAct", [this] { FReportCommands->PrescReportActExecute(); });
+    FActions->SetHandler("ActRappSaisie", [this] { FReportCommands->ActRappSaisieExecute(); });
+
+    // Help on the technical tab follows the module kind; elsewhere the field.
+    const auto showContextHelp = [this, formCode] {
+        if (pcMain->currentWidget() == tsTechnicalData)
+            return FApp.ShowHelp(TechnicalDataHelpTopic(formCode()));
+        return FApp.ShowHelp(HelpKeysOfControl(focusWidget() ? focusWidget() : this));
+    };
+    const auto helpExecute = [this, showContextHelp] {
+        const QString guide = FApp.ApplicationPath() + QStringLiteral("aide.pdf");
+        switch (HelpRouteOf(FApp.Parameters().HelpExists(), FApp.Parameters().MethExists(),
+                            QFileInfo::exists(guide))) {
+        case THelpRoute::hrCompiledHelp:
+            showContextHelp();
+            return;
+        case THelpRoute::hrMethodology:
+            if (!showContextHelp())
+                ShowMessageDlg(QStringLiteral("Guide méthodologique introuvable"), TMsgDlgType::mtError,
+                               {TMsgDlgBtn::mbOK});
+            return;
+        case THelpRoute::hrPdfGuide:
+            if (KestoDesktop().OpenUrl(QUrl::fromLocalFile(guide)))
+                return;
+            break;
+        case THelpRoute::hrHelpWindow:
+            break;
+        }
+        if (THelpForm* help = HelpForm())
+            help->exec();
+    };
+    FActions->SetHandler("HelpACT", helpExecute);
+    // "Plus de détails..." of the rich-text messages leads to the same guide.
+    SetTextDlgMoreDetails(helpExecute);
+    FActions->SetHandler("mnuAide1", helpExecute);
+    FActions->SetHandler("mnuWebsite", [this] { OpenProgrammeWebsite(FApp.Parameters().InternetAddress()); });
+    FActions->SetHandler("mnuAbout", [] {
+        if (TAboutBoxDLG* about = AboutBoxDLG())
+            about->exec();
+    });
+    FActions->SetHandler("actShowCalculator",
+                         [this] { StartCalculator(FApp.Parameters().CalculatorApplication()); });
+    FActions->Find(QStringLiteral("actShowCalculator"))
+        ->setVisible(!CalculatorProgram(FApp.Parameters().CalculatorApplication()).isEmpty());
+    FActions->SetHandler("actModeAnalyse", [this] {
+        if (!FMainPrj)
+            return;
+        const bool analysis = !FMainPrj->AnalysisMode();
+        FMainPrj->SetAnalysisMode(analysis);
+        FActions->Find(QStringLiteral("actModeAnalyse"))->setChecked(analysis);
+        if (IZqProject* page = FModulePage ? FModulePage() : nullptr)
+            page->SetAnalysisMode(analysis);
+    });
+
     dxRibbon1 = new RibbonBar(*FActions, MainRibbonLayout(), this);
     setMenuWidget(dxRibbon1);
 
@@ -58,4 +149,10 @@ void TfrmVokPME::BuildCommands()
         if (FMainPrj)
             FillDebugPage(*FMainPrj, tvVar, vleVar);
     });
+}
+
+void TfrmVokPME::SetModulePageSource(std::function<IZqProject*()> Page, std::function<void()> Commit)
+{
+    FModulePage = std::move(Page);
+    FCommitModulePage = std::move(Commit);
 }

@@ -25,6 +25,7 @@
 #include "ui/modules/refrigeration/widgets/rfg_page_widget.h"
 #include "ui/modules/refrigeration/widgets/rfg_project_dialog.h"
 #include "ui/modules/refrigeration/widgets/rfg_zone_dialog.h"
+#include "ui/shell/about_box.h"
 #include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/general_data_module.h"
@@ -32,6 +33,7 @@
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/module_properties_dialog.h"
 #include "ui/shell/new_hvac_dialog.h"
+#include "ui/shell/report_viewer.h"
 #include "ui/shell/splash.h"
 #include "ui/shell/text_dialog_window.h"
 #include "ui/shell/window_file_commands.h"
@@ -186,6 +188,7 @@ int RunOrvipr(int argc, char** argv)
         SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
         RegisterRefrigerationPageMaker();
         TfrmVokPME mainWindow(controller);
+        CreateAboutBoxAndHelpForm();
         CreatefrmXelProjectProp();
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
@@ -196,12 +199,16 @@ int RunOrvipr(int argc, char** argv)
         if (mainWindow.FormCreate()) {
             fileCommands = std::make_unique<TOrvWindowFileCommands>(mainWindow, controller, fileCommandUi);
             mainWindow.SetProjectSession(&fileCommands->Commands());
+            TOrvDocumentBinding& binding = fileCommands->Binding();
+            mainWindow.SetModulePageSource([&binding] { return binding.Page(); },
+                                           [&binding] { binding.CommitModulePage(); });
             if (splash)
                 splash->hide();
             mainWindow.show();
             ScheduleDevelopmentExit(mainWindow);
             status = QApplication::exec();
         }
+        mainWindow.SetModulePageSource({}, {});
         mainWindow.SetProjectSession(nullptr);
         fileCommands.reset();
         controller.CloseProject();
@@ -209,6 +216,8 @@ int RunOrvipr(int argc, char** argv)
         application.SetOnFatal({});
         RegisterModulePageMaker(RefrigerationFormCode, {});
         FreefrmXelProjectProp();
+        Freefrm_HtmlReports();
+        FreeAboutBoxAndHelpForm();
         SetRfgEditorLauncher(nullptr);
         FreefrmRfgCompresseur();
         FreefrmRfgZone();
