@@ -120,6 +120,21 @@ QString TXMLNode::Text() const
     return FromUtf8(Node(FNode).text().get());
 }
 
+QByteArray TXMLNode::TextBytes() const
+{
+    return QByteArray(Node(FNode).text().get());
+}
+
+void TXMLNode::SetTextBytes(const QByteArray& value)
+{
+    if (!FNode || value.isEmpty()) {
+        SetText(QString());
+        return;
+    }
+    ++FDocument->FRevision;
+    Node(FNode).text().set(value.constData());
+}
+
 void TXMLNode::SetText(const QString& value)
 {
     if (!FNode)

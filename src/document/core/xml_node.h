@@ -106,6 +106,10 @@ public:
     // The element's own text (its first text child).
     QString Text() const;
     void SetText(const QString& value);
+    // The same as UTF-8 bytes, for texts too large to copy twice (an
+    // attached file's Base64).
+    QByteArray TextBytes() const;
+    void SetTextBytes(const QByteArray& value);
 
     bool HasAttribute(QStringView name) const;
     // Empty when absent.

@@ -124,7 +124,7 @@ void TXMLFile::Set_TimeStamp(TDateTime value)
 
 QByteArray TXMLFile::DecodedData()
 {
-    const QByteArray text = Get_FileData().toLatin1();
+    const QByteArray text = ChildNode(u"FileData")->TextBytes();
     QByteArray::FromBase64Result decoded =
         QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
@@ -195,7 +195,7 @@ TXMLFile* TXMLFileList::AttachFile(const QString& FileName)
 
     // A document past the load cap could be saved but never opened again.
     if (TXMLDocument* document = Owner()->OwnerDocument()) {
-        const qint64 replaced = file ? file->Get_FileData().size() : 0;
+        const qint64 replaced = file ? file->ChildNode(u"FileData")->TextBytes().size() : 0;
         const qint64 size = document->SaveToBytes().size() - replaced + Base64Length(source.size());
         if (size > TXMLDocument::MaxLoadSize())
             throw EOrvException(
@@ -214,7 +214,7 @@ TXMLFile* TXMLFileList::AttachFile(const QString& FileName)
         file = Add();
         file->Set_FileName(name);
     }
-    file->Set_FileData(QString::fromLatin1(content.toBase64()));
+    file->ChildNode(u"FileData")->SetTextBytes(content.toBase64());
     file->Set_CreatedTime(times.Created);
     file->Set_AccessTime(times.Access);
     file->Set_WriteTime(times.Write);
