@@ -10,6 +10,7 @@
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/unit_switch.h"
+#include "ui/shell/window_import_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +46,8 @@ TOrvQtFileCommandUi::ExecuteNewRefrigerationProject(TOrvPmeMainProject& MainPrj)
 TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplication& App,
                                                IOrvFileCommandUi& Ui)
     : FWindow(Window), FPort(Window), FBinding(App, FPort, *Window.MainProject()),
-      FCommands(App, FPort, Ui, FBinding)
+      FCommands(App, FPort, Ui, FBinding), FImportUi(std::make_unique<TOrvQtImportUi>(Ui)),
+      FImports(App, FPort, *FImportUi, FBinding)
 {
     // The window's commands and rules outlive this object: once it is gone
     // they do nothing.
@@ -82,6 +84,7 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
             page->SetLockTypes(Types);
     });
     Window.SetDocumentBinding(&FBinding);
+    InstallImportCommands(Window, FImports, FAlive);
     FPort.SetProjectCommandsEnabled(FCommands.HasProject());
     Window.dxRibbon1->UpdateButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/shell/document_binding.h"
 #include "ui/shell/file_commands.h"
+#include "ui/shell/import_commands.h"
 #include "ui/shell/main_window_port.h"
 
 #include <memory>
@@ -18,6 +19,7 @@ public:
 
     std::optional<QString> ExecuteOpenDialog(const TOrvOpenFileRequest& Request) override;
     bool ShiftHeld() const override;
+    TDM& DataModule() const { return FDataModule; }
     std::optional<TOrvNewProjectAnswer> ExecuteNewRefrigerationProject(TOrvPmeMainProject& MainPrj) override;
 
 private:
@@ -38,6 +40,7 @@ public:
     TOrvMainWindowPort& Port() { return FPort; }
     TOrvDocumentBinding& Binding() { return FBinding; }
     TOrvFileCommands& Commands() { return FCommands; }
+    TOrvImportCommands& Imports() { return FImports; }
 
 private:
     TfrmVokPME& FWindow;
@@ -45,4 +48,6 @@ private:
     TOrvMainWindowPort FPort;
     TOrvDocumentBinding FBinding;
     TOrvFileCommands FCommands;
+    std::unique_ptr<IOrvImportUi> FImportUi;
+    TOrvImportCommands FImports;
 };

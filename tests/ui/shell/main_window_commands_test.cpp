@@ -75,7 +75,8 @@ TEST(RibbonBarTest, TheGeneralTabFollowsTheLayoutAndShowsOnlyHandledCommands)
     EXPECT_EQ(ribbon.GroupsOf(0), QStringList({"Fichier", "Rapport", "Outils", "Préférences", "Aide"}));
     EXPECT_EQ(ribbon.ActionsOf(0, "Fichier"),
               QStringList({"NewProjectAct", "OpenProjectACT", "VEHOpenACT", "mnuFermer1", "SaveProjectACT",
-                           "SaveAsProjectACT"}));
+                           "SaveAsProjectACT", "mnuImportExcel", "mnuImportPrjRefrigeration",
+                           "actImportInfoNominative"}));
     EXPECT_EQ(ribbon.ActionsOf(0, "Rapport"),
               QStringList({"PrescReportAct", "ActRappSaisie", "SubmitProjectACT"}));
     EXPECT_EQ(ribbon.ActionsOf(0, "Outils"), QStringList({"actShowCalculator", "actModeAnalyse"}));

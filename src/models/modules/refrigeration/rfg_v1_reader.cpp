@@ -464,7 +464,7 @@ QString RfgHexToText(const QString& Hex)
     return FromWindows1252(QByteArray::fromHex(Hex.left(valid - valid % 2).toLatin1()));
 }
 
-TRfgV1ReadNotes LoadRfgProjectFromIni(TOrvrfgProject& Project, const TStringList& Lines)
+TRfgV1ReadNotes ReadRfgV1Text(TOrvrfgProject& Project, const TStringList& Lines)
 {
     TRfgV1ReadNotes notes;
     Project.Clear(false);
@@ -479,6 +479,12 @@ TRfgV1ReadNotes LoadRfgProjectFromIni(TOrvrfgProject& Project, const TStringList
     ReadComponents(ini, sections, Project);
     Project.InitLinks();
     ReadMeasures(ini, sections, Project, notes);
+    return notes;
+}
+
+TRfgV1ReadNotes LoadRfgProjectFromIni(TOrvrfgProject& Project, const TStringList& Lines)
+{
+    const TRfgV1ReadNotes notes = ReadRfgV1Text(Project, Lines);
 
     for (int i = 0; i < Project.Compresseurs().Count(); ++i)
         Project.Compresseurs().Compresseur(i)->ExecuteAttrib();

@@ -58,3 +58,6 @@ struct TRfgV1ReadNotes
 // before its owner is still attached), then the attributions and a full
 // calculation. Raises EConvertError for a number that does not read.
 TRfgV1ReadNotes LoadRfgProjectFromIni(TOrvrfgProject& Project, const TStringList& Lines);
+// The reading alone: LoadRfgProjectFromIni without the attributions and the
+// calculation that end it.
+TRfgV1ReadNotes ReadRfgV1Text(TOrvrfgProject& Project, const TStringList& Lines);
