@@ -139,11 +139,14 @@ void TOrvCheckBoxControl::AfterLook(TOrvControlOption Option)
 
 TOrvRadioGroup::~TOrvRadioGroup()
 {
-    for (TXMLNode* node : FNodes)
-        if (auto* element = dynamic_cast<TXMLElementVokelle*>(node))
-            element->ClearOnChange(this);
-    for (TOrvRadioButtonControl* button : FButtons)
+    // Only the nodes the buttons still hold: a node they let go of may belong
+    // to a document already freed.
+    for (TOrvRadioButtonControl* button : FButtons) {
+        if (std::find(FNodes.begin(), FNodes.end(), button->GetXMLNode()) != FNodes.end())
+            if (auto* element = dynamic_cast<TXMLElementVokelle*>(button->GetXMLNode()))
+                element->ClearOnChange(this);
         button->FGroup = nullptr;
+    }
 }
 
 void TOrvRadioGroup::Add(TOrvRadioButtonControl* Button)

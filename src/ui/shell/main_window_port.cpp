@@ -2,6 +2,7 @@
 
 #include "ui/controls/control_rules.h"
 #include "ui/shell/admin_pages.h"
+#include "ui/shell/admin_pages_presenter.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"

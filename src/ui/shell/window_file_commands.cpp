@@ -1,8 +1,11 @@
 #include "ui/shell/window_file_commands.h"
 
 #include "document/core/widgets/document_ui_forms.h"
+#include "document/programme/utility_record.h"
 #include "models/modules/base/main_project.h"
 #include "ui/modules/refrigeration/widgets/rfg_new_project_dialog.h"
+#include "ui/shell/admin_pages.h"
+#include "ui/shell/admin_pages_presenter.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/freeze_rules.h"
 #include "ui/shell/main_window.h"
@@ -83,6 +86,31 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
         if (IZqProject* page = FBinding.Page())
             page->SetLockTypes(Types);
     });
+    // The identification tabs and the submission tab's shared controls.
+    if (TOrvAdminPages* pages = Window.AdminPages()) {
+        TOrvAdminPagesPresenter* presenter = &pages->Presenter();
+        TOrvAdminBinder study;
+        study.Step = TOrvAdminBinderStep::abStudyControls;
+        study.Bind = [presenter](const TOrvAdminBindContext& Context) {
+            presenter->BindStudyControls(Context.Study);
+            presenter->BindTabDates(Context.Study, QStringLiteral("tsAdminProject"));
+        };
+        study.Release = [presenter] {
+            presenter->UnbindTabDates(QStringLiteral("tsAdminProject"));
+            presenter->BindStudyControls(nullptr);
+        };
+        FBinding.AddAdminBinder(std::move(study));
+        TOrvAdminBinder submission;
+        submission.Step = TOrvAdminBinderStep::abSubmissionControls;
+        submission.Bind = [presenter](const TOrvAdminBindContext& Context) {
+            presenter->BindSubmissionControls(
+                Context.Study, Context.Velta ? Context.Velta->Get_InformationConfirmed() : nullptr);
+        };
+        // Released too: left bound, they would reach the freed document of a
+        // closed file (at the latest when the window goes).
+        submission.Release = [presenter] { presenter->BindSubmissionControls(nullptr, nullptr); };
+        FBinding.AddAdminBinder(std::move(submission));
+    }
     Window.SetDocumentBinding(&FBinding);
     InstallImportCommands(Window, FImports, FAlive);
     FPort.SetProjectCommandsEnabled(FCommands.HasProject());

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <QApplication>
@@ -74,8 +75,16 @@ TEST_F(WindowFileCommandsTest, TheWindowsCommandsRunTheFileCommands)
         TOrvWindowFileCommands commands(mainWindow, App(), fileUi);
         mainWindow.SetProjectSession(&commands.Commands());
         EXPECT_EQ(mainWindow.DocumentBinding(), &commands.Binding());
-        commands.Commands().OpenFileByName(WriteProject("p.orvipr", RefrigerationVelta("A=1")));
+        commands.Commands().OpenFileByName(
+            WriteProject("p.orvipr", RefrigerationVelta("A=1"),
+                         QStringLiteral("<ProjectTitle><Value>Entrepôt nord</Value></ProjectTitle>")));
         ASSERT_TRUE(commands.Commands().HasProject());
+        // The identification tabs show the opened study, and showing it
+        // marked nothing modified.
+        const auto* title = mainWindow.findChild<QLineEdit*>(QStringLiteral("edProjectTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), "Entrepôt nord");
+        EXPECT_FALSE(mainWindow.ProjectModified());
         EXPECT_TRUE(mainWindow.gbStart->isHidden());
         EXPECT_FALSE(mainWindow.pcMain->isHidden());
         EXPECT_TRUE(mainWindow.Actions()["mnuFermer1"]->isEnabled());
