@@ -13,6 +13,7 @@
 #include "framework/base/orv_exception.h"
 #include "models/modules/base/main_project.h"
 #include "ui/controls/control_rules.h"
+#include "ui/shell/about_box.h"
 #include "ui/shell/analysis_permission.h"
 #include "ui/shell/file_commands.h"
 #include "ui/shell/freeze_rules.h"
@@ -86,7 +87,8 @@ void TOrvPathPanel::resizeEvent(QResizeEvent* event)
     setText(ShownText());
 }
 
-TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent) : QMainWindow(Parent), FApp(App)
+TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent)
+    : QMainWindow(Parent), FApp(App), FStartScreen([] { TAboutBoxDLG::Afficher(true, true); })
 {
     setObjectName(QStringLiteral("frmVokPME"));
     BuildWindow();
@@ -370,6 +372,9 @@ void TfrmVokPME::FormActivate()
         if (!last.isEmpty() && QFileInfo::exists(last))
             FSession->OpenFileByName(last);
     }
+    // A run that calculates and quits has nobody to greet.
+    if (FStartScreen && !FApp.CalculateAndQuit() && !FApp.Parameters().DisableAbout())
+        FStartScreen();
 }
 
 void TfrmVokPME::SetStatusText(bool WithFileName, const QString& Text)

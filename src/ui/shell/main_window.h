@@ -63,8 +63,12 @@ public:
     void SetProjectSession(IOrvProjectSession* Session);
     IOrvProjectSession* ProjectSession() const { return FSession; }
 
-    // The start-up opening, once (the window's first activation).
+    // The start-up opening, once (the window's first activation): the file
+    // to open, then the start screen.
     void FormActivate();
+    // What the first activation shows as the start screen (by default the
+    // about box, modal); tests put something that does not wait for a click.
+    void SetStartScreen(std::function<void()> Show) { FStartScreen = std::move(Show); }
     bool Startup() const { return m_bStartup; }
 
     void SetStatusText(bool WithFileName, const QString& Text);
@@ -195,4 +199,5 @@ private:
     const void* FDeclarationBox = nullptr;
     std::function<void()> FOnValidationReset;
     TOrvAdminPages* FAdminPages = nullptr;
+    std::function<void()> FStartScreen;
 };

@@ -167,6 +167,8 @@ protected:
         Install();
         app = Make(Arguments);
         window = std::make_unique<TfrmVokPME>(*app);
+        // The real start screen is modal: it would wait for a click.
+        window->SetStartScreen([] {});
         ASSERT_TRUE(window->FormCreate());
     }
     void TearDown() override
@@ -237,6 +239,44 @@ TEST_F(CreatedWindowTest, AnExistingCommandLineFileIsOpenedByName)
     window->FormActivate();
     EXPECT_EQ(session.Calls, QStringList({"open " + file}));
     EXPECT_TRUE(dialogs.Shown().empty()) << Shown(0).toStdString();
+}
+
+TEST_F(CreatedWindowTest, TheFirstActivationShowsTheStartScreenAfterOpeningUnlessTurnedOff)
+{
+    struct Case
+    {
+        const char* Name;
+        QByteArray Settings;
+        QStringList Arguments;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"plain start", "", {}, true},
+        {"calculate and quit", "", {"/CAQ"}, false},
+        {"turned off in the settings", "[Options]\nDisableAbout=1\n", {}, false},
+    };
+    for (const Case& c : cases) {
+        Write("orvipr.INI", c.Settings);
+        const QString file = Folder() + "Etude.orvipr";
+        Write("Etude.orvipr", "<Root/>");
+        Create(QStringList{file} + c.Arguments);
+        ASSERT_EQ(app->CalculateAndQuit(), c.Arguments.contains("/CAQ")) << c.Name;
+        FakeSession session;
+        session.Open = false;
+        window->SetProjectSession(&session);
+        // The recording session and the start screen share one log to show their order.
+        window->SetStartScreen([&session] { session.Calls << QStringLiteral("start screen"); });
+        window->FormActivate();
+        QStringList expected{"open " + file};
+        if (c.Shown)
+            expected << "start screen";
+        EXPECT_EQ(session.Calls, expected) << c.Name;
+        // Only once.
+        window->FormActivate();
+        EXPECT_EQ(session.Calls, expected) << c.Name;
+        window->SetProjectSession(nullptr);
+        window.reset();
+    }
 }
 
 TEST_F(CreatedWindowTest, CtrlShiftF2ListsTheNestingCounters)

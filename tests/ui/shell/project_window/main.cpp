@@ -105,6 +105,8 @@ int main(int argc, char** argv)
         TOrvNuvApplication& controller = *NuvApplication();
         TDM dataModule;
         TfrmVokPME window(controller);
+        // The picture is of the window alone, not of the start screen over it.
+        window.SetStartScreen({});
         if (!window.FormCreate())
             return Fail("the window was not created");
         TOrvQtFileCommandUi ui(dataModule);
