@@ -2,6 +2,7 @@
 
 #include "document/core/document_dialogs.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -137,6 +138,32 @@ bool Tfrm_HtmlReports::SaveTo(const QString& FileName)
         ShowMessageDlg(QStringLiteral("Impossible d'enregistrer le fichier!"), TMsgDlgType::mtError,
                        {TMsgDlgBtn::mbOK});
     return saved;
+}
+
+bool PrintPageToPdf(const QString& Page, const QString& PdfFile)
+{
+    // Printed beside the document, then moved over it: a failed run never
+    // leaves a truncated document behind.
+    const QString part = PdfFile + QStringLiteral(".part");
+    QFile::remove(part);
+    {
+        Tfrm_HtmlReports viewer;
+        viewer.CreateReport({Page}, false);
+        viewer.LoadPage();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(part);
+        viewer.PrintTo(printer);
+    }
+    QFile printed(part);
+    const bool whole = printed.open(QIODevice::ReadOnly) && printed.read(5) == "%PDF-";
+    printed.close();
+    if (!whole) {
+        QFile::remove(part);
+        return false;
+    }
+    QFile::remove(PdfFile);
+    return QFile::rename(part, PdfFile);
 }
 
 Tfrm_HtmlReports& frm_HtmlReports()

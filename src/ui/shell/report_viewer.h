@@ -50,6 +50,10 @@ QString ReportPageFromTemplate(const QString& Template, const QString& Report);
 // style body written inside an HTML comment).
 QString ReportStyleSheet(const QString& Page);
 
+// Prints a page as the viewer does into a PDF document; the document is
+// replaced only by a whole new one. False when nothing could be printed.
+bool PrintPageToPdf(const QString& Page, const QString& PdfFile);
+
 // The program's one viewer, made by the first report.
 Tfrm_HtmlReports& frm_HtmlReports();
 void Freefrm_HtmlReports();

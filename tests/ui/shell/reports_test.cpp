@@ -8,7 +8,9 @@
 #include "framework/base/format_settings.h"
 #include "ui/modules/widgets/recording_module_page.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -184,6 +186,27 @@ TEST_F(ReportsTest, TheViewerShowsPrintsAndSaves)
 
     EXPECT_FALSE(viewer.SaveTo(folder.filePath("absent/rapport.html")));
     EXPECT_EQ(Dialogs.Shown().back().Instruction, QStringLiteral("Impossible d'enregistrer le fichier!"));
+}
+
+TEST(ReportPdfTest, APagePrintsIntoAWholeDocumentThatReplacesTheOldOne)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("aide.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(
+        PrintPageToPdf(QString::fromUtf8("<html><body><h1>Aide</h1><p>Démarrer</p></body></html>"), pdf));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"aide.pdf"});
+
+    // A folder that does not exist: nothing printed, nothing left.
+    EXPECT_FALSE(PrintPageToPdf(QStringLiteral("<p>Aide</p>"), folder.filePath("absent/aide.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("absent")));
 }
 
 }  // namespace
