@@ -98,8 +98,9 @@ std::optional<TOrvChosenFile> TOrvImportCommands::Choose(const QString& Filter)
 
 void TOrvImportCommands::BindStudyControls()
 {
-    if (FOnBindStudyControls)
-        FOnBindStudyControls();
+    TXMLEtudeContainer* study = OpenReferenceStudy(FApp);
+    if (FOnBindStudyControls && study)
+        FOnBindStudyControls(*study);
     else
         FBinding.DisplayAdminData();
 }

@@ -11,6 +11,7 @@
 class IOrvMainWindowPort;
 class TOrvDocumentBinding;
 class TOrvNuvApplication;
+class TXMLEtudeContainer;
 
 // The file an import dialog returned, with the filter the user left chosen.
 struct TOrvChosenFile
@@ -52,7 +53,10 @@ public:
     void SetRfg1xReader(IOrvRfg1xReader* Reader) { FReader = Reader; }
     // Binds the administrative controls to the study again (default: every
     // data-bound control of the window).
-    void SetOnBindStudyControls(std::function<void()> Handler) { FOnBindStudyControls = std::move(Handler); }
+    void SetOnBindStudyControls(std::function<void(TXMLEtudeContainer&)> Handler)
+    {
+        FOnBindStudyControls = std::move(Handler);
+    }
     // The address-copy, postal-code and e-mail checks after a workbook's
     // administrative values came in.
     void SetOnStudyChecks(std::function<void()> Handler) { FOnStudyChecks = std::move(Handler); }
@@ -76,7 +80,7 @@ private:
     TOrvDocumentBinding& FBinding;
     IOrvRfg1xReader* FReader = nullptr;
     std::unique_ptr<IOrvRfg1xReader> FOwnReader;
-    std::function<void()> FOnBindStudyControls;
+    std::function<void(TXMLEtudeContainer&)> FOnBindStudyControls;
     std::function<void()> FOnStudyChecks;
     std::function<void()> FOnShowTechnicalData;
 };

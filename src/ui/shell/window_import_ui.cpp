@@ -1,6 +1,8 @@
 #include "ui/shell/window_import_ui.h"
 
 #include "document/core/widgets/document_ui_forms.h"
+#include "ui/shell/admin_pages.h"
+#include "ui/shell/admin_pages_presenter.h"
 #include "ui/shell/data_module.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_actions.h"
@@ -41,6 +43,21 @@ void InstallImportCommands(TfrmVokPME& Window, TOrvImportCommands& Imports,
                        whileAlive([&Imports] { Imports.actImportInfoNominativeExecute(); }));
     QWidget* technical = Window.tsTechnicalData;
     Imports.SetOnShowTechnicalData([technical] { ShowPage(technical); });
+    if (TOrvAdminPages* pages = Window.AdminPages()) {
+        TOrvAdminPagesPresenter* presenter = &pages->Presenter();
+        Imports.SetOnBindStudyControls(
+            [presenter](TXMLEtudeContainer& Study) { presenter->BindStudyControls(&Study); });
+        // The workbook's values come in as if typed: the address copy and
+        // the marks of the postal codes and e-mails follow them.
+        Imports.SetOnStudyChecks([presenter] {
+            presenter->edClientAdmChange();
+            presenter->edProjectPostalCodeChange();
+            presenter->edClientMailingAdressPostalCodeChange();
+            for (const char* email :
+                 {"edClientAdmRecipientEmail", "edClientTechnicalManagerEmail", "edPrescRespEMail"})
+                presenter->ValidateEMailChange(QString::fromLatin1(email));
+        });
+    }
     QAction* workbook = actions["mnuImportExcel"];
     QAction* refrigeration = actions["mnuImportPrjRefrigeration"];
     const auto update = whileAlive([&Imports, workbook, refrigeration] {

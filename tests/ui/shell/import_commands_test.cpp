@@ -47,7 +47,7 @@ protected:
     ImportCommandsTest()
     {
         imports = std::make_unique<TOrvImportCommands>(App(), window, importUi, Binding());
-        imports->SetOnBindStudyControls([this] { ++bindings; });
+        imports->SetOnBindStudyControls([this](TXMLEtudeContainer&) { ++bindings; });
     }
     ~ImportCommandsTest() override { imports.reset(); }
 
