@@ -311,6 +311,8 @@ void TOrvAdminPages::Build(QWidget* Project, QWidget* Client, QWidget* Presc, QW
             radio->SetGroup(group.get());
         }
     }
+    // An activity code, not a quantity: shown without digit grouping.
+    As<TOrvEditNumber>(QStringLiteral("edProjectCodeSCIAN"))->SetFormatValue(false);
     for (const char* province : {"edClientMailingAdressProv", "edClientTechMailingAdressProv", "edPrescMailingAdressProv"})
         As<TOrvEdit>(Utf8(province))->setText(QStringLiteral("Québec"));
 }
