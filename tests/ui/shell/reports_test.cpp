@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,42 @@ TEST_F(ReportsTest, TheViewerShowsPrintsAndSaves)
 
     EXPECT_FALSE(viewer.SaveTo(folder.filePath("absent/rapport.html")));
     EXPECT_EQ(Dialogs.Shown().back().Instruction, QStringLiteral("Impossible d'enregistrer le fichier!"));
+}
+
+// A browser reading the saved report: the page's declared encoding and its
+// escaping hold outside our own viewer.
+TEST_F(ReportsTest, ASavedReportReadsInABrowserWithItsAccentsAndValuesAsText)
+{
+    QString browser;
+    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+        browser = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!browser.isEmpty())
+            break;
+    }
+    if (browser.isEmpty())
+        GTEST_SKIP() << "no headless Chromium installed";
+    Study->Get_ProjectTitle()->Set_Value(QStringLiteral("Usine <b>Nord</b> & fils"));
+    Tfrm_HtmlReports viewer;
+    viewer.CreateReport(SynthesisReportLines(*Study, 203, {}, 0), false);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("rapport.html");
+    ASSERT_TRUE(viewer.SaveTo(saved));
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(browser, {"--headless", "--no-sandbox", "--disable-gpu",
+                            "--user-data-dir=" + folder.filePath("profil"), "--dump-dom",
+                            QUrl::fromLocalFile(saved).toString()});
+    ASSERT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
+    const QString dom = QString::fromUtf8(process.readAllStandardOutput());
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+    EXPECT_TRUE(dom.contains(
+        QString::fromUtf8("<title>Rapport-synthèse : Usine &lt;b&gt;Nord&lt;/b&gt; &amp; fils</title>")))
+        << dom.left(600).toStdString();
+    // The value is text wherever the page shows it: never an element.
+    EXPECT_FALSE(dom.contains(QStringLiteral("<b>Nord")));
+    EXPECT_GE(dom.count(QStringLiteral("Usine &lt;b&gt;Nord&lt;/b&gt; &amp; fils")), 2);
 }
 
 TEST(ReportPdfTest, APagePrintsIntoAWholeDocumentThatReplacesTheOldOne)
