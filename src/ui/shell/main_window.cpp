@@ -173,6 +173,7 @@ void TfrmVokPME::BuildWindow()
     layout->addWidget(pcMain, 1);
     setCentralWidget(central);
     BuildCommands();
+    BuildSubmissionPages();
     BuildRules();
     BuildAdminPages();
 
@@ -278,6 +279,7 @@ bool TfrmVokPME::FormCreate()
 
     FApp.SetIsProjectLoading(false);
     pcMain->setTabVisible(pcMain->indexOf(TabSheet1), false);
+    ConnectSubmissionPages();
     ApplyProjectCommands();
     FCreated = true;
     return true;

@@ -15,6 +15,9 @@ class QTreeWidget;
 class RibbonBar;
 class TOrvMainActions;
 class TOrvPageRules;
+class TOrvSubmissionTab;
+class TOrvSupportTab;
+class TOrvDocumentBinding;
 class TOrvUnitSwitch;
 class TOrvReportCommands;
 class IZqProject;
@@ -150,6 +153,13 @@ public:
     // binding offers them; none before it is made.
     void SetModulePageSource(std::function<IZqProject*()> Page, std::function<void()> Commit);
     TOrvUnitSwitch& UnitSwitch() const { return *FUnitSwitch; }
+    // The submission tab (validation and submission file) and the support
+    // estimate with the test tab's fields.
+    TOrvSubmissionTab& SubmissionTab() const { return *FSubmissionTab; }
+    TOrvSupportTab& SupportTab() const { return *FSupportTab; }
+    // The tabs' binders, refresh and commit through the document binding;
+    // nullptr detaches them (the binding goes first).
+    void AttachSubmissionPages(TOrvDocumentBinding* Binding);
     QStatusBar* sbProject = nullptr;
     QLabel* sbPanel0 = nullptr;
     QLabel* sbPanel1 = nullptr;
@@ -168,6 +178,8 @@ private:
     void BuildRules();
     void BuildAdminPages();
     void FinishAdminPages();
+    void BuildSubmissionPages();
+    void ConnectSubmissionPages();
     void btOkStartClick();
     void ApplyProjectCommands();
     bool HasProject() const { return FSession && FSession->HasProject(); }
@@ -186,6 +198,8 @@ private:
     std::function<void()> FCommitModulePage;
     TOrvPageRules* FMainPageRules = nullptr;
     TOrvPageRules* FAdminPageRules = nullptr;
+    TOrvSubmissionTab* FSubmissionTab = nullptr;
+    TOrvSupportTab* FSupportTab = nullptr;
     bool m_bStartup = true;
     bool FProjectModified = false;
     bool FModeAnalyseAllowed = false;

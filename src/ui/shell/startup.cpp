@@ -35,6 +35,7 @@
 #include "ui/shell/new_hvac_dialog.h"
 #include "ui/shell/report_viewer.h"
 #include "ui/shell/splash.h"
+#include "ui/shell/submission_tab.h"
 #include "ui/shell/text_dialog_window.h"
 #include "ui/shell/window_file_commands.h"
 
@@ -199,6 +200,9 @@ int RunOrvipr(int argc, char** argv)
         if (mainWindow.FormCreate()) {
             fileCommands = std::make_unique<TOrvWindowFileCommands>(mainWindow, controller, fileCommandUi);
             mainWindow.SetProjectSession(&fileCommands->Commands());
+            mainWindow.SubmissionTab().SetChooseFile([&dataModule](const QString& Proposed) {
+                return ChooseSubmissionFile(dataModule, Proposed);
+            });
             TOrvDocumentBinding& binding = fileCommands->Binding();
             mainWindow.SetModulePageSource([&binding] { return binding.Page(); },
                                            [&binding] { binding.CommitModulePage(); });

@@ -113,6 +113,7 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
     }
     Window.SetDocumentBinding(&FBinding);
     InstallImportCommands(Window, FImports, FAlive);
+    Window.AttachSubmissionPages(&FBinding);
     FPort.SetProjectCommandsEnabled(FCommands.HasProject());
     Window.dxRibbon1->UpdateButtons();
 }
@@ -121,6 +122,7 @@ TOrvWindowFileCommands::~TOrvWindowFileCommands()
 {
     *FAlive = false;
     FWindow.SetDocumentBinding(nullptr);
+    FWindow.AttachSubmissionPages(nullptr);
     FWindow.UnitSwitch().SetOnPageUnitMode({});
     FWindow.UnitSwitch().SetOnRecalculate({});
     FWindow.FreezeRules().SetOnLockTypes({});

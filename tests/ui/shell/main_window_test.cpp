@@ -1,3 +1,4 @@
+#include "ui/controls/widgets/value_widgets.h"
 #include "ui/shell/analysis_permission.h"
 #include "ui/shell/idle_processor.h"
 #include "ui/shell/main_window.h"
@@ -5,6 +6,7 @@
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/main_window_rules.h"
 #include "ui/shell/ribbon_bar.h"
+#include "ui/shell/submission_tab.h"
 
 #include "document/controller/nuv_application.h"
 #include "document/core/control_parameters.h"
@@ -414,7 +416,9 @@ TEST_F(CreatedWindowTest, TheRibbonOffersTheBuiltCommandsAndTheDebugTabListsTheM
     window->Actions().Find("OpenProjectACT")->trigger();
     EXPECT_EQ(session.Calls, QStringList({"open"}));
     window->SetProjectSession(nullptr);
-    EXPECT_TRUE(window->dxRibbon1->ButtonOf("SubmitProjectACT")->isHidden());
+    // The validation has its handler: its button is offered (the window's
+    // rules decide when it may be used).
+    EXPECT_FALSE(window->dxRibbon1->ButtonOf("SubmitProjectACT")->isHidden());
     EXPECT_FALSE(window->dxRibbon1->ButtonOf("actUniteSI")->isHidden());
     window->Actions().Find("actUniteSI")->trigger();
     EXPECT_EQ(app->UnitMode(), TOrvUnitMode::umSi);
@@ -493,6 +497,36 @@ TEST_F(CreatedWindowTest, TheFirstShowingEmptiesTheTitleAndStylesTheEditors)
     EXPECT_TRUE(editor.styleSheet().contains(QStringLiteral("#bfcddb")));
     window->SetLocked(false);
     window->hide();
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(CreatedWindowTest, ValidatingShowsTheSubmissionTabAndOnlyOtherChangesResetTheStatus)
+{
+    Create();
+    TOrvSubmissionTab& tab = window->SubmissionTab();
+    EXPECT_EQ(tab.lbValidationStatus->text(), "Validation requise.");
+    EXPECT_FALSE(tab.btnSaveValidatedProject->isEnabled());
+
+    FakeSession session;
+    window->SetProjectSession(&session);
+    window->pcMain->show();
+    tab.btnSubmit->click();
+    EXPECT_EQ(window->pcMain->currentWidget(), window->tsSubmitProject);
+    // No document: every condition and every datum is missing.
+    EXPECT_EQ(tab.tvValidation->topLevelItem(0)->text(0), "Conditions obligatoires");
+    EXPECT_TRUE(tab.lbValidationStatus->text().startsWith("Projet non valide. "));
+
+    const QString status = tab.lbValidationStatus->text();
+    window->AppDataChange(static_cast<IOrvObject*>(dynamic_cast<TOrvCheckBoxControl*>(tab.DeclarationBox())));
+    EXPECT_EQ(tab.lbValidationStatus->text(), status);
+    EXPECT_TRUE(window->ProjectModified());
+    window->AppDataChange(nullptr);
+    EXPECT_EQ(tab.lbValidationStatus->text(), "Validation requise.");
+    window->SetProjectSession(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,303 @@
+#include "ui/shell/validation_tree.h"
+
+#include "document/building/vocation.h"
+#include "framework/base/orv_exception.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A study that passes every check: work from 2012-01-02, commissioning
+// on "today", 25 000 kWh, a tariff-3 account outside the 299 series,
+// the mailing address the site's, no external contact.
+const QMap<QString, QString> ValidStudy = {
+    {"WorkStartDate", "40910"},
+    {"ProjectRun", "41000"},
+    {"NetEnergySavings", "25000"},
+    {"AideFinanciere", "1000"},
+    {"ProjectTitle", "Usine"},
+    {"GenericElement1", "ZQ1234567"},
+    {"ProjectAdress1", "1 rue du Port"},
+    {"ProjectTown", "Laval"},
+    {"ProjectPostalCode", "H1H 1H1"},
+    {"DistributionNetwork", "1"},
+    {"ClientOrvAccountProjectTarif", "3"},
+    {"ClientOrvAccountProject", "123456 000000"},
+    {"ClientName", "Froid inc."},
+    {"ClientNEQNumber", "1234567890"},
+    {"ClientAdmRecipientName", "Roy, Anne"},
+    {"ClientAdmRecipientEmail", "anne@froid.ca"},
+    {"ClientMailingAdressIsSite", "1"},
+};
+
+class ValidationTreeTest : public ::testing::Test
+{
+protected:
+    // The valid study with Changes applied (an empty text removes the element).
+    TOrvValidationCounts Validate(const QMap<QString, QString>& Changes = {})
+    {
+        QMap<QString, QString> values = ValidStudy;
+        for (auto it = Changes.begin(); it != Changes.end(); ++it)
+            values[it.key()] = it.value();
+        QString study;
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (!it.value().isEmpty())
+                study += QStringLiteral("<%1><Value>%2</Value><ValueDouble>%2</ValueDouble></%1>")
+                             .arg(it.key(), it.value());
+        document.LoadFromBytes(QStringLiteral("<Root><VocationItem><Etude>%1</Etude></VocationItem></Root>")
+                                   .arg(study)
+                                   .toUtf8());
+        inputs.Study = document.DocumentElementAs<TXMLVocationContainer>(u"Root")->ReferenceStudy();
+        return ValidateProject(tree, inputs);
+    }
+
+    // The tree, one line per node: indentation, text, "|" and picture.
+    QStringList Shown() const
+    {
+        QStringList lines;
+        for (const TOrvValidationNode* node : tree.AllNodes()) {
+            int depth = 0;
+            for (const TOrvValidationNode* p = node->Parent(); p->Parent(); p = p->Parent())
+                ++depth;
+            lines << QString(depth * 2, u' ') + node->Text() + u'|' + QString::number(node->ImageIndex());
+        }
+        return lines;
+    }
+
+    TXMLDocument document;
+    TOrvValidationTree tree;
+    TOrvValidationInputs inputs{
+        nullptr,
+        true,
+        41000,
+        [](const QString& Text, int) { return !Text.isEmpty() && !Text.startsWith(u"x"); },
+        {}};
+};
+
+TEST_F(ValidationTreeTest, AProjectThatPassesEveryCheckLeavesNothingInTheTree)
+{
+    const TOrvValidationCounts counts = Validate();
+    EXPECT_EQ(counts.Errors, 0);
+    EXPECT_EQ(counts.Warnings, 0);
+    EXPECT_EQ(tree.Count(), 0);
+}
+
+TEST_F(ValidationTreeTest, EachRequiredConditionFailsOnItsOwnBoundary)
+{
+    const QString start = "Date de début des travaux invalide.";
+    const QString order = "Incohérence entre la date de début des travaux et la date de mise en service.";
+    const QString run = "Date de mise en service invalide.";
+    const QString savings = "Économie énergie admissible inférieure à 25 000 kWh";
+    struct Case
+    {
+        const char* name;
+        QMap<QString, QString> changes;
+        bool valid;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"work starts 2012-01-01", {{"WorkStartDate", "40909"}}, true, {start}},
+        {"no start date", {{"WorkStartDate", ""}}, true, {start}},
+        {"start and commissioning the same day", {{"WorkStartDate", "41000"}}, true, {order}},
+        {"commissioning tomorrow", {{"ProjectRun", "41001"}}, true, {run}},
+        {"commissioning today, with a time of day", {{"ProjectRun", "41000.75"}}, true, {}},
+        {"24 999 kWh", {{"NetEnergySavings", "24999"}}, true, {savings}},
+        {"an invalid application, whatever its savings",
+         {{"NetEnergySavings", "10"}},
+         false,
+         {"Demande d'appui non valide."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputs.MainProjectValid = c.valid;
+        const TOrvValidationCounts counts = Validate(c.changes);
+        QStringList expected;
+        if (!c.expected.isEmpty()) {
+            expected << "Conditions obligatoires|3";
+            for (const QString& text : c.expected)
+                expected << "  " + text + "|3";
+        }
+        EXPECT_EQ(Shown(), expected);
+        EXPECT_EQ(counts.Errors, c.expected.size());
+    }
+}
+
+TEST_F(ValidationTreeTest, TheAccountChecksFollowTheNetworkAndTheTariff)
+{
+    const QString site = "  Projet (lieu des travaux)|3";
+    struct Case
+    {
+        const char* name;
+        QMap<QString, QString> changes;
+        QStringList expected;  // the problems under the site's node
+        QString field;         // of the first problem
+    };
+    const Case cases[] = {
+        {"tariff 3, a 299 account without contract",
+         {{"ClientOrvAccountProject", "299000 000000"}},
+         {"    Numéro du contrat|3"},
+         "edClientContractNumber"},
+        {"tariff 3, no account",
+         {{"ClientOrvAccountProject", ""}},
+         {"    Numéro du compte|3"},
+         "edClientOrvAccountProject"},
+        {"tariff 4 refuses a 299 account",
+         {{"ClientOrvAccountProjectTarif", "4"}, {"ClientOrvAccountProject", "299000 000000"}},
+         {"    Numéro du compte|3"},
+         "edClientOrvAccountProject"},
+        {"another tariff needs a 299 account and a contract",
+         {{"ClientOrvAccountProjectTarif", "5"}, {"DistributionNetwork", "22"}},
+         {"    Numéro du compte|3", "    Numéro du contrat|3"},
+         "edClientOrvAccountProject"},
+        {"another network asks for its own account number",
+         {{"DistributionNetwork", "2"}, {"ClientOrvAccountProject", ""}},
+         {"    Numéro du compte|3"},
+         "edClientAccountProject"},
+        {"the site's postal code is too short",
+         {{"ProjectPostalCode", "H1H 1H"}},
+         {"    Code postal|3"},
+         "edProjectPostalCode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TOrvValidationCounts counts = Validate(c.changes);
+        EXPECT_EQ(Shown(), QStringList({"Données obligatoires|3", site}) + c.expected);
+        EXPECT_EQ(counts.Errors, c.expected.size());
+        ASSERT_GE(tree.AllNodes().size(), 3u);
+        EXPECT_EQ(tree.AllNodes()[2]->Data().Ctrl, c.field);
+        EXPECT_EQ(tree.AllNodes()[1]->Data().Ctrl, "tsAdminProject");
+    }
+}
+
+TEST_F(ValidationTreeTest, TheSpecialFieldsAreCheckedByTheirKind)
+{
+    QList<std::pair<QString, int>> asked;
+    inputs.SpecialField = [&](const QString& Text, int Kind) {
+        asked.append({Text, Kind});
+        return Kind != 9;
+    };
+    const TOrvValidationCounts counts = Validate();
+    EXPECT_EQ(asked,
+              (QList<std::pair<QString, int>>{{"ZQ1234567", 9}, {"1234567890", 7}, {"anne@froid.ca", 8}}));
+    EXPECT_EQ(Shown(), QStringList({"Données obligatoires|3", "  Numéro du dossier|3"}));
+    EXPECT_EQ(tree.AllNodes()[1]->Data().Ctrl, "edNumeroDossier");
+    EXPECT_EQ(counts.Errors, 1);
+}
+
+TEST_F(ValidationTreeTest, TheMailingAddressAndTheExternalContactAreCheckedOnlyWhenTheyApply)
+{
+    Validate({{"ClientMailingAdressIsSite", "0"}, {"ClientMailingAdressProv", "Québec"}});
+    EXPECT_EQ(Shown(), QStringList({"Données obligatoires|3", "  Client|3", "    Adresse de correspondance|3",
+                                    "      Adresse|3", "      Ville|3", "      Code postal|3"}));
+
+    // An empty company name: the contact is not asked for.
+    Validate({{"PrescRespName", ""}});
+    EXPECT_EQ(tree.Count(), 0);
+
+    const TOrvValidationCounts counts =
+        Validate({{"PrescCompanyName", "Conseil inc."}, {"PrescRespFonction", "Ingénieur"}});
+    EXPECT_EQ(Shown(), QStringList({"Données obligatoires|3", "  Personne-ressource externe|3",
+                                    "    Nature des activités|3", "    Responsable du traitement du projet|3",
+                                    "      Nom, prénom|3", "      Courriel|3"}));
+    EXPECT_EQ(counts.Errors, 3);
+    EXPECT_EQ(tree.AllNodes()[1]->Data().Ctrl, "tsAdminPresc");
+}
+
+TEST_F(ValidationTreeTest, LeavesTakeTheWindowsCaptionsWhenItHasThem)
+{
+    inputs.Caption = [](const QString& Name) {
+        return Name == u"lbProjectTitle" ? QStringLiteral("Titre") : QString();
+    };
+    Validate({{"ProjectTitle", "  "}, {"ProjectTown", ""}});
+    EXPECT_EQ(Shown(), QStringList({"Données obligatoires|3", "  Titre|3", "  Projet (lieu des travaux)|3",
+                                    "    Ville|3"}));
+}
+
+TEST_F(ValidationTreeTest, WithoutAStudyEveryElementCountsAsMissing)
+{
+    inputs.Study = nullptr;
+    const TOrvValidationCounts counts = ValidateProject(tree, inputs);
+    EXPECT_GT(counts.Errors, 10);
+    EXPECT_EQ(tree.Item(0)->Text(), "Conditions obligatoires");
+    EXPECT_EQ(tree.Item(1)->Text(), "Données obligatoires");
+}
+
+TEST(ValidationObjectPointer, ThePictureFollowsTheKindTheGroupAndTheLevel)
+{
+    using L = TOrvValidationStateLevel;
+    using K = TOrvValidationObjectPointerType;
+    using G = TOrvValidationGroup;
+    const L levels[] = {L::vslOk,      L::vslMessage, L::vslWarningOverride, L::vslErrorOverride,
+                        L::vslWarning, L::vslError};
+    struct Case
+    {
+        K kind;
+        G group;
+        std::array<int, 6> images;
+    };
+    const Case cases[] = {
+        {K::voptControl, G::vgUndefined, {0, 1, 3, 3, 3, 3}},
+        {K::voptRfgObject, G::vgUndefined, {0, 1, 3, 3, 3, 3}},
+        {K::voptZqProject, G::vgUndefined, {0, 1, 3, 3, 3, 3}},
+        {K::voptTypeProjet, G::vgUndefined, {0, 1, 3, 3, 3, 3}},
+        {K::voptGroup, G::vgRequiredDoc, {5, 5, 5, 5, 4, 4}},
+        {K::voptGroup, G::vgRequiredField, {0, 1, 1, 1, 2, 3}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < 6; ++i) {
+            TOrvValidationObjectPointer object;
+            object.TypeOf = c.kind;
+            object.FGroupType = c.group;
+            object.SetStateLevel(levels[i]);
+            EXPECT_EQ(object.ImageIndex(), c.images[i]) << int(c.kind) << " level " << i;
+            EXPECT_EQ(object.StateLevel(), levels[i]);
+        }
+
+    TOrvValidationObjectPointer unknown;
+    EXPECT_EQ(unknown.Display(), K::voptUndefined);
+    EXPECT_EQ(unknown.Building, TOrvBuildingKind::bkReference);
+    try {
+        unknown.SetStateLevel(L::vslOk);
+        FAIL() << "no error";
+    } catch (const EOrvException& error) {
+        EXPECT_EQ(error.Message(), "Type inconnu !");
+    }
+}
+
+TEST(ValidationStatus, TextPictureAndSubmissionFollowTheCounts)
+{
+    const QString beyond =
+        " Votre projet est hors-limite ( > 500 000$ d'appui financier), prière d'en discuter "
+        "avec votre représentant d'VeltaPower.";
+    struct Case
+    {
+        bool submission;
+        int errors, warnings;
+        double aid;
+        int kind, picture;
+        QString text;
+    };
+    const Case cases[] = {
+        {false, -1, -1, 0, 1, 2, "Validation requise."},
+        {false, 2, 0, 0, 2, 3, "Projet non valide. 2 erreurs"},
+        {false, 1, 2, 0, 4, 3, "Projet non valide. 1 erreur et 2 avertissements"},
+        {false, 1, 1, 600000, 4, 3, "Projet non valide. 1 erreur et 1 avertissement"},
+        {false, 0, 1, 0, 3, 4, "Projet valide. 1 avertissement"},
+        {false, 0, 0, 499999.99, 5, 4, "Projet valide. "},
+        {false, 0, 0, 500000, 5, 4, "Projet valide. " + beyond},
+        {true, 3, 0, 0, 0, 4, "Fichier soumission."},
+        {true, -1, -1, 500000, 0, 4, "Fichier soumission." + beyond},
+    };
+    for (const Case& c : cases) {
+        const TOrvValidationStatus status = ValidationStatusOf(c.submission, c.errors, c.warnings, c.aid);
+        EXPECT_EQ(status.Kind, c.kind) << c.text.toStdString();
+        EXPECT_EQ(status.Picture, c.picture) << c.text.toStdString();
+        EXPECT_EQ(status.Text, c.text);
+        EXPECT_EQ(status.CanSubmit(), c.kind == 5);
+    }
+}
+
+}  // namespace
