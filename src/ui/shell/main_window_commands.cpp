@@ -69,6 +69,11 @@ void TfrmVokPME::BuildCommands()
         return record ? record->Get_Velta()->Get_CodeFormulaire()->ValueAsInteger(0) : 0;
     };
     reportSources.MainProject = [this] { return FMainPrj.get(); };
+    // The support the submission tab's estimate shows ("edAppuiSommAppFin").
+    reportSources.FinancialSupport = [study = reportSources.Study] {
+        TXMLEtudeContainer* read = study();
+        return read ? read->Get_AideFinanciere()->ValueAsDouble(0) : 0.0;
+    };
     reportSources.CurrentPage = [this] { return FModulePage ? FModulePage() : nullptr; };
     reportSources.CommitModulePage = [this] {
         if (FCommitModulePage)

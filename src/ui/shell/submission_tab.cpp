@@ -136,10 +136,15 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
     btnGotoEnvoiDoc = new QPushButton(QStringLiteral("Aller au Module d'envoi des documents"), &Page);
     btnGotoEnvoiDoc->setObjectName(QStringLiteral("btnGotoEnvoiDoc"));
     side->addWidget(btnGotoEnvoiDoc);
+    btnHelpDoc = new QPushButton(QStringLiteral("Documents à joindre au fichier soumission"), &Page);
+    btnHelpDoc->setObjectName(QStringLiteral("btnHelpDoc"));
+    side->addWidget(btnHelpDoc);
     side->addStretch();
 
     connect(btnSaveValidatedProject, &QPushButton::clicked, this, [this] { CreateSubmissionFile(); });
     connect(btnGotoEnvoiDoc, &QPushButton::clicked, this, [this] { btnGotoEnvoiDocClick(); });
+    connect(btnHelpDoc, &QPushButton::clicked, this,
+            [this] { FApp.ShowHelp(HelpKeysOfControl(btnHelpDoc)); });
     connect(tvValidation, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* Item, int) { tvValidationDblClick(Item); });
     FOpenUrl = OpenWebAddress;

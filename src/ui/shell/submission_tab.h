@@ -80,6 +80,8 @@ public:
     QPushButton* btnSubmit = nullptr;
     QPushButton* btnSaveValidatedProject = nullptr;
     QPushButton* btnGotoEnvoiDoc = nullptr;
+    // The help topic of the documents to join to a submission file.
+    QPushButton* btnHelpDoc = nullptr;
 
 private:
     void ShowTree();
