@@ -35,11 +35,11 @@ struct timespec ToTimespec(qint64 fileTime)
         rest += UnitsPerSecond;
         --seconds;
     }
-    struct timespec spec
+    struct timespec moment
     {};
-    spec.tv_sec = static_cast<time_t>(seconds);
-    spec.tv_nsec = static_cast<long>(rest * 100);
-    return spec;
+    moment.tv_sec = static_cast<time_t>(seconds);
+    moment.tv_nsec = static_cast<long>(rest * 100);
+    return moment;
 }
 
 qint64 Base64Length(qint64 bytes)
