@@ -99,6 +99,18 @@ public:
                                           bool /*Answer7*/)
     {
     }
+    // Envelope figures summed over the real zones (the first category and
+    // the first zone of each category are templates); a ratio is 0 when its
+    // denominator is not above 0.
+    virtual double GetTotalZoneArea() { return 0; }
+    virtual double GetRoofToGroundRatio() { return 0; }
+    virtual double GetNorthSouthWallRatio() { return 0; }
+    virtual double GetEastWestWallRatio() { return 0; }
+    // The wall areas facing north, east, south and west.
+    virtual void GetWallAreas(double& North, double& East, double& South, double& West)
+    {
+        North = East = South = West = 0;
+    }
 };
 class IXMLPlenumContainer : public TXMLNode
 {

@@ -3,6 +3,7 @@
 #include "document/controller/gui_root_container.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/project_file_codec.h"
+#include "document/programme/prevalidation_items.h"
 #include "document/programme/value_lists.h"
 #include "framework/app/command_line.h"
 #include "framework/app/kesto_application.h"
@@ -271,6 +272,12 @@ QString TOrvNuvApplication::TemplateVersion() const
 TXMLNode* TOrvNuvApplication::OpenProjectRoot() const
 {
     return FProject ? FProject->XMLRoot() : nullptr;
+}
+
+IOrvPmePrevalidationItems* TOrvNuvApplication::PrevalidationItems()
+{
+    TXMLVocationContainer* root = FProject ? FProject->XMLRoot() : nullptr;
+    return root ? dynamic_cast<TXMLPrevalidationItems*>(root->Get_PrevalidationItems()) : nullptr;
 }
 
 void TOrvNuvApplication::SetDisplayingData(bool v)

@@ -296,7 +296,8 @@ public:
 
     // The module models' view of the controller.
     const IOrvPmeHintsCatalogue* GetHints() const override { return FHints.get(); }
-    IOrvPmePrevalidationItems* PrevalidationItems() override { return nullptr; }
+    // The open project's review results; none without a project.
+    IOrvPmePrevalidationItems* PrevalidationItems() override;
 
 private:
     static int Slot(TOrvBuildingKind bk) { return bk == TOrvBuildingKind::bkProposed ? 1 : 0; }

@@ -120,6 +120,13 @@ public:
     // lower rank.
     virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
                                                     double Power) const = 0;
+    // The engine project's yearly efficiency of an energy, as a factor
+    // applied to the energy billed; 1 until a simulation project answers.
+    virtual double GetAnnualEfficiency(TOrvEnergyType Energy) const
+    {
+        Q_UNUSED(Energy);
+        return 1;
+    }
 };
 
 // The engine project of the controller, which also answers the reference

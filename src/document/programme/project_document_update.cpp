@@ -42,7 +42,48 @@ bool GiveIdentifier(TXMLNode& Item, QSet<QString>& Used, const std::function<QSt
     return true;
 }
 
+// The measures of every building: containers from position 1 (the first
+// is the template that new containers are copied from), each with its
+// template measure and its instances.
+std::vector<TXMLNode*> MeasuresIn(TXMLVocationContainer& Root)
+{
+    std::vector<TXMLNode*> measures;
+    for (TXMLNode* building : Root.ChildElements()) {
+        if (!building->HasLocalName(u"VocationItem"))
+            continue;
+        const TXMLNode* section = building->FindChildNode(u"Mesures");
+        const TXMLNode* containers = section ? section->FindChildNode(u"MesureCategoryData") : nullptr;
+        const std::vector<TXMLNode*> items =
+            containers ? containers->ChildElements() : std::vector<TXMLNode*>();
+        for (std::size_t c = 1; c < items.size(); ++c)
+            if (const TXMLNode* data = items[c]->FindChildNode(u"Data"))
+                for (TXMLNode* measure : data->ChildElements())
+                    measures.push_back(measure);
+    }
+    return measures;
+}
+
 }  // namespace
+
+void AssignMissingMeasureIdentifiers(TXMLVocationContainer& Root, const std::function<QString()>& NewId)
+{
+    const std::vector<TXMLNode*> measures = MeasuresIn(Root);
+    QSet<QString> used;
+    for (const TXMLNode* measure : measures)
+        used.insert(measure->Attribute(u"UniqueID"));
+    for (TXMLNode* measure : measures) {
+        if (!measure->Attribute(u"UniqueID").isEmpty())
+            continue;
+        // Identifiers drawn in the same millisecond differ only by their
+        // random digits: one already in the document is drawn again.
+        QString id;
+        do
+            id = NewId ? NewId() : GenerateUniqueID();
+        while (id.isEmpty() || used.contains(id));
+        used.insert(id);
+        measure->SetAttribute(u"UniqueID", id);
+    }
+}
 
 void RemoveTemplateSections(TXMLVocationContainer& Root)
 {
@@ -90,6 +131,7 @@ void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew)
 
 void UpgradeProjectDocument(TXMLVocationContainer& Root)
 {
+    AssignMissingMeasureIdentifiers(Root);
     TXMLDerogationList derogations = TXMLNode::As<TXMLProject>(Root.Get_Project())->Get_Derogations();
     derogations.RemoveUnused();
     if (derogations.Count() == 0)

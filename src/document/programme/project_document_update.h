@@ -36,6 +36,12 @@ void ConvertZoneHVACReference(TXMLVocation& Building, TXMLNode& Zone);
 // building, then the document's value check.
 void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew);
 
-// The pass after an open: unset derogations go; the value check runs only
-// when no derogation is left. Needs the programme classes installed.
+// A "UniqueID" for every measure of every building (the template container
+// aside) that has none, each its own, as a new measure gets one: results
+// and documents of the review are kept per measure under it. NewId as above.
+void AssignMissingMeasureIdentifiers(TXMLVocationContainer& Root, const std::function<QString()>& NewId = {});
+
+// The pass after an open: measures get their missing identifiers; unset
+// derogations go; the value check runs only when no derogation is left.
+// Needs the programme classes installed.
 void UpgradeProjectDocument(TXMLVocationContainer& Root);

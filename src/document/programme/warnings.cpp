@@ -6,6 +6,8 @@
 #include "document/programme/financial_aid_details.h"
 #include "document/programme/measure_catalogue.h"
 #include "document/programme/measure_categories.h"
+#include "document/programme/prevalidation_items.h"
+#include "document/programme/prevalidation_templates.h"
 #include "document/programme/project_record.h"
 #include "document/programme/sign_offs.h"
 #include "document/programme/value_lists.h"
@@ -197,6 +199,8 @@ void InstallProgrammeClasses()
     IXMLVeltaProject::InstalledClass = &TXMLNodeFactoryOf<TXMLVeltaProject>;
     IXMLMesureCategoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesureCategoryContainer>;
     IXMLMesuresContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLMesuresContainer>;
+    IXMLPrevalidationTemplates::InstalledClass = &TXMLNodeFactoryOf<TXMLPrevalidationTemplates>;
+    IXMLPrevalidationItems::InstalledClass = &TXMLNodeFactoryOf<TXMLPrevalidationItems>;
     IXMLHistoryContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLHistoryContainer>;
     IXMLFinancialAidDetails::InstalledClass = &TXMLNodeFactoryOf<TXMLFinancialAidDetails>;
     IXMLListeAppuiUnitaire::InstalledClass = &TXMLNodeFactoryOf<TXMLListeAppuiUnitaire>;
@@ -212,6 +216,8 @@ void ResetProgrammeClasses()
     IXMLVeltaProject::InstalledClass = nullptr;
     IXMLMesureCategoryContainer::InstalledClass = nullptr;
     IXMLMesuresContainer::InstalledClass = nullptr;
+    IXMLPrevalidationTemplates::InstalledClass = nullptr;
+    IXMLPrevalidationItems::InstalledClass = nullptr;
     IXMLHistoryContainer::InstalledClass = nullptr;
     IXMLFinancialAidDetails::InstalledClass = nullptr;
     IXMLListeAppuiUnitaire::InstalledClass = nullptr;

@@ -79,6 +79,9 @@ public:
     // Heated by an electric or hot-water terminal, without gas or propane
     // cooking, and without display cases dehumidified by gas (3201).
     bool IsElectricOrHotWater();
+    // The floor in contact with the ground: the slab on grade when the zone
+    // has one, else the basement floor when it has one, else 0.
+    double GetGroundContactArea();
 };
 using TXMLZoneData = TXMLItemList<TXMLZone>;
 
@@ -126,6 +129,12 @@ public:
     virtual void RefreshZonesOfSystem(const QString& /*SystemId*/) {}
     // Real zones in category order.
     std::vector<TXMLZone*> RealZones();
+
+    double GetTotalZoneArea() override;
+    double GetRoofToGroundRatio() override;
+    double GetNorthSouthWallRatio() override;
+    double GetEastWestWallRatio() override;
+    void GetWallAreas(double& North, double& East, double& South, double& West) override;
 };
 
 class TXMLPlenum : public TXMLValueRecord

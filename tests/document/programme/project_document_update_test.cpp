@@ -173,3 +173,42 @@ TEST_F(ProjectDocumentUpdateTest, TheOpenPassChecksValuesOnlyWithoutDerogations)
     EXPECT_EQ(TXMLNode::As<TXMLProject>(root->Get_Project())->Get_Derogations().Count(), 0);
     EXPECT_TRUE(root->Get_Project()->Get_Velta()->Get_VeltaEnabled()->Get_ValueBoolean());
 }
+
+TEST_F(ProjectDocumentUpdateTest, MeasuresWithoutIdentifierGetTheirOwnOnOpen)
+{
+    // An older document: a template container, then a container whose
+    // template and second instance lack an identifier; the proposed building
+    // holds one measure too.
+    const QString measures =
+        QStringLiteral("<Mesures><MesureCategoryData><MesureCategoryDataItem><Data><DataItem/></Data></"
+                       "MesureCategoryDataItem>"
+                       "<MesureCategoryDataItem><Data><DataItem/><DataItem UniqueID=\"K\"/><DataItem/></Data>"
+                       "</MesureCategoryDataItem></MesureCategoryData></Mesures>");
+    TXMLVocationContainer* root =
+        Load(QStringLiteral("<VocationItem>%1</VocationItem><VocationItem>%1</VocationItem>").arg(measures));
+    QStringList draws{QStringLiteral("K"),  QStringLiteral("N1"), QStringLiteral("N1"),
+                      QStringLiteral("N2"), QStringLiteral("N3"), QStringLiteral("N4")};
+    int next = 0;
+    AssignMissingMeasureIdentifiers(*root, [&] { return draws.value(next++); });
+    auto ids = [&](int building) {
+        QStringList found;
+        TXMLNode* data = root->VocationItem()
+                             .GetItem(building)
+                             ->FindChildNode(u"Mesures")
+                             ->FindChildNode(u"MesureCategoryData");
+        for (TXMLNode* container : data->ChildElements())
+            for (TXMLNode* measure : container->FindChildNode(u"Data")->ChildElements())
+                found << measure->Attribute(u"UniqueID");
+        return found;
+    };
+    // The template container is what new containers are copied from: it keeps none.
+    EXPECT_EQ(ids(0), QStringList({"", "N1", "K", "N2"}));
+    EXPECT_EQ(ids(1), QStringList({"", "N3", "K", "N4"}));
+
+    // The open pass gives real identifiers, each its own.
+    root = Load(QStringLiteral("<VocationItem>%1</VocationItem><VocationItem/>").arg(measures));
+    UpgradeProjectDocument(*root);
+    const QStringList real = ids(0);
+    EXPECT_EQ(real[1].size(), 14);
+    EXPECT_EQ(QSet<QString>(real.begin(), real.end()).size(), 4);
+}
