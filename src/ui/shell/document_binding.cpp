@@ -68,15 +68,29 @@ TXMLEtudeContainer* OpenReferenceStudy(const TOrvNuvApplication& App)
     return building ? building->Get_Etude() : nullptr;
 }
 
-void ResetPrevalidationItems(TXMLNode* Items)
+namespace
+{
+
+void MarkValid(TXMLNode& Item)
+{
+    Item.SetChildBoolean(u"Valid", true);
+    if (const TXMLNode* nested = Item.FindChildNode(u"PrevalidationItems"))
+        for (TXMLNode* child : nested->ChildElements())
+            if (child->HasLocalName(u"PrevalidationItem"))
+                MarkValid(*child);
+}
+
+}  // namespace
+
+void ResetModuleResults(TXMLNode* Items)
 {
     if (!Items)
         return;
     for (TXMLNode* item : Items->ChildElements()) {
-        if (!item->HasLocalName(u"PrevalidationItem"))
-            continue;
-        item->SetChildBoolean(u"Valid", true);
-        ResetPrevalidationItems(item->FindChildNode(u"PrevalidationItems"));
+        const TXMLNode* uid =
+            item->HasLocalName(u"PrevalidationItem") ? item->FindChildNode(u"UID") : nullptr;
+        if (uid && !uid->Text().isEmpty())
+            MarkValid(*item);
     }
 }
 
@@ -259,7 +273,10 @@ void TOrvDocumentBinding::CalculerACTExecute()
     FWindow.LeaveActiveControl();
     if (!HasProject())
         return;
-    ResetPrevalidationItems(FApp.Project()->XMLRoot()->FindChildNode(u"PrevalidationItems"));
+    // A locked model recomputes nothing: what a submission file recorded
+    // must not be wiped.
+    if (!FMainPrj.Locked() && FApp.FileType() != TOrvFileType::ftValidated)
+        ResetModuleResults(FApp.Project()->XMLRoot()->FindChildNode(u"PrevalidationItems"));
     FMainPrj.Execute();
     RefreshFinancialAid();
 }

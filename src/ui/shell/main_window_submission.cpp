@@ -82,6 +82,8 @@ void TfrmVokPME::AttachSubmissionPages(TOrvDocumentBinding* Binding)
         {TOrvAdminBinderStep::abSubmissionControls,
          {},
          [this] {
+             // The tree and the review panel point into the document.
+             FSubmissionTab->ReleaseTree();
              if (FAdminPages) {
                  FAdminPages->Presenter().UnbindTabDates(QStringLiteral("tsAdminProject"));
                  FAdminPages->Presenter().UnbindTabDates(QStringLiteral("tsSubmitProject"));

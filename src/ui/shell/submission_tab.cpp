@@ -14,6 +14,8 @@
 #include "models/modules/refrigeration/rfg_object.h"
 #include "ui/controls/widgets/value_widgets.h"
 #include "ui/shell/data_module.h"
+#include "ui/shell/review_panel.h"
+#include "ui/shell/review_results.h"
 #include "ui/shell/submission_file.h"
 
 #include <QAbstractButton>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -139,6 +142,8 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
     btnHelpDoc = new QPushButton(QStringLiteral("Documents à joindre au fichier soumission"), &Page);
     btnHelpDoc->setObjectName(QStringLiteral("btnHelpDoc"));
     side->addWidget(btnHelpDoc);
+    pnlReview = new TOrvReviewPanel(&Page);
+    side->addWidget(pnlReview, 1);
     side->addStretch();
 
     connect(btnSaveValidatedProject, &QPushButton::clicked, this, [this] { CreateSubmissionFile(); });
@@ -147,6 +152,8 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
             [this] { FApp.ShowHelp(HelpKeysOfControl(btnHelpDoc)); });
     connect(tvValidation, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* Item, int) { tvValidationDblClick(Item); });
+    connect(tvValidation, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* Item) { pnlReview->ShowNode(NodeOf(Item)); });
     FOpenUrl = OpenWebAddress;
     FActivateControl = [](QWidget* Control) { Control->setFocus(); };
 }
@@ -175,16 +182,32 @@ void TOrvSubmissionTab::ValidateProject()
 {
     TGUIRootContainer* project = FApp.Project();
     TXMLVocationContainer* root = project ? project->XMLRoot() : nullptr;
+    // A submission file shows what was recorded when it was written.
+    if (root && FApp.FileType() != TOrvFileType::ftValidated)
+        EvaluateReviewResults(FApp);
     TOrvValidationInputs inputs;
     inputs.Study = root ? root->ReferenceStudy() : nullptr;
+    inputs.PrevalidationItems = root ? root->FindChildNode(u"PrevalidationItems") : nullptr;
+    inputs.RequiredDocuments = root ? root->FindChildNode(u"RequiredDocuments") : nullptr;
     inputs.MainProjectValid = FMainPrj && FMainPrj->GetIsValid();
     inputs.Today = Date();
     inputs.SpecialField = FSpecialField;
     inputs.Caption = [this](const QString& Name) { return CaptionOf(Name); };
-    tvValidation->clear();
+    ReleaseTree();
     const TOrvValidationCounts counts = ::ValidateProject(FTree, inputs);
     ShowTree();
     ShowValidationStatus(counts.Errors, counts.Warnings);
+}
+
+void TOrvSubmissionTab::ReleaseTree()
+{
+    pnlReview->Release();
+    {
+        // The panel follows the current item: it is already empty.
+        const QSignalBlocker blocker(tvValidation);
+        tvValidation->clear();
+    }
+    FTree.Clear();
 }
 
 void TOrvSubmissionTab::ShowTree()
@@ -281,7 +304,10 @@ void TOrvSubmissionTab::tvValidationDblClick(QTreeWidgetItem* Item)
     if (!node)
         return;
     const TOrvValidationObjectPointer& object = node->Data();
-    if (object.TypeOf == TOrvValidationObjectPointerType::voptControl) {
+    if (IsReviewNode(*node)) {
+        pnlReview->ShowNode(node);
+        pnlReview->FocusBox();
+    } else if (object.TypeOf == TOrvValidationObjectPointerType::voptControl) {
         if (QWidget* control = object.Ctrl.isEmpty() ? nullptr : FWindow.findChild<QWidget*>(object.Ctrl))
             if (FActivateControl)
                 FActivateControl(control);

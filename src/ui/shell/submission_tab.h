@@ -16,6 +16,7 @@ class QWidget;
 class TDM;
 class TOrvNuvApplication;
 class TOrvPmeMainProject;
+class TOrvReviewPanel;
 
 // The pictures of the validation tree and status: 0 nothing wrong, 1 a
 // message, 2 a warning (also "validation required"), 3 an error, 4 a valid
@@ -54,8 +55,12 @@ public:
     // Opens a web address; false when the desktop could not.
     void SetOpenUrl(std::function<bool(const QString&)> Value) { FOpenUrl = std::move(Value); }
 
-    // Builds the tree and the status from the open project.
+    // Builds the tree and the status from the open project; for a working
+    // file the review results are evaluated first.
     void ValidateProject();
+    // Empties the tree and the review panel: nothing shown points into a
+    // document that goes.
+    void ReleaseTree();
     // The status for Errors and Warnings (both negative: validation required).
     void ShowValidationStatus(int Errors, int Warnings);
     // "Validation requise." and the submission button not usable.
@@ -82,6 +87,7 @@ public:
     QPushButton* btnGotoEnvoiDoc = nullptr;
     // The help topic of the documents to join to a submission file.
     QPushButton* btnHelpDoc = nullptr;
+    TOrvReviewPanel* pnlReview = nullptr;
 
 private:
     void ShowTree();

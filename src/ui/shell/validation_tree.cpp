@@ -29,9 +29,20 @@ void TOrvValidationObjectPointer::SetStateLevel(TOrvValidationStateLevel Value)
                     : Value == TLevel::vslError   ? 3
                                                   : 1;
         break;
+    case TKind::voptPreValidation:
+        // An approved result reads as a message, not as a problem.
+        image = Value == TLevel::vslOk        ? 0
+                : Value == TLevel::vslWarning ? 2
+                : Value == TLevel::vslError   ? 3
+                                              : 1;
+        break;
+    case TKind::voptDocumentRequis:
+        // A confirmed document keeps its picture: the list shows what is
+        // supplied as well as what is missing.
+        image = Value >= TLevel::vslWarning ? 4 : 5;
+        break;
     default:
-        // Measures, prevalidation items and required documents: the
-        // pictures of a control's node.
+        // Measures: the pictures of a control's node.
         image = Value == TLevel::vslOk ? 0 : Value == TLevel::vslMessage ? 1 : 3;
         break;
     }
@@ -333,7 +344,136 @@ void TBuilder::RequiredData(TOrvValidationNode& Root) const
     }
 }
 
+// Reads a result without adding the children a getter would create: the
+// check must not change the document.
+QString PlainChild(const TXMLNode& Node, QStringView Tag)
+{
+    const TXMLNode* child = Node.FindChildNode(Tag);
+    return child ? child->Text() : QString();
+}
+
+bool ReadsTrue(const QString& Text)
+{
+    bool ok = false;
+    const double value = Text.trimmed().toDouble(&ok);
+    return ok && value > 0;
+}
+
+// A reviewer's input: a value element read as a Boolean.
+bool ValueElementTrue(const TXMLNode& Node, QStringView Tag)
+{
+    const TXMLNode* element = Node.FindChildNode(Tag);
+    return element && ReadsTrue(PlainChild(*element, u"Value"));
+}
+
+std::vector<TXMLNode*> ChildrenOf(const TXMLNode* List, QStringView Tag)
+{
+    std::vector<TXMLNode*> children;
+    if (List)
+        for (TXMLNode* child : List->ChildElements())
+            if (child->HasLocalName(Tag))
+                children.push_back(child);
+    return children;
+}
+
+std::vector<TXMLNode*> NestedItems(const TXMLNode& Item)
+{
+    return ChildrenOf(Item.FindChildNode(u"PrevalidationItems"), u"PrevalidationItem");
+}
+
+std::vector<TXMLNode*> NestedDocuments(const TXMLNode& Document)
+{
+    return ChildrenOf(Document.FindChildNode(u"RequiredDocuments"), u"RequiredDocument");
+}
+
+// An item with nested items is accepted when every one of them is.
+bool Accepted(const TXMLNode& Item)
+{
+    const std::vector<TXMLNode*> nested = NestedItems(Item);
+    if (nested.empty())
+        return ReadsTrue(PlainChild(Item, u"Valid")) || ValueElementTrue(Item, u"Approved");
+    return std::all_of(nested.begin(), nested.end(), [](const TXMLNode* Child) { return Accepted(*Child); });
+}
+
+void AddItems(TOrvValidationNode& Parent, const std::vector<TXMLNode*>& Items)
+{
+    for (TXMLNode* item : Items) {
+        TOrvValidationNode* node = Parent.AddChild(PlainChild(*item, u"Name"));
+        TOrvValidationObjectPointer& data = node->Data();
+        data.TypeOf = TKind::voptPreValidation;
+        data.xPrevalItem = item;
+        const std::vector<TXMLNode*> nested = NestedItems(*item);
+        // A group's own flag counts too; its approval is its nested items'.
+        const bool approved = nested.empty() ? ValueElementTrue(*item, u"Approved") : Accepted(*item);
+        data.SetStateLevel(PrevalidationLevel(ReadsTrue(PlainChild(*item, u"Valid")), approved,
+                                              TXMLNode::TextAsInteger(PlainChild(*item, u"MessageType"))));
+        // Only leaves pass their level up when the tree is counted.
+        if (!nested.empty())
+            PropagateStateLevel(*node, data.StateLevel());
+        AddItems(*node, nested);
+    }
+}
+
+void AddDocuments(TOrvValidationNode& Parent, const std::vector<TXMLNode*>& Documents)
+{
+    for (TXMLNode* document : Documents) {
+        if (!ReadsTrue(PlainChild(*document, u"Visible")))
+            continue;
+        TOrvValidationNode* node = Parent.AddChild(PlainChild(*document, u"Name"));
+        TOrvValidationObjectPointer& data = node->Data();
+        data.TypeOf = TKind::voptDocumentRequis;
+        data.xDocRequis = document;
+        const std::vector<TXMLNode*> nested = NestedDocuments(*document);
+        // A document made of sub-documents is supplied when they are.
+        const bool supplied = !nested.empty() || ValueElementTrue(*document, u"Confirmed");
+        data.SetStateLevel(supplied ? TLevel::vslOk : TLevel::vslWarning);
+        AddDocuments(*node, nested);
+    }
+}
+
+void ReviewGroups(TOrvValidationNode& Root, const TOrvValidationInputs& Inputs)
+{
+    const auto group = [&](const QString& Text, TOrvValidationGroup Group) {
+        TOrvValidationNode* node = Root.AddChild(Text);
+        node->Data().TypeOf = TKind::voptGroup;
+        node->Data().FGroupType = Group;
+        node->Data().SetStateLevel(TLevel::vslOk);
+        return node;
+    };
+    if (const std::vector<TXMLNode*> items = ChildrenOf(Inputs.PrevalidationItems, u"PrevalidationItem");
+        !items.empty())
+        AddItems(*group(QStringLiteral("Prévalidation"), TOrvValidationGroup::vgPreValidation), items);
+    const std::vector<TXMLNode*> documents = ChildrenOf(Inputs.RequiredDocuments, u"RequiredDocument");
+    // A list without any document asked for says nothing.
+    const bool anyShown = std::any_of(documents.begin(), documents.end(), [](const TXMLNode* Document) {
+        return ReadsTrue(PlainChild(*Document, u"Visible"));
+    });
+    if (anyShown)
+        AddDocuments(*group(QStringLiteral("Documents requis"), TOrvValidationGroup::vgRequiredDoc),
+                     documents);
+}
+
 }  // namespace
+
+TOrvValidationStateLevel PrevalidationLevel(bool Valid, bool Approved, int MessageType)
+{
+    if (Valid)
+        return TLevel::vslOk;
+    switch (MessageType) {
+    case 3:
+        return Approved ? TLevel::vslWarningOverride : TLevel::vslWarning;
+    case 2:
+        return Approved ? TLevel::vslErrorOverride : TLevel::vslError;
+    default:
+        return TLevel::vslMessage;
+    }
+}
+
+bool IsReviewNode(const TOrvValidationNode& Node)
+{
+    const TKind kind = Node.Data().TypeOf;
+    return kind == TKind::voptPreValidation || kind == TKind::voptDocumentRequis;
+}
 
 TOrvValidationCounts ValidateProject(TOrvValidationTree& Tree, const TOrvValidationInputs& Inputs)
 {
@@ -341,6 +481,7 @@ TOrvValidationCounts ValidateProject(TOrvValidationTree& Tree, const TOrvValidat
     const TBuilder builder(Inputs);
     builder.Conditions(Tree.Root());
     builder.RequiredData(Tree.Root());
+    ReviewGroups(Tree.Root(), Inputs);
 
     TOrvValidationCounts counts;
     const std::vector<TOrvValidationNode*> nodes = Tree.AllNodes();
@@ -349,9 +490,10 @@ TOrvValidationCounts ValidateProject(TOrvValidationTree& Tree, const TOrvValidat
         if (node.Count() > 0)
             continue;
         const TLevel level = node.Data().StateLevel();
-        if (level == TLevel::vslWarning)
+        const bool counted = !IsReviewNode(node);  // review results are shown, not counted
+        if (counted && level == TLevel::vslWarning)
             ++counts.Warnings;
-        else if (level == TLevel::vslError)
+        else if (counted && level == TLevel::vslError)
             ++counts.Errors;
         PropagateStateLevel(node, level);
     }

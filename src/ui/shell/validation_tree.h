@@ -148,6 +148,10 @@ struct TOrvValidationInputs
     // name (for a field, its associated label's); empty when the window has
     // none, and the default caption is used.
     std::function<QString(const QString&)> Caption;
+    // The results a reviewer reads (none: no such group): the document's
+    // prevalidation items and its required documents.
+    TXMLNode* PrevalidationItems = nullptr;
+    TXMLNode* RequiredDocuments = nullptr;
 };
 
 struct TOrvValidationCounts
@@ -157,8 +161,18 @@ struct TOrvValidationCounts
 };
 
 // Builds the tree of what stops the application from being submitted and
-// counts its errors and warnings.
+// counts its errors and warnings. The review results follow in their own
+// groups, shown but not counted: modules write their warnings as errors,
+// so counting them would refuse applications that the checks above accept.
 TOrvValidationCounts ValidateProject(TOrvValidationTree& Tree, const TOrvValidationInputs& Inputs);
+
+// The level of a prevalidation result: valid, approved or not, by its
+// message type (3 a warning, 2 an error, any other a message).
+TOrvValidationStateLevel PrevalidationLevel(bool Valid, bool Approved, int MessageType);
+
+// A node that shows a review result (a prevalidation item or a required
+// document) rather than a check of the window.
+bool IsReviewNode(const TOrvValidationNode& Node);
 
 // Raises every ancestor of Node whose level is lower to Level.
 void PropagateStateLevel(TOrvValidationNode& Node, TOrvValidationStateLevel Level);

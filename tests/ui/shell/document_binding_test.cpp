@@ -178,24 +178,66 @@ TEST_F(DocumentBindingTest, ThePagesChangesReachTheController)
     App().SetOnDataChange({});
 }
 
-TEST_F(DocumentBindingTest, RecalculatingMarksEveryPrevalidationItemValid)
+TEST_F(DocumentBindingTest, RecalculatingLeavesNoListInADocumentWithoutOne)
 {
     Open(RefrigerationVelta("A=1"));
-    TXMLNode* items = App().Project()->XMLRoot()->FindChildNode(u"PrevalidationItems");
-    EXPECT_EQ(items, nullptr);  // no list is added to a document without one
-
-    items = App().Project()->XMLRoot()->ChildNode(u"PrevalidationItems");
-    TXMLNode* first = items->AppendChild(u"PrevalidationItem");
-    first->SetChildBoolean(u"Valid", false);
-    TXMLNode* nested = first->ChildNode(u"PrevalidationItems")->AppendChild(u"PrevalidationItem");
-    nested->SetChildBoolean(u"Valid", false);
-    TXMLNode* second = items->AppendChild(u"PrevalidationItem");
-
     Binding().CalculerACTExecute();
-    EXPECT_TRUE(first->ChildBoolean(u"Valid"));
-    EXPECT_TRUE(nested->ChildBoolean(u"Valid"));
-    EXPECT_TRUE(second->ChildBoolean(u"Valid"));
+    EXPECT_EQ(App().Project()->XMLRoot()->FindChildNode(u"PrevalidationItems"), nullptr);
     EXPECT_TRUE(window.Calls.contains("LeaveActiveControl"));
+}
+
+// Each writer of the review results resets only what it writes again: the
+// modules their items (keyed by an object), the template checks theirs; a
+// submission file keeps what it recorded. No one touches the reviewer's
+// approvals and comments.
+TEST_F(DocumentBindingTest, EachEvaluationResetsOnlyItsOwnResults)
+{
+    const QString items = QStringLiteral(
+        "<PrevalidationItems>"
+        "<PrevalidationItem><ID>11200</ID><UID>M1_11200</UID><Name>Module</Name><Valid>0</Valid>"
+        "<MessageType>2</MessageType><Approved><Value>1</Value></Approved><Comments><Value>vu</Value></"
+        "Comments>"
+        "</PrevalidationItem>"
+        "<PrevalidationItem><ID>99</ID><Name>Gabarit</Name><Valid>0</Valid><MessageType>3</MessageType>"
+        "<Approved><Value>1</Value></Approved><Comments><Value>ok</Value></Comments>"
+        "</PrevalidationItem>"
+        "</PrevalidationItems>");
+    const QString marked =
+        QStringLiteral("<AdmProjectPhase><Value>x</Value><Validated>2</Validated></AdmProjectPhase>");
+    struct Case
+    {
+        const char* name;
+        QString file;
+        std::function<void()> evaluate;
+        bool moduleValid, templateValid;
+    };
+    const Case cases[] = {
+        {"opening a working file recalculates the modules",
+         WriteProject("w.orvipr", RefrigerationVelta("A=1"), {}, true, items), [] {}, true, false},
+        {"a recalculation, again", WriteProject("r.orvipr", RefrigerationVelta("A=1"), {}, true, items),
+         [this] { Binding().CalculerACTExecute(); }, true, false},
+        {"opening a submission file recomputes nothing",
+         WriteProject("s.orvvpr", RefrigerationVelta("A=1"), marked, true, items), [] {}, false, false},
+        {"a recalculation of a submission file",
+         WriteProject("t.orvvpr", RefrigerationVelta("A=1"), marked, true, items),
+         [this] { Binding().CalculerACTExecute(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Commands().CloseFile(false);
+        Commands().OpenFileByName(c.file);
+        ASSERT_TRUE(Commands().HasProject());
+        c.evaluate();
+        const std::vector<TXMLNode*> list =
+            App().Project()->XMLRoot()->FindChildNode(u"PrevalidationItems")->ChildElements();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0]->ChildBoolean(u"Valid"), c.moduleValid);
+        EXPECT_EQ(list[1]->ChildBoolean(u"Valid"), c.templateValid);
+        EXPECT_EQ(list[0]->FindChildNode(u"Approved")->XmlText(), "<Approved><Value>1</Value></Approved>");
+        EXPECT_EQ(list[0]->FindChildNode(u"Comments")->XmlText(), "<Comments><Value>vu</Value></Comments>");
+        EXPECT_EQ(list[1]->FindChildNode(u"Approved")->XmlText(), "<Approved><Value>1</Value></Approved>");
+        EXPECT_EQ(list[1]->FindChildNode(u"Comments")->XmlText(), "<Comments><Value>ok</Value></Comments>");
+    }
 }
 
 TEST_F(DocumentBindingTest, LeavingTheDocumentReleasesItsPage)

@@ -146,9 +146,9 @@ protected:
     TXMLEtudeContainer* Study() const { return OpenReferenceStudy(*NuvApplication()); }
 
     // A project file of building 888 with the programme record's and the
-    // study's children given.
+    // study's children given, and Sections after the building.
     QString WriteProject(const QString& Name, const QString& Velta, const QString& Study = {},
-                         bool New = true)
+                         bool New = true, const QString& Sections = {})
     {
         const QString text =
             QStringLiteral(
@@ -157,7 +157,7 @@ protected:
             QStringLiteral(
                 "</Velta></Project><VocationItem><Index>888</Index><Etude><New><Value>%1</Value></New>")
                 .arg(New ? 1 : 0) +
-            Study + QStringLiteral("</Etude></VocationItem></Root>");
+            Study + QStringLiteral("</Etude></VocationItem>") + Sections + QStringLiteral("</Root>");
         return Write(Name, text.toUtf8());
     }
     // A refrigeration project's record: form code 205 and one module record.

@@ -47,10 +47,13 @@ protected:
             if (!it.value().isEmpty())
                 study += QStringLiteral("<%1><Value>%2</Value><ValueDouble>%2</ValueDouble></%1>")
                              .arg(it.key(), it.value());
-        document.LoadFromBytes(QStringLiteral("<Root><VocationItem><Etude>%1</Etude></VocationItem></Root>")
-                                   .arg(study)
+        document.LoadFromBytes(QStringLiteral("<Root><VocationItem><Etude>%1</Etude></VocationItem>%2</Root>")
+                                   .arg(study, review)
                                    .toUtf8());
-        inputs.Study = document.DocumentElementAs<TXMLVocationContainer>(u"Root")->ReferenceStudy();
+        auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        inputs.Study = root->ReferenceStudy();
+        inputs.PrevalidationItems = root->FindChildNode(u"PrevalidationItems");
+        inputs.RequiredDocuments = root->FindChildNode(u"RequiredDocuments");
         return ValidateProject(tree, inputs);
     }
 
@@ -68,6 +71,7 @@ protected:
     }
 
     TXMLDocument document;
+    QString review;  // the review lists of the document
     TOrvValidationTree tree;
     TOrvValidationInputs inputs{
         nullptr,
@@ -225,6 +229,106 @@ TEST_F(ValidationTreeTest, WithoutAStudyEveryElementCountsAsMissing)
     EXPECT_EQ(tree.Item(1)->Text(), "Données obligatoires");
 }
 
+// One prevalidation item: name, stored flag, message type, approval, and
+// its nested items.
+QString Item(const QString& Name, bool Valid, int Type, bool Approved = false, const QString& Nested = {})
+{
+    return QStringLiteral("<PrevalidationItem><Name>%1</Name><Valid>%2</Valid><MessageType>%3</MessageType>"
+                          "<Approved><Value>%4</Value></Approved>%5</PrevalidationItem>")
+        .arg(Name)
+        .arg(Valid ? 1 : 0)
+        .arg(Type)
+        .arg(Approved ? 1 : 0)
+        .arg(Nested.isEmpty() ? QString()
+                              : QStringLiteral("<PrevalidationItems>%1</PrevalidationItems>").arg(Nested));
+}
+
+QString Document(const QString& Name, bool Visible, bool Confirmed, const QString& Nested = {})
+{
+    return QStringLiteral("<RequiredDocument><Name>%1</Name><Visible>%2</Visible>"
+                          "<Confirmed><Value>%3</Value></Confirmed>%4</RequiredDocument>")
+        .arg(Name)
+        .arg(Visible ? 1 : 0)
+        .arg(Confirmed ? 1 : 0)
+        .arg(Nested.isEmpty() ? QString()
+                              : QStringLiteral("<RequiredDocuments>%1</RequiredDocuments>").arg(Nested));
+}
+
+TEST_F(ValidationTreeTest, ReviewResultsAreShownInTheirGroupsButNotCounted)
+{
+    review =
+        "<PrevalidationItems>" + Item("Ratio toiture", false, 3) + Item("Surface", false, 2, true) +
+        Item("Historique", true, 3) + Item("Note", false, 0) + Item("Pertes du module", false, 2) +
+        Item("Économies", true, 3, false,
+             Item("Mesure A", true, 3, false,
+                  Item("Économies manquantes", false, 3, true) + Item("Commentaires", true, 3))) +
+        "</PrevalidationItems><RequiredDocuments>" + Document("Plans", true, true) +
+        Document("Factures", true, false) + Document("Lettre", false, false) +
+        Document("Mesures", true, false, Document("Mesure A", true, false, Document("Fiche", true, true))) +
+        "</RequiredDocuments>";
+    const QStringList groups = {
+        "Prévalidation|3",      "  Ratio toiture|2", "  Surface|1",    "  Note|1",
+        "  Pertes du module|3", "  Économies|1",     "    Mesure A|1", "      Économies manquantes|1",
+        "Documents requis|4",   "  Plans|5",         "  Factures|4",   "  Mesures|5",
+        "    Mesure A|5",       "      Fiche|5"};
+
+    TOrvValidationCounts counts = Validate();
+    EXPECT_EQ(Shown(), groups);
+    EXPECT_EQ(counts.Errors, 0);
+    EXPECT_EQ(counts.Warnings, 0);
+    // Each result points to its element for the review panel.
+    const std::vector<TOrvValidationNode*> nodes = tree.AllNodes();
+    EXPECT_EQ(nodes[1]->Data().TypeOf, TOrvValidationObjectPointerType::voptPreValidation);
+    EXPECT_EQ(nodes[1]->Data().xPrevalItem, inputs.PrevalidationItems->ChildElements()[0]);
+    EXPECT_EQ(nodes[10]->Data().TypeOf, TOrvValidationObjectPointerType::voptDocumentRequis);
+    EXPECT_EQ(nodes[10]->Data().xDocRequis, inputs.RequiredDocuments->ChildElements()[1]);
+
+    counts = Validate({{"ProjectTitle", ""}});
+    EXPECT_EQ(Shown(),
+              QStringList({"Données obligatoires|3", "  Titre du projet / Nom de l'usine|3"}) + groups);
+    EXPECT_EQ(counts.Errors, 1);
+    EXPECT_EQ(counts.Warnings, 0);
+}
+
+TEST_F(ValidationTreeTest, NothingToReviewAddsNoGroup)
+{
+    review = "<PrevalidationItems>" + Item("Historique", true, 3) +
+             Item("Surface", false, 2, false, Item("A", true, 2)) +
+             "</PrevalidationItems><RequiredDocuments>" + Document("Lettre", false, false) +
+             "</RequiredDocuments>";
+    Validate();
+    // A group whose own flag is down shows, accepted through its nested results.
+    EXPECT_EQ(Shown(), QStringList({"Prévalidation|1", "  Surface|1"}));
+
+    review = "<PrevalidationItems>" + Item("Historique", true, 3) + "</PrevalidationItems>";
+    Validate();
+    EXPECT_EQ(tree.Count(), 0);
+}
+
+TEST(ValidationObjectPointer, APrevalidationResultsLevelFollowsItsApprovalAndItsType)
+{
+    using L = TOrvValidationStateLevel;
+    struct Case
+    {
+        bool valid, approved;
+        int type;
+        L level;
+    };
+    const Case cases[] = {
+        {true, false, 2, L::vslOk},
+        {true, true, 3, L::vslOk},
+        {false, false, 3, L::vslWarning},
+        {false, false, 2, L::vslError},
+        {false, false, 0, L::vslMessage},
+        {false, true, 3, L::vslWarningOverride},
+        {false, true, 2, L::vslErrorOverride},
+        {false, true, 7, L::vslMessage},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrevalidationLevel(c.valid, c.approved, c.type), c.level)
+            << c.valid << c.approved << " type " << c.type;
+}
+
 TEST(ValidationObjectPointer, ThePictureFollowsTheKindTheGroupAndTheLevel)
 {
     using L = TOrvValidationStateLevel;
@@ -245,6 +349,8 @@ TEST(ValidationObjectPointer, ThePictureFollowsTheKindTheGroupAndTheLevel)
         {K::voptTypeProjet, G::vgUndefined, {0, 1, 3, 3, 3, 3}},
         {K::voptGroup, G::vgRequiredDoc, {5, 5, 5, 5, 4, 4}},
         {K::voptGroup, G::vgRequiredField, {0, 1, 1, 1, 2, 3}},
+        {K::voptPreValidation, G::vgUndefined, {0, 1, 1, 1, 2, 3}},
+        {K::voptDocumentRequis, G::vgUndefined, {5, 5, 5, 5, 4, 4}},
     };
     for (const Case& c : cases)
         for (size_t i = 0; i < 6; ++i) {
