@@ -6,6 +6,7 @@
 #include "document/core/xml_node_collection.h"
 #include "document/programme/measure_compare.h"
 #include "document/programme/measure_fields.h"
+#include "document/programme/required_document_templates.h"
 
 #include <QString>
 
@@ -139,7 +140,7 @@ public:
     X(Element, Spec, TXMLSpec)                                                                               \
     X(Element, Econo, TXMLEcono)                                                                             \
     X(List, AdditionalInformations, TXMLAdditionalInformationContainer)                                      \
-    X(Element, RequiredDocumentTemplates, TXMLNode)
+    X(Element, RequiredDocumentTemplates, TXMLRequiredDocumentTemplates)
     ORV_XML_CHILDREN(TXMLMesureItem, TXMLMESUREITEM_CHILDREN)
 
     TXMLNodeFactory FactoryFor(QStringView tag) const override;

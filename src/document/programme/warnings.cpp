@@ -9,6 +9,8 @@
 #include "document/programme/prevalidation_items.h"
 #include "document/programme/prevalidation_templates.h"
 #include "document/programme/project_record.h"
+#include "document/programme/required_document_templates.h"
+#include "document/programme/required_documents.h"
 #include "document/programme/sign_offs.h"
 #include "document/programme/value_lists.h"
 #include "framework/base/diagnostics.h"
@@ -207,6 +209,8 @@ void InstallProgrammeClasses()
     IXMLRessources::InstalledClass = &TXMLNodeFactoryOf<TXMLRessources>;
     IXMLFileContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLFileContainer>;
     IXMLValidationContainer::InstalledClass = &TXMLNodeFactoryOf<TXMLValidationContainer>;
+    IXMLRequiredDocumentTemplates::InstalledClass = &TXMLNodeFactoryOf<TXMLRequiredDocumentTemplates>;
+    IXMLRequiredDocuments::InstalledClass = &TXMLNodeFactoryOf<TXMLRequiredDocuments>;
 }
 
 void ResetProgrammeClasses()
@@ -224,4 +228,6 @@ void ResetProgrammeClasses()
     IXMLRessources::InstalledClass = nullptr;
     IXMLFileContainer::InstalledClass = nullptr;
     IXMLValidationContainer::InstalledClass = nullptr;
+    IXMLRequiredDocumentTemplates::InstalledClass = nullptr;
+    IXMLRequiredDocuments::InstalledClass = nullptr;
 }
