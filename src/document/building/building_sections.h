@@ -123,6 +123,11 @@ public:
     // The system's static pressure differs from its type's default while it
     // serves only zones of categories with the "EXPLOITATION" option.
     virtual bool IsStaticPressureOverridden(TXMLNode* /*System*/) { return false; }
+    // The system serves zones, and only zones of categories with the
+    // "EXPLOITATION" option.
+    virtual bool ServesOnlyExploitationZones(TXMLNode* /*System*/) { return false; }
+    // The static pressure of the system's own type by default.
+    virtual double GetDefaultStaticPressure(TXMLNode* /*System*/) { return 0; }
     // The system's cooling runs through a chilled-water coil.
     virtual bool UsesChilledWaterCoil(TXMLNode* /*System*/) { return true; }
     // Every system passes its electric test.

@@ -16,6 +16,7 @@
 
 class TXMLRequiredDocuments;
 class TXMLRequiredDocumentTemplate;
+class IOrvRequiredDocumentFacts;
 
 // The "RequiredDocumentTemplate" children of a templates element, in order.
 class TXMLRequiredDocumentTemplateList
@@ -50,6 +51,15 @@ public:
     // The first template with that number, a template's nested templates
     // searched before the next template; none when none has it.
     TXMLRequiredDocumentTemplate* FindTemplate(int ID) const;
+
+    // Shows the documents these templates ask for and hides every other
+    // one, keeping the user's confirmations and comments. Documents none
+    // means the open project's list (nothing is done without an open
+    // project); Facts none means the answers of the building's own
+    // sections. Raises, with nothing changed, for a list of building kinds
+    // or service levels that cannot be read, and for documents outside a
+    // project with a reference building.
+    void BuildRequiredDocuments(TXMLRequiredDocuments* Documents, IOrvRequiredDocumentFacts* Facts = nullptr);
 
 private:
     TXMLRequiredDocumentTemplateList FTemplateList{this};

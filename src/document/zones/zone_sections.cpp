@@ -722,6 +722,18 @@ bool TXMLCVCContainer::IsStaticPressureOverridden(TXMLNode* System)
     return system && system->IsStaticPressureOverridden();
 }
 
+bool TXMLCVCContainer::ServesOnlyExploitationZones(TXMLNode* System)
+{
+    auto* system = dynamic_cast<TXMLCVC*>(System);
+    return system && system->IsExploitationOnly();
+}
+
+double TXMLCVCContainer::GetDefaultStaticPressure(TXMLNode* System)
+{
+    auto* system = dynamic_cast<TXMLCVC*>(System);
+    return system ? system->GetDefaultStaticPressure() : 0;
+}
+
 bool TXMLCVCContainer::UsesChilledWaterCoil(TXMLNode* System)
 {
     auto* system = dynamic_cast<TXMLCVC*>(System);

@@ -242,6 +242,8 @@ public:
     ORV_XML_CHILDREN(TXMLCVCContainer, TXMLCVCCONTAINER_CHILDREN)
 
     bool IsStaticPressureOverridden(TXMLNode* System) override;
+    bool ServesOnlyExploitationZones(TXMLNode* System) override;
+    double GetDefaultStaticPressure(TXMLNode* System) override;
     bool UsesChilledWaterCoil(TXMLNode* System) override;
     // Every real system uses electricity or hot water only.
     bool IsAllElectric() override;
