@@ -227,11 +227,24 @@ QWidget* MakeControl(const TRow& Row, QWidget* Parent)
 }
 
 // Lays Rows out on Sheet: a form per group, groups nested as the rows open
-// and close them. Every widget made is handed to Keep.
-void LayOut(QWidget* Sheet, const std::vector<TRow>& Rows, const std::function<void(QWidget*)>& Keep)
+// and close them. Every widget made is handed to Keep. A scrolled sheet
+// scrolls when the window is too small for it instead of squeezing its
+// groups.
+void LayOut(QWidget* Sheet, const std::vector<TRow>& Rows, const std::function<void(QWidget*)>& Keep,
+            bool Scrolled = false)
 {
     auto* outer = new QVBoxLayout(Sheet);
-    auto* top = new QWidget(Sheet);
+    if (Scrolled) {
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea(Sheet);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        outer->addWidget(scroll);
+        auto* content = new QWidget;
+        scroll->setWidget(content);
+        outer = new QVBoxLayout(content);
+    }
+    auto* top = new QWidget(outer->parentWidget());
     outer->addWidget(top);
     outer->addStretch();
     std::vector<std::pair<QWidget*, QFormLayout*>> stack{{top, new QFormLayout(top)}};
@@ -289,9 +302,9 @@ TOrvAdminPages::~TOrvAdminPages() = default;
 void TOrvAdminPages::Build(QWidget* Project, QWidget* Client, QWidget* Presc, QWidget* Submission)
 {
     const auto keep = [this](QWidget* Widget) { FWidgets.insert(Widget->objectName(), Widget); };
-    LayOut(Project, ProjectRows, keep);
-    LayOut(Client, ClientRows, keep);
-    LayOut(Presc, PrescRows, keep);
+    LayOut(Project, ProjectRows, keep, true);
+    LayOut(Client, ClientRows, keep, true);
+    LayOut(Presc, PrescRows, keep, true);
     // The submission tab holds more than these controls: they sit in a panel
     // of their own at its top.
     auto* panel = new QWidget(Submission);

@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -56,6 +57,22 @@ QWidget* AddTab(QTabWidget* Tabs, const QString& Name, const QString& Caption)
     page->setObjectName(Name);
     Tabs->addTab(page, Caption);
     return page;
+}
+
+// The content of a sheet that holds more than a small window shows: it
+// scrolls instead of squeezing its groups into empty strips.
+QWidget* ScrolledContent(QWidget* Sheet)
+{
+    auto* scroll = new QScrollArea(Sheet);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    content->setObjectName(Sheet->objectName() + QStringLiteral("Content"));
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(Sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return content;
 }
 
 QString ProjectExtension()
@@ -163,7 +180,8 @@ void TfrmVokPME::BuildWindow()
         AddTab(pcMain, QStringLiteral("tsIncentive"), QStringLiteral("Estimation de l'appui financier"));
     tsSubmitProject =
         AddTab(pcMain, QStringLiteral("tsSubmitProject"), QStringLiteral("Préparation d'une soumission"));
-    AddSubmissionPanels(tsSubmitProject, [this] {
+    tsSubmitProjectContent = ScrolledContent(tsSubmitProject);
+    AddSubmissionPanels(tsSubmitProjectContent, [this] {
         TXMLDocument* document = HasProject() ? FSession->Document() : nullptr;
         return TOrvSubmissionSource{document ? document->DocumentElement() : nullptr,
                                     HasProject() && FSession->IsProjectValidated()};

@@ -138,6 +138,7 @@ public:
     QWidget* tsTechnicalData = nullptr;
     QWidget* tsIncentive = nullptr;
     QWidget* tsSubmitProject = nullptr;
+    QWidget* tsSubmitProjectContent = nullptr;  // what the sheet shows, scrolled
     QWidget* tsDebug = nullptr;
     QWidget* TabSheet1 = nullptr;
     QTreeWidget* tvVar = nullptr;

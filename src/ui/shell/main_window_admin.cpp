@@ -33,7 +33,7 @@ void TfrmVokPME::BuildAdminPages()
     };
     const auto sheet = [this](const char* Name) { return pcAdmin->findChild<QWidget*>(QLatin1String(Name)); };
     FAdminPages = new TOrvAdminPages(sheet("tsAdminProject"), sheet("tsAdminClient"), sheet("tsAdminPresc"),
-                                     tsSubmitProject, std::move(hooks), this);
+                                     tsSubmitProjectContent, std::move(hooks), this);
     FWindowRules->SetAccountFields(FAdminPages);
     FIdle->AddHook([this] {
         if (HasProject())

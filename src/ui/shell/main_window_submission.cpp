@@ -19,7 +19,7 @@
 
 void TfrmVokPME::BuildSubmissionPages()
 {
-    FSubmissionTab = new TOrvSubmissionTab(*this, *tsSubmitProject, FApp);
+    FSubmissionTab = new TOrvSubmissionTab(*this, *tsSubmitProjectContent, FApp);
     FSupportTab = new TOrvSupportTab(*tsIncentive, *TabSheet1, FApp);
     pcMain->setTabIcon(pcMain->indexOf(tsSubmitProject), ValidationPicture(2));
 

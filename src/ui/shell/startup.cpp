@@ -1,7 +1,10 @@
 #include "ui/shell/startup.h"
 
+#include "document/building/vocation.h"
 #include "document/controller/nuv_application.h"
 #include "document/core/document_dialogs.h"
+#include "document/programme/warnings.h"
+#include "document/zones/zone_sections.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/kesto_debug_info.h"
 #include "framework/app/velta_application.h"
@@ -11,11 +14,13 @@
 #include "framework/base/diagnostics.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
+#include "framework/localization/velta_localizer.h"
 #include "framework/logging/log_routines.h"
 #include "framework/logging/widgets/adv_log_window_form.h"
 #include "models/modules/compressed_air/cmp_project.h"
 #include "models/modules/lighting/lighting_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "ui/controls/control_layer.h"
 #include "ui/modules/compressed_air/widgets/cmp_main_page.h"
 #include "ui/modules/lighting/widgets/lighting_page.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
@@ -47,6 +52,12 @@
 
 namespace
 {
+
+std::function<void(TfrmVokPME&)>& MainWindowShownHook()
+{
+    static std::function<void(TfrmVokPME&)> hook;
+    return hook;
+}
 
 // The program's identification line in the debug output.
 constexpr char UnitIdentification[] = "orvipr main program " ORV_VERSION_TEXT;
@@ -107,6 +118,19 @@ bool HandleException(std::exception_ptr Error)
         qCCritical(lcOrvUi) << "unexpected error of unknown kind";
     }
     return true;
+}
+
+void InstallDocumentClasses()
+{
+    RegisterDocumentCaptions(VeltaLocalizer());
+    InstallProgrammeClasses();
+    InstallZoneClasses();
+    InstallControlLayer();
+}
+
+void SetMainWindowShownHook(std::function<void(TfrmVokPME&)> Hook)
+{
+    MainWindowShownHook() = std::move(Hook);
 }
 
 QString ShellProgramFolder()
@@ -210,7 +234,14 @@ int RunOrvipr(int argc, char** argv)
                 splash->hide();
             mainWindow.show();
             ScheduleDevelopmentExit(mainWindow);
+            if (MainWindowShownHook())
+                MainWindowShownHook()(mainWindow);
             status = QApplication::exec();
+            // A run ended without closing the window (an unexpected error, a
+            // development aid) still has its project: it is closed as the
+            // window would, before the controls bound to it go.
+            if (fileCommands->Commands().HasProject())
+                fileCommands->Commands().CloseFile(false);
         }
         mainWindow.SetModulePageSource({}, {});
         mainWindow.SetProjectSession(nullptr);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class TfrmVokPME;
+
 // Qt's application object of the program: an exception that escapes an
 // event handler reaches HandleException instead of ending the process.
 class TOrvQApplication : public QApplication
@@ -33,6 +35,15 @@ inline constexpr int ExitInstallationError = 1;
 // The program folder: ORVIPR_PROGRAM_FOLDER when set (tests, build trees),
 // else the folder of the executable; ends with "/".
 QString ShellProgramFolder();
+
+// The document's own captions and section classes, put in place before
+// anything else runs.
+void InstallDocumentClasses();
+
+// Runs once the main window is shown, before the event loop starts. Only
+// test builds set one (a driver that works the window as a user would);
+// an empty hook removes it.
+void SetMainWindowShownHook(std::function<void(TfrmVokPME&)> Hook);
 
 // The whole run of the program, from the application object to its release.
 int RunOrvipr(int argc, char** argv);

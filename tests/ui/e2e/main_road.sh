@@ -1,0 +1,45 @@
+#!/bin/sh
+# The main road through the real program in a virtual X server: a program
+# folder made of small fixtures (template, hints, module library, made-up
+# project-file keys) and a refrigeration application written by the model,
+# then the program worked from a script. The screenshots of each stage are
+# kept as test artefacts (looked at, not compared by pixels).
+#   $1 the program with its driver, $2 the plant maker, $3 the fixture
+#   folder, $4 the script, $5 the artefact folder
+set -eu
+program="$1"
+maker="$2"
+fixtures="$3"
+script="$4"
+artefacts="$5"
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is missing (package xvfb): test skipped"
+    exit 77
+fi
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+mkdir -p "$folder/work" "$folder/config"
+cp "$fixtures/ui/e2e/Vocation.xml" "$fixtures/controller/project/Hints.xml" "$folder/"
+cp "$fixtures/models/module_library.txt" "$folder/PMELib.txt"
+# Made-up keys, readable by their owner only as the program wants them.
+keys="$folder/ProjectFileKeys.ini"
+printf '[ProjectFileKeys]\n' >"$keys"
+for i in 1 2 3 4 5 6 7 8 9 10 11 12 13; do
+    printf 'Key%d=00112233445566778899AABBCCDDEE%02d\n' "$i" "$i" >>"$keys"
+done
+chmod 600 "$keys"
+# The measure listing is written beside the submission file.
+printf '[Switches]\nDEBUG Halvek SHOW MESURE = 1\n' >"$folder/Kesto.Application.Config"
+"$maker" "$fixtures/models/module_library.txt" "$folder/work/Entrepot.orvipr"
+rm -rf "$artefacts"
+mkdir -p "$artefacts"
+status=0
+ORVIPR_PROGRAM_FOLDER="$folder" XDG_CONFIG_HOME="$folder/config" XDG_DATA_HOME="$folder/share" \
+    XDG_RUNTIME_DIR="$folder" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" \
+    "$program" "$script" "$folder/work" "$artefacts" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "the main road failed with status $status (screenshots in $artefacts)"
+    exit 1
+fi
+echo "screenshots kept in $artefacts"
