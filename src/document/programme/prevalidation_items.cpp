@@ -10,9 +10,7 @@ void ForEachItem(TXMLPrevalidationItems* Items, const std::function<void(TXMLPre
 {
     if (!Items)
         return;
-    const TXMLPrevalidationItemList* list = Items->Get_ItemList();
-    for (int i = 0; i < list->Count(); ++i) {
-        TXMLPrevalidationItem* item = list->Get_Item(i);
+    for (TXMLPrevalidationItem* item : Items->Items()) {
         Visit(*item);
         ForEachItem(item->NestedItems(), Visit);
     }
@@ -22,9 +20,7 @@ void ForEachItem(TXMLPrevalidationItems* Items, const std::function<void(TXMLPre
 void ResetTopLevel(TXMLPrevalidationItems& Items,
                    const std::function<bool(const TXMLPrevalidationItem&)>& Match)
 {
-    const TXMLPrevalidationItemList* list = Items.Get_ItemList();
-    for (int i = 0; i < list->Count(); ++i) {
-        TXMLPrevalidationItem* item = list->Get_Item(i);
+    for (TXMLPrevalidationItem* item : Items.Items()) {
         if (!Match(*item))
             continue;
         item->Set_Valid(true);
@@ -48,8 +44,10 @@ TXMLPrevalidationItem* TXMLPrevalidationItemList::AddItem(const QString& Name, i
 int TXMLPrevalidationItemList::CountInvalid() const
 {
     int count = 0;
-    for (int i = 0; i < Count(); ++i) {
-        const TXMLPrevalidationItem* item = Get_Item(i);
+    const auto* owner = dynamic_cast<const TXMLPrevalidationItems*>(FItems.Owner());
+    if (!owner)
+        return 0;
+    for (const TXMLPrevalidationItem* item : owner->Items()) {
         if (item->HasNestedItems())
             count += item->NestedItems()->Get_ItemList()->CountInvalid();
         else if (!item->Get_Valid())
@@ -69,11 +67,19 @@ TXMLNodeFactory TXMLPrevalidationItems::FactoryFor(QStringView tag) const
 TXMLPrevalidationItem*
 TXMLPrevalidationItems::FindFirst(const std::function<bool(TXMLPrevalidationItem&)>& Match) const
 {
+    for (TXMLPrevalidationItem* item : Items())
+        if (Match(*item))
+            return item;
+    return nullptr;
+}
+
+std::vector<TXMLPrevalidationItem*> TXMLPrevalidationItems::Items() const
+{
+    std::vector<TXMLPrevalidationItem*> items;
     for (TXMLNode* child : ChildElements())
         if (child->HasLocalName(u"PrevalidationItem"))
-            if (auto* item = As<TXMLPrevalidationItem>(child); Match(*item))
-                return item;
-    return nullptr;
+            items.push_back(As<TXMLPrevalidationItem>(child));
+    return items;
 }
 
 TXMLPrevalidationItem& TXMLPrevalidationItems::ItemByID(int ID)
@@ -157,12 +163,11 @@ bool TXMLPrevalidationItem::Get_Valid() const
 {
     if (!StoredValid())
         return false;
-    TXMLPrevalidationItems* nested = NestedItems();
+    const TXMLPrevalidationItems* nested = NestedItems();
     if (!nested)
         return true;
-    const TXMLPrevalidationItemList* list = nested->Get_ItemList();
-    for (int i = 0; i < list->Count(); ++i)
-        if (!list->Get_Item(i)->Get_Valid())
+    for (const TXMLPrevalidationItem* item : nested->Items())
+        if (!item->Get_Valid())
             return false;
     return true;
 }
@@ -177,9 +182,8 @@ bool TXMLPrevalidationItem::IsAccepted() const
 {
     if (!HasNestedItems())
         return Get_Valid() || IsApproved();
-    const TXMLPrevalidationItemList* list = NestedItems()->Get_ItemList();
-    for (int i = 0; i < list->Count(); ++i)
-        if (!list->Get_Item(i)->IsAccepted())
+    for (const TXMLPrevalidationItem* item : NestedItems()->Items())
+        if (!item->IsAccepted())
             return false;
     return true;
 }

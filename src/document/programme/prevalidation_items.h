@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // The results of the review checks, kept in the project document: one item
 // per check, with the user's approval and comment beside the result. The
@@ -135,6 +136,8 @@ public:
     TXMLVocationContainer* Get_Root() const;
     // Every item, nested ones too, reads valid again.
     void ResetValid();
+    // The items in order, read in one pass.
+    std::vector<TXMLPrevalidationItem*> Items() const;
 
     // The template checks own the items without a UID and their nested
     // items; the module models own the others. The first item of the

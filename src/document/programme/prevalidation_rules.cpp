@@ -10,6 +10,8 @@
 #include "document/programme/prevalidation_templates.h"
 #include "framework/base/number_format.h"
 
+#include <QHash>
+
 #include <array>
 #include <vector>
 
@@ -226,9 +228,18 @@ void CheckMeasureSavings(TXMLPrevalidationItem& Item)
     std::vector<const TXMLMesure*> measureRows;
     for (int i = 0, count = rows ? rows->GetRowCount() : 0; i < count; ++i)
         measureRows.push_back(rows->GetRow(i));
+    // The groups found by identifier, the first of each as ItemByUID finds
+    // it, without a walk of the list per measure.
+    QHash<QString, TXMLPrevalidationItem*> byUID;
+    for (TXMLPrevalidationItem* group : groups->Items())
+        if (const QString uid = group->Get_UID(); !byUID.contains(uid))
+            byUID.insert(uid, group);
     for (const TXMLMesure* measure : measureRows) {
         const QString uid = measure->Get_UniqueID();
-        TXMLPrevalidationItem& group = groups->ItemByUID(uid);
+        TXMLPrevalidationItem*& found = byUID[uid];
+        if (!found)
+            found = &groups->ItemByUID(uid);
+        TXMLPrevalidationItem& group = *found;
         group.Set_Name(measure->TextOf(u"DisplayName"));
         group.Set_Location(QStringLiteral("Mesure"));
         group.Set_MessageType(Item.Get_MessageType());

@@ -362,15 +362,25 @@ TEST_F(PrevalidationRulesTest, TemplateChecksLeaveModuleResultsAlone)
     TXMLPrevalidationItems* items = Project(
         QString(), QString(),
         QStringLiteral("<PrevalidationItems><PrevalidationItem><ID>100</ID><UID>C1_1200</UID><Valid>0</Valid>"
+                       "<Approved><Value>1</Value></Approved><Comments><Value>vu</Value></Comments>"
+                       "</PrevalidationItem><PrevalidationItem><ID>100</ID><Valid>0</Valid>"
+                       "<Approved><Value>1</Value></Approved><Comments><Value>lu</Value></Comments>"
                        "</PrevalidationItem></PrevalidationItems>"));
     TFakeZoneFigures::RoofToGround = 1;
     Templates(TemplateXml(100, 1, 0.2))->Prevalidate(items);
     TXMLPrevalidationItemList* list = items->Get_ItemList();
     ASSERT_EQ(list->Count(), 2);
+    // The module's result stays as the module wrote it.
     EXPECT_FALSE(list->Get_Item(0)->Get_Valid());
     EXPECT_EQ(list->Get_Item(0)->Get_Name(), QString());
+    // The template's item is found again, its reviewer's input kept.
     EXPECT_TRUE(list->Get_Item(1)->Get_Valid());
-    EXPECT_EQ(list->Get_Item(1)->Get_UID(), QString());
+    EXPECT_EQ(list->Get_Item(1)->Get_Name(), QStringLiteral("Check 100"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(list->Get_Item(i)->IsApproved());
+        EXPECT_EQ(list->Get_Item(i)->Get_Comments()->Get_Value(),
+                  i ? QStringLiteral("lu") : QStringLiteral("vu"));
+    }
 }
 
 }  // namespace
