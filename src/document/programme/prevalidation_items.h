@@ -63,10 +63,10 @@ public:
     ORV_MEASURE_TEXT(Solution)
     ORV_MEASURE_TEXT(Location)
     ORV_MEASURE_INTEGER(MessageType, 0)
-    // The stored flag alone.
+    // The stored flag alone: set when its text is a number above 0.
     bool StoredValid() const
     {
-        return detail::MeasureInteger(this, u"Valid", 0) > 0;
+        return detail::MeasureNumber(this, u"Valid", 0) > 0;
     }
     void Set_Valid(bool value)
     {

@@ -70,8 +70,16 @@ public:
     ORV_MEASURE_NUMBER(Difference, 0)
     // Reference value of a ratio.
     ORV_MEASURE_NUMBER(Value, 0)
-    // Evaluated whatever the project's engine.
-    ORV_MEASURE_BOOLEAN(NoSim, false)
+    // Evaluated whatever the project's engine: set when its text is a
+    // number above 0.
+    bool Get_NoSim() const
+    {
+        return detail::MeasureNumber(this, u"NoSim", 0) > 0;
+    }
+    void Set_NoSim(bool value)
+    {
+        SetChildBoolean(u"NoSim", value);
+    }
 
     // The nested templates, none added; none when there are none.
     TXMLPrevalidationTemplates* NestedTemplates() const;

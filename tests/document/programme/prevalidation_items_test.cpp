@@ -72,14 +72,17 @@ TEST_F(PrevalidationItemsTest, ValidityAndAcceptanceFollowNestedItems)
         // 3: no nested item, invalid and approved.
         Item("<Valid>0</Valid>" + approved) +
         // 4: nothing stored at all.
-        Item(QString()));
+        Item(QString()) +
+        // 5: a stored flag of 0.5 is a number above 0.
+        Item("<Valid>0.5</Valid>"));
     TXMLPrevalidationItemList* list = items->Get_ItemList();
     const struct
     {
         bool Valid;
         bool Accepted;
-    } expected[] = {{false, false}, {false, true}, {false, true}, {false, true}, {false, false}};
-    for (int i = 0; i < 5; ++i) {
+    } expected[] = {{false, false}, {false, true},  {false, true},
+                    {false, true},  {false, false}, {true, true}};
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(list->Get_Item(i)->Get_Valid(), expected[i].Valid);
         EXPECT_EQ(list->Get_Item(i)->IsAccepted(), expected[i].Accepted);
@@ -183,7 +186,7 @@ TEST_F(PrevalidationItemsTest, TemplatesAreFoundDepthFirst)
 TEST_F(PrevalidationItemsTest, TemplateFieldsReadWithTheirDefaults)
 {
     TXMLPrevalidationTemplates* templates = Templates(QStringLiteral(
-        "<PrevalidationTemplate><Difference>0,25</Difference><Value>1.5</Value><NoSim>1</NoSim>"
+        "<PrevalidationTemplate><Difference>0,25</Difference><Value>1.5</Value><NoSim>0.5</NoSim>"
         "<Vocations>1-3</Vocations></PrevalidationTemplate><PrevalidationTemplate/>"));
     TXMLPrevalidationTemplate* given = templates->Get_TemplateList()->Get_Item(0);
     EXPECT_DOUBLE_EQ(given->Get_Difference(), 0.25);
