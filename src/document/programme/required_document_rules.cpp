@@ -220,7 +220,8 @@ const TXMLMesuresContainer* CatalogueAbove(const TXMLNode& Templates)
 
 double TOrvSectionRequiredDocumentFacts::GetTotalZoneArea(TXMLVocation& Building)
 {
-    return Building.ZonesTotalArea();
+    auto* zones = dynamic_cast<IXMLZoneCategoryContainer*>(Building.FindChildNode(u"Zones"));
+    return zones ? zones->GetTotalZoneArea() : 0;
 }
 
 bool TOrvSectionRequiredDocumentFacts::HasExploitationCategory(TXMLVocation& Building)
@@ -313,6 +314,12 @@ void BuildMeasureDocuments(TXMLRequiredDocuments& Documents, TXMLVocation& Build
     for (int i = 0; i < data->GetRowCount(); ++i)
         rows.push_back(data->GetRow(i));
 
+    // The documents found by identifier once, the first of each as the
+    // lookup by identifier answers.
+    std::unordered_map<QString, TXMLRequiredDocument*> byUID;
+    for (TXMLRequiredDocument* document : Documents.Get_ItemList().Items())
+        byUID.try_emplace(document->Get_UID(), document);
+
     for (TXMLMesure* measure : rows) {
         const TXMLMesureItem* item = Catalogue->FindByID(measure->IntegerOf(u"ID"));
         const TXMLRequiredDocumentTemplates* templates =
@@ -325,7 +332,11 @@ void BuildMeasureDocuments(TXMLRequiredDocuments& Documents, TXMLVocation& Build
             measure->Set_UniqueID(GenerateUniqueID());
         const QString uniqueID = measure->Get_UniqueID();
 
-        TXMLRequiredDocument* document = Documents.ItemByUID(uniqueID, true);
+        TXMLRequiredDocument*& document = byUID[uniqueID];
+        if (!document) {
+            document = Documents.Get_ItemList().Add();
+            document->Set_UID(uniqueID);
+        }
         QString name = measure->TextOf(u"DisplayName");
         if (BooleanOf(measure, u"AddCategoryName")) {
             const TXMLNode* list = measure->ParentNode();

@@ -4,6 +4,8 @@
 
 #include "document/building/vocation.h"
 #include "document/programme/project_document_update.h"
+#include "document/programme/required_document_templates.h"
+#include "document/programme/required_documents.h"
 #include "document/programme/warnings.h"
 #include "document/zones/zone_sections.h"
 
@@ -138,6 +140,33 @@ TEST(InstallationDataTest, TheExampleBuildingMakesBothKindsOfProject)
     ResetZoneClasses();
     ResetProgrammeClasses();
     SetOrvDocumentHost(nullptr);
+}
+
+TEST(InstallationDataTest, TheExampleRequiredDocumentsFollowTheKindOfProject)
+{
+    InstallProgrammeClasses();
+    InstallZoneClasses();
+    QFile file(DataFolder() + "Vocation.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    TXMLDocument templateDocument;
+    templateDocument.LoadFromBytes(text);
+    auto* templates = TXMLNode::As<TXMLRequiredDocumentTemplates>(
+        templateDocument.DocumentElementAs<TXMLVocationContainer>(u"Root")->Get_RequiredDocumentTemplates());
+    for (bool isNew : {true, false}) {
+        TXMLDocument project;
+        project.LoadFromBytes(text);
+        auto* root = project.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        root->VocationItem()[0]->Get_Etude()->Get_New()->Set_ValueBoolean(isNew);
+        auto* documents = TXMLNode::As<TXMLRequiredDocuments>(root->Get_RequiredDocuments());
+        templates->BuildRequiredDocuments(documents);
+        EXPECT_EQ(documents->ItemByID(100)->Get_Visible(), isNew);
+        EXPECT_EQ(documents->ItemByID(200)->Get_Visible(), !isNew);
+        EXPECT_TRUE(documents->ItemByID(600)->FindRequiredDocuments()->ItemByID(610)->Get_Visible());
+        EXPECT_FALSE(documents->ItemByID(5000)->Get_Visible());
+    }
+    ResetZoneClasses();
+    ResetProgrammeClasses();
 }
 
 }  // namespace
