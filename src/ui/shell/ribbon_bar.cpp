@@ -4,8 +4,9 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QHash>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -15,6 +16,8 @@
 
 namespace
 {
+
+constexpr int RibbonRowsPerColumn = 3;
 
 TOrvRibbonItem One(const char* Name)
 {
@@ -74,10 +77,16 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
             frame->setFrameShape(QFrame::StyledPanel);
             auto* column = new QVBoxLayout(frame);
             column->setContentsMargins(3, 3, 3, 1);
-            auto* buttons = new QHBoxLayout;
+            // Commands without pictures are small buttons, three to a column:
+            // the whole tab then fits the window's design width instead of
+            // squeezing its captions over each other.
+            auto* buttons = new QGridLayout;
+            buttons->setSpacing(0);
+            int placed = 0;
             for (const TOrvRibbonItem& item : group.Items) {
                 auto* button = new QToolButton(frame);
-                button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
                 button->setAutoRaise(true);
                 QList<QAction*> actions;
                 for (const QString& name : item.Actions)
@@ -94,7 +103,8 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
                 }
                 for (QAction* action : actions)
                     connect(action, &QAction::changed, this, [this] { UpdateButtons(); });
-                buttons->addWidget(button);
+                buttons->addWidget(button, placed % RibbonRowsPerColumn, placed / RibbonRowsPerColumn);
+                ++placed;
                 FButtons.push_back({button, actions, frame});
             }
             column->addLayout(buttons);
