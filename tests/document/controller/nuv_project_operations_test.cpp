@@ -1,6 +1,7 @@
 #include "document/controller/project_test_fixture.h"
 #include "document/core/locked_files.h"
 #include "document/core/xml_document_io.h"
+#include "document/programme/prevalidation_items.h"
 #include "document/programme/project_record.h"
 #include "framework/app/kesto_application.h"
 #include "framework/base/kesto_desktop.h"
@@ -181,6 +182,27 @@ TEST_F(NuvProjectOperationsTest, ContextHelpWalksTheKeysAndKeepsTheMeasureFilter
     EXPECT_EQ(app.HelpFilter().FilterType, THelpFilterType::hftMeasure);
     EXPECT_EQ(app.HelpFilter().MeasureID, 12);
     SetKestoDesktop(nullptr);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(NuvProjectOperationsTest, TheModuleModelsWriteIntoTheOpenProjectsReviewResults)
+{
+    TOrvNuvApplication& app = App();
+    EXPECT_EQ(app.PrevalidationItems(), nullptr);
+    ASSERT_TRUE(app.CreateProject(888, TOrvProjectKind::pkNewConstruction));
+    IOrvPmePrevalidationItems* items = app.PrevalidationItems();
+    ASSERT_NE(items, nullptr);
+    items->ItemByUID(QStringLiteral("C1_1200")).SetValid(false);
+    auto* list = TXMLNode::As<TXMLPrevalidationItems>(app.Project()->XMLRoot()->Get_PrevalidationItems());
+    ASSERT_EQ(list->Get_ItemList()->Count(), 1);
+    EXPECT_EQ(list->Get_ItemList()->Get_Item(0)->Get_UID(), QStringLiteral("C1_1200"));
+    EXPECT_FALSE(list->Get_ItemList()->Get_Item(0)->Get_Valid());
+    app.CloseProject();
+    EXPECT_EQ(app.PrevalidationItems(), nullptr);
 }
 
 }  // namespace
