@@ -4,12 +4,12 @@
 #include "document/core/document_host.h"
 #include "document/core/document_navigation.h"
 #include "document/core/project_routines.h"
-#include "document/core/unique_id.h"
 #include "document/core/xml_element_vokelle.h"
 #include "document/programme/measure_catalogue.h"
 #include "document/programme/measure_categories.h"
 #include "document/programme/measure_fields.h"
 #include "document/programme/measure_instances.h"
+#include "document/programme/project_document_update.h"
 #include "document/programme/required_document_templates.h"
 #include "document/programme/required_documents.h"
 
@@ -308,6 +308,11 @@ void BuildMeasureDocuments(TXMLRequiredDocuments& Documents, TXMLVocation& Build
         measures ? measures->FindChild<TXMLMesureCategoryDataContainer>(u"MesureCategoryData") : nullptr;
     if (!data || !Catalogue)
         return;
+    // Measures of older documents may lack an identifier: without one they
+    // would share one document and its confirmation. They get theirs as on
+    // opening, before the list groups them.
+    if (auto* root = dynamic_cast<TXMLVocationContainer*>(Building.ParentNode()))
+        AssignMissingMeasureIdentifiers(*root);
     // The rows are taken first: every document written changes the project,
     // and the list would be made again for each row.
     std::vector<TXMLMesure*> rows;
@@ -326,10 +331,6 @@ void BuildMeasureDocuments(TXMLRequiredDocuments& Documents, TXMLVocation& Build
             item ? item->FindChild<TXMLRequiredDocumentTemplates>(u"RequiredDocumentTemplates") : nullptr;
         if (!templates || templates->Get_TemplateList().Count() == 0)
             continue;
-        // Measures of older documents may lack an identifier: without one,
-        // they would all share one document and its confirmation.
-        if (measure->Get_UniqueID().isEmpty())
-            measure->Set_UniqueID(GenerateUniqueID());
         const QString uniqueID = measure->Get_UniqueID();
 
         TXMLRequiredDocument*& document = byUID[uniqueID];
