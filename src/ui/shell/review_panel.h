@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class TOrvCheckBox;
 class TOrvMemo;
@@ -23,6 +25,9 @@ public:
     void Release() { ShowNode(nullptr); }
     // The box takes the focus when it is usable.
     void FocusBox();
+    // The reviewer changed the box or the comment (not heard while a result
+    // is being shown).
+    void SetOnChange(std::function<void(void* Sender)> Value) { FOnChange = std::move(Value); }
 
     const TOrvReviewPanelPresenter& Presenter() const { return FPresenter; }
 
@@ -34,6 +39,10 @@ public:
     TOrvMemo* memReviewComments = nullptr;
 
 private:
+    void Changed(void* Sender);
+
     TOrvReviewPanelPresenter FPresenter;
     QWidget* FContent = nullptr;
+    std::function<void(void*)> FOnChange;
+    bool FShowing = false;
 };

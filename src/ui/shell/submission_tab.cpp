@@ -158,6 +158,11 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
     FActivateControl = [](QWidget* Control) { Control->setFocus(); };
 }
 
+void TOrvSubmissionTab::SetOnReviewChange(std::function<void(void*)> Value)
+{
+    pnlReview->SetOnChange(std::move(Value));
+}
+
 QString TOrvSubmissionTab::CaptionOf(const QString& Name) const
 {
     QWidget* widget = FWindow.findChild<QWidget*>(Name);

@@ -4,11 +4,15 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"
 #include "ui/controls/widgets/value_widgets.h"
+#include "ui/shell/review_panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -74,9 +78,9 @@ protected:
     ~ValidationTabTest() override { PmeLibrary().Clear(); }
 
     // Opens a project with the study given and a valid module of 30 000 kWh.
-    void OpenProject(const QString& Study)
+    void OpenProject(const QString& Study, const QString& Sections = {})
     {
-        ASSERT_TRUE(App().OpenProject(Write("Projet.orvipr", ProjectXml("2.1", Study)), true,
+        ASSERT_TRUE(App().OpenProject(Write("Projet.orvipr", ProjectXml("2.1", Study, Sections)), true,
                                       DefaultProjectFileKey()));
         TOrvPmeCustomProject* project = main.NewProject(TOrvPmeProjectType::pptVent);
         project->NewMeasure(QStringLiteral("M"), QStringLiteral("C"), 30000, 60000)->SetCosts(5000);
@@ -154,6 +158,70 @@ TEST_F(ValidationTabTest, PreparingTheFileWritesTheChosenSubmissionAndCancelling
     std::unique_ptr<TGUIRootContainer> submitted = Open(chosen, false);
     EXPECT_TRUE(submitted->IsProjectValidated());
     EXPECT_FALSE(App().Project()->IsProjectValidated());
+}
+
+// A result to approve and a document to confirm, beside a valid application.
+const QString ReviewSections = QStringLiteral(
+    "<PrevalidationItems><PrevalidationItem><ID>100</ID><Name>Ratio toiture / sol</Name><Valid>0</Valid>"
+    "<MessageType>3</MessageType><Description>Ratio : 1,30</Description><Solution>Revoir les zones</Solution>"
+    "</PrevalidationItem></PrevalidationItems>"
+    "<RequiredDocuments><RequiredDocument><ID>200</ID><Name>Plans</Name><Visible>1</Visible>"
+    "<Description>Plans signés</Description></RequiredDocument></RequiredDocuments>");
+
+TEST_F(ValidationTabTest, ReviewResultsShowBesideTheTreeAndTheirBoxesAreBoundToTheDocument)
+{
+    OpenProject(ValidStudy, ReviewSections);
+    // The window resets the status on a data change.
+    int changes = 0;
+    tab->SetOnReviewChange([&](void*) {
+        ++changes;
+        tab->ResetValidationStatus();
+    });
+    declaration->setChecked(true);
+    tab->ValidateProject();
+    EXPECT_EQ(ShownTree(),
+              QStringList({"Prévalidation", "Ratio toiture / sol", "Documents requis", "Plans"}));
+    // Shown, not counted: the application may still be submitted.
+    EXPECT_EQ(tab->lbValidationStatus->text(), "Projet valide. ");
+    EXPECT_TRUE(tab->btnSaveValidatedProject->isEnabled());
+    const QTreeWidgetItem* group = tab->tvValidation->topLevelItem(0);
+    EXPECT_EQ(group->icon(0).pixmap(16).toImage(), ValidationPicture(2).toImage());
+    EXPECT_EQ(tab->tvValidation->topLevelItem(1)->icon(0).pixmap(16).toImage(),
+              ValidationPicture(4).toImage());
+
+    TOrvReviewPanel& panel = *tab->pnlReview;
+    EXPECT_FALSE(panel.lbReviewTitle->isVisibleTo(&panel));  // nothing chosen yet
+    tab->tvValidation->setCurrentItem(tab->tvValidation->topLevelItem(1)->child(0));
+    EXPECT_EQ(panel.lbReviewTitle->text(), "Plans");
+    EXPECT_EQ(panel.chkReview->text(), "Document fourni");
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tab->tvValidationDblClick(tab->tvValidation->topLevelItem(0)->child(0));
+    EXPECT_EQ(panel.lbReviewTitle->text(), "Ratio toiture / sol");
+    EXPECT_EQ(panel.lbReviewDescription->text(), "Ratio : 1,30");
+    EXPECT_EQ(panel.lbReviewSolution->text(), "Revoir les zones");
+    EXPECT_EQ(panel.chkReview->text(), "Approuvé");
+    EXPECT_EQ(QApplication::focusWidget(), panel.chkReview);
+    EXPECT_EQ(changes, 0);  // showing a result changes nothing
+
+    panel.chkReview->click();
+    TXMLNode* item = App().Project()->XMLRoot()->FindChildNode(u"PrevalidationItems")->ChildElements()[0];
+    EXPECT_EQ(item->FindChildNode(u"Approved")->FindChildNode(u"Value")->Text(), "1");
+    EXPECT_EQ(tab->lbValidationStatus->text(), "Validation requise.");
+    EXPECT_FALSE(tab->btnSaveValidatedProject->isEnabled());
+    panel.memReviewComments->setPlainText(QStringLiteral("Bâtiment en L"));
+    EXPECT_EQ(item->FindChildNode(u"Comments")->FindChildNode(u"Value")->Text().trimmed(), "Bâtiment en L");
+
+    // Approved, the result reads as a message; the tree is built again.
+    tab->ValidateProject();
+    EXPECT_EQ(tab->tvValidation->topLevelItem(0)->child(0)->icon(0).pixmap(16).toImage(),
+              ValidationPicture(1).toImage());
+    EXPECT_FALSE(panel.lbReviewTitle->isVisibleTo(&panel));
+
+    tab->ReleaseTree();
+    EXPECT_EQ(tab->tvValidation->topLevelItemCount(), 0);
+    EXPECT_EQ(tab->Tree().Count(), 0);
 }
 
 TEST_F(ValidationTabTest, OnlyWebAddressesAreOpened)
