@@ -4,6 +4,7 @@
 #include "document/building/vocation.h"
 #include "document/controller/gui_root_container.h"
 #include "document/controller/nuv_application.h"
+#include "document/programme/prevalidation_items.h"
 #include "document/programme/utility_record.h"
 #include "framework/base/string_list.h"
 #include "models/modules/base/custom_project.h"
@@ -66,32 +67,6 @@ TXMLEtudeContainer* OpenReferenceStudy(const TOrvNuvApplication& App)
                                  ? project->GetVocationFromBuildingKind(TOrvBuildingKind::bkReference)
                                  : nullptr;
     return building ? building->Get_Etude() : nullptr;
-}
-
-namespace
-{
-
-void MarkValid(TXMLNode& Item)
-{
-    Item.SetChildBoolean(u"Valid", true);
-    if (const TXMLNode* nested = Item.FindChildNode(u"PrevalidationItems"))
-        for (TXMLNode* child : nested->ChildElements())
-            if (child->HasLocalName(u"PrevalidationItem"))
-                MarkValid(*child);
-}
-
-}  // namespace
-
-void ResetModuleResults(TXMLNode* Items)
-{
-    if (!Items)
-        return;
-    for (TXMLNode* item : Items->ChildElements()) {
-        const TXMLNode* uid =
-            item->HasLocalName(u"PrevalidationItem") ? item->FindChildNode(u"UID") : nullptr;
-        if (uid && !uid->Text().isEmpty())
-            MarkValid(*item);
-    }
 }
 
 TOrvDocumentBinding::TOrvDocumentBinding(TOrvNuvApplication& App, IOrvMainWindowPort& Window,
@@ -276,7 +251,9 @@ void TOrvDocumentBinding::CalculerACTExecute()
     // A locked model recomputes nothing: what a submission file recorded
     // must not be wiped.
     if (!FMainPrj.Locked() && FApp.FileType() != TOrvFileType::ftValidated)
-        ResetModuleResults(FApp.Project()->XMLRoot()->FindChildNode(u"PrevalidationItems"));
+        if (auto* items = dynamic_cast<TXMLPrevalidationItems*>(
+                FApp.Project()->XMLRoot()->FindChildNode(u"PrevalidationItems")))
+            items->ResetModuleItems();
     FMainPrj.Execute();
     RefreshFinancialAid();
 }

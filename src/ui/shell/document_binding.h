@@ -101,7 +101,3 @@ private:
 TXMLVeltaProject* OpenVeltaRecord(const TOrvNuvApplication& App);
 // The reference building's study of the open document; none without a project.
 TXMLEtudeContainer* OpenReferenceStudy(const TOrvNuvApplication& App);
-// The results the modules wrote (the top-level items keyed by an object's
-// identifier), nested ones included, read valid before the modules write
-// them again; the template checks' results are theirs to reset.
-void ResetModuleResults(TXMLNode* Items);

@@ -1,61 +1,50 @@
 #include "ui/shell/review_panel_presenter.h"
 
-#include "document/core/xml_node.h"
+#include "document/programme/prevalidation_items.h"
+#include "document/programme/required_documents.h"
 #include "ui/shell/validation_tree.h"
-
-namespace
-{
-
-QString PlainChild(const TXMLNode* Node, QStringView Tag)
-{
-    const TXMLNode* child = Node ? Node->FindChildNode(Tag) : nullptr;
-    return child ? child->Text() : QString();
-}
-
-bool HasNested(const TXMLNode& Node, QStringView ListTag, QStringView ItemTag)
-{
-    const TXMLNode* list = Node.FindChildNode(ListTag);
-    if (list)
-        for (const TXMLNode* child : list->ChildElements())
-            if (child->HasLocalName(ItemTag))
-                return true;
-    return false;
-}
-
-}  // namespace
 
 void TOrvReviewPanelPresenter::ShowNode(const TOrvValidationNode* Node)
 {
-    FNode = nullptr;
+    FItem = Node ? Node->Data().xPrevalItem : nullptr;
+    FDocument = Node ? Node->Data().xDocRequis : nullptr;
     FKind = TKind::rkNone;
-    FHasNested = false;
     if (!Node)
         return;
-    const TOrvValidationObjectPointer& data = Node->Data();
-    if (data.TypeOf == TOrvValidationObjectPointerType::voptPreValidation && data.xPrevalItem) {
-        FNode = data.xPrevalItem;
+    const TOrvValidationObjectPointerType kind = Node->Data().TypeOf;
+    if (kind == TOrvValidationObjectPointerType::voptPreValidation && FItem)
         FKind = TKind::rkPrevalidation;
-        FHasNested = HasNested(*FNode, u"PrevalidationItems", u"PrevalidationItem");
-    } else if (data.TypeOf == TOrvValidationObjectPointerType::voptDocumentRequis && data.xDocRequis) {
-        FNode = data.xDocRequis;
+    else if (kind == TOrvValidationObjectPointerType::voptDocumentRequis && FDocument)
         FKind = TKind::rkRequiredDocument;
-        FHasNested = HasNested(*FNode, u"RequiredDocuments", u"RequiredDocument");
-    }
 }
 
 QString TOrvReviewPanelPresenter::Title() const
 {
-    return PlainChild(FNode, u"Name");
+    switch (FKind) {
+    case TKind::rkPrevalidation:
+        return FItem->Get_Name();
+    case TKind::rkRequiredDocument:
+        return FDocument->Get_Name();
+    default:
+        return QString();
+    }
 }
 
 QString TOrvReviewPanelPresenter::Description() const
 {
-    return PlainChild(FNode, u"Description");
+    switch (FKind) {
+    case TKind::rkPrevalidation:
+        return FItem->Get_Description();
+    case TKind::rkRequiredDocument:
+        return FDocument->Get_Description();
+    default:
+        return QString();
+    }
 }
 
 QString TOrvReviewPanelPresenter::Solution() const
 {
-    return FKind == TKind::rkPrevalidation ? PlainChild(FNode, u"Solution") : QString();
+    return FKind == TKind::rkPrevalidation ? FItem->Get_Solution() : QString();
 }
 
 QString TOrvReviewPanelPresenter::BoxCaption() const
@@ -70,14 +59,34 @@ QString TOrvReviewPanelPresenter::BoxCaption() const
     }
 }
 
+bool TOrvReviewPanelPresenter::BoxUsable() const
+{
+    switch (FKind) {
+    case TKind::rkPrevalidation:
+        return !FItem->HasNestedItems();
+    case TKind::rkRequiredDocument:
+        return !FDocument->HasSubDocuments();
+    default:
+        return false;
+    }
+}
+
 TXMLNode* TOrvReviewPanelPresenter::BoxElement() const
 {
     if (!BoxUsable())
         return nullptr;
-    return FNode->ChildNode(FKind == TKind::rkPrevalidation ? u"Approved" : u"Confirmed");
+    return FKind == TKind::rkPrevalidation ? static_cast<TXMLNode*>(FItem->Get_Approved())
+                                           : static_cast<TXMLNode*>(FDocument->Get_Confirmed());
 }
 
 TXMLNode* TOrvReviewPanelPresenter::CommentsElement() const
 {
-    return FNode ? FNode->ChildNode(u"Comments") : nullptr;
+    switch (FKind) {
+    case TKind::rkPrevalidation:
+        return FItem->Get_Comments();
+    case TKind::rkRequiredDocument:
+        return FDocument->Get_Comments();
+    default:
+        return nullptr;
+    }
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class TXMLNode;
+class TXMLPrevalidationItem;
+class TXMLRequiredDocument;
 class TOrvValidationNode;
 
 // What the review panel shows for one node of the validation tree: a
@@ -31,14 +33,14 @@ public:
     QString BoxCaption() const;
     // A result made of nested ones is approved or supplied through them:
     // its own box would change nothing.
-    bool BoxUsable() const { return FKind != TKind::rkNone && !FHasNested; }
+    bool BoxUsable() const;
     // The elements the box and the comment are bound to ("Approved" or
     // "Confirmed", and "Comments"), made when missing.
     TXMLNode* BoxElement() const;
     TXMLNode* CommentsElement() const;
 
 private:
-    TXMLNode* FNode = nullptr;
+    TXMLPrevalidationItem* FItem = nullptr;
+    TXMLRequiredDocument* FDocument = nullptr;
     TKind FKind = TKind::rkNone;
-    bool FHasNested = false;
 };

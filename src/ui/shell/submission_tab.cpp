@@ -5,6 +5,8 @@
 #include "document/controller/nuv_application.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/widgets/document_ui_forms.h"
+#include "document/programme/prevalidation_items.h"
+#include "document/programme/required_documents.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_options.h"
 #include "framework/app/velta_application.h"
@@ -192,8 +194,10 @@ void TOrvSubmissionTab::ValidateProject()
         EvaluateReviewResults(FApp);
     TOrvValidationInputs inputs;
     inputs.Study = root ? root->ReferenceStudy() : nullptr;
-    inputs.PrevalidationItems = root ? root->FindChildNode(u"PrevalidationItems") : nullptr;
-    inputs.RequiredDocuments = root ? root->FindChildNode(u"RequiredDocuments") : nullptr;
+    inputs.PrevalidationItems =
+        root ? dynamic_cast<TXMLPrevalidationItems*>(root->FindChildNode(u"PrevalidationItems")) : nullptr;
+    inputs.RequiredDocuments =
+        root ? dynamic_cast<TXMLRequiredDocuments*>(root->FindChildNode(u"RequiredDocuments")) : nullptr;
     inputs.MainProjectValid = FMainPrj && FMainPrj->GetIsValid();
     inputs.Today = Date();
     inputs.SpecialField = FSpecialField;

@@ -1,6 +1,8 @@
 #include "ui/shell/validation_tree.h"
 
 #include "document/building/study_record.h"
+#include "document/programme/prevalidation_items.h"
+#include "document/programme/required_documents.h"
 #include "framework/base/orv_exception.h"
 
 #include <algorithm>
@@ -344,90 +346,59 @@ void TBuilder::RequiredData(TOrvValidationNode& Root) const
     }
 }
 
-// Reads a result without adding the children a getter would create: the
-// check must not change the document.
-QString PlainChild(const TXMLNode& Node, QStringView Tag)
+std::vector<TXMLPrevalidationItem*> ItemsOf(const TXMLPrevalidationItems* List)
 {
-    const TXMLNode* child = Node.FindChildNode(Tag);
-    return child ? child->Text() : QString();
-}
-
-bool ReadsTrue(const QString& Text)
-{
-    bool ok = false;
-    const double value = Text.trimmed().toDouble(&ok);
-    return ok && value > 0;
-}
-
-// A reviewer's input: a value element read as a Boolean.
-bool ValueElementTrue(const TXMLNode& Node, QStringView Tag)
-{
-    const TXMLNode* element = Node.FindChildNode(Tag);
-    return element && ReadsTrue(PlainChild(*element, u"Value"));
-}
-
-std::vector<TXMLNode*> ChildrenOf(const TXMLNode* List, QStringView Tag)
-{
-    std::vector<TXMLNode*> children;
+    std::vector<TXMLPrevalidationItem*> items;
     if (List)
         for (TXMLNode* child : List->ChildElements())
-            if (child->HasLocalName(Tag))
-                children.push_back(child);
-    return children;
+            if (auto* item = dynamic_cast<TXMLPrevalidationItem*>(child))
+                items.push_back(item);
+    return items;
 }
 
-std::vector<TXMLNode*> NestedItems(const TXMLNode& Item)
+std::vector<TXMLRequiredDocument*> DocumentsOf(const TXMLRequiredDocuments* List)
 {
-    return ChildrenOf(Item.FindChildNode(u"PrevalidationItems"), u"PrevalidationItem");
+    std::vector<TXMLRequiredDocument*> documents;
+    if (List)
+        for (TXMLNode* child : List->ChildElements())
+            if (auto* document = dynamic_cast<TXMLRequiredDocument*>(child))
+                documents.push_back(document);
+    return documents;
 }
 
-std::vector<TXMLNode*> NestedDocuments(const TXMLNode& Document)
+void AddItems(TOrvValidationNode& Parent, const std::vector<TXMLPrevalidationItem*>& Items)
 {
-    return ChildrenOf(Document.FindChildNode(u"RequiredDocuments"), u"RequiredDocument");
-}
-
-// An item with nested items is accepted when every one of them is.
-bool Accepted(const TXMLNode& Item)
-{
-    const std::vector<TXMLNode*> nested = NestedItems(Item);
-    if (nested.empty())
-        return ReadsTrue(PlainChild(Item, u"Valid")) || ValueElementTrue(Item, u"Approved");
-    return std::all_of(nested.begin(), nested.end(), [](const TXMLNode* Child) { return Accepted(*Child); });
-}
-
-void AddItems(TOrvValidationNode& Parent, const std::vector<TXMLNode*>& Items)
-{
-    for (TXMLNode* item : Items) {
-        TOrvValidationNode* node = Parent.AddChild(PlainChild(*item, u"Name"));
+    for (TXMLPrevalidationItem* item : Items) {
+        TOrvValidationNode* node = Parent.AddChild(item->Get_Name());
         TOrvValidationObjectPointer& data = node->Data();
         data.TypeOf = TKind::voptPreValidation;
         data.xPrevalItem = item;
-        const std::vector<TXMLNode*> nested = NestedItems(*item);
         // A group's own flag counts too; its approval is its nested items'.
-        const bool approved = nested.empty() ? ValueElementTrue(*item, u"Approved") : Accepted(*item);
-        data.SetStateLevel(PrevalidationLevel(ReadsTrue(PlainChild(*item, u"Valid")), approved,
-                                              TXMLNode::TextAsInteger(PlainChild(*item, u"MessageType"))));
+        const bool nested = item->HasNestedItems();
+        data.SetStateLevel(PrevalidationLevel(
+            item->StoredValid(), nested ? item->IsAccepted() : item->IsApproved(), item->Get_MessageType()));
         // Only leaves pass their level up when the tree is counted.
-        if (!nested.empty())
+        if (nested) {
             PropagateStateLevel(*node, data.StateLevel());
-        AddItems(*node, nested);
+            AddItems(*node, ItemsOf(item->NestedItems()));
+        }
     }
 }
 
-void AddDocuments(TOrvValidationNode& Parent, const std::vector<TXMLNode*>& Documents)
+void AddDocuments(TOrvValidationNode& Parent, const std::vector<TXMLRequiredDocument*>& Documents)
 {
-    for (TXMLNode* document : Documents) {
-        if (!ReadsTrue(PlainChild(*document, u"Visible")))
+    for (TXMLRequiredDocument* document : Documents) {
+        if (!document->Get_Visible())
             continue;
-        TOrvValidationNode* node = Parent.AddChild(PlainChild(*document, u"Name"));
+        TOrvValidationNode* node = Parent.AddChild(document->Get_Name());
         TOrvValidationObjectPointer& data = node->Data();
         data.TypeOf = TKind::voptDocumentRequis;
         data.xDocRequis = document;
-        const std::vector<TXMLNode*> nested = NestedDocuments(*document);
         // A document made of sub-documents is supplied when they are.
-        const bool supplied = !nested.empty() || ValueElementTrue(*document, u"Confirmed");
-        data.SetStateLevel(supplied ? TLevel::vslOk : TLevel::vslWarning);
-        AddDocuments(*node, nested);
+        const bool nested = document->HasSubDocuments();
+        data.SetStateLevel(nested || document->IsConfirmed() ? TLevel::vslOk : TLevel::vslWarning);
+        if (nested)
+            AddDocuments(*node, DocumentsOf(document->FindRequiredDocuments()));
     }
 }
 
@@ -440,15 +411,12 @@ void ReviewGroups(TOrvValidationNode& Root, const TOrvValidationInputs& Inputs)
         node->Data().SetStateLevel(TLevel::vslOk);
         return node;
     };
-    if (const std::vector<TXMLNode*> items = ChildrenOf(Inputs.PrevalidationItems, u"PrevalidationItem");
-        !items.empty())
+    if (const std::vector<TXMLPrevalidationItem*> items = ItemsOf(Inputs.PrevalidationItems); !items.empty())
         AddItems(*group(QStringLiteral("Prévalidation"), TOrvValidationGroup::vgPreValidation), items);
-    const std::vector<TXMLNode*> documents = ChildrenOf(Inputs.RequiredDocuments, u"RequiredDocument");
+    const std::vector<TXMLRequiredDocument*> documents = DocumentsOf(Inputs.RequiredDocuments);
     // A list without any document asked for says nothing.
-    const bool anyShown = std::any_of(documents.begin(), documents.end(), [](const TXMLNode* Document) {
-        return ReadsTrue(PlainChild(*Document, u"Visible"));
-    });
-    if (anyShown)
+    if (std::any_of(documents.begin(), documents.end(),
+                    [](const TXMLRequiredDocument* Document) { return Document->Get_Visible(); }))
         AddDocuments(*group(QStringLiteral("Documents requis"), TOrvValidationGroup::vgRequiredDoc),
                      documents);
 }

@@ -15,6 +15,10 @@ class TXMLNode;
 class IZqProject;
 class ITypeProjet;
 class TOrvValidationNode;
+class TXMLPrevalidationItem;
+class TXMLPrevalidationItems;
+class TXMLRequiredDocument;
+class TXMLRequiredDocuments;
 
 // What a node of the validation tree points to.
 enum class TOrvValidationObjectPointerType
@@ -78,9 +82,9 @@ public:
     TXMLNode* xCVC = nullptr;
     TXMLNode* xBoiler = nullptr;
     TXMLNode* xChiller = nullptr;
-    TXMLNode* xPrevalItem = nullptr;
+    TXMLPrevalidationItem* xPrevalItem = nullptr;
     TOrvBuildingKind Building = TOrvBuildingKind::bkReference;
-    TXMLNode* xDocRequis = nullptr;
+    TXMLRequiredDocument* xDocRequis = nullptr;
     IZqProject* ZqProject = nullptr;
     ITypeProjet* TypeProjet = nullptr;
 
@@ -150,8 +154,8 @@ struct TOrvValidationInputs
     std::function<QString(const QString&)> Caption;
     // The results a reviewer reads (none: no such group): the document's
     // prevalidation items and its required documents.
-    TXMLNode* PrevalidationItems = nullptr;
-    TXMLNode* RequiredDocuments = nullptr;
+    TXMLPrevalidationItems* PrevalidationItems = nullptr;
+    TXMLRequiredDocuments* RequiredDocuments = nullptr;
 };
 
 struct TOrvValidationCounts

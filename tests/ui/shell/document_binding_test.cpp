@@ -2,6 +2,8 @@
 
 #include "document/building/study_record.h"
 #include "document/core/engine_services.h"
+#include "document/programme/prevalidation_items.h"
+#include "document/programme/prevalidation_templates.h"
 
 namespace
 {
@@ -204,6 +206,19 @@ TEST_F(DocumentBindingTest, EachEvaluationResetsOnlyItsOwnResults)
         "</PrevalidationItems>");
     const QString marked =
         QStringLiteral("<AdmProjectPhase><Value>x</Value><Validated>2</Validated></AdmProjectPhase>");
+    // The template document's check 99 has no rule: its result reads valid.
+    TXMLDocument templates;
+    templates.LoadFromBytes(
+        "<Root><PrevalidationTemplates><PrevalidationTemplate><ID>99</ID><Name>Gabarit</Name>"
+        "</PrevalidationTemplate></PrevalidationTemplates></Root>");
+    auto* checks = dynamic_cast<TXMLPrevalidationTemplates*>(
+        templates.DocumentElementAs<TXMLVocationContainer>(u"Root")->FindChildNode(
+            u"PrevalidationTemplates"));
+    ASSERT_NE(checks, nullptr);
+    const auto results = [this] {
+        return dynamic_cast<TXMLPrevalidationItems*>(
+            App().Project()->XMLRoot()->FindChildNode(u"PrevalidationItems"));
+    };
     struct Case
     {
         const char* name;
@@ -216,6 +231,13 @@ TEST_F(DocumentBindingTest, EachEvaluationResetsOnlyItsOwnResults)
          WriteProject("w.orvipr", RefrigerationVelta("A=1"), {}, true, items), [] {}, true, false},
         {"a recalculation, again", WriteProject("r.orvipr", RefrigerationVelta("A=1"), {}, true, items),
          [this] { Binding().CalculerACTExecute(); }, true, false},
+        {"the template checks, after the modules wrote their result again",
+         WriteProject("p.orvipr", RefrigerationVelta("A=1"), {}, true, items),
+         [&] {
+             results()->Get_ItemList()->Get_Item(0)->Set_Valid(false);
+             checks->Prevalidate(results());
+         },
+         false, true},
         {"opening a submission file recomputes nothing",
          WriteProject("s.orvvpr", RefrigerationVelta("A=1"), marked, true, items), [] {}, false, false},
         {"a recalculation of a submission file",

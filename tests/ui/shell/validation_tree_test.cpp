@@ -1,6 +1,9 @@
 #include "ui/shell/validation_tree.h"
 
 #include "document/building/vocation.h"
+#include "document/programme/prevalidation_items.h"
+#include "document/programme/required_documents.h"
+#include "document/programme/warnings.h"
 #include "framework/base/orv_exception.h"
 
 #include <QMap>
@@ -36,6 +39,8 @@ const QMap<QString, QString> ValidStudy = {
 class ValidationTreeTest : public ::testing::Test
 {
 protected:
+    ValidationTreeTest() { InstallProgrammeClasses(); }
+
     // The valid study with Changes applied (an empty text removes the element).
     TOrvValidationCounts Validate(const QMap<QString, QString>& Changes = {})
     {
@@ -52,8 +57,10 @@ protected:
                                    .toUtf8());
         auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
         inputs.Study = root->ReferenceStudy();
-        inputs.PrevalidationItems = root->FindChildNode(u"PrevalidationItems");
-        inputs.RequiredDocuments = root->FindChildNode(u"RequiredDocuments");
+        inputs.PrevalidationItems =
+            dynamic_cast<TXMLPrevalidationItems*>(root->FindChildNode(u"PrevalidationItems"));
+        inputs.RequiredDocuments =
+            dynamic_cast<TXMLRequiredDocuments*>(root->FindChildNode(u"RequiredDocuments"));
         return ValidateProject(tree, inputs);
     }
 
