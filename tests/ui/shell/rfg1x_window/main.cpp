@@ -7,15 +7,9 @@
 #include "document/controller/nuv_application.h"
 #include "document/core/document_ui.h"
 #include "document/core/project_file_codec.h"
-#include "document/programme/warnings.h"
-#include "document/zones/zone_sections.h"
-#include "framework/app/scripted_dialog_backend.h"
-#include "framework/localization/velta_localizer.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/refrigeration/rfg_project.h"
-#include "support/every_list_controller.h"
-#include "support/made_up_edition.h"
-#include "ui/controls/control_layer.h"
+#include "support/main_window_setup.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/widgets/recording_module_page.h"
 #include "ui/shell/main_window.h"
@@ -26,9 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace
 {
@@ -83,18 +74,6 @@ private:
     QString FFile;
 };
 
-bool Copy(const QString& From, const QString& To)
-{
-    QFile::remove(To);
-    return QFile::copy(From, To);
-}
-
-int Fail(const char* Why)
-{
-    std::fprintf(stderr, "%s\n", Why);
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -103,29 +82,16 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
-    QTemporaryDir folder;
-    const QString path = folder.path() + u'/';
-    const QString fixtures = QStringLiteral(ORV_TEST_FIXTURES);
-    if (!Copy(fixtures + "/controller/project/Vocation.xml", path + "Vocation.xml") ||
-        !Copy(fixtures + "/controller/project/Hints.xml", path + "Hints.xml") ||
-        !Copy(fixtures + "/models/module_library.txt", path + "PMELib.txt"))
-        return Fail("fixtures not copied");
-
-    RegisterDocumentCaptions(VeltaLocalizer());
-    InstallProgrammeClasses();
-    InstallZoneClasses();
-    InstallControlLayer();
-    RegisterRfgModel();
-    test_support::TMadeUpEdition edition;
-    SetProjectFileEdition(&edition);
+    test_support::TMainWindowSetup setup;
+    if (!setup.Ready())
+        return test_support::Fail("fixtures not copied");
+    const QString path = setup.Path();
     {
         QFile old(path + "ancien.vpr");
         if (!old.open(QIODevice::WriteOnly) ||
             old.write(EncipherProjectText(OldText, DefaultProjectFileKey())) < 0)
-            return Fail("the 1.x file was not written");
+            return test_support::Fail("the 1.x file was not written");
     }
-    TScriptedDialogBackend dialogs;
-    SetKestoDialogBackend(&dialogs);
     TScriptedDocumentUi documentUi;
     documentUi.AnswerSave(path + "importé");
     SetDocumentUi(&documentUi);
@@ -135,11 +101,10 @@ int main(int argc, char** argv)
 
     int status = 0;
     {
-        SetNuvApplication(std::make_unique<TEveryListController>(TOrvNuvEnvironment{path, {}, "orvipr.INI"}));
-        TOrvNuvApplication& controller = *NuvApplication();
+        TOrvNuvApplication& controller = setup.Controller();
         TfrmVokPME window(controller);
         if (!window.FormCreate())
-            return Fail("the window was not created");
+            return test_support::Fail("the window was not created");
         TChosenFileUi ui(path + "ancien.vpr");
         {
             TOrvWindowFileCommands commands(window, controller, ui);
@@ -147,22 +112,17 @@ int main(int argc, char** argv)
             commands.Commands().OpenFile(false);
             window.MainPageRules()->ShowTab(window.tsTechnicalData);
             const auto* text = window.tsTechnicalData->findChild<QLabel*>(QStringLiteral("lbModuleText"));
-            for (const TKestoTaskDialog& shown : dialogs.Shown())
-                std::fprintf(stderr, "message: %s\n", qPrintable(shown.Instruction + shown.Content));
+            setup.EchoMessages();
             if (!commands.Commands().HasProject() || !QFileInfo::exists(path + "importé.orvipr"))
-                status = Fail("the 1.x file did not become a saved project");
+                status = test_support::Fail("the 1.x file did not become a saved project");
             else if (!text || !text->text().endsWith(QStringLiteral(": 1 zone(s)")))
-                status = Fail("the imported project's page is not docked");
+                status = test_support::Fail("the imported project's page is not docked");
             if (status == 0)
                 status = ShowAndGrabWindow(window, screenshot);
             window.SetProjectSession(nullptr);
             commands.Commands().CloseFile(false);
         }
     }
-    FreeNuvApplication();
     SetDocumentUi(nullptr);
-    SetKestoDialogBackend(nullptr);
-    SetProjectFileEdition(nullptr);
-    UnregisterRfgModel();
     return status;
 }

@@ -7,14 +7,8 @@
 #include "document/controller/gui_root_container.h"
 #include "document/controller/nuv_application.h"
 #include "document/core/project_file_codec.h"
-#include "document/programme/warnings.h"
-#include "document/zones/zone_sections.h"
-#include "framework/app/scripted_dialog_backend.h"
-#include "framework/localization/velta_localizer.h"
 #include "models/modules/refrigeration/rfg_project.h"
-#include "support/every_list_controller.h"
-#include "support/made_up_edition.h"
-#include "ui/controls/control_layer.h"
+#include "support/main_window_setup.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/widgets/recording_module_page.h"
 #include "ui/shell/data_module.h"
@@ -27,28 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include <cstdio>
 
 namespace
 {
-
-bool Copy(const QString& From, const QString& To)
-{
-    QFile::remove(To);
-    return QFile::copy(From, To);
-}
-
-int Fail(const QString& Why)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(Why));
-    return 1;
-}
 
 }  // namespace
 
@@ -58,44 +36,30 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
-    QTemporaryDir folder;
-    const QString path = folder.path() + u'/';
-    const QString fixtures = QStringLiteral(ORV_TEST_FIXTURES);
-    if (!Copy(fixtures + "/controller/project/Vocation.xml", path + "Vocation.xml") ||
-        !Copy(fixtures + "/controller/project/Hints.xml", path + "Hints.xml") ||
-        !Copy(fixtures + "/models/module_library.txt", path + "PMELib.txt") ||
-        !Copy(fixtures + "/ui/shell/Entrepot.orvipr", path + "Entrepot.orvipr"))
-        return Fail("fixtures not copied");
-
-    RegisterDocumentCaptions(VeltaLocalizer());
-    InstallProgrammeClasses();
-    InstallZoneClasses();
-    InstallControlLayer();
-    RegisterRfgModel();
-    test_support::TMadeUpEdition edition;
-    SetProjectFileEdition(&edition);
-    // Messages are kept, not shown: the window must not wait for a click.
-    TScriptedDialogBackend dialogs;
-    SetKestoDialogBackend(&dialogs);
+    test_support::TMainWindowSetup setup({QStringLiteral("ui/shell/Entrepot.orvipr")});
+    if (!setup.Ready())
+        return test_support::Fail("fixtures not copied");
+    const QString path = setup.Path();
     TOrvModulePageMakerScope page(205, [](QWidget* Parent) -> std::unique_ptr<IZqProject> {
         return std::make_unique<TOrvRecordingModulePage>(nullptr, Parent);
     });
 
     int status = 0;
     {
-        SetNuvApplication(std::make_unique<TEveryListController>(TOrvNuvEnvironment{path, {}, "orvipr.INI"}));
-        TOrvNuvApplication& controller = *NuvApplication();
+        TOrvNuvApplication& controller = setup.Controller();
         TDM dataModule;
         TfrmVokPME window(controller);
+        // The picture is of the window alone, not of the start screen over it.
+        window.SetStartScreen({});
         if (!window.FormCreate())
-            return Fail("the window was not created");
+            return test_support::Fail("the window was not created");
         TOrvQtFileCommandUi ui(dataModule);
         {
             TOrvWindowFileCommands commands(window, controller, ui);
             window.SetProjectSession(&commands.Commands());
             commands.Commands().OpenFileByName(path + "Entrepot.orvipr");
             if (!commands.Commands().HasProject())
-                status = Fail("the project did not open");
+                status = test_support::Fail("the project did not open");
 
             // The estimate: a refrigeration file is shown in form mode, whose
             // grids stay empty; the totals show while the tab is shown.
@@ -105,7 +69,7 @@ int main(int argc, char** argv)
             const int modules = support.AutoGrid().RecordCount() + support.OtherGrid().RecordCount();
             if (status == 0 && (modules != (window.ModeSaisiFormulaire() ? 0 : 1) ||
                                 support.AutoGrid().Footer().value(0) != u"TOTAL:"))
-                status = Fail(QStringLiteral("the estimate shows %1 modules").arg(modules));
+                status = test_support::Fail(QStringLiteral("the estimate shows %1 modules").arg(modules));
 
             // The validation: the fixture's administrative data are missing.
             window.Actions().Find(QStringLiteral("SubmitProjectACT"))->trigger();
@@ -113,7 +77,8 @@ int main(int argc, char** argv)
             if (status == 0 && (window.pcMain->currentWidget() != window.tsSubmitProject ||
                                 tab.tvValidation->topLevelItemCount() == 0 ||
                                 !tab.lbValidationStatus->text().startsWith(u"Projet non valide. ")))
-                status = Fail("the validation tree is not shown: " + tab.lbValidationStatus->text());
+                status =
+                    test_support::Fail("the validation tree is not shown: " + tab.lbValidationStatus->text());
             // The submission file, written from a copy, opens frozen.
             const QString submission = path + "entrepot.orvvpr";
             QString proposed;
@@ -123,11 +88,11 @@ int main(int argc, char** argv)
             });
             tab.CreateSubmissionFile();
             if (status == 0 && (proposed != path + "entrepot" || controller.Project()->IsProjectValidated()))
-                status = Fail("the submission was not written from a copy: " + proposed);
+                status = test_support::Fail("the submission was not written from a copy: " + proposed);
             {
                 TGUIRootContainer written(submission, false, DefaultProjectFileKey(), true);
                 if (status == 0 && !written.IsProjectValidated())
-                    status = Fail("the submission file is not marked validated");
+                    status = test_support::Fail("the submission file is not marked validated");
             }
             // Opened again, the submission file shows as one.
             window.SetProjectModified(false);
@@ -137,19 +102,15 @@ int main(int argc, char** argv)
             if (status == 0 && (controller.FileType() != TOrvFileType::ftValidated ||
                                 tab.lbValidationStatus->text() != u"Fichier soumission." ||
                                 tab.btnSaveValidatedProject->isEnabled()))
-                status = Fail("the submission file is not shown as one: " + tab.lbValidationStatus->text());
+                status = test_support::Fail("the submission file is not shown as one: " +
+                                            tab.lbValidationStatus->text());
             // Shown last: closing the window closes its project.
             if (status == 0)
                 status = ShowAndGrabWindow(window, screenshot);
-            for (const TKestoTaskDialog& shown : dialogs.Shown())
-                std::fprintf(stderr, "message: %s\n", qPrintable(shown.Instruction + shown.Content));
+            setup.EchoMessages();
             window.SetProjectSession(nullptr);
             commands.Commands().CloseFile(false);
         }
     }
-    FreeNuvApplication();
-    SetKestoDialogBackend(nullptr);
-    SetProjectFileEdition(nullptr);
-    UnregisterRfgModel();
     return status;
 }
