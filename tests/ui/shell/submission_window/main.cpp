@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -104,6 +105,13 @@ int main(int argc, char** argv)
                                 tab.btnSaveValidatedProject->isEnabled()))
                 status = test_support::Fail("the submission file is not shown as one: " +
                                             tab.lbValidationStatus->text());
+            // Its identification cannot be edited.
+            for (const char* name : {"edProjectTitle", "edClientName", "edClientNEQNumber"}) {
+                const auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+                if (status == 0 && (!edit || (edit->isEnabled() && !edit->isReadOnly())))
+                    status = test_support::Fail(QStringLiteral("%1 can be edited in a submission file")
+                                                    .arg(QString::fromLatin1(name)));
+            }
             // Shown last: closing the window closes its project.
             if (status == 0)
                 status = ShowAndGrabWindow(window, screenshot);
