@@ -284,6 +284,13 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             FWhy = QStringLiteral("the action %1 is disabled").arg(Step.Object);
             return TOutcome::Wait;
         }
+        auto* owner = qobject_cast<QWidget*>(action->parent());
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && (!owner || owner->window() != modal)) {
+            FWhy =
+                QStringLiteral("the action %1 is behind the modal window %2").arg(Step.Object, NameOf(modal));
+            return TOutcome::Wait;
+        }
         later([action] { action->trigger(); });
         return TOutcome::Done;
     }
