@@ -207,8 +207,9 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
 {
     QWidget* front = FrontWindow(FMainWindow);
     // An action runs after the step returns: one that opens a modal window
-    // must not hold the driver inside that window's event loop.
-    const auto later = [this](auto Action) { QTimer::singleShot(0, FTimer, Action); };
+    // must not hold the driver inside that window's event loop. It is
+    // dropped if its object goes first.
+    const auto later = [](QObject* Target, auto Action) { QTimer::singleShot(0, Target, Action); };
 
     if (Step.Command == u"answer") {
         if (FMessageAnswered)
@@ -218,7 +219,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             const QString caption = Step.Argument.section(QStringLiteral(" | "), 0, 0);
             for (QAbstractButton* button : box->buttons())
                 if (Caption(button->text()) == caption) {
-                    later([button] { button->click(); });
+                    later(button, [button] { button->click(); });
                     return TOutcome::Done;
                 }
             FWhy =
@@ -235,7 +236,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             return TOutcome::Wait;
         }
         const QString path = QFileInfo(Step.Argument).absoluteFilePath();
-        later([dialog, path] {
+        later(dialog, [dialog, path] {
             // Typed into the name field, as a user would: selecting a file
             // leaves that field alone while it has the keyboard.
             if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -250,7 +251,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
         if (Step.Command == u"press") {
             for (QAbstractButton* button : front->findChildren<QAbstractButton*>())
                 if (button->isVisible() && button->isEnabled() && Caption(button->text()) == Step.Argument) {
-                    later([button] { button->click(); });
+                    later(button, [button] { button->click(); });
                     return TOutcome::Done;
                 }
             FWhy = QStringLiteral("no usable button %1 in %2").arg(Quoted(Step.Argument), NameOf(front));
@@ -262,7 +263,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) &&
                     Caption(tabs->tabText(i)) == Step.Argument) {
-                    later([tabs, i] { tabs->setCurrentIndex(i); });
+                    later(tabs, [tabs, i] { tabs->setCurrentIndex(i); });
                     return TOutcome::Done;
                 }
         }
@@ -291,7 +292,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
                 QStringLiteral("the action %1 is behind the modal window %2").arg(Step.Object, NameOf(modal));
             return TOutcome::Wait;
         }
-        later([action] { action->trigger(); });
+        later(action, [action] { action->trigger(); });
         return TOutcome::Done;
     }
     auto* widget = qobject_cast<QWidget*>(object);
@@ -314,7 +315,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             FWhy = QStringLiteral("%1 is not a button").arg(Step.Object);
             return TOutcome::Fail;
         }
-        later([button] { button->click(); });
+        later(button, [button] { button->click(); });
         return TOutcome::Done;
     }
     if (Step.Command == u"type") {
@@ -331,7 +332,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             return TOutcome::Wait;
         }
         const QString text = Step.Argument;
-        later([widget, line, spin, memo, text] {
+        later(widget, [widget, line, spin, memo, text] {
             Enter(widget);
             if (line)
                 line->selectAll();
@@ -351,7 +352,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
             FWhy = QStringLiteral("%1 is not a date picker or %2 not a date").arg(Step.Object, Step.Argument);
             return TOutcome::Fail;
         }
-        later([picker, date] { picker->setDate(date); });
+        later(picker, [picker, date] { picker->setDate(date); });
         return TOutcome::Done;
     }
     // pick
@@ -365,7 +366,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
                        .arg(Step.Object, Quoted(Step.Argument), items.join(QStringLiteral(", ")));
             return TOutcome::Wait;
         }
-        later([combo, index] {
+        later(combo, [combo, index] {
             combo->setCurrentIndex(index);
             emit combo->activated(index);
         });
@@ -374,7 +375,7 @@ TOrvUiDriver::TOutcome TOrvUiDriver::Act(const TStep& Step)
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         for (int i = 0; i < tabs->count(); ++i)
             if (Caption(tabs->tabText(i)) == Step.Argument) {
-                later([tabs, i] { tabs->setCurrentIndex(i); });
+                later(tabs, [tabs, i] { tabs->setCurrentIndex(i); });
                 return TOutcome::Done;
             }
         FWhy = QStringLiteral("%1 has no tab %2").arg(Step.Object, Quoted(Step.Argument));
