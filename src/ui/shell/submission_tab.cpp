@@ -102,6 +102,28 @@ QPixmap ValidationPicture(int Index)
     return picture;
 }
 
+QPixmap RequiredDocumentPicture(int Index)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    if (Index != 4 && Index != 5)
+        return picture;
+    const bool supplied = Index == 5;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.setBrush(supplied ? QColor(0xDD, 0xF0, 0xE2) : QColor(0xFF, 0xEE, 0xC8));
+    painter.drawRect(2, 0, 11, 15);
+    painter.setPen(supplied ? QColor(0x2E, 0x8B, 0x57) : QColor(0xC0, 0x80, 0x00));
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(2, 0, 12, 16), Qt::AlignCenter,
+                     supplied ? QStringLiteral("✓") : QStringLiteral("!"));
+    return picture;
+}
+
 TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvApplication& App)
     : QObject(&Page), FWindow(Window), FApp(App)
 {
@@ -119,6 +141,9 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
     tvValidation->setHeaderLabels({QStringLiteral("Validation")});
     tvValidation->setIconSize(QSize(16, 16));
     layout->addWidget(tvValidation, 3);
+    // The result chosen in the tree, beside it.
+    pnlReview = new TOrvReviewPanel(&Page);
+    layout->addWidget(pnlReview, 2);
 
     auto* side = new QVBoxLayout;
     layout->addLayout(side, 2);
@@ -144,8 +169,6 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
     btnHelpDoc = new QPushButton(QStringLiteral("Documents à joindre au fichier soumission"), &Page);
     btnHelpDoc->setObjectName(QStringLiteral("btnHelpDoc"));
     side->addWidget(btnHelpDoc);
-    pnlReview = new TOrvReviewPanel(&Page);
-    side->addWidget(pnlReview, 1);
     side->addStretch();
 
     connect(btnSaveValidatedProject, &QPushButton::clicked, this, [this] { CreateSubmissionFile(); });
@@ -226,7 +249,11 @@ void TOrvSubmissionTab::ShowTree()
             TOrvValidationNode* child = Node.Item(i);
             auto* item = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(tvValidation);
             item->setText(0, child->Text());
-            item->setIcon(0, ValidationPicture(child->ImageIndex()));
+            const TOrvValidationObjectPointer& data = child->Data();
+            const bool document = data.TypeOf == TOrvValidationObjectPointerType::voptDocumentRequis ||
+                                  data.FGroupType == TOrvValidationGroup::vgRequiredDoc;
+            item->setIcon(0, document ? RequiredDocumentPicture(child->ImageIndex())
+                                      : ValidationPicture(child->ImageIndex()));
             item->setData(0, NodeRole, QVariant::fromValue(static_cast<void*>(child)));
             self(self, *child, item);
         }

@@ -22,6 +22,9 @@ class TOrvReviewPanel;
 // message, 2 a warning (also "validation required"), 3 an error, 4 a valid
 // project, 5 a document.
 QPixmap ValidationPicture(int Index);
+// The same two indexes drawn for the required documents and their group:
+// 4 a document still to supply, 5 a document supplied.
+QPixmap RequiredDocumentPicture(int Index);
 
 // Asks for the submission file with the data module's submission dialog,
 // Proposed as its name; empty when the user cancels. The dialog keeps its

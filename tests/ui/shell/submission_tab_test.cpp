@@ -187,7 +187,7 @@ TEST_F(ValidationTabTest, ReviewResultsShowBesideTheTreeAndTheirBoxesAreBoundToT
     const QTreeWidgetItem* group = tab->tvValidation->topLevelItem(0);
     EXPECT_EQ(group->icon(0).pixmap(16).toImage(), ValidationPicture(2).toImage());
     EXPECT_EQ(tab->tvValidation->topLevelItem(1)->icon(0).pixmap(16).toImage(),
-              ValidationPicture(4).toImage());
+              RequiredDocumentPicture(4).toImage());
 
     TOrvReviewPanel& panel = *tab->pnlReview;
     EXPECT_FALSE(panel.lbReviewTitle->isVisibleTo(&panel));  // nothing chosen yet
