@@ -8,17 +8,9 @@
 
 #include "document/controller/gui_root_container.h"
 #include "document/controller/nuv_application.h"
-#include "document/core/project_file_codec.h"
 #include "document/programme/prevalidation_items.h"
 #include "document/programme/required_documents.h"
-#include "document/programme/warnings.h"
-#include "document/zones/zone_sections.h"
-#include "framework/app/scripted_dialog_backend.h"
-#include "framework/localization/velta_localizer.h"
-#include "models/modules/refrigeration/rfg_project.h"
-#include "support/every_list_controller.h"
-#include "support/made_up_edition.h"
-#include "ui/controls/control_layer.h"
+#include "support/main_window_setup.h"
 #include "ui/controls/widgets/value_widgets.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/widgets/recording_module_page.h"
@@ -33,7 +25,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -41,16 +32,10 @@
 namespace
 {
 
-bool Copy(const QString& From, const QString& To)
+// The program folder's template with the review templates added.
+bool AddReviewTemplates(const QString& Name)
 {
-    QFile::remove(To);
-    return QFile::copy(From, To);
-}
-
-// The test template with the review templates added.
-bool WriteTemplate(const QString& From, const QString& To)
-{
-    QFile in(From);
+    QFile in(Name);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     QString text = QString::fromUtf8(in.readAll());
@@ -69,14 +54,9 @@ bool WriteTemplate(const QString& From, const QString& To)
                        "<Name>Factures des équipements</Name>%1</RequiredDocumentTemplate>"
                        "</RequiredDocumentTemplates></Root>")
             .arg(always));
-    QFile out(To);
+    in.close();
+    QFile out(Name);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text.toUtf8()) > 0;
-}
-
-int Fail(const QString& Why)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(Why));
-    return 1;
 }
 
 // The tree's lines: text and picture number, children indented.
@@ -114,43 +94,28 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
-    QTemporaryDir folder;
-    const QString path = folder.path() + u'/';
-    const QString fixtures = QStringLiteral(ORV_TEST_FIXTURES);
-    if (!WriteTemplate(fixtures + "/controller/project/Vocation.xml", path + "Vocation.xml") ||
-        !Copy(fixtures + "/controller/project/Hints.xml", path + "Hints.xml") ||
-        !Copy(fixtures + "/models/module_library.txt", path + "PMELib.txt") ||
-        !Copy(fixtures + "/ui/shell/Entrepot.orvipr", path + "Entrepot.orvipr"))
-        return Fail("fixtures not copied");
-
-    RegisterDocumentCaptions(VeltaLocalizer());
-    InstallProgrammeClasses();
-    InstallZoneClasses();
-    InstallControlLayer();
-    RegisterRfgModel();
-    test_support::TMadeUpEdition edition;
-    SetProjectFileEdition(&edition);
-    TScriptedDialogBackend dialogs;
-    SetKestoDialogBackend(&dialogs);
+    test_support::TMainWindowSetup setup({QStringLiteral("ui/shell/Entrepot.orvipr")});
+    const QString path = setup.Path();
+    if (!setup.Ready() || !AddReviewTemplates(path + "Vocation.xml"))
+        return test_support::Fail("fixtures not copied");
     TOrvModulePageMakerScope page(205, [](QWidget* Parent) -> std::unique_ptr<IZqProject> {
         return std::make_unique<TOrvRecordingModulePage>(nullptr, Parent);
     });
 
     int status = 0;
     {
-        SetNuvApplication(std::make_unique<TEveryListController>(TOrvNuvEnvironment{path, {}, "orvipr.INI"}));
-        TOrvNuvApplication& controller = *NuvApplication();
+        TOrvNuvApplication& controller = setup.Controller();
         TDM dataModule;
         TfrmVokPME window(controller);
         if (!window.FormCreate())
-            return Fail("the window was not created");
+            return test_support::Fail("the window was not created");
         TOrvQtFileCommandUi ui(dataModule);
         {
             TOrvWindowFileCommands commands(window, controller, ui);
             window.SetProjectSession(&commands.Commands());
             commands.Commands().OpenFileByName(path + "Entrepot.orvipr");
             if (!commands.Commands().HasProject())
-                status = Fail("the project did not open");
+                status = test_support::Fail("the project did not open");
             // Nobody to greet: the window is activated for the focus.
             window.SetStartScreen({});
             window.resize(1024, 740);
@@ -166,7 +131,7 @@ int main(int argc, char** argv)
             const QStringList groups = {"Prévalidation|3", "  Surface de plancher|3", "Documents requis|4",
                                         "  Plans signés|4", "  Factures des équipements|4"};
             if (status == 0 && Shown(tab).mid(Shown(tab).size() - 5) != groups)
-                status = Fail("the review groups are not shown: " + Shown(tab).join(u'/'));
+                status = test_support::Fail("the review groups are not shown: " + Shown(tab).join(u'/'));
 
             // The check: the panel shows it and its box takes the focus.
             QTreeWidgetItem* check = Find(tab, QStringLiteral("Surface de plancher"));
@@ -176,7 +141,8 @@ int main(int argc, char** argv)
             if (status == 0 && (panel.chkReview->text() != u"Approuvé" ||
                                 panel.lbReviewSolution->text() != u"Décrire les zones du bâtiment." ||
                                 !panel.chkReview->isEnabled()))
-                status = Fail("the panel does not show the check: " + panel.lbReviewTitle->text());
+                status =
+                    test_support::Fail("the panel does not show the check: " + panel.lbReviewTitle->text());
             if (status == 0 && QApplication::focusWidget() != panel.chkReview)
                 std::fprintf(stderr, "note: the box did not take the focus (no active window)\n");
             panel.chkReview->click();
@@ -186,8 +152,8 @@ int main(int argc, char** argv)
             if (status == 0 &&
                 (!item || item->Get_Approved()->Get_Value() != u"1" ||
                  tab.lbValidationStatus->text() != u"Validation requise." || !window.ProjectModified()))
-                status =
-                    Fail("approving did not write 1 and reset the status: " + tab.lbValidationStatus->text());
+                status = test_support::Fail("approving did not write 1 and reset the status: " +
+                                            tab.lbValidationStatus->text());
 
             // A document confirmed with a comment.
             tab.tvValidation->setCurrentItem(Find(tab, QStringLiteral("Plans signés")));
@@ -200,8 +166,8 @@ int main(int argc, char** argv)
                                           "  Plans signés|5", "  Factures des équipements|4"};
             if (status == 0 && (Shown(tab).mid(Shown(tab).size() - 5) != reviewed ||
                                 tab.lbValidationStatus->text() != counted))
-                status = Fail("the review is not shown: " + Shown(tab).join(u'/') + " " +
-                              tab.lbValidationStatus->text());
+                status = test_support::Fail("the review is not shown: " + Shown(tab).join(u'/') + " " +
+                                            tab.lbValidationStatus->text());
             tab.tvValidation->setCurrentItem(Find(tab, QStringLiteral("Surface de plancher")));
             // The screenshot shows the review groups: the window's checks fold.
             for (int i = 0; i < tab.tvValidation->topLevelItemCount(); ++i)
@@ -211,15 +177,10 @@ int main(int argc, char** argv)
             window.SetProjectModified(false);
             if (status == 0)
                 status = ShowAndGrabWindow(window, screenshot);
-            for (const TKestoTaskDialog& shown : dialogs.Shown())
-                std::fprintf(stderr, "message: %s\n", qPrintable(shown.Instruction + shown.Content));
+            setup.EchoMessages();
             window.SetProjectSession(nullptr);
             commands.Commands().CloseFile(false);
         }
     }
-    FreeNuvApplication();
-    SetKestoDialogBackend(nullptr);
-    SetProjectFileEdition(nullptr);
-    UnregisterRfgModel();
     return status;
 }
