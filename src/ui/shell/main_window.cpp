@@ -2,6 +2,7 @@
 
 #include "document/building/vocation.h"
 #include "document/controller/nuv_application.h"
+#include "document/core/control_parameters.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/xml_document_io.h"
 #include "framework/app/kesto_dlg.h"
@@ -114,6 +115,8 @@ TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent)
 TfrmVokPME::~TfrmVokPME()
 {
     SetTextDlgMoreDetails({});
+    if (NuvControlParameters().OnApplicationEvents().Owner == this)
+        NuvControlParameters().SetOnApplicationEvents({});
     if (FCreated) {
         TOrvFormInfo info;
         info.Name = objectName();
@@ -251,6 +254,13 @@ bool TfrmVokPME::FormCreate()
 
     FIdle->Install();
     FApp.SetOnDataChange([this](void* Sender) { AppDataChange(Sender); });
+    // The window's own data-bound controls report their changes here.
+    NuvControlParameters().SetOnApplicationEvents(
+        {[this](IOrvObject* Sender, TOrvApplicationEvents Events) {
+             if (Events.Contains(TOrvApplicationEvent::aeProjectChanged))
+                 AppDataChange(Sender);
+         },
+         this});
     FApp.SetRules(FProjectKindRules.get());
     FApp.SetIsProjectLoading(true);
     TKestoOptions* config = gKestoApplication ? gKestoApplication->ConfigOptions() : nullptr;

@@ -47,8 +47,16 @@ void TfrmVokPME::BuildAdminPages()
         if (!study)
             return;
         TOrvAdminPagesPresenter& presenter = FAdminPages->Presenter();
-        presenter.UnbindTabDates(QLatin1String(Unbound));
-        presenter.BindTabDates(study, QLatin1String(Bound));
+        // The pickers report their load as a change: showing is no edit.
+        FApp.SetDisplayingData(true);
+        try {
+            presenter.UnbindTabDates(QLatin1String(Unbound));
+            presenter.BindTabDates(study, QLatin1String(Bound));
+        } catch (...) {
+            FApp.SetDisplayingData(false);
+            throw;
+        }
+        FApp.SetDisplayingData(false);
     };
     FMainPageRules->AddLeaveRule(tsSubmitProject, [rebind] { rebind("tsSubmitProject", "tsAdminProject"); });
     FMainPageRules->AddEnterRule(tsSubmitProject, [rebind] { rebind("tsAdminProject", "tsSubmitProject"); });

@@ -33,7 +33,6 @@ void TfrmVokPME::BuildSubmissionPages()
     FSubmissionTab->SetActivateControl([this](QWidget* Control) { SetCtrlToActivate(Control); });
     FSubmissionTab->SetFormMode([this] { return FModeSaisiFormulaire; });
     FSubmissionTab->SetSpecialField(CheckSpecialField);
-    FSubmissionTab->SetOnReviewChange([this](void* Sender) { AppDataChange(Sender); });
 
     FSupportTab->SetTabActive([this] { return pcMain->currentWidget() == tsIncentive; });
     FSupportTab->SetFormMode([this] { return FModeSaisiFormulaire; });

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-#include <memory>
 
 TOrvReviewPanel::TOrvReviewPanel(QWidget* Parent) : QWidget(Parent)
 {
@@ -38,14 +37,6 @@ TOrvReviewPanel::TOrvReviewPanel(QWidget* Parent) : QWidget(Parent)
     lbReviewComments->setBuddy(memReviewComments);
     layout->addWidget(memReviewComments, 1);
     FContent->setVisible(false);
-    chkReview->OnClick = [this] { Changed(static_cast<IOrvObject*>(chkReview)); };
-    memReviewComments->OnChange = [this] { Changed(static_cast<IOrvObject*>(memReviewComments)); };
-}
-
-void TOrvReviewPanel::Changed(void* Sender)
-{
-    if (!FShowing && FOnChange)
-        FOnChange(Sender);
 }
 
 TOrvReviewPanel::~TOrvReviewPanel()
@@ -55,9 +46,6 @@ TOrvReviewPanel::~TOrvReviewPanel()
 
 void TOrvReviewPanel::ShowNode(const TOrvValidationNode* Node)
 {
-    // Binding reads the result into the controls: no change of the reviewer.
-    FShowing = true;
-    const std::shared_ptr<void> showing(nullptr, [this](void*) { FShowing = false; });
     // Unbound first: the controls never hold a node of another result.
     chkReview->SetXMLNode(nullptr);
     memReviewComments->SetXMLNode(nullptr);

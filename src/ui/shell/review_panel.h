@@ -4,15 +4,14 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class TOrvCheckBox;
 class TOrvMemo;
 
 // Beside the validation tree: the texts of the review result chosen in the
 // tree, its box ("Approuvé" or "Document fourni") and its comment, both
-// bound to the document.
+// bound to the document; like every field they report the reviewer's
+// changes to the window.
 class TOrvReviewPanel : public QWidget
 {
 public:
@@ -25,9 +24,6 @@ public:
     void Release() { ShowNode(nullptr); }
     // The box takes the focus when it is usable.
     void FocusBox();
-    // The reviewer changed the box or the comment (not heard while a result
-    // is being shown).
-    void SetOnChange(std::function<void(void* Sender)> Value) { FOnChange = std::move(Value); }
 
     const TOrvReviewPanelPresenter& Presenter() const { return FPresenter; }
 
@@ -39,10 +35,6 @@ public:
     TOrvMemo* memReviewComments = nullptr;
 
 private:
-    void Changed(void* Sender);
-
     TOrvReviewPanelPresenter FPresenter;
     QWidget* FContent = nullptr;
-    std::function<void(void*)> FOnChange;
-    bool FShowing = false;
 };

@@ -178,14 +178,21 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
     connect(tvValidation, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* Item, int) { tvValidationDblClick(Item); });
     connect(tvValidation, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* Item) { pnlReview->ShowNode(NodeOf(Item)); });
+            [this](QTreeWidgetItem* Item) { ShowReview(NodeOf(Item)); });
     FOpenUrl = OpenWebAddress;
     FActivateControl = [](QWidget* Control) { Control->setFocus(); };
 }
 
-void TOrvSubmissionTab::SetOnReviewChange(std::function<void(void*)> Value)
+void TOrvSubmissionTab::ShowReview(const TOrvValidationNode* Node)
 {
-    pnlReview->SetOnChange(std::move(Value));
+    FApp.SetDisplayingData(true);
+    try {
+        pnlReview->ShowNode(Node);
+    } catch (...) {
+        FApp.SetDisplayingData(false);
+        throw;
+    }
+    FApp.SetDisplayingData(false);
 }
 
 QString TOrvSubmissionTab::CaptionOf(const QString& Name) const
@@ -341,7 +348,7 @@ void TOrvSubmissionTab::tvValidationDblClick(QTreeWidgetItem* Item)
         return;
     const TOrvValidationObjectPointer& object = node->Data();
     if (IsReviewNode(*node)) {
-        pnlReview->ShowNode(node);
+        ShowReview(node);
         pnlReview->FocusBox();
     } else if (object.TypeOf == TOrvValidationObjectPointerType::voptControl) {
         if (QWidget* control = object.Ctrl.isEmpty() ? nullptr : FWindow.findChild<QWidget*>(object.Ctrl))

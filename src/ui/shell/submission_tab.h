@@ -57,9 +57,6 @@ public:
     void SetActivateControl(std::function<void(QWidget*)> Value) { FActivateControl = std::move(Value); }
     // Opens a web address; false when the desktop could not.
     void SetOpenUrl(std::function<bool(const QString&)> Value) { FOpenUrl = std::move(Value); }
-    // The reviewer changed a result's box or comment (the window's data
-    // change, which resets the status).
-    void SetOnReviewChange(std::function<void(void* Sender)> Value);
 
     // Builds the tree and the status from the open project; for a working
     // file the review results are evaluated first.
@@ -97,6 +94,8 @@ public:
 
 private:
     void ShowTree();
+    // The panel shows Node's result; binding it is no change of the data.
+    void ShowReview(const TOrvValidationNode* Node);
     void SetSubmitUsable(bool Value);
     QString CaptionOf(const QString& Name) const;
 

@@ -1,6 +1,7 @@
 #include "ui/shell/submission_tab.h"
 
 #include "document/controller/project_test_fixture.h"
+#include "document/core/control_parameters.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/module_test_support.h"
 #include "ui/controls/widgets/value_widgets.h"
@@ -171,12 +172,16 @@ const QString ReviewSections = QStringLiteral(
 TEST_F(ValidationTabTest, ReviewResultsShowBesideTheTreeAndTheirBoxesAreBoundToTheDocument)
 {
     OpenProject(ValidStudy, ReviewSections);
-    // The window resets the status on a data change.
+    // The window hears its fields and resets the status on a data change,
+    // not while data are being shown.
     int changes = 0;
-    tab->SetOnReviewChange([&](void*) {
-        ++changes;
-        tab->ResetValidationStatus();
-    });
+    NuvControlParameters().SetOnApplicationEvents({[&](IOrvObject*, TOrvApplicationEvents) {
+                                                       if (App().DisplayingData())
+                                                           return;
+                                                       ++changes;
+                                                       tab->ResetValidationStatus();
+                                                   },
+                                                   this});
     declaration->setChecked(true);
     tab->ValidateProject();
     EXPECT_EQ(ShownTree(),
@@ -219,6 +224,7 @@ TEST_F(ValidationTabTest, ReviewResultsShowBesideTheTreeAndTheirBoxesAreBoundToT
               ValidationPicture(1).toImage());
     EXPECT_FALSE(panel.lbReviewTitle->isVisibleTo(&panel));
 
+    NuvControlParameters().SetOnApplicationEvents({});
     tab->ReleaseTree();
     EXPECT_EQ(tab->tvValidation->topLevelItemCount(), 0);
     EXPECT_EQ(tab->Tree().Count(), 0);

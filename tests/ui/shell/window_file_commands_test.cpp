@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <QApplication>
 #include <QFile>
@@ -112,6 +113,37 @@ TEST_F(WindowFileCommandsTest, TheWindowsCommandsRunTheFileCommands)
         mainWindow.SetProjectSession(nullptr);
     }
     EXPECT_EQ(mainWindow.DocumentBinding(), nullptr);
+}
+
+// The window hears its own fields: an edit marks the project modified (and
+// so asks before closing), while showing data does not.
+TEST_F(WindowFileCommandsTest, TypingInAFieldMarksTheProjectModifiedAndShowingATabDoesNot)
+{
+    QFile::copy(TestLibraryFile(), Folder() + "PMELib.txt");
+    TfrmVokPME mainWindow(App());
+    ASSERT_TRUE(mainWindow.FormCreate());
+    {
+        TOrvWindowFileCommands commands(mainWindow, App(), fileUi);
+        mainWindow.SetProjectSession(&commands.Commands());
+        commands.Commands().OpenFileByName(
+            WriteProject("p.orvipr", RefrigerationVelta("A=1"),
+                         QStringLiteral("<ProjectTitle><Value>Entrepôt</Value></ProjectTitle>")));
+        mainWindow.pcMain->setTabVisible(mainWindow.pcMain->indexOf(mainWindow.tsSubmitProject), true);
+        mainWindow.MainPageRules()->ShowTab(mainWindow.tsSubmitProject);
+        mainWindow.MainPageRules()->ShowTab(mainWindow.tsAdministration);
+        EXPECT_FALSE(mainWindow.ProjectModified());
+
+        auto* title = mainWindow.findChild<QLineEdit*>(QStringLiteral("edProjectTitle"));
+        ASSERT_NE(title, nullptr);
+        QTest::keyClicks(title, QStringLiteral(" nord"));
+        EXPECT_EQ(Study()->FindChild<TXMLElementVokelle>(u"ProjectTitle")->Get_Value(), "Entrepôt nord");
+        EXPECT_TRUE(mainWindow.ProjectModified());
+
+        dialogs.Answer("Non");
+        mainWindow.Actions()["mnuFermer1"]->trigger();
+        EXPECT_EQ(Messages(), QStringList{"Voulez-vous enregistrer vos modifications?"});
+        mainWindow.SetProjectSession(nullptr);
+    }
 }
 
 }  // namespace
