@@ -26,11 +26,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace
-{
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
