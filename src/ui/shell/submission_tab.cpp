@@ -134,6 +134,9 @@ TOrvSubmissionTab::TOrvSubmissionTab(QWidget& Window, QWidget& Page, TOrvNuvAppl
         box->insertWidget(0, content, 1);
     else
         pageLayout->addWidget(content);
+    // The sheet scrolls: without a height of its own the tree would get only
+    // the few rows left below the identification groups.
+    content->setMinimumHeight(320);
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     tvValidation = new QTreeWidget(&Page);
