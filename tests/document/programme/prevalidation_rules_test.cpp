@@ -62,6 +62,36 @@ TEST_F(PrevalidationRulesTest, RatioTextsShowTheFigureAndTheCriterion)
     EXPECT_EQ(items->ItemByID(100).Get_MessageType(), 2);
 }
 
+TEST_F(PrevalidationRulesTest, LargeFiguresAreGroupedInTheUsersLocale)
+{
+    TFakeZoneFigures::RoofToGround = 1234.5;
+    const struct
+    {
+        const char* Name;
+        TFormatSettings Settings;
+        const char* Ratio;
+        const char* Deviation;
+    } locales[] = {
+        {"French", FrenchUserFormatSettings(),
+         "Ratio toiture / contact avec le sol : 1\u00A0234,50\nCritère de validation : 1\u00A0250%\nDesc 100",
+         "Écart historique vs Nuv : 1\u00A0900,00%\nCritère de validation : 1\u00A0250%\nDesc 3"},
+        {"English", EnglishUserFormatSettings(),
+         "Ratio toiture / contact avec le sol : 1,234.50\nCritère de validation : 1,250%\nDesc 100",
+         "Écart historique vs Nuv : 1,900.00%\nCritère de validation : 1,250%\nDesc 3"},
+    };
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale.Name);
+        const TUserFormatSettingsScope user(locale.Settings);
+        // 1000 billed over a year against a forecast twenty times as large.
+        TXMLPrevalidationItems* items = Project(Study({{"EnergyForecastElectricity", 20000}}), QString(),
+                                                QStringLiteral("<EnergyHistory>%1</EnergyHistory>")
+                                                    .arg(HistoryXml("ElectricityHistory", {{365, 1000}})));
+        Templates(TemplateXml(100, 1, 12.5) + TemplateXml(3, 0, 12.5))->Prevalidate(items);
+        EXPECT_EQ(items->ItemByID(100).Get_Description(), QString::fromUtf8(locale.Ratio));
+        EXPECT_EQ(items->ItemByID(3).Get_Description(), QString::fromUtf8(locale.Deviation));
+    }
+}
+
 TEST_F(PrevalidationRulesTest, FloorAreaComparesTheStudyWithTheZones)
 {
     TXMLPrevalidationItems* items = Project(Study({{"TotalArea", 1100}}));
@@ -284,6 +314,34 @@ TEST_F(PrevalidationRulesTest, MeasureSavingsGiveThreeResultsPerMeasure)
     EXPECT_EQ(groups->Get_Item(0)->NestedItems()->Get_ItemList()->Get_Item(0)->Get_MessageType(), 3);
     EXPECT_EQ(item.NestedItems()->Get_ItemList()->CountInvalid(), 3);
     EXPECT_FALSE(item.Get_Valid());
+}
+
+TEST_F(PrevalidationRulesTest, NewItemsStoreTheirChildrenInTheOrderWritten)
+{
+    TXMLPrevalidationItems* items = Project(QString(), Measures({Measure("A", "Une", 5, 0, "calcul")}));
+    Templates(TemplateXml(5) + TemplateXml(4))->Prevalidate(items);
+    // A number without a rule: the template's texts and the flag.
+    EXPECT_EQ(
+        items->ItemByID(5).XmlText(),
+        QStringLiteral("<PrevalidationItem><ID>5</ID><Name>Check 5</Name><Description>Desc 5</Description>"
+                       "<MessageType>2</MessageType><Solution>Sol 5</Solution><Location>Loc 5</Location>"
+                       "<Valid>1</Valid></PrevalidationItem>"));
+    TXMLPrevalidationItem* group = items->ItemByID(4).NestedItems()->Get_ItemList()->Get_Item(0);
+    TXMLPrevalidationItemList* results = group->NestedItems()->Get_ItemList();
+    EXPECT_EQ(results->Get_Item(0)->XmlText(),
+              QStringLiteral("<PrevalidationItem><Name>Économies d'énergie manquantes</Name><UID>A</UID>"
+                             "<Location>Mesure</Location><MessageType>3</MessageType><Valid>1</Valid>"
+                             "</PrevalidationItem>"));
+    QStringList negative;
+    for (const TXMLNode* child : results->Get_Item(1)->ChildElements())
+        negative << child->LocalName();
+    EXPECT_EQ(negative.join(u' '),
+              QStringLiteral("Name UID Location Description Solution MessageType Valid"));
+    QStringList groupChildren;
+    for (const TXMLNode* child : group->ChildElements())
+        groupChildren << child->LocalName();
+    EXPECT_EQ(groupChildren.join(u' '),
+              QStringLiteral("UID Name Location MessageType Valid PrevalidationItems"));
 }
 
 TEST_F(PrevalidationRulesTest, AutomaticMeasuresAndNewBuildingsAreExempt)
