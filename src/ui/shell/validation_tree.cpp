@@ -385,10 +385,19 @@ void AddItems(TOrvValidationNode& Parent, const std::vector<TXMLPrevalidationIte
     }
 }
 
+// Sub-documents follow their own conditions: one asked for is shown (and
+// its group with it) even when the group's own flag is down, as the list
+// counts it and the group is not satisfied without it.
+bool IsShown(const TXMLRequiredDocument& Document)
+{
+    return Document.Get_Visible() || (Document.HasSubDocuments() &&
+                                      Document.FindRequiredDocuments()->Get_ItemList().CountVisible() > 0);
+}
+
 void AddDocuments(TOrvValidationNode& Parent, const std::vector<TXMLRequiredDocument*>& Documents)
 {
     for (TXMLRequiredDocument* document : Documents) {
-        if (!document->Get_Visible())
+        if (!IsShown(*document))
             continue;
         TOrvValidationNode* node = Parent.AddChild(document->Get_Name());
         TOrvValidationObjectPointer& data = node->Data();
@@ -416,7 +425,7 @@ void ReviewGroups(TOrvValidationNode& Root, const TOrvValidationInputs& Inputs)
     const std::vector<TXMLRequiredDocument*> documents = DocumentsOf(Inputs.RequiredDocuments);
     // A list without any document asked for says nothing.
     if (std::any_of(documents.begin(), documents.end(),
-                    [](const TXMLRequiredDocument* Document) { return Document->Get_Visible(); }))
+                    [](const TXMLRequiredDocument* Document) { return IsShown(*Document); }))
         AddDocuments(*group(QStringLiteral("Documents requis"), TOrvValidationGroup::vgRequiredDoc),
                      documents);
 }
