@@ -302,20 +302,23 @@ TEST_F(ValidationTreeTest, ASubDocumentAskedForShowsUnderAGroupThatIsNot)
     // The group's own flag is down, yet one of its sub-documents is asked
     // for: the list counts it and the group is not satisfied without it.
     review =
-        "<RequiredDocuments>" +
+        "<PrevalidationItems><PrevalidationItem><Name>Surface</Name><Valid>0</Valid>"
+        "<MessageType>3</MessageType></PrevalidationItem></PrevalidationItems><RequiredDocuments>" +
         Document("Pièces", false, false, Document("Devis", true, false) + Document("Plan", false, false)) +
         Document("Annexes", false, false, Document("Photo", false, false)) +
         "<RequiredDocument><Name>Lettre</Name><Visible>1</Visible></RequiredDocument></RequiredDocuments>";
     Validate();
     EXPECT_EQ(inputs.RequiredDocuments->Get_ItemList().CountVisible(), 2);
-    EXPECT_EQ(Shown(), QStringList({"Documents requis|4", "  Pièces|4", "    Devis|4", "  Lettre|4"}));
+    EXPECT_EQ(Shown(), QStringList({"Prévalidation|2", "  Surface|2", "Documents requis|4", "  Pièces|4",
+                                    "    Devis|4", "  Lettre|4"}));
 
     // Reading the results for the tree writes nothing, not even the
-    // confirmation a document lacks.
+    // confirmation a document lacks or the approval of a check.
     const quint64 revision = document.Revision();
     ValidateProject(tree, inputs);
     EXPECT_EQ(document.Revision(), revision);
     EXPECT_EQ(inputs.RequiredDocuments->Get_ItemList()[2]->FindChildNode(u"Confirmed"), nullptr);
+    EXPECT_EQ(inputs.PrevalidationItems->ChildElements()[0]->FindChildNode(u"Approved"), nullptr);
 }
 
 TEST_F(ValidationTreeTest, NothingToReviewAddsNoGroup)
