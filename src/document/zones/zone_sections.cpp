@@ -5,6 +5,7 @@
 #include "document/core/document_host.h"
 #include "document/core/engine_services.h"
 #include "document/core/item_list.h"
+#include "document/core/project_routines.h"
 #include "document/core/regulation_bits.h"
 #include "document/core/value_checks.h"
 #include "document/zones/system_elements.h"
@@ -127,11 +128,9 @@ bool TXMLZone::IsElectricOrHotWater()
 
 bool TXMLZoneContainer::HasOption(QStringView Keyword)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
-    for (const QString& option : Get_Options().split(separators, Qt::SkipEmptyParts))
-        if (QStringView(option).compare(Keyword, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    // The options are stored as "NAME=1|NAME=0" flags: a name that stands
+    // with another value is not set.
+    return GetDelimitedFlag(Get_Options(), Keyword.toString());
 }
 
 TXMLZoneContainer* TXMLZoneCategoryDataContainer::FindByIndex(int Index) const

@@ -128,28 +128,28 @@ TEST_F(RequiredDocumentVentilationTest, Changes)
         // Zones of operation categories.
         {"fresh air at the rate per occupant",
          true,
-         Zones(Category("EXPLOITATION", Zone("5", "10", "10", "3"))),
+         Zones(Category("EXPLOITATION=1", Zone("5", "10", "10", "3"))),
          {},
          false},
         {"fresh air off the rate per occupant",
          true,
-         Zones(Category("EXPLOITATION", Zone("5", "10", "12", "10"))),
+         Zones(Category("EXPLOITATION=1", Zone("5", "10", "12", "10"))),
          {},
          true},
         {"dense zone at the rate per area",
          true,
-         Zones(Category("EXPLOITATION", Zone("10000", "10", "3", "10"))),
+         Zones(Category("EXPLOITATION=1", Zone("10000", "10", "3", "10"))),
          {},
          false},
         {"dense zone off the rate per area",
          true,
-         Zones(Category("EXPLOITATION", Zone("10000", "10", "10", "12"))),
+         Zones(Category("EXPLOITATION=1", Zone("10000", "10", "10", "12"))),
          {},
          true},
         {"zone of another category", true, Zones(Category("BUREAU", Zone("5", "10", "12", "10"))), {}, false},
         {"template zone not read",
          true,
-         "<Zones><ZoneCategoryData><Item/><Item><Options>EXPLOITATION</Options><Data>" +
+         "<Zones><ZoneCategoryData><Item/><Item><Options>EXPLOITATION=1</Options><Data>" +
              Zone("5", "10", "12", "10") + "</Data></Item></ZoneCategoryData></Zones>",
          {},
          false},
@@ -177,13 +177,14 @@ TEST_F(RequiredDocumentVentilationTest, DocumentNeedsAnOperationCategoryAndAChan
         QByteArray Building;
         bool Visible;
     } cases[] = {
-        {"operation zone with a change", Zones(Category("EXPLOITATION", Zone("5", "10", "12", "10"))), true},
-        {"operation zone without change", Zones(Category("EXPLOITATION", Zone("5", "10", "10", "10"))),
+        {"operation zone with a change", Zones(Category("EXPLOITATION=1", Zone("5", "10", "12", "10"))),
+         true},
+        {"operation zone without change", Zones(Category("EXPLOITATION=1", Zone("5", "10", "10", "10"))),
          false},
         {"changed system, no operation category",
          Zones(Category("BUREAU", "")) + Systems(System("A", "5", true)), false},
         {"changed system and an operation category",
-         Zones(Category("EXPLOITATION", "")) + Systems(System("A", "5", true)), true},
+         Zones(Category("EXPLOITATION=1", "")) + Systems(System("A", "5", true)), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -199,7 +200,7 @@ TEST_F(RequiredDocumentVentilationTest, SectionsAnswerForTheirSystemsAndZones)
     // Zones 100 and 50 ft² in an operation category, both served by S1;
     // S2 also serves an office zone.
     TXMLVocationContainer* root =
-        Load("<Zones><ZoneCategoryData><Item/><Item><Options>EXPLOITATION</Options><Data><Zone/>"
+        Load("<Zones><ZoneCategoryData><Item/><Item><Options>EXPLOITATION=1</Options><Data><Zone/>"
              "<Zone><CVC>S1</CVC>" +
              Number("ZonesArea", "100") + "</Zone><Zone><CVC>S2</CVC>" + Number("ZonesArea", "50") +
              "</Zone></Data></Item><Item><Options>BUREAU</Options><Data><Zone/><Zone><CVC>S2</CVC>" +

@@ -243,9 +243,10 @@ TEST_F(SystemElementsTest, AStaticPressureAboveItsDefaultInExploitationZonesIsAV
         QStringList zones;
         bool overridden;
     } cases[] = {
-        {"EXPLOITATION", {servedZone}, true},
-        {"POOL", {servedZone}, false},
-        {"EXPLOITATION", {QStringLiteral("<Id>Z1</Id>")}, false},
+        {"EXPLOITATION=1", {servedZone}, true},
+        {"POOL=1", {servedZone}, false},
+        {"POOL=1|EXPLOITATION=0", {servedZone}, false},
+        {"EXPLOITATION=1", {QStringLiteral("<Id>Z1</Id>")}, false},
     };
     for (const auto& c : cases) {
         Building(system, c.zones, c.options);

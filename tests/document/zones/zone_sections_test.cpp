@@ -59,9 +59,9 @@ protected:
 
 TEST_F(ZoneSectionsTest, CategoriesAndZonesAreFoundByIndexAndId)
 {
-    TXMLVocation* building =
-        Building(Zones("COOKING, exploitation", {QStringLiteral("<Id>Z1</Id>") + V("ZonesArea", "100"),
-                                                 QStringLiteral("<Id>Z2</Id>") + V("ZonesArea", "50")}));
+    TXMLVocation* building = Building(
+        Zones("COOKING=1|POOL=0|EXPLOITATION=1", {QStringLiteral("<Id>Z1</Id>") + V("ZonesArea", "100"),
+                                                  QStringLiteral("<Id>Z2</Id>") + V("ZonesArea", "50")}));
     auto* zones = TXMLNode::As<TXMLZoneCategoryContainer>(building->Get_Zones());
     TXMLZoneCategoryDataContainer* categories = zones->Get_ZoneCategoryData();
     EXPECT_EQ(categories->FindByIndex(4), categories->Get_Item(1));
@@ -150,12 +150,13 @@ TEST_F(ZoneSectionsTest, AllElectricNeedsElectricHotWaterAndBoilers)
 TEST_F(ZoneSectionsTest, VentilationIsModifiedByFreshAirInExploitationZones)
 {
     const QString changed = V("ZonesNewAir", "30") + V("ZonesNewAirPerOccupant", "20");
-    EXPECT_TRUE((Building(Zones("EXPLOITATION", {changed})), root->IsVentilationModified()));
-    EXPECT_FALSE((Building(Zones("COOKING", {changed})), root->IsVentilationModified()));
-    EXPECT_FALSE((Building(Zones("EXPLOITATION", {V("ZonesNewAir", "20") + V("ZonesNewAirPerOccupant", "20") +
-                                                  QStringLiteral("<ZonesNewAirIsPerOccupant><Value>1</Value>"
-                                                                 "</ZonesNewAirIsPerOccupant>")})),
-                  root->IsVentilationModified()));
+    EXPECT_TRUE((Building(Zones("EXPLOITATION=1", {changed})), root->IsVentilationModified()));
+    EXPECT_FALSE((Building(Zones("COOKING=1|EXPLOITATION=0", {changed})), root->IsVentilationModified()));
+    EXPECT_FALSE(
+        (Building(Zones("EXPLOITATION=1", {V("ZonesNewAir", "20") + V("ZonesNewAirPerOccupant", "20") +
+                                           QStringLiteral("<ZonesNewAirIsPerOccupant><Value>1</Value>"
+                                                          "</ZonesNewAirIsPerOccupant>")})),
+         root->IsVentilationModified()));
 }
 
 TEST_F(ZoneSectionsTest, ASimulatedBuildingMeasuresItsZones)

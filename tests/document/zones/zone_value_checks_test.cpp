@@ -170,8 +170,8 @@ TEST_F(ZoneValueChecksTest, ResettingASystemsRegulation)
         int type;
         const char* options;
         bool setPointReset;
-    } cases[] = {{2001, "", true},  {2001, "POOL", false}, {2004, "POOL", true},
-                 {1214, "", true},  {2005, "", true},      {1212, "", false}};
+    } cases[] = {{2001, "", true}, {2001, "POOL=1", false}, {2004, "POOL=1", true},
+                 {1214, "", true}, {2005, "", true},        {1212, "", false}};
     for (const auto& c : cases) {
         TXMLCVC* system = System(V("SystemType", c.type) + QStringLiteral("<CVCCentralRegulation><Value>%1</Value>"
                                                                           "</CVCCentralRegulation>")
