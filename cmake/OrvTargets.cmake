@@ -103,7 +103,9 @@ endfunction()
 
 # A form shown in a real window under a virtual X server: the program writes
 # its screenshot into the build's artefacts (kept to be looked at, never
-# compared by pixels). Skipped when xvfb-run is missing.
+# compared by pixels). Skipped when xvfb-run is missing. Every test that
+# starts a virtual X server holds the lock "xvfb": "xvfb-run -a" servers
+# started together can pick the same display, and the loser fails at once.
 function(orv_add_window_test name target source artefact)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     add_executable(${target} ${source})
@@ -116,5 +118,5 @@ function(orv_add_window_test name target source artefact)
     add_test(NAME ${name}
         COMMAND ${CMAKE_SOURCE_DIR}/tests/support/window_under_xvfb.sh
                 $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/artefacts/${artefact})
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90 RESOURCE_LOCK xvfb)
 endfunction()
