@@ -14,8 +14,11 @@
 #include "ui/shell/support_tab.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 void TfrmVokPME::BuildSubmissionPages()
 {
@@ -27,6 +30,12 @@ void TfrmVokPME::BuildSubmissionPages()
     FActions->SetHandler("SubmitProjectACT", [this] {
         FSubmissionTab->ValidateProject();
         ShowPage(tsSubmitProject);
+        // The identification groups above it can fill the sheet: the result
+        // is brought into view, or the user would see nothing happen.
+        if (auto* scroll = tsSubmitProject->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+            tsSubmitProjectContent->layout()->activate();
+            scroll->ensureWidgetVisible(FSubmissionTab->tvValidation);
+        }
     });
     connect(FSubmissionTab->btnSubmit, &QPushButton::clicked, submit, &QAction::trigger);
     // Leaves of the tree name the field to bring to front.
