@@ -40,9 +40,7 @@ std::vector<TXMLMesure*> InstancesBeside(const TXMLMesure* Template)
 bool CountsByUniqueID(const TXMLMesure& Measure)
 {
     const TXMLNode* building = Measure.GetVocation();
-    const TXMLNode* root = building ? building->ParentNode() : nullptr;
-    const QString version = root ? detail::MeasureText(root, u"Version") : QString();
-    return CompareDottedVersion(version, QStringLiteral("3.0"), true) == 0;
+    return IdentifierMarksAutomaticMeasures(building ? building->ParentNode() : nullptr);
 }
 
 bool IsNewConstruction(const TXMLNode* Building)
@@ -53,6 +51,12 @@ bool IsNewConstruction(const TXMLNode* Building)
 }
 
 }  // namespace
+
+bool IdentifierMarksAutomaticMeasures(const TXMLNode* Root)
+{
+    const QString version = Root ? detail::MeasureText(Root, u"Version") : QString();
+    return CompareDottedVersion(version, QStringLiteral("3.0"), true) == 0;
+}
 
 // ---- additional information ----
 

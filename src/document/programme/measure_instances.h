@@ -65,6 +65,11 @@ private:
 };
 using IXMLAddInfoContentList = TXMLAddInfoContentList;
 
+// Whether the document under Root marks its generated measures by their
+// identifier alone (a "3.0" document): there, a measure without one is a
+// measure the user entered.
+bool IdentifierMarksAutomaticMeasures(const TXMLNode* Root);
+
 // One measure instance ("DataItem").
 class TXMLMesure : public TXMLNode
 {

@@ -3,6 +3,7 @@
 #include "document/building/vocation.h"
 #include "document/core/template_defaults.h"
 #include "document/core/unique_id.h"
+#include "document/programme/measure_instances.h"
 #include "document/programme/project_record.h"
 #include "framework/base/number_format.h"
 #include "framework/base/orv_exception.h"
@@ -67,6 +68,10 @@ std::vector<TXMLNode*> MeasuresIn(TXMLVocationContainer& Root)
 
 void AssignMissingMeasureIdentifiers(TXMLVocationContainer& Root, const std::function<QString()>& NewId)
 {
+    // An identifier would turn the user's own measures into generated ones,
+    // whose savings come from the simulation and are cleared.
+    if (IdentifierMarksAutomaticMeasures(&Root))
+        return;
     const std::vector<TXMLNode*> measures = MeasuresIn(Root);
     QSet<QString> used;
     for (const TXMLNode* measure : measures)

@@ -39,6 +39,7 @@ void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew);
 // A "UniqueID" for every measure of every building (the template container
 // aside) that has none, each its own, as a new measure gets one: results
 // and documents of the review are kept per measure under it. NewId as above.
+// Not in a document where the identifier marks generated measures.
 void AssignMissingMeasureIdentifiers(TXMLVocationContainer& Root, const std::function<QString()>& NewId = {});
 
 // The pass after an open: measures get their missing identifiers; unset

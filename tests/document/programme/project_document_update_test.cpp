@@ -212,3 +212,28 @@ TEST_F(ProjectDocumentUpdateTest, MeasuresWithoutIdentifierGetTheirOwnOnOpen)
     EXPECT_EQ(real[1].size(), 14);
     EXPECT_EQ(QSet<QString>(real.begin(), real.end()).size(), 4);
 }
+
+TEST_F(ProjectDocumentUpdateTest, AVersionThreeDocumentKeepsItsEnteredMeasuresWithoutIdentifier)
+{
+    // There an identifier marks a generated measure: one given to the
+    // measure the user entered would have its savings cleared. The program's
+    // template is newer than that document.
+    struct CurrentTemplateHost : TEveryListHost
+    {
+        QString TemplateVersion() const override { return QStringLiteral("21.0"); }
+    } current;
+    SetOrvDocumentHost(&current);
+    TXMLVocationContainer* root = Load(QStringLiteral(
+        "<Version>3.0</Version><VocationItem><Mesures><MesureCategoryData><MesureCategoryDataItem><Data>"
+        "<DataItem/></Data></MesureCategoryDataItem><MesureCategoryDataItem><Data><DataItem/>"
+        "<DataItem UniqueID=\"K\"/><DataItem/></Data></MesureCategoryDataItem></MesureCategoryData>"
+        "</Mesures></VocationItem>"));
+    UpgradeProjectDocument(*root);
+    const TXMLNode* data =
+        Item(root->VocationItem().GetItem(0)->FindChildNode(u"Mesures")->FindChildNode(u"MesureCategoryData"),
+             1)
+            ->FindChildNode(u"Data");
+    EXPECT_EQ(Item(const_cast<TXMLNode*>(data), 1)->Attribute(u"UniqueID"), "K");
+    EXPECT_EQ(Item(const_cast<TXMLNode*>(data), 2)->Attribute(u"UniqueID"), "");
+    SetOrvDocumentHost(&host);
+}
