@@ -74,22 +74,6 @@ constexpr int rTypeIII = 3;        // roof type
 constexpr int estSoilFloor = 4;    // surface kind: floor on the ground
 constexpr int estUgWall = 5;       // surface kind: wall below grade
 constexpr int wtFixedNoFrame = 1;  // window frame kind
-// Chiller compressors (undefined, then rotary, centrifugal, piston, screw)
-// and condensers, in the order of their lists.
-enum TOrvCoolingSystemCompressorType
-{
-    ccUndefined,
-    ccRotary,
-    ccCentrifugal,
-    ccPiston,
-    ccScrew,
-};
-enum TOrvCoolingSystemCondensationType
-{
-    cndAirCondenser,
-    cndCoolingTower,
-    cndGeothermal,
-};
 // Cooling sources of a default cooling efficiency.
 constexpr int cstDx = 0;        // direct expansion
 constexpr int cstHeatPump = 1;  // heat pump
@@ -108,7 +92,9 @@ public:
                                                      TOrvHeatingSource Source) const = 0;
     // The efficiency of a ground-source heat pump for the project type.
     virtual double GetGeothermicHeatPumpEfficiency(TOrvProjectType TypeOfProject) const = 0;
-    // The chiller efficiency of a compressor and condenser kind.
+    // The chiller efficiency of a compressor and condenser kind, given as
+    // ordinals of TOrvCoolingSystemCompressorType and
+    // TOrvCoolingSystemCondensationType.
     virtual double GetChillerEfficiency(int Compressor, int Condensation) const = 0;
     // The cooling efficiency of a cooling source for the project type.
     virtual double GetCoolingSystemEfficiency(TOrvProjectType TypeOfProject, int CoolingSource) const = 0;

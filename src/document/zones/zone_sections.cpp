@@ -817,20 +817,23 @@ void TXMLChaudiereContainer::CheckValues()
 
 double TXMLRefroidisseur::GetDefaultChillerEfficiency()
 {
-    int condensation = OrvReference::cndAirCondenser;
+    using enum TOrvCoolingSystemCondensationType;
+    TOrvCoolingSystemCondensationType condensation = csctAirCondenser;
     switch (Value(u"ChillersCondenserType")->ValueAsId()) {
     case 1621:
     case 1622:
-        condensation = OrvReference::cndCoolingTower;
+        condensation = csctCoolingTower;
         break;
     case 1623:
-        condensation = OrvReference::cndGeothermal;
+        condensation = csctGeothermal;
         break;
     default:
         break;
     }
-    const int compressor = ChillerTypeCodeToCompressor(Value(u"ChillersType")->ValueAsId());
-    const double ratio = ReferenceData().GetChillerEfficiency(compressor, condensation);
+    const TOrvCoolingSystemCompressorType compressor =
+        ChillerTypeCodeToCompressor(Value(u"ChillersType")->ValueAsId());
+    const double ratio =
+        ReferenceData().GetChillerEfficiency(static_cast<int>(compressor), static_cast<int>(condensation));
     return Round2(ratio != 0 ? 3.41214163312794 / ratio : ratio);
 }
 

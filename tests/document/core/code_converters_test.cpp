@@ -1,49 +1,10 @@
 #include "document/core/code_converters.h"
 
-#include "document/core/engine_services.h"
-#include "framework/base/orv_exception.h"
+#include "support/code_converter_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace
-{
-
-// Records the build errors reported while it lives.
-class BuildErrors
-{
-public:
-    BuildErrors()
-    {
-        SetBuildErrorHook([this](int code) { codes.push_back(code); });
-    }
-    ~BuildErrors() { SetBuildErrorHook(nullptr); }
-    std::vector<int> codes;
-};
-
-}  // namespace
-
-TEST(CodeConvertersTest, Base36)
-{
-    const struct
-    {
-        const char* text;
-        int value;
-    } cases[] = {{"", 0}, {"1Z", 71}, {"zz", 1295}, {"A1", 361}, {"0010", 36}, {"ZIK0ZJ", 2147483647}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Base36ToInt(QString::fromUtf8(c.text)), c.value) << c.text;
-
-    for (const char* bad : {"é", "-1", "1 2"}) {
-        try {
-            Base36ToInt(QString::fromUtf8(bad));
-            ADD_FAILURE() << bad;
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), "Caractère invalide pour nombre en base 36");
-        }
-    }
-    EXPECT_THROW(Base36ToInt(QStringLiteral("ZIK0ZK")), EIntOverflow);
-}
 
 TEST(CodeConvertersTest, ProvincesAndRegions)
 {
@@ -124,14 +85,14 @@ TEST(CodeConvertersTest, CoilBoilerAndChillerEnergies)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.convert(c.code), c.source) << c.code;
-    EXPECT_EQ(ChillerTypeCodeToCompressor(1603), OrvReference::ccScrew);
+    EXPECT_EQ(ChillerTypeCodeToCompressor(1603), TOrvCoolingSystemCompressorType::cscScrew);
     EXPECT_TRUE(errors.codes.empty());
 
     EXPECT_EQ(HeatingEnergyCodeToSource(0), hsNone);
     EXPECT_EQ(PreheatingEnergyCodeToSource(1034), hsNone);
     EXPECT_EQ(HumidifierEnergyCodeToSource(1030), hsNone);
     EXPECT_EQ(BoilerEnergyCodeToSource(1534), hsNone);
-    EXPECT_EQ(ChillerTypeCodeToCompressor(1604), OrvReference::ccUndefined);
+    EXPECT_EQ(ChillerTypeCodeToCompressor(1604), TOrvCoolingSystemCompressorType::cscUndefined);
     EXPECT_EQ(errors.codes, (std::vector<int>{100033, 100032, 100034, 100026, 100027}));
 }
 

@@ -124,12 +124,15 @@ enum class TOrvrfgCompressorTypeRefroi
     rktrThermosiphon,
 };
 
+// The simulation model's refrigeration also condenses on the heat-pump
+// loop; a module condenser is never of that type.
 enum class TOrvCondenserType
 {
     rctNone,
     rctAirCooled,
     rctWaterCooled,
     rctEvaporative,
+    rctHpLoop,
 };
 
 enum class TOrvrfgMesuresListType
