@@ -18,6 +18,7 @@
 #include "framework/app/kesto_dlg.h"
 #include "framework/app/velta_application.h"
 #include "framework/base/date_time.h"
+#include "framework/base/diagnostics.h"
 #include "framework/base/file_utils.h"
 #include "framework/base/format_settings.h"
 #include "framework/base/kesto_file_utils.h"
@@ -48,6 +49,15 @@ const QString ImportQuestion = QStringLiteral(
 const QString SaveErrorMessage = QStringLiteral("Impossible d'enregister le fichier.\n\nVeuillez vérifier "
                                                 "l'espace disque disponible ainsi que vos droits "
                                                 "d'accès.");
+
+// A file neither key turns into a document: damaged, or not a project file.
+// The parser's detail goes to the log; it says nothing to the user.
+QString UnreadableMessage(const QString& FileName)
+{
+    return QStringLiteral("Le fichier « %1 » ne peut pas être lu : il n'a pu être ni déchiffré ni analysé. "
+                          "Il est peut-être endommagé.")
+        .arg(QDir::toNativeSeparators(FileName));
+}
 
 QString ResolveKey(const QString& Key)
 {
@@ -382,10 +392,16 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
     bool olderKey = false;
     try {
         copy = LoadXMLDocumentFromFile(afilename, key);
-    } catch (const EOrvException&) {
+    } catch (const EOrvException& error) {
         const QString older = ProjectFileEdition().GetEditionEncryptionKey(
             TVeltaApplicationClient::vacDrom_Xel, TVeltaApplicationApp::vaaXel_REFRIGERATION, 0);
-        copy = LoadXMLDocumentFromFile(afilename, older);
+        try {
+            copy = LoadXMLDocumentFromFile(afilename, older);
+        } catch (const EXMLDocumentError& retry) {
+            qCWarning(lcOrvDocument).noquote() << QStringLiteral("%1 unreadable: %2; with the older key: %3")
+                                                      .arg(afilename, error.Message(), retry.Message());
+            throw EOrvException(UnreadableMessage(afilename));
+        }
         olderKey = true;
     }
     TXMLVocationContainer& copyRoot = *BindRoot(*copy);

@@ -46,6 +46,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -144,6 +145,10 @@ QString ShellProgramFolder()
 int RunOrvipr(int argc, char** argv)
 {
     TOrvQApplication application(argc, argv);
+    // Debug lines are for a developer, who asks for them through
+    // QT_LOGGING_RULES (which overrides this); a user's error output shows
+    // information, warnings and errors only.
+    QLoggingCategory::setFilterRules(QStringLiteral("orv.*.debug=false"));
     const QString programFolder = ShellProgramFolder();
     const QString programName = QFileInfo(GetModuleFullName()).completeBaseName();
 

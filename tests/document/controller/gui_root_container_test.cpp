@@ -443,6 +443,34 @@ TEST_F(GUIRootContainerTest, AFailedSaveKeepsTheOldFileItsNameAndItsLock)
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary left
 }
 
+// A save killed at the wrong instant may leave its temporary file beside the
+// project. The next save of that project removes it, whatever was saved in
+// the folder meanwhile; files that only look like one stay.
+TEST_F(GUIRootContainerTest, TheNextSaveOfAProjectRemovesTheTemporaryFilesOfItsKilledSaves)
+{
+    const QString first = Write("p.OrvIPR", ProjectXml("2.1"));
+    const QString second = Write("q.OrvIPR", ProjectXml("2.1"));
+    const QStringList others = {".p.OrvIPR.orv-save-abc", "p.OrvIPR.orv-save-A1b2C3",
+                                ".p.OrvIPR.orv-save-A1b2C3.bak", ".pp.OrvIPR.orv-save-A1b2C3"};
+    for (const QString& name : others + QStringList{".p.OrvIPR.orv-save-A1b2C3", ".q.OrvIPR.orv-save-Zz9y8X"})
+        Write(name, "moitié", {});
+    const auto leftovers = [this] {
+        return QDir(Folder()).entryList({QStringLiteral(".?.OrvIPR.orv-save-??????")},
+                                        QDir::Files | QDir::Hidden);
+    };
+
+    auto project = Open(second);
+    ASSERT_TRUE(project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey()));
+    project.reset();
+    EXPECT_EQ(leftovers(), QStringList{".p.OrvIPR.orv-save-A1b2C3"});
+
+    project = Open(first);
+    ASSERT_TRUE(project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey()));
+    EXPECT_TRUE(leftovers().isEmpty());
+    for (const QString& name : others)
+        EXPECT_EQ(ReadAll(Folder() + name), "moitié") << name.toStdString();
+}
+
 TEST_F(GUIRootContainerTest, ASaveOntoAFileLockedElsewhereIsRefused)
 {
     auto project = Open(Write("p.OrvIPR", ProjectXml("2.1")));
