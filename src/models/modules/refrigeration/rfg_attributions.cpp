@@ -182,10 +182,16 @@ void TOrvrfgAttribKomp::Execute()
     FItems.clear();
     const TStringList& lines = Compresseur()->AttribList();
     const QString id = Zone()->XmlID();
+    const QStringList ids = Compresseur()->AttribZoneIDs();
+    // A line that a longer zone ID begins is that zone's.
+    const auto indexOf = [&](int n) {
+        const QString name = id + QString::number(n);
+        return TOrvrfgCompresseur::AttribKeyOwner(name, ids) == id ? lines.IndexOfName(name) : -1;
+    };
     for (int i = 0; i < kPoints; ++i) {
         const int n = 10 * Period() + 2 * i;
-        const int timeAt = lines.IndexOfName(id + QString::number(n));
-        const int trAt = lines.IndexOfName(id + QString::number(n + 1));
+        const int timeAt = indexOf(n);
+        const int trAt = indexOf(n + 1);
         double time = 0;
         double tr = 0;
         if (timeAt < 0 || trAt < 0 || !RfgReadAttribValue(lines.ValueFromIndex(timeAt), time) ||

@@ -1,5 +1,6 @@
 #include "models/modules/refrigeration/rfg_components.h"
 
+#include "framework/base/diagnostics.h"
 #include "framework/base/number_format.h"
 #include "framework/template/var_file.h"
 #include "models/modules/base/checked_sum.h"
@@ -144,36 +145,72 @@ QString TOrvrfgCompresseur::AttribKey(const QString& ZoneID, int Period, int Poi
     return ZoneID + QString::number(10 * Period + 2 * Point + (TR ? 1 : 0));
 }
 
+QString TOrvrfgCompresseur::AttribKeyOwner(const QString& Name, const QStringList& ZoneIDs)
+{
+    QString owner;
+    for (const QString& id : ZoneIDs)
+        if (!id.isEmpty() && id.size() > owner.size() && Name.startsWith(id, Qt::CaseInsensitive))
+            owner = id;
+    return owner;
+}
+
+int TOrvrfgCompresseur::AttribKeyNumber(const QString& Name, const QString& ZoneID)
+{
+    int n = -1;
+    const QString rest = Name.mid(ZoneID.size());
+    const bool digits =
+        !rest.isEmpty() && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); });
+    if (ZoneID.isEmpty() || !digits || !TryStrToInt(rest, n) || n < 0 || n > 39)
+        return -1;
+    return n;
+}
+
+QStringList TOrvrfgCompresseur::AttribZoneIDs() const
+{
+    QStringList ids;
+    for (const TOrvrfgObject* object : SecLinkObjects())
+        if (const auto* zone = dynamic_cast<const TOrvrfgZone*>(object))
+            ids.append(zone->XmlID());
+    return ids;
+}
+
+void TOrvrfgCompresseur::WarnAmbiguousAttribKeys() const
+{
+    const QStringList ids = AttribZoneIDs();
+    for (int i = 0; i < FAttribList.Count(); ++i) {
+        const QString name = FAttribList.Names(i);
+        const auto readers = std::count_if(ids.begin(), ids.end(), [&](const QString& Id) {
+            return name.startsWith(Id, Qt::CaseInsensitive) && AttribKeyNumber(name, Id) >= 0;
+        });
+        if (readers > 1)
+            qCWarning(lcOrvModels).noquote()
+                << QStringLiteral(
+                       "attribution line \"%1\" of compressor %2 may belong to more than one zone: read as "
+                       "zone %3's")
+                       .arg(name, XmlID(), AttribKeyOwner(name, ids));
+    }
+}
+
 void TOrvrfgCompresseur::CleanAttribList()
 {
     std::vector<const TOrvrfgZone*> zones;
+    QStringList ids;
     for (const TOrvrfgObject* object : SecLinkObjects())
-        if (const auto* zone = dynamic_cast<const TOrvrfgZone*>(object))
+        if (const auto* zone = dynamic_cast<const TOrvrfgZone*>(object)) {
             zones.push_back(zone);
-    const auto startsWith = [](const QString& Name, const TOrvrfgZone* Zone) {
-        return Name.startsWith(Zone->XmlID(), Qt::CaseInsensitive);
-    };
+            ids.append(zone->XmlID());
+        }
     for (int i = FAttribList.Count() - 1; i >= 0; --i) {
         const QString name = FAttribList.Names(i);
-        if (std::none_of(zones.begin(), zones.end(),
-                         [&](const TOrvrfgZone* Zone) { return startsWith(name, Zone); }))
+        const QString owner = AttribKeyOwner(name, ids);
+        const auto zone = std::find_if(zones.begin(), zones.end(),
+                                       [&](const TOrvrfgZone* Zone) { return Zone->XmlID() == owner; });
+        const int n = AttribKeyNumber(name, owner);
+        const int period = n / 10;
+        const bool keep = zone != zones.end() && n >= 0 && (*zone)->PeriodeOperation(period) &&
+                          (!(*zone)->IsEntrepot() || n % 10 <= 1);
+        if (!keep)
             FAttribList.Delete(i);
-    }
-    for (const TOrvrfgZone* zone : zones) {
-        for (int i = FAttribList.Count() - 1; i >= 0; --i) {
-            const QString name = FAttribList.Names(i);
-            if (!startsWith(name, zone))
-                continue;
-            int n = -1;
-            if (!TryStrToInt(name.mid(zone->XmlID().size(), 80), n))
-                n = -1;
-            const int period = n / 10;
-            const int item = n % 10;
-            const bool keep = period >= 0 && period <= 3 && n >= 0 && zone->PeriodeOperation(period) &&
-                              (!zone->IsEntrepot() || item <= 1);
-            if (!keep)
-                FAttribList.Delete(i);
-        }
     }
 }
 

@@ -76,12 +76,27 @@ public:
     // TR), the value a number in the user's format.
     TStringList& AttribList() { return FAttribList; }
     const TStringList& AttribList() const { return FAttribList; }
-    // Writes one profile point of a zone into AttribList.
+    // Writes one profile point of a zone into AttribList. The attributions
+    // and the project's validity are not rebuilt: call ExecuteAttrib once the
+    // points are written, before the project's Execute, whose validity would
+    // otherwise be judged on the previous attributions (an invalid project
+    // with no error and no support).
     void SetAttribPoint(const TOrvrfgZone& Zone, int Period, int Point, double Temps, double TRrequis);
     // Removes both lines of one profile point of a zone.
     void ClearAttribPoint(const TOrvrfgZone& Zone, int Period, int Point);
     // The name of a point's time-share line, or of its TR line.
     static QString AttribKey(const QString& ZoneID, int Period, int Point, bool TR);
+    // A name does not mark where its zone ID ends ("Z120" is Z12's period 0
+    // or Z1's period 2): it belongs to the longest of ZoneIDs that begins it
+    // (letter case ignored), whose point number follows; empty, and -1, when
+    // no ID begins it or no number of a point follows.
+    static QString AttribKeyOwner(const QString& Name, const QStringList& ZoneIDs);
+    static int AttribKeyNumber(const QString& Name, const QString& ZoneID);
+    // The IDs of the zones served, whose lines AttribList holds.
+    QStringList AttribZoneIDs() const;
+    // Logs one warning for each name of AttribList that more than one zone
+    // served could own (a text written with such IDs): the longest reads it.
+    void WarnAmbiguousAttribKeys() const;
     // Drops the lines of zones no longer served, of periods a zone does not
     // operate in, and a warehouse's points after its first.
     void CleanAttribList();

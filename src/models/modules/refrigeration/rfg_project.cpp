@@ -180,7 +180,24 @@ void TOrvrfgProject::ResetDrawValues()
 
 QString TOrvrfgProject::NewCode(const TStringList& Ids) const
 {
-    return MainProject() ? MainProject()->NewCode(Ids) : NewUniqueCode(&Ids);
+    // An attribution line names its zone by the ID and a number with nothing
+    // between them: a code that begins another ID, or that another begins,
+    // could make a line readable as either zone's, so it is drawn again. An
+    // ID that begins every code of the moment (a short one of a text written
+    // elsewhere, "Q" all through 2026) cannot be avoided: after a few draws
+    // the code stays, and its lines are read as the longer ID's.
+    constexpr int Draws = 16;
+    const auto clashes = [&Ids](const QString& Code) {
+        for (int i = 0; i < Ids.Count(); ++i)
+            if (!Ids[i].isEmpty() && (Code.startsWith(Ids[i], Qt::CaseInsensitive) ||
+                                      Ids[i].startsWith(Code, Qt::CaseInsensitive)))
+                return true;
+        return false;
+    };
+    QString code;
+    for (int draw = 0; draw < Draws && (code.isEmpty() || clashes(code)); ++draw)
+        code = MainProject() ? MainProject()->NewCode(Ids) : NewUniqueCode(&Ids);
+    return code;
 }
 
 TOrvrfgObject* TOrvrfgProject::NewObject(TOrvrfgComponentType TypeOf)
@@ -559,6 +576,8 @@ void TOrvrfgProject::SetValues(const TStringList& sl)
     DiagramFields().Read(*this, Values(), kGraf);
     ReadObjects();
     InitLinks();
+    for (int i = 0; i < FCompresseurs->Count(); ++i)
+        FCompresseurs->Compresseur(i)->WarnAmbiguousAttribKeys();
     ReadMeasures();
     KeepForeignValues();
     Values().Clear();

@@ -100,7 +100,8 @@ public:
     // Pixel height of the diagram texts at the current step (1 to 1000).
     int DrawFontHeight() const;
 
-    // A new identifier unique among Ids.
+    // A new identifier unique among Ids, neither beginning one of them nor
+    // begun by one (as far as drawing again can avoid it).
     QString NewCode(const TStringList& Ids) const;
     // Adds an object of that type, named after its caption and number.
     TOrvrfgObject* NewObject(TOrvrfgComponentType TypeOf);

@@ -64,9 +64,8 @@ namespace
 bool ReadOwnLine(const TStringList& Lines, const QString& Key, const QString& ZoneID,
                  const QStringList& KnownZoneIDs, double& Value)
 {
-    for (const QString& other : KnownZoneIDs)
-        if (other.size() > ZoneID.size() && Key.startsWith(other, Qt::CaseInsensitive))
-            return false;
+    if (TOrvrfgCompresseur::AttribKeyOwner(Key, KnownZoneIDs + QStringList{ZoneID}).size() > ZoneID.size())
+        return false;
     const int index = Lines.IndexOfName(Key);
     return index >= 0 && RfgReadAttribValue(Lines.ValueFromIndex(index), Value);
 }

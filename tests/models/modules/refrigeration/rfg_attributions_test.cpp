@@ -1,7 +1,11 @@
 #include "rfg_test_support.h"
 
+#include "framework/base/short_codes.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
+#include "support/captured_messages.h"
+
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -230,4 +234,99 @@ TEST_F(RfgAttributions, AWarehouseIsKeptColdOutsideItsHours)
     Komp->AttribList().Clear();
     Komp->UpdateAttributions();
     EXPECT_DOUBLE_EQ(Komp->Attribution().FindByZone(Zone)->HrsFonctAn(), 0);
+}
+
+// Zone IDs that begin one another, as a text written elsewhere may hold: each
+// line is read by the longest ID that begins it, so each zone keeps its own
+// points through a save and a reopening.
+class RfgAttributionKeys : public RfgAttributions
+{
+protected:
+    RfgAttributionKeys()
+    {
+        Info->RequisOperation().SetPeriodName(2, QStringLiteral("Nuit"));
+        Info->RequisOperation().SetHrsSemPer(2, 20);
+        Zone->SetPeriodeOperation(2, true);
+        Other = static_cast<TOrvrfgZone*>(Zone->Project()->NewObject(rctZone));
+        Other->SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
+        Other->SetNbSemFonctProcede(52);
+        Other->SetPeriodeOperation(0, true);
+        Other->SetPeriodeOperation(2, true);
+        Other->RequisRefrig().Conditionnement = 100;
+        TOrvrfgObject* evaporator = Zone->Project()->NewObject(rctEvaporateur);
+        evaporator->Link(Other, true);
+        Komp->Link(evaporator, true);
+        Zone->SetXmlID(QStringLiteral("Z1"));
+        Other->SetXmlID(QStringLiteral("Z12"));
+    }
+    // The points of each period of a zone, as "time@TR" texts.
+    static QStringList Points(TOrvrfgCompresseur& Compressor, const TOrvrfgZone& ZoneOf)
+    {
+        QStringList points;
+        TOrvrfgAttribKomps* zone = Compressor.Attribution().FindByZone(&ZoneOf);
+        for (int p = 0; zone && p < zone->Count(); ++p)
+            for (int i = 0; i < zone->GetItem(p)->NbOfItems(); ++i)
+                points << QStringLiteral("%1:%2@%3")
+                              .arg(p)
+                              .arg(zone->GetItem(p)->GetItemValue(i, 0))
+                              .arg(zone->GetItem(p)->GetItemValue(i, 1));
+        return points;
+    }
+
+    TOrvrfgZone* Other = nullptr;
+};
+
+TEST_F(RfgAttributionKeys, ZonesWhoseIDsBeginOneAnotherKeepTheirOwnPointsThroughASave)
+{
+    Komp->SetAttribPoint(*Zone, 0, 0, 100, 30);   // Z10, Z11
+    Komp->SetAttribPoint(*Other, 2, 0, 100, 20);  // Z1220, Z1221
+    TCapturedMessages log;
+    auto* copy = static_cast<TOrvrfgProject*>(Main.AddProject(Zone->Project()->GetValues()));
+    ASSERT_NE(copy, nullptr);
+    TOrvrfgCompresseur* compressor = copy->Compresseurs().Compresseur(0);
+    compressor->UpdateAttributions();
+    EXPECT_EQ(compressor->AttribList().Count(), 4);
+    EXPECT_EQ(Points(*compressor, *static_cast<TOrvrfgZone*>(copy->Zones().GetItem(0))),
+              QStringList{"0:100@30"});
+    EXPECT_EQ(Points(*compressor, *static_cast<TOrvrfgZone*>(copy->Zones().GetItem(1))),
+              QStringList{"2:100@20"});
+    EXPECT_TRUE(log.Texts("orv.models").isEmpty());
+}
+
+TEST_F(RfgAttributionKeys, AKeyEitherZoneCouldOwnIsReadAsTheLongerIDsWithOneWarning)
+{
+    // "Z120" is Z12's period 0 or Z1's period 2.
+    Komp->AttribList().SetText(QStringLiteral("Z120=50\nZ121=40\nZ10=25\nZ11=10\n"));
+    TCapturedMessages log;
+    auto* copy = static_cast<TOrvrfgProject*>(Main.AddProject(Zone->Project()->GetValues()));
+    ASSERT_NE(copy, nullptr);
+    TOrvrfgCompresseur* compressor = copy->Compresseurs().Compresseur(0);
+    compressor->UpdateAttributions();
+    EXPECT_EQ(Points(*compressor, *static_cast<TOrvrfgZone*>(copy->Zones().GetItem(0))),
+              QStringList{"0:25@10"});
+    EXPECT_EQ(Points(*compressor, *static_cast<TOrvrfgZone*>(copy->Zones().GetItem(1))),
+              QStringList{"0:50@40"});
+    const QStringList warnings = log.Texts("orv.models");
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].contains("\"Z120\"")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("zone Z12's")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains("\"Z121\"")) << warnings[1].toStdString();
+}
+
+// The program draws no zone ID that begins another or that another begins.
+TEST_F(RfgAttributionKeys, ADrawnZoneIDThatWouldBeginOrExtendAnotherIsDrawnAgain)
+{
+    const auto clock = [] { return QDateTime(QDate(2026, 12, 18), QTime(10, 30, 45, 123)); };
+    const QString stamp = NewUniqueCode(nullptr, {clock, [](int) { return 0; }}).left(8);
+    // The zone's random pairs: "AB", then "AC", then "CD"; its measures' any.
+    const int pairs[] = {10, 11, 10, 12, 12, 13};
+    int draw = 0;
+    Main.SetUniqueCodeSources({clock, [&](int Bound) {
+                                   return draw < 6
+                                              ? pairs[draw++]
+                                              : static_cast<int>(QRandomGenerator::global()->bounded(Bound));
+                               }});
+    Zone->SetXmlID(stamp + "A");          // begins every code drawn with "A"
+    Other->SetXmlID(stamp + "AB" + "7");  // begun by the first code
+    EXPECT_EQ(Zone->Project()->NewObject(rctZone)->XmlID(), stamp + "CD");
 }
