@@ -424,6 +424,11 @@ void TOrvNuvApplication::SetMoteurMode(bool bNewConst)
     gProjectType = Get_EngineProjectTypeByParam(bNewConst);
 }
 
+QString TOrvNuvApplication::TemplateModuleLibraryText() const
+{
+    return ChildTextOf(FTemplateRoot ? FTemplateRoot->FindChildNode(u"Moteur") : nullptr, u"REFGLIB");
+}
+
 TOrvProjectType TOrvNuvApplication::Get_EngineProjectTypeByParam(bool NewConstruction)
 {
     return NewConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;

@@ -116,7 +116,8 @@ public:
     // False when the file gives no document; errors of the load propagate.
     bool OpenProject(const QString& FileName, bool Update, const QString& EncrypKey);
     bool OpenProject(QIODevice& Stream, bool Update, const QString& EncrypKey, bool ConfirmUpdate);
-    // Deletes the working copy, frees the container (unlocking its file). True.
+    // Deletes the working copy, frees the container (unlocking its file) and
+    // forgets the file type set for it. True.
     bool CloseProject();
     // Whether a project is open: the main window saves through the container.
     bool SaveProject() const { return FProject != nullptr; }
@@ -231,7 +232,9 @@ public:
     void SetProjectAutoLoaded(const QString& v) { FProjectAutoLoaded = v; }
     TOrvUnitMode UnitMode() const { return FUnitMode; }
     void SetUnitMode(TOrvUnitMode v) { FUnitMode = v; }
-    // The type set, else the open project's (validated or not).
+    // The type set for the open file, else the open project's (validated or
+    // not). Closing, creating and opening a project reset it: whoever opens
+    // a file sets its type after the open and before the model is rebuilt.
     TOrvFileType FileType() const;
     void SetFileType(TOrvFileType v) { FFileType = v; }
     TOrvProjectKind ProjectKind() const { return FProjectKind; }
@@ -276,6 +279,9 @@ public:
     TXMLDocument* TemplateDoc() const { return FTemplateDoc.get(); }
     // The template's plain XML, from which new projects are parsed.
     const QByteArray& TemplateText() const { return FTemplateText; }
+    // The module library text the template carries for an installation
+    // without its library file; empty when it carries none.
+    QString TemplateModuleLibraryText() const;
     TXMLNodeFactory RootClass() const { return FRootClass; }
     // The current HVAC system, zone, chiller and boiler groups of the
     // current building kind; one slot per building kind.

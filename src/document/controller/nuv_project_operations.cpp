@@ -108,6 +108,7 @@ bool TOrvNuvApplication::OpenProject(QIODevice& Stream, bool Update, const QStri
 
 bool TOrvNuvApplication::CloseProject()
 {
+    FFileType = TOrvFileType::ftUndefined;
     if (!FProject)
         return true;
     const QString temporary = FProject->TempFileName();

@@ -126,12 +126,17 @@ void TOrvDocumentBinding::LoadProjectModel()
     };
     binding.Validated = validated;
     binding.Dock = FWindow.TechnicalDataDock();
-    if (IsModulePageFormCode(code) && velta->Get_PMEProjects().Count() > 0) {
-        TXMLZqProject* record = velta->Get_PMEProjects().Get_Item(0);
+    // Every module record becomes its module project: the imports append
+    // records after the form's own, the first, which the page shows.
+    TXMLPMEProjets& records = velta->Get_PMEProjects();
+    for (int i = 0; IsModulePageFormCode(code) && i < records.Count(); ++i) {
+        TXMLZqProject* record = records.Get_Item(i);
         const TStringList text = LinesOf(record->ProjectData());
         TOrvPmeCustomProject* module = FMainPrj.AddProject(text);
-        // A record whose text names no module kind (an empty one among them)
-        // gives the form's kind with its default values.
+        if (i > 0)
+            continue;
+        // The form's record whose text names no module kind (an empty one
+        // among them) gives the form's kind with its default values.
         if (!module)
             module = FMainPrj.NewProject(ModuleKindOfFormCode(code), text);
         binding.Project = module;

@@ -330,10 +330,11 @@ void TOrvFileCommands::OpenWithController(const QString& FileName)
     TProjectLoading loading(FApp);
     LeaveDocument();
     if (ControllerOpen(FileName)) {
+        // The document's validated mark decides, whatever was open before.
+        FApp.SetFileType(TOrvFileType::ftUndefined);
         FBinding.LoadProjectModel();
         FWindow.UpdateCaption();
         FWindow.SetStatusText(true, QString());
-        FApp.SetFileType(TOrvFileType::ftUndefined);
     } else {
         CloseFile(true);
         FWindow.UpdateCaption();
@@ -347,10 +348,8 @@ void TOrvFileCommands::OpenFileByName(const QString& FileName)
         return;
     TProjectLoading loading(FApp);
     if (HasExtensionOf(FileName, ProjectFileExtension())) {
-        FApp.SetFileType(TOrvFileType::ftProject);
         OpenDocument(FileName, false);
     } else if (HasExtensionOf(FileName, SubmissionFileExtension())) {
-        FApp.SetFileType(TOrvFileType::ftValidated);
         OpenDocument(FileName, true);
     } else {
         loading.Lower();
@@ -363,6 +362,9 @@ bool TOrvFileCommands::OpenDocument(const QString& FileName, bool IsSubmission)
 {
     LeaveDocument();
     if (ControllerOpen(FileName)) {
+        // The opening resets the controller's file type: it is this file's
+        // from here, before the rebuild freezes the model or not.
+        FApp.SetFileType(IsSubmission ? TOrvFileType::ftValidated : TOrvFileType::ftProject);
         FWindow.UpdateCaption();
         FBinding.LoadProjectModel();
         if (!IsSubmission)

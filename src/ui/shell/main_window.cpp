@@ -293,7 +293,7 @@ bool TfrmVokPME::FormCreate()
     FUnitSwitch->SetMainProject(FMainPrj.get());
     FApp.PMEMainPrj = FMainPrj.get();
     try {
-        FMainPrj->InitLibFromProgramFolder(FApp.ApplicationPath(), QString());
+        FMainPrj->InitLibFromProgramFolder(FApp.ApplicationPath(), FApp.TemplateModuleLibraryText());
     } catch (const EOrvException& error) {
         FApp.SetIsProjectLoading(false);
         ShowMessageDlg(error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace
 {
 
@@ -109,6 +111,33 @@ TEST_F(NuvProjectOperationsTest, AFailedOpenLeavesNoProject)
     EXPECT_THROW(app.OpenProject(Folder() + "absent.OrvIPR", true, DefaultProjectFileKey()), EOrvException);
     EXPECT_EQ(app.Project(), nullptr);
     EXPECT_THROW(app.CreateProject(1, TOrvProjectKind::pkNewConstruction), Ex_VocationNotFound);
+}
+
+// The type the window sets for one file must not outlive that file: the next
+// one would be frozen, or not, by mistake.
+TEST_F(NuvProjectOperationsTest, TheFileTypeSetForAFileEndsWithIt)
+{
+    TOrvNuvApplication& app = App();
+    const QString path = Write("travail.OrvIPR", ProjectXml("2.1"));
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Step;
+        TOrvFileType After;
+    };
+    const Case cases[] = {
+        {"close", [&] { app.CloseProject(); }, TOrvFileType::ftUndefined},
+        {"create", [&] { app.CreateProject(888, TOrvProjectKind::pkNewConstruction); },
+         TOrvFileType::ftProject},
+        {"open", [&] { app.OpenProject(path, true, DefaultProjectFileKey()); }, TOrvFileType::ftProject},
+    };
+    for (const Case& c : cases) {
+        app.CreateProject(888, TOrvProjectKind::pkNewConstruction);
+        app.SetFileType(TOrvFileType::ftValidated);
+        c.Step();
+        EXPECT_EQ(app.FileType(), c.After) << c.Name;
+    }
+    app.CloseProject();
 }
 
 TEST_F(NuvProjectOperationsTest, AnUnexpectedErrorWritesTheRecoveryCopyAndEndsTheProgram)

@@ -4,8 +4,11 @@
 # project-file keys) and a refrigeration application written by the model,
 # then the program worked from a script. The screenshots of each stage are
 # kept as test artefacts (looked at, not compared by pixels).
+# A submission file of the same plant lies beside it. With a sixth argument,
+# the settings name that file of the work folder as the last one opened, so
+# that the program opens it at start-up.
 #   $1 the program with its driver, $2 the plant maker, $3 the fixture
-#   folder, $4 the script, $5 the artefact folder
+#   folder, $4 the script, $5 the artefact folder, [$6 the last file opened]
 set -eu
 program="$1"
 maker="$2"
@@ -31,6 +34,10 @@ chmod 600 "$keys"
 # The measure listing is written beside the submission file.
 printf '[Switches]\nDEBUG Halvek SHOW MESURE = 1\n' >"$folder/Kesto.Application.Config"
 "$maker" "$fixtures/models/module_library.txt" "$folder/work/Entrepot.orvipr"
+"$maker" --submission "$fixtures/models/module_library.txt" "$folder/work/Soumis.orvvpr"
+if [ $# -ge 6 ]; then
+    printf '[Options]\nSavePref=1\n[MRU]\n1=%s\n' "$folder/work/$6" >"$folder/$(basename "$program").INI"
+fi
 rm -rf "$artefacts"
 mkdir -p "$artefacts"
 status=0

@@ -1,8 +1,9 @@
 // Writes the refrigeration application the end-to-end run opens: a plain
 // project file holding the worked plant of the model tests (one zone, one
 // evaporator, one condenser, one compressor) with three measures ticked,
-// its module text written by the model itself.
-//   orv_e2e_make_plant <module library> <project file to write>
+// its module text written by the model itself. With --submission the study
+// carries the validated mark, as in a submission file.
+//   orv_e2e_make_plant [--submission] <module library> <project file to write>
 
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/pme_library.h"
@@ -15,12 +16,18 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    const bool submission = argc > 1 && std::strcmp(argv[1], "--submission") == 0;
+    if (submission) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <module library> <project file>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--submission] <module library> <project file>\n", argv[0]);
         return 2;
     }
     RegisterRfgModel();
@@ -70,6 +77,11 @@ int main(int argc, char** argv)
     xml.writeStartElement(QStringLiteral("New"));
     xml.writeTextElement(QStringLiteral("Value"), QStringLiteral("0"));
     xml.writeEndElement();
+    if (submission) {
+        xml.writeStartElement(QStringLiteral("AdmProjectPhase"));
+        xml.writeTextElement(QStringLiteral("Validated"), QStringLiteral("1"));
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();

@@ -2,6 +2,7 @@
 
 #include "document/building/study_record.h"
 #include "document/core/xml_document_io.h"
+#include "models/modules/refrigeration/rfg_measure.h"
 
 #include <QDir>
 
@@ -246,6 +247,44 @@ TEST_F(FileCommandsTest, OpenByNameDecidesTheFileKindFromItsExtension)
     EXPECT_FALSE(Open(cases[0].File)->IsProjectValidated());
 }
 
+// Each file opened is frozen or not by its own kind, whatever was open
+// before it: the start-up opens its file by name, the user then another
+// through a dialog.
+TEST_F(FileCommandsTest, EachFileOpenedInSequenceIsFrozenByItsOwnKind)
+{
+    const QString marked =
+        QStringLiteral("<AdmProjectPhase><Value>x</Value><Validated>2</Validated></AdmProjectPhase>");
+    const QString working = WriteProject("travail.orvipr", RefrigerationVelta("A=1"));
+    const QString submission = WriteProject("soumis.orvvpr", RefrigerationVelta("A=1"), marked);
+    struct Case
+    {
+        const char* Name;
+        QString ByName;
+        QString ByDialog;
+        bool SubmissionCommand;
+        bool Frozen;
+    };
+    const Case cases[] = {
+        {"last working file reopened, then a submission file", working, submission, true, true},
+        {"same through the open command", working, submission, false, true},
+        {"submission file on the command line, then a working file", submission, working, false, false},
+    };
+    for (const Case& c : cases) {
+        Commands().CloseFile(false);
+        EXPECT_EQ(App().FileType(), TOrvFileType::ftUndefined) << c.Name;
+        Commands().OpenFileByName(c.ByName);
+        ASSERT_EQ(window.Locked, !c.Frozen) << c.Name;
+        fileUi.OpenAnswers.push_back(c.ByDialog);
+        Commands().OpenFile(c.SubmissionCommand);
+        ASSERT_TRUE(Commands().HasProject()) << c.Name;
+        EXPECT_EQ(Commands().FileName(), c.ByDialog) << c.Name;
+        EXPECT_EQ(App().FileType(), c.Frozen ? TOrvFileType::ftValidated : TOrvFileType::ftProject) << c.Name;
+        EXPECT_EQ(window.Locked, c.Frozen) << c.Name;
+        EXPECT_EQ(Binding().Page()->GetLockTypes().IsEmpty(), !c.Frozen) << c.Name;
+    }
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
 TEST_F(FileCommandsTest, SaveAsTurnsASubmissionFileIntoAWorkingFile)
 {
     const QString marked =
@@ -277,6 +316,35 @@ TEST_F(FileCommandsTest, SaveAsTurnsASubmissionFileIntoAWorkingFile)
     EXPECT_TRUE(Stored(target)->SaveToBytes().contains("<Version>2.1</Version>"));
     Commands().CloseFile(false);
     EXPECT_FALSE(Open(target)->IsProjectValidated());
+}
+
+// Whether a plant follows the version-3 rules is not stored: a project read
+// back follows the rules a new one gets, so it offers the same measures.
+TEST_F(FileCommandsTest, AProjectOpenedAgainOffersTheMeasuresOfANewOne)
+{
+    const auto offered = [this] {
+        QStringList kinds;
+        auto* project = dynamic_cast<TOrvrfgProject*>(mainPrj.Projects().GetItem(0));
+        if (!project)
+            return kinds;
+        kinds << (project->IsV3() ? "version 3" : "earlier rules");
+        for (int i = 0; i < project->Mesures().Count(); ++i)
+            kinds << QString::number(static_cast<int>(project->Mesures().GetItem(i)->TypeOfMes()));
+        return kinds;
+    };
+    fileUi.NewProjectAnswer = {{"D", "C"}};
+    Commands().NewProject();
+    ASSERT_EQ(mainPrj.Projects().Count(), 1);
+    const QStringList created = offered();
+    ASSERT_GT(created.size(), 1);
+    EXPECT_EQ(created[0], "version 3");
+
+    ui.AnswerSave(Folder() + "nouveau");
+    ASSERT_TRUE(Commands().SaveProject(false));
+    Commands().CloseFile(false);
+    Commands().OpenFileByName(Folder() + "nouveau.orvipr");
+    ASSERT_TRUE(Commands().HasProject());
+    EXPECT_EQ(offered(), created);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheChangesUnsaved)
@@ -425,6 +493,46 @@ TEST_F(FileCommandsTest, ARefrigeration1xFileThatCannotBeReadLeavesNoProject)
         EXPECT_TRUE(ui.SaveRequests().empty()) << c.Name;
         EXPECT_EQ(mainPrj.Projects().Count(), 0) << c.Name;
         EXPECT_EQ(App().ProjectLoadingCount(), 0) << c.Name;
+    }
+}
+
+// A damaged file says so in French, naming the file; the parser's detail is
+// for the log. Nothing on disk changes.
+TEST_F(FileCommandsTest, ADamagedProjectFileIsNamedAsUnreadableAndLeftAsItWas)
+{
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Version>2.1</Version>"
+                       "<Project><Velta></Velta></Project></Root>");
+    const QByteArray enciphered = EncipherProjectText(xml.toUtf8(), DefaultProjectFileKey());
+    QByteArray flipped = enciphered;
+    flipped[xml.indexOf("</Velta>")] = static_cast<char>(flipped[xml.indexOf("</Velta>")] ^ 0x20);
+    struct Case
+    {
+        const char* Name;
+        QByteArray Bytes;
+    };
+    const Case cases[] = {
+        {"one byte flipped in the body", flipped},
+        {"cut at half", enciphered.left(enciphered.size() / 2)},
+        {"empty", QByteArray()},
+        {"plain XML cut in a tag", xml.toUtf8().left(xml.indexOf("</Vers") + 4)},
+    };
+    for (const Case& c : cases) {
+        const QString path = Write(QStringLiteral("abîmé.orvipr"), c.Bytes, {});
+        const QStringList before = QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const size_t shown = dialogs.Shown().size();
+        fileUi.OpenAnswers.push_back(path);
+        Commands().OpenProject();
+        EXPECT_FALSE(Commands().HasProject()) << c.Name;
+        EXPECT_TRUE(window.StartPanel) << c.Name;
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1) << c.Name;
+        EXPECT_EQ(Shown().back(),
+                  "Le fichier « " + path +
+                      " » ne peut pas être lu : il n'a pu être ni déchiffré ni analysé. Il est "
+                      "peut-être endommagé.")
+            << c.Name;
+        EXPECT_EQ(ReadAll(path), c.Bytes) << c.Name;
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before) << c.Name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/building/study_record.h"
 #include "document/controller/gui_root_container.h"
 #include "framework/base/date_time.h"
+#include "models/modules/base/aggregate_financial_aid.h"
 #include "models/modules/base/excel_translator.h"
 #include "models/modules/base/workbook_test_support.h"
 
@@ -116,6 +117,39 @@ TEST_F(ImportCommandsTest, ARefrigeration1xProjectBecomesAModuleRecordWithOrWith
         EXPECT_EQ(StudyElement("ClientName")->Get_PEBCValue(), yes ? "P" : "") << answer;
         EXPECT_EQ(bindings, before + (yes ? 1 : 0)) << answer;
     }
+}
+
+// An imported module lives in its own record after the form's: the file
+// saved and opened again gives the model back whole.
+TEST_F(ImportCommandsTest, AnImportedProjectComesBackWhenTheFileIsOpenedAgain)
+{
+    NewWorkingFile();
+    importUi.Answers.push_back({WriteProject("ancien.ipr", Rfg1xText), 0});
+    dialogs.Answer("Non");
+    imports->mnuImportPrjRefrigerationExecute();
+    ASSERT_EQ(mainPrj.Projects().Count(), 2);
+    const auto model = [this] {
+        QStringList texts;
+        for (int i = 0; i < mainPrj.Projects().Count(); ++i)
+            texts << mainPrj.Projects().GetItem(i)->GetValues().Text();
+        TOrvPmeMainFinancialAid& total = mainPrj.TotFinancialAid();
+        texts << QString::number(total.GetTotalKwhSavings()) << QString::number(total.Costs())
+              << QString::number(total.Dollars());
+        return texts;
+    };
+    const QStringList before = model();
+
+    ui.AnswerSave(Folder() + "avec import");
+    ASSERT_TRUE(Commands().SaveProject(true));
+    Commands().CloseFile(false);
+    EXPECT_EQ(mainPrj.Projects().Count(), 0);
+    Commands().OpenFileByName(Folder() + "avec import.orvipr");
+    ASSERT_TRUE(Commands().HasProject());
+    ASSERT_EQ(mainPrj.Projects().Count(), 2);
+    EXPECT_EQ(mainPrj.Projects().GetItem(1)->Name(), Velta()->Get_PMEProjects().Get_Item(1)->Get_ShortName());
+    EXPECT_EQ(model(), before);
+    // The page keeps showing the form's own project.
+    EXPECT_EQ(mainPrj.Projects().GetItem(0)->Name(), "Chambre froide");
 }
 
 TEST_F(ImportCommandsTest, AnUnreadableRefrigeration1xFileChangesNothing)

@@ -15,6 +15,7 @@
 #include "framework/app/kesto_os.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "models/modules/base/main_project.h"
+#include "models/modules/base/pme_library.h"
 #include "support/made_up_edition.h"
 #include "support/process_state.h"
 #include "ui/controls/control_rules.h"
@@ -82,6 +83,11 @@ public:
     ~MainWindowTest() override { SetKestoDialogBackend(nullptr); }
 
     QString Folder() const { return folder.path() + u'/'; }
+    void EmptyFolder() const
+    {
+        for (const QString& name : QDir(Folder()).entryList(QDir::Files))
+            QFile::remove(Folder() + name);
+    }
     void Write(const QString& Name, const QByteArray& Text) const
     {
         QFile file(Folder() + Name);
@@ -144,8 +150,7 @@ TEST_F(MainWindowTest, CreationChecksTheInstallation)
         {"template 2.1", [](const MainWindowTest& t) { t.Install(); }, true, QString()},
     };
     for (const Case& c : cases) {
-        for (const QString& name : QDir(Folder()).entryList(QDir::Files))
-            QFile::remove(Folder() + name);
+        EmptyFolder();
         c.Prepare(*this);
         auto app = Make();
         const size_t before = dialogs.Shown().size();
@@ -158,6 +163,35 @@ TEST_F(MainWindowTest, CreationChecksTheInstallation)
             EXPECT_EQ(dialogs.Shown().size(), before) << c.Name << ": " << Shown(before).toStdString();
         else
             EXPECT_EQ(Shown(before), c.Message) << c.Name;
+    }
+}
+
+TEST_F(MainWindowTest, TheModuleLibraryIsTheProgramFoldersFileElseTheTemplatesText)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* LibraryFile;
+        QString FirstString;
+    };
+    const Case cases[] = {
+        {"library file", "PMELib.txt", "Du fichier"},
+        {"library file in other letters", "pmelib.TXT", "Du fichier"},
+        {"no library file", nullptr, "Du modèle"},
+    };
+    for (const Case& c : cases) {
+        EmptyFolder();
+        Install();
+        Write("Vocation.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Version>2.1</Version><Moteur>"
+              "<REFGLIB>{==MAIN.varlib==}\n[==S.STRG==]\nDu modèle\n</REFGLIB></Moteur></Root>");
+        if (c.LibraryFile)
+            Write(c.LibraryFile, "{==MAIN.varlib==}\n[==S.STRG==]\nDu fichier\n");
+        auto app = Make();
+        TfrmVokPME window(*app);
+        test_support::TResetAtExit library{"module library"};
+        ASSERT_TRUE(window.FormCreate()) << c.Name;
+        EXPECT_EQ(PmeLibrary().Strings().value(0), c.FirstString) << c.Name;
     }
 }
 
