@@ -72,7 +72,9 @@ public:
     // The project follows the programme rules of version 3 (true at
     // creation). Which measures a component carries depends on it: setting
     // it adds the measures the rule now offers to every component and
-    // removes those it no longer offers, so it may be set at any time.
+    // removes those it no longer offers, so it may be set at any time. It is
+    // not stored: a project read back is made as a new one of the form is,
+    // before its text is read, so it offers the same measures.
     bool IsV3() const { return FIsV3; }
     void SetIsV3(bool Value);
     bool IsKR() const { return FIsKR; }
