@@ -3,7 +3,8 @@
 # folder made of small fixtures (template, hints, module library, made-up
 # project-file keys) and a refrigeration application written by the model,
 # then the program worked from a script. The screenshots of each stage are
-# kept as test artefacts (looked at, not compared by pixels).
+# kept as test artefacts (looked at, not compared by pixels); the run writes
+# no debug lines.
 # A submission file of the same plant lies beside it. With a sixth argument,
 # the settings name that file of the work folder as the last one opened, so
 # that the program opens it at start-up.
@@ -19,6 +20,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is missing (package xvfb): test skipped"
     exit 77
 fi
+unset QT_LOGGING_RULES
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 mkdir -p "$folder/work" "$folder/config"
@@ -44,9 +46,16 @@ status=0
 ORVIPR_PROGRAM_FOLDER="$folder" XDG_CONFIG_HOME="$folder/config" XDG_DATA_HOME="$folder/share" \
     XDG_RUNTIME_DIR="$folder" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
     timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" \
-    "$program" "$script" "$folder/work" "$artefacts" || status=$?
+    "$program" "$script" "$folder/work" "$artefacts" 2>"$folder/errors" || status=$?
+cat "$folder/errors" >&2
 if [ "$status" -ne 0 ]; then
     echo "the main road failed with status $status (screenshots in $artefacts)"
+    exit 1
+fi
+# Opening a project binds its forms: their developer debug lines stay off
+# unless asked for.
+if grep -q "Saving on Load" "$folder/errors"; then
+    echo "debug lines written to the error output"
     exit 1
 fi
 echo "screenshots kept in $artefacts"
