@@ -5,7 +5,7 @@
 set(ORV_WARNINGS -Wall -Wextra -Werror)
 # Libraries whose process-wide values tests/support/process_state.cpp lists;
 # a library group with globals of its own joins here.
-set(ORV_TEST_STATE_LIBS orv_controller orv_document_core orv_modules orv_framework)
+set(ORV_TEST_STATE_LIBS orv_simulation orv_controller orv_document_core orv_modules orv_framework)
 
 function(orv_collect_sources out folder want_widgets)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS

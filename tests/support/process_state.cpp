@@ -26,6 +26,9 @@
 #include "models/modules/base/pme_library.h"
 #include "models/modules/base/pme_services.h"
 #include "models/modules/refrigeration/rfg_editor_launcher.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
+#include "simulation/model/sim_var_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -144,6 +147,56 @@ std::string FunctionState(bool Set, const std::type_info& Type)
     return Set ? Type.name() : "none";
 }
 
+std::string LinesText(const TStringList& Lines)
+{
+    return Number(Lines.Count()) + ":" + Number(static_cast<int>(qHash(Lines.Lines())));
+}
+
+std::string InputFileText(const TOrvCustomInputFile& File)
+{
+    const QString names = File.FileName() + u'|' + File.LibFileName() + u'|' + File.PrefixSection();
+    return names.toStdString() + " library " + LinesText(File.Library()) + ", values " +
+           LinesText(TStringList(File.ListVal.Lines())) + ", output " + LinesText(File.ListInput) +
+           ", sections " + LinesText(File.SectionsAdded()) + ", schedules and curves " +
+           Number(File.ListSCH.Count() + File.ListSCH2.Count() + File.ListCRV.Count() +
+                  File.ListSCHtotIdx.Count() + File.ListCrvtotIdx.Count());
+}
+
+// A generator made during a test and left empty is no change: it answers
+// as the one not made yet would.
+std::string SimulationInputFilesState()
+{
+    static const std::string fresh = InputFileText(TOrvInputFile());
+    std::string state;
+    for (const TOrvEngineLibrary library :
+         {TOrvEngineLibrary::elDOE2Input, TOrvEngineLibrary::elVariables, TOrvEngineLibrary::elRates}) {
+        const TOrvInputFile* file = ExistingGlobalInputFile(library);
+        state += (file ? InputFileText(*file) : fresh) + "; ";
+    }
+    return state;
+}
+
+std::string SimulationVarFilesState()
+{
+    std::string state;
+    const auto add = [&](const char* Name, const TOrvvarFile* File) {
+        if (File)
+            state += std::string(Name) + ' ' + LinesText(File->Variables()) + ' ';
+    };
+    add("project", VarProject());
+    add("building", VarBuilding());
+    add("load", VarLoad());
+    add("mnecb", VarMnecb());
+    add("plant", VarPlant());
+    add("plant assignment", VarPlantAssignment());
+    add("rates", VarRates());
+    for (int i = 0; i < VarSysCount; ++i)
+        add("system", VarSys(i));
+    if (StringTable())
+        state += "captions " + LinesText(*StringTable());
+    return state.empty() ? "none" : state;
+}
+
 }  // namespace
 
 const std::vector<TProcessValue>& ProcessValues()
@@ -229,6 +282,18 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { FreeKestoDebugInfo(); }},
         {"refrigeration editor launcher", [] { return Address(RfgEditorLauncher()); },
          [] { SetRfgEditorLauncher(nullptr); }},
+        {"simulation look-up types",
+         [] {
+             return Number(static_cast<int>(LookupCalculationType)) + " " +
+                    Number(static_cast<int>(LookupRuleType));
+         },
+         [] {
+             LookupCalculationType = TOrvCalculationType::ctUndefined;
+             LookupRuleType = TOrvRuleType::rtUndefined;
+         }},
+        {"simulation input files", [] { return SimulationInputFilesState(); },
+         [] { FreeGlobalInputFiles(); }},
+        {"simulation variable files", [] { return SimulationVarFilesState(); }, [] { FreeGlobalVarFiles(); }},
     };
     return values;
 }
