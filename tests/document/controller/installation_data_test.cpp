@@ -1,5 +1,6 @@
 // The one test that reads the installation files of data/: they must be
-// complete and consistent enough for the program to start on them.
+// complete and consistent enough for the program to start on them, and hold
+// a real text for every caption, string and message the code asks for.
 #include "document/controller/nuv_application.h"
 
 #include "document/building/vocation.h"
@@ -8,11 +9,19 @@
 #include "document/programme/required_documents.h"
 #include "document/programme/warnings.h"
 #include "document/zones/zone_sections.h"
+#include "models/modules/base/pme_library.h"
+#include "models/modules/base/pme_library_strings.h"
+#include "models/modules/compressed_air/cmp_messages.h"
+#include "models/modules/lighting/lighting_messages.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace
 {
@@ -20,6 +29,111 @@ namespace
 QString DataFolder()
 {
     return QDir::cleanPath(QStringLiteral(ORV_TEST_FIXTURES "/../../data")) + u'/';
+}
+
+QString ReadText(const QString& FileName)
+{
+    QFile file(FileName);
+    QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// Every number each model can raise, from the models' own tables.
+struct TModelMessages
+{
+    const char* Model;
+    std::span<const int> Numbers;
+};
+const TModelMessages kModelMessages[] = {
+    {"refrigeration", kRfgMessageNumbers},
+    {"lighting", kEclMessageNumbers},
+    {"compressed air", kCmpMessageNumbers},
+};
+
+// One text per message number without its entry, or with a text that is
+// empty or the stand-in of a missing one.
+QStringList MessageFaults(const TXMLHintsDoc& Hints)
+{
+    QStringList faults;
+    for (const TModelMessages& model : kModelMessages)
+        for (const int number : model.Numbers) {
+            const QString where =
+                QStringLiteral("%1 message %2").arg(QString::fromUtf8(model.Model)).arg(number);
+            TXMLHintCopy copy;
+            if (!Hints.GetByID(number, copy, {})) {
+                faults << where + QStringLiteral(": missing");
+                continue;
+            }
+            TXMLHint& hint = *copy.Hint;
+            for (const QString& text :
+                 {hint.Get_Title(), hint.Get_Text(), hint.Get_Solution(), hint.Get_EnglishTitle(),
+                  hint.Get_EnglishText(), hint.Get_EnglishSolution()})
+                if (IsStandInText(text))
+                    faults << where + QStringLiteral(": stand-in \"%1\"").arg(text);
+        }
+    return faults;
+}
+
+QStringList LibraryFaults(const QString& LibraryText)
+{
+    TOrvPmeLibrary library;
+    library.InitLibText(LibraryText);
+    return PmeLibraryStringFaults(library);
+}
+
+TEST(InstallationDataTest, EveryCaptionStringAndMessageTheCodeAsksForHasItsText)
+{
+    const QString library = ReadText(DataFolder() + "PMELib.txt");
+    ASSERT_FALSE(library.isEmpty());
+    EXPECT_EQ(LibraryFaults(library), QStringList());
+
+    TXMLHintsDoc hints(DataFolder() + "Hints.xml");
+    hints.SetActive(true);
+    EXPECT_EQ(MessageFaults(hints), QStringList());
+}
+
+// The check names what is wrong: a library whose zone list lost a line, and
+// one whose compressor list holds a stand-in; a catalogue without one number.
+TEST(InstallationDataTest, AFaultIsNamedByItsPartListAndLine)
+{
+    const QString library = ReadText(DataFolder() + "PMELib.txt");
+    struct Case
+    {
+        const char* Line;
+        const char* Replacement;
+        QStringList Faults;
+    };
+    const Case cases[] = {
+        {"Charge attribuée\n", "", {"RFG S.ZONE line 55: missing"}},
+        {"Charge moyenne\n", "Compresseur 28\n", {"RFG S.COMP line 28: stand-in \"Compresseur 28\""}},
+        {"Mesures d'optimisation\n",
+         "Message d'erreur #9 non trouvé !\n",
+         {"ECL S.STRG line 9: stand-in \"Message d'erreur #9 non trouvé !\""}},
+    };
+    for (const Case& c : cases) {
+        QString changed = library;
+        const QString line = QString::fromUtf8(c.Line);
+        const qsizetype at = changed.indexOf(line);
+        ASSERT_GE(at, 0) << c.Line;
+        changed.replace(at, line.size(), QString::fromUtf8(c.Replacement));
+        EXPECT_EQ(LibraryFaults(changed), c.Faults) << c.Line;
+    }
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString catalogue = ReadText(DataFolder() + "Hints.xml");
+    const qsizetype start = catalogue.indexOf(QStringLiteral("<Hint><ID>13008</ID>"));
+    ASSERT_GE(start, 0);
+    catalogue.remove(start, catalogue.indexOf(QStringLiteral("</Hint>"), start) + 7 - start);
+    QFile file(folder.filePath(QStringLiteral("Hints.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(catalogue.toUtf8());
+    file.close();
+    TXMLHintsDoc hints(file.fileName());
+    hints.SetActive(true);
+    EXPECT_EQ(MessageFaults(hints), QStringList({"refrigeration message 13008: missing"}));
 }
 
 TEST(InstallationDataTest, TheProgramStartsOnTheInstallationFiles)

@@ -4,6 +4,7 @@
 #include "framework/model/var_list.h"
 #include "framework/template/stored_fields.h"
 #include "models/modules/compressed_air/cmp_measures.h"
+#include "models/modules/compressed_air/cmp_messages.h"
 #include "models/modules/compressed_air/cmp_project.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ bool TOrvCmpAirFlowItems::GetIsValid()
     }
     if (valid < kMinimumPeriods && FFlow->LastIsValid()) {
         FFlow->ErrorsList().AddError(
-            30000, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::NbItems, QString::number(kMinimumPeriods))});
+            CmpMsg<30000>,
+            {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::NbItems, QString::number(kMinimumPeriods))});
         FFlow->SetLastIsValid(false);
     }
     return FFlow->LastIsValid();
@@ -97,14 +99,14 @@ bool TOrvCmpAirFlowItem::GetIsValid()
     const QString item = TOrvPmeMsgParams::Make(TOrvPmeMsgParams::NoItem, GetTag());
     TOrvPmeMsgValidationList& errors = audit->ErrorsList();
     if (!(AverageFlow() > 0)) {
-        errors.AddError(30004, {item});
+        errors.AddError(CmpMsg<30004>, {item});
         audit->SetLastIsValid(false);
     } else if (AverageFlow() > audit->NominalFlow() && audit->NominalFlow() > 0) {
-        errors.AddError(30006, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
-                                CmpFlowParameter(TOrvPmeMsgParams::Value2, audit->NominalFlow())});
+        errors.AddError(CmpMsg<30006>, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
+                                        CmpFlowParameter(TOrvPmeMsgParams::Value2, audit->NominalFlow())});
         audit->SetLastIsValid(false);
     } else if (RunningHours() < 1) {
-        errors.AddError(30005, {item});
+        errors.AddError(CmpMsg<30005>, {item});
         audit->SetLastIsValid(false);
     }
     return audit->LastIsValid();
@@ -231,15 +233,15 @@ bool TOrvcmpAirAudit::GetIsValid()
     if (!GetEnabled())
         return FIsValid;
     if (!(FDischargePressure > 0)) {
-        FErrorsList->AddError(30003, {});
+        FErrorsList->AddError(CmpMsg<30003>, {});
         FIsValid = false;
     }
     if (!(FNominalFlow > 0)) {
-        FErrorsList->AddError(30002, {});
+        FErrorsList->AddError(CmpMsg<30002>, {});
         FIsValid = false;
     }
     if (TotalHours() > kHoursPerYear) {
-        FErrorsList->AddError(30031, {});
+        FErrorsList->AddError(CmpMsg<30031>, {});
         FIsValid = false;
     }
     FFlowItems->GetIsValid();

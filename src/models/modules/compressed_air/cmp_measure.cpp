@@ -9,6 +9,7 @@
 #include "models/modules/compressed_air/air_audit.h"
 #include "models/modules/compressed_air/cmp_equipment.h"
 #include "models/modules/compressed_air/cmp_measures.h"
+#include "models/modules/compressed_air/cmp_messages.h"
 #include "models/modules/compressed_air/cmp_project.h"
 
 #include <QScopeGuard>
@@ -125,23 +126,25 @@ bool TOrvcmpCustomMeasure::GetIsValid()
     if (!FSelected)
         return FIsValid;
     if (FProject && !FProject->AirAudit().LastIsValid())
-        Fail(30099);
+        Fail(CmpMsg<30099>);
     if (!FEquipments->IsValid())
-        Fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipments->Name())});
+        Fail(CmpMsg<30010>, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipments->Name())});
     if (!FEquipmentsToKeep->IsValid())
-        Fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentsToKeep->Name())});
+        Fail(CmpMsg<30010>,
+             {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentsToKeep->Name())});
     if (!FEquipmentNew->IsValid())
-        Fail(30010, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentNew->Description())});
+        Fail(CmpMsg<30010>,
+             {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::EquipmentName, FEquipmentNew->Description())});
     const double existingFlow = FEquipments->TotalFlow();
     const double keptFlow = FEquipmentsToKeep->TotalFlow();
     if (FEquipments->Enabled() && FEquipmentsToKeep->Enabled() && FEquipmentNew->Enabled() &&
         existingFlow > 0 && existingFlow < keptFlow)
-        Fail(30011, {CmpFlowParameter(TOrvPmeMsgParams::Value1, keptFlow),
-                     CmpFlowParameter(TOrvPmeMsgParams::Value2, existingFlow)});
+        Fail(CmpMsg<30011>, {CmpFlowParameter(TOrvPmeMsgParams::Value1, keptFlow),
+                             CmpFlowParameter(TOrvPmeMsgParams::Value2, existingFlow)});
     if (PeriodsEnabled() && !FPeriods->IsValid())
-        Fail(30020);
+        Fail(CmpMsg<30020>);
     if (GetConnection() == TOrvcmpEquipmentConnection::cecUndefined && FNbOfAvailableConections > 0)
-        Fail(30030);
+        Fail(CmpMsg<30030>);
     CheckOwn();
     // A figure that does not fit the stored whole numbers is no result.
     FOutOfRange = false;

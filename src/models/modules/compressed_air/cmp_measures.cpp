@@ -6,6 +6,7 @@
 #include "framework/template/var_file.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/compressed_air/cmp_equipment.h"
+#include "models/modules/compressed_air/cmp_messages.h"
 #include "models/modules/compressed_air/cmp_project.h"
 
 #include <algorithm>
@@ -161,15 +162,15 @@ bool TOrvCmpAirFlowItemMeasure1::GetIsValid()
     const double keptFlow = measure->EquipmentsToKeep().TotalFlow();
     const double newFlow = measure->EquipmentNew().Flow();
     if (constantSpeed < 0) {
-        errors.AddError(30101, {item});
+        errors.AddError(CmpMsg<30101>, {item});
     } else if (measure->ConstantSpeedEnabled() && keptFlow < constantSpeed) {
-        errors.AddError(30103, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, constantSpeed),
-                                CmpFlowParameter(TOrvPmeMsgParams::Value2, keptFlow)});
+        errors.AddError(CmpMsg<30103>, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, constantSpeed),
+                                        CmpFlowParameter(TOrvPmeMsgParams::Value2, keptFlow)});
     } else if (newFlow > 0 && AverageFlow() > newFlow) {
-        errors.AddError(30104, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
-                                CmpFlowParameter(TOrvPmeMsgParams::Value2, newFlow)});
+        errors.AddError(CmpMsg<30104>, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
+                                        CmpFlowParameter(TOrvPmeMsgParams::Value2, newFlow)});
     } else if (!(OptimizedSpecificConsumption() > 0)) {
-        errors.AddError(30102, {item});
+        errors.AddError(CmpMsg<30102>, {item});
     } else {
         return true;
     }
@@ -295,12 +296,12 @@ bool TOrvCmpAirFlowItemMeasure6::GetIsValid()
     TOrvcmpMsgValidationList& errors = measure->ErrorsList();
     const double flow = measure->Flow();
     if (!(AverageFlow() > 0)) {
-        errors.AddError(30602, {item});
+        errors.AddError(CmpMsg<30602>, {item});
     } else if (flow > 0 && AverageFlow() > flow) {
-        errors.AddError(30604, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
-                                CmpFlowParameter(TOrvPmeMsgParams::Value2, flow)});
+        errors.AddError(CmpMsg<30604>, {item, CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
+                                        CmpFlowParameter(TOrvPmeMsgParams::Value2, flow)});
     } else if (!(RunningHours() > 0)) {
-        errors.AddError(30603, {item});
+        errors.AddError(CmpMsg<30603>, {item});
     } else {
         return true;
     }
@@ -508,13 +509,13 @@ void TOrvcmpMeasure1::CheckOwn()
     TOrvcmpMeasure16::CheckOwn();
     const TOrvCmpEquipmentNewItem& compressor = EquipmentNew();
     if (compressor.Php() > FMaximumHP)
-        Fail(30107, {HpParameter(TOrvPmeMsgParams::Value1, compressor.Php()),
-                     HpParameter(TOrvPmeMsgParams::Value2, FMaximumHP)});
+        Fail(CmpMsg<30107>, {HpParameter(TOrvPmeMsgParams::Value1, compressor.Php()),
+                             HpParameter(TOrvPmeMsgParams::Value2, FMaximumHP)});
     else if (EquipmentsToKeep().NbEnabledItems() == 0 && Equipments().NbEnabledItems() > 0 &&
              compressor.IsValid() && compressor.Php() <= kSmallCompressorHp)
-        Fail(30105);
+        Fail(CmpMsg<30105>);
     if (!(DischargePressure() > 0))
-        Fail(30100);
+        Fail(CmpMsg<30100>);
 }
 
 void TOrvcmpMeasure1::Vlist(TOrvvarList& sl)
@@ -598,7 +599,7 @@ double TOrvcmpMeasure2::GetCosts() const
 void TOrvcmpMeasure2::CheckOwn()
 {
     if (!(DischargePressure() > 0))
-        Fail(30200);
+        Fail(CmpMsg<30200>);
 }
 
 void TOrvcmpMeasure2::Vlist(TOrvvarList& sl)
@@ -674,14 +675,14 @@ void TOrvcmpDryerMeasure::CheckOwn()
         return;
     const double newFlow = EquipmentNew().Flow();
     if (!(AverageFlow() > 0))
-        Fail(30700);
+        Fail(CmpMsg<30700>);
     else if (newFlow > 0 && AverageFlow() > newFlow)
-        Fail(30702, {CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
-                     CmpFlowParameter(TOrvPmeMsgParams::Value2, newFlow)});
+        Fail(CmpMsg<30702>, {CmpFlowParameter(TOrvPmeMsgParams::Value1, AverageFlow()),
+                             CmpFlowParameter(TOrvPmeMsgParams::Value2, newFlow)});
     if (RunningHours() < 1)
-        Fail(30701);
+        Fail(CmpMsg<30701>);
     else if (RunningHours() > kHoursPerYear)
-        Fail(30031);
+        Fail(CmpMsg<30031>);
 }
 
 TOrvcmpMeasure3::TOrvcmpMeasure3(TOrvCmpProject* cProject) : TOrvcmpDryerMeasure(cmtNewDryer, cProject) {}
@@ -720,9 +721,9 @@ void TOrvcmpMeasure3::CheckOwn()
 {
     TOrvcmpDryerMeasure::CheckOwn();
     if (!(PowerKw() > 0))
-        Fail(30300);
+        Fail(CmpMsg<30300>);
     if (!(NominalPowerKw() > 0))
-        Fail(30301);
+        Fail(CmpMsg<30301>);
 }
 
 TOrvcmpMeasure4::TOrvcmpMeasure4(TOrvCmpProject* cProject)
@@ -794,9 +795,9 @@ void TOrvcmpMeasure4::CheckOwn()
 {
     TOrvcmpDryerMeasure::CheckOwn();
     if (!(SpecificConsumption() > 0) && CurrentConnection() == cecToExistingVarKomp)
-        Fail(30402);
+        Fail(CmpMsg<30402>);
     if (!(PowerKw() > 0))
-        Fail(30400);
+        Fail(CmpMsg<30400>);
 }
 
 void TOrvcmpMeasure4::Vlist(TOrvvarList& sl)
@@ -887,11 +888,11 @@ bool TOrvCmpAirValve::GetIsValid()
     const QString item = NoItem(GetTag());
     TOrvcmpMsgValidationList& errors = FValves->Measure()->ErrorsList();
     if (FNumberOf <= 0)
-        errors.AddError(30501, {item});
+        errors.AddError(CmpMsg<30501>, {item});
     else if (!(FOperationPressure > 0))
-        errors.AddError(30502, {item});
+        errors.AddError(CmpMsg<30502>, {item});
     else if (!(FPurgeTime > 0))
-        errors.AddError(30503, {item});
+        errors.AddError(CmpMsg<30503>, {item});
     else
         return FValves->LastIsValid();
     FValves->SetLastIsValid(false);
@@ -1000,7 +1001,7 @@ bool TOrvCmpAirValves::GetIsValid()
     for (TOrvCmpAirValve* line : *this)
         anyEnabled = anyEnabled || line->Enabled();
     if (!anyEnabled) {
-        FMeasure->ErrorsList().AddError(30500, {});
+        FMeasure->ErrorsList().AddError(CmpMsg<30500>, {});
         FIsValid = false;
         return FIsValid;
     }
@@ -1240,11 +1241,11 @@ void TOrvcmpMeasure6::CheckOwn()
     if (CurrentConnection() != cecToExistingFixKomp)
         return;
     if (!(FCompressorAirFlow > 0))
-        Fail(30601);
+        Fail(CmpMsg<30601>);
     if (!(PowerKw() > 0))
-        Fail(30600);
+        Fail(CmpMsg<30600>);
     if (RunningHours() > kHoursPerYear)
-        Fail(30031);
+        Fail(CmpMsg<30031>);
 }
 
 void TOrvcmpMeasure6::Vlist(TOrvvarList& sl)

@@ -7,6 +7,7 @@
 #include "models/modules/base/financial_aid.h"
 #include "models/modules/base/main_project.h"
 #include "models/modules/lighting/lighting_library.h"
+#include "models/modules/lighting/lighting_messages.h"
 #include "models/modules/lighting/lighting_project.h"
 
 #include <algorithm>
@@ -801,9 +802,9 @@ bool TOrvEclZone::IsValid()
     FErrorsList.Clear();
     const QStringList parameters{QStringLiteral("ZoneID=") + FXmlID, QStringLiteral("ZoneName=") + LongName()};
     if (HaveErrorNotJustified())
-        FErrorsList.AddError(20000, parameters);
+        FErrorsList.AddError(EclMsg<20000>, parameters);
     else if (Status() == TOrveclZoneStatusType::eczsIncomplete)
-        FErrorsList.AddError(20001, parameters);
+        FErrorsList.AddError(EclMsg<20001>, parameters);
     return FErrorsList.Count() == 0;
 }
 

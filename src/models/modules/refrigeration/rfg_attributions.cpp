@@ -6,6 +6,7 @@
 #include "models/modules/base/checked_sum.h"
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_components.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
@@ -309,13 +310,13 @@ bool TOrvrfgAttribKomps::GetIsValid() const
 {
     FErrorsList->Clear();
     if (HrsFonctAn() <= 0)
-        FErrorsList->AddError(13006, {});
+        FErrorsList->AddError(RfgMsg<13006>, {});
     const TOrvrfgCompresseur* compressor = Compresseur();
     for (const TOrvrfgAttribKomp* item : *this) {
         if (item->RequisTRpc() <= 100)
             continue;
         FErrorsList->AddError(
-            13009,
+            RfgMsg<13009>,
             {QStringLiteral("ObjectName=") + FZone->Name(), QStringLiteral("PeriodName=") + item->Info(),
              QStringLiteral("ZoneChargeTotale=(") + RfgCaptionLine(rctProjet, 29) + QStringLiteral(": ") +
                  RfgFixed(compressor->TotalTR(), 1) + QStringLiteral(" TR  ") + RfgCaptionLine(rctZone, 55) +
@@ -420,7 +421,7 @@ void TOrvrfgAttribKompsList::AddWarnings()
                 continue;
             const QString label = item->Info();
             project->Warnings().AddError(
-                13201,
+                RfgMsg<13201>,
                 {QStringLiteral("ObjectID=%1-%2-%3").arg(FCompresseur->XmlID(), zone->Zone()->XmlID(), label),
                  QStringLiteral("ObjectName=") + zone->Zone()->Name(), QStringLiteral("PeriodName=") + label,
                  QStringLiteral("Valeur1=") + RfgFixed(item->TauxUtilisation() * 100, 0),

@@ -6,6 +6,7 @@
 #include "models/modules/base/checked_sum.h"
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
@@ -248,15 +249,15 @@ void TOrvrfgCompresseur::AddWarnings()
         return;
     if (WarningFonctChargPart())
         project->Warnings().AddError(
-            13200,
+            RfgMsg<13200>,
             {QStringLiteral("ObjectID=") + XmlID(), QStringLiteral("ObjectName=") + GetName(),
              QStringLiteral("Valeur1=") + RfgFixed(FAttribution->TauxChargeMoyen() * 100, 1),
              QStringLiteral("Critere=") + RfgFixed(RfgLibValue(rctCompresseur, QStringLiteral("WFCHA")), 0)});
     if (WarningRendement())
-        project->Warnings().AddError(13202, {QStringLiteral("ObjectID=") + XmlID(),
-                                             QStringLiteral("ObjectName=") + GetName(),
-                                             QStringLiteral("Valeur1=") + RfgFixed(kWTR(), 2),
-                                             QStringLiteral("Valeur2=") + RfgFixed(FReference->kWTR(), 2)});
+        project->Warnings().AddError(
+            RfgMsg<13202>, {QStringLiteral("ObjectID=") + XmlID(), QStringLiteral("ObjectName=") + GetName(),
+                            QStringLiteral("Valeur1=") + RfgFixed(kWTR(), 2),
+                            QStringLiteral("Valeur2=") + RfgFixed(FReference->kWTR(), 2)});
     FAttribution->AddWarnings();
 }
 
@@ -264,24 +265,25 @@ bool TOrvrfgCompresseur::GetIsValid() const
 {
     bool result = TOrvrfgCustomCompresseur::GetIsValid();
     if (CompressorType() == TOrvrfgCompressorType::rktIndefini)
-        AddError(13000);
+        AddError(RfgMsg<13000>);
     if (IsTypeVis() && TypeRefroi() == TOrvrfgCompressorTypeRefroi::rktrIndefini)
-        AddError(13002);
+        AddError(RfgMsg<13002>);
     if (TypeFonct() == TOrvrfgCompressorTypeFonction::rktfIndefini)
-        AddError(13001);
+        AddError(RfgMsg<13001>);
     if (SubCooling() && FAuxPower == 0)
-        AddError(13007);
+        AddError(RfgMsg<13007>);
     if (FAttribution->GetIsValid()) {
         if (const TOrvrfgRequisOperation* requisites = FAttribution->RequisOper())
             for (int i = 0; i < requisites->NbPeriods(); ++i) {
                 const double required = FAttribution->GetRequisTR(i);
                 if (TotalTR() + 0.1 >= required)
                     continue;
-                AddError(13008, {QStringLiteral("PeriodName=") + requisites->GetPeriodLabel(i),
-                                 QStringLiteral("ZoneChargeTotale=(") + RfgCaptionLine(rctProjet, 29) +
-                                     QStringLiteral(": ") + RfgFixed(TotalTR(), 1) + QStringLiteral(" TR  ") +
-                                     RfgCaptionLine(rctZone, 55) + QStringLiteral(": ") +
-                                     RfgFixed(required, 1) + QStringLiteral(" TR)")});
+                AddError(RfgMsg<13008>,
+                         {QStringLiteral("PeriodName=") + requisites->GetPeriodLabel(i),
+                          QStringLiteral("ZoneChargeTotale=(") + RfgCaptionLine(rctProjet, 29) +
+                              QStringLiteral(": ") + RfgFixed(TotalTR(), 1) + QStringLiteral(" TR  ") +
+                              RfgCaptionLine(rctZone, 55) + QStringLiteral(": ") + RfgFixed(required, 1) +
+                              QStringLiteral(" TR)")});
             }
     } else {
         result = false;

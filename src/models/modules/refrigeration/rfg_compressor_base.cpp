@@ -2,6 +2,7 @@
 
 #include "framework/base/number_format.h"
 #include "models/modules/refrigeration/rfg_cond_evap.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
@@ -120,11 +121,11 @@ bool TOrvrfgCustomCompresseur::GetIsValid() const
 {
     TOrvrfgObject::GetIsValid();
     if (FPuissanceBHP <= 0)
-        AddError(13003);
+        AddError(RfgMsg<13003>);
     if (FCapacityTR <= 0)
-        AddError(13004);
+        AddError(RfgMsg<13004>);
     if (!IsV3() && Efficiency() <= 0)
-        AddError(13005);
+        AddError(RfgMsg<13005>);
     return ErrorsList().Count() == 0;
 }
 

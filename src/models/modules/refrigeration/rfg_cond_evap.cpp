@@ -2,6 +2,7 @@
 
 #include "framework/base/number_format.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
 #include <algorithm>
@@ -65,9 +66,9 @@ bool TOrvrfgCondEvap::GetIsValid() const
 {
     TOrvrfgObject::GetIsValid();
     if (GetNbOfVentilators() < 1)
-        AddError(18000);
+        AddError(RfgMsg<18000>);
     if (FVentilatorPower <= 0)
-        AddError(18001);
+        AddError(RfgMsg<18001>);
     bool measuresValid = true;
     for (TOrvrfgMesure* measure : Mesures())
         measuresValid = measure->IsValid() && measuresValid;
@@ -192,14 +193,14 @@ bool TOrvrfgCondenseur::GetIsValid() const
 {
     const bool fansAndMeasures = TOrvrfgCondEvap::GetIsValid();
     if (FCondenserType == TOrvCondenserType::rctNone)
-        AddError(14000);
+        AddError(RfgMsg<14000>);
     if (FCapacity <= 0)
-        AddError(14001);
+        AddError(RfgMsg<14001>);
     if (IsEvaporative()) {
         if (NbOfPumps() < 1)
-            AddError(14002);
+            AddError(RfgMsg<14002>);
         if (PumpPower() <= 0)
-            AddError(14003);
+            AddError(RfgMsg<14003>);
     }
     return fansAndMeasures && ErrorsList().Count() == 0;
 }

@@ -6,6 +6,7 @@
 #include "framework/template/var_file.h"
 #include "models/modules/base/msg_validation_list.h"
 #include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
 namespace
@@ -86,99 +87,100 @@ void TOrvrfgMesure::AddApplicabilityMessages() const
     switch (FTypeOfMes) {
     case rmRefroiTSiphon:
         if (compressor && !ThermosiphonCooled(compressor->TypeRefroi()))
-            add(13102);
+            add(RfgMsg<13102>);
         break;
     case rmElevSST:
         if (compressor && !(compressor->DeltaTssT() > 0))
-            add(13103);
+            add(RfgMsg<13103>);
         break;
     case rmReducSCT:
         if (compressor && !(compressor->AbaissementSCT() > 0))
-            add(13104);
+            add(RfgMsg<13104>);
         break;
     case rmConvHaloAmmo:
         if (!(final == TFamily::rtrfAmmoniac && initial == TFamily::rtrfHalocarbone))
-            add(10106);
+            add(RfgMsg<10106>);
         break;
     case rmKompPerf:
         if (existing && initial != TFamily::rtrfHalocarbone)
-            add(10104);
+            add(RfgMsg<10104>);
         if (final != TFamily::rtrfHalocarbone)
-            add(10102);
+            add(RfgMsg<10102>);
         if (compressor && compressor->IsNew() == 0)
-            add(13100);
+            add(RfgMsg<13100>);
         if (compressor && !(compressor->Reference().kWTR() > compressor->kWTR()))
-            add(13101);
+            add(RfgMsg<13101>);
         break;
     case rmSousRefroi:
         if (!v3 && !(item && item->GetRefrigerantIsHFC(1)))
-            add(10105);
+            add(RfgMsg<10105>);
         if (compressor && !compressor->SubCooling())
-            add(13108);
+            add(RfgMsg<13108>);
         break;
     case rmDechFlott:
         AddFloatingHeadMessages();
         break;
     case rmSuraEvapPomp:
         if (!(item && item->FinalRefrigerantIsAmmoniac()))
-            add(10103);
+            add(RfgMsg<10103>);
         break;
     case rmVanExpElecSysDX:
         if (final != TFamily::rtrfHalocarbone)
-            add(10102);
+            add(RfgMsg<10102>);
         break;
     case rmDegivSonde:
         if (owner)
             for (const TOrvrfgCompresseur* linked : LinkedCompressors(owner))
                 if (linked->TempSatSuccion() > 32) {
-                    add(13111);
+                    add(RfgMsg<13111>);
                     break;
                 }
         break;
     case rmDegivGazCho: {
         if (!existing)
-            add(10101);
+            add(RfgMsg<10101>);
         if (final != TFamily::rtrfHalocarbone)
-            add(10102);
+            add(RfgMsg<10102>);
         const int minimum = GetLibVarI(QStringLiteral("MIN"), 0);
         if (owner && owner->NumberOf() < minimum)
-            add(12100, {Param(TOrvPmeMsgParams::ObjectNbOf, QString::number(minimum))});
+            add(RfgMsg<12100>, {Param(TOrvPmeMsgParams::ObjectNbOf, QString::number(minimum))});
         if (const TOrvrfgZone* served = owner ? FirstZone(owner) : nullptr) {
             const double load = GetLibVarF(QStringLiteral("MIN"), 1);
             if (served->RequisRefrig().ChargeTotaleNette() < load)
-                add(11100, {Param(TOrvPmeMsgParams::ZoneChargeTotale, FormatNum(15, 0, false, load))});
+                add(RfgMsg<11100>,
+                    {Param(TOrvPmeMsgParams::ZoneChargeTotale, FormatNum(15, 0, false, load))});
         }
         break;
     }
     case rmCtrlChaufDal:
         if (zone && !zone->IsEntrepot())
-            add(11101);
+            add(RfgMsg<11101>);
         if (!existing)
-            add(10101);
+            add(RfgMsg<10101>);
         break;
     case rmCtrlMultKomp: {
         if (compressor && !compressor->IsChargPartielle())
-            add(13105);
+            add(RfgMsg<13105>);
         const int minimum = GetLibVarI(QStringLiteral("MIN"), 0);
         if (owner && owner->NumberOf() < minimum)
-            add(13106, {Param(TOrvPmeMsgParams::ObjectNbOf, QString::number(minimum))});
+            add(RfgMsg<13106>, {Param(TOrvPmeMsgParams::ObjectNbOf, QString::number(minimum))});
         break;
     }
     case rmIsoThermEspRefr:
         if (zone && !zone->IsEntrepot())
-            add(11101);
+            add(RfgMsg<11101>);
         if (kind != TOrvProjectType::ptNewConstruction)
-            add(10100);
+            add(RfgMsg<10100>);
         break;
     case rmEconomizer:
         if (compressor && !compressor->Economizer())
-            add(13110);
+            add(RfgMsg<13110>);
         break;
     default:
         break;
     }
     if (LimitedByRefrigerant(FTypeOfMes) && item && item->RefrigerantHaveLimitations())
-        add(13107);
+        add(RfgMsg<13107>);
 }
 
 void TOrvrfgMesure::AddFloatingHeadMessages() const
@@ -188,13 +190,13 @@ void TOrvrfgMesure::AddFloatingHeadMessages() const
     if (!condenser || TypeOwner() != TOrvrfgComponentType::rctCondenseur)
         return;
     if (condenser->Recuperation())
-        messages.AddError(14100, {});
+        messages.AddError(RfgMsg<14100>, {});
     const std::vector<TOrvrfgCompresseur*> compressors = LinkedCompressors(condenser);
     for (const TOrvrfgCompresseur* compressor : compressors) {
         const TRefroi cooling = compressor->TypeRefroi();
         if (compressor->IsTypeVis() && cooling != TRefroi::rktrExistingThermosiphon &&
             !ThermosiphonCooled(cooling)) {
-            messages.AddError(13102, {});
+            messages.AddError(RfgMsg<13102>, {});
             break;
         }
     }
@@ -210,7 +212,7 @@ void TOrvrfgMesure::AddFloatingHeadMessages() const
         for (const TOrvrfgObject* evaporator : *evaporators) {
             const TOrvrfgMesure* feeding = evaporator->GetMesure(needed, 0);
             if (feeding && !feeding->IsActive()) {
-                messages.AddError(15101, {Param(TOrvPmeMsgParams::ObjectName, feeding->LongName())});
+                messages.AddError(RfgMsg<15101>, {Param(TOrvPmeMsgParams::ObjectName, feeding->LongName())});
                 break;
             }
         }
@@ -289,51 +291,51 @@ bool TOrvrfgMesInputVar::GetIsValid() const
         project && project->Info() && project->Info()->TypeOfProj() == TOrvProjectType::ptExistingBuilding;
     switch (FMesure->TypeOfMes()) {
     case rmAutreKomp:
-        check(Desc.trimmed().isEmpty(), 15002);
+        check(Desc.trimmed().isEmpty(), RfgMsg<15002>);
         break;
     case rmDechFlott:
-        check(Temperature <= 0, 15003);
+        check(Temperature <= 0, RfgMsg<15003>);
         break;
     case rmSuraEvapPomp: {
         const int low = FMesure->GetLibVarI(QStringLiteral("RR"), 0);
         const int high = FMesure->GetLibVarI(QStringLiteral("RR"), 1);
-        check(NumberOf < low || NumberOf > high || NumberOf > 255, 15004);
+        check(NumberOf < low || NumberOf > high || NumberOf > 255, RfgMsg<15004>);
         break;
     }
     case rmDegivGazCho:
-        check(NumberOf < 1, 15005);
-        check(Puissance <= 0, 15006);
+        check(NumberOf < 1, RfgMsg<15005>);
+        check(Puissance <= 0, RfgMsg<15006>);
         break;
     case rmEfvVentCond:
-        check(Pourcentage <= 0, 15007);
-        check(v3 && Selection != 0 && Selection != 1, 15023);
+        check(Pourcentage <= 0, RfgMsg<15007>);
+        check(v3 && Selection != 0 && Selection != 1, RfgMsg<15023>);
         break;
     case rmCtrlChaufDal:
-        check(Puissance <= 0, 15008);
+        check(Puissance <= 0, RfgMsg<15008>);
         break;
     case rmCtrlCablDraEvap:
-        check(Puissance <= 0, 15009);
+        check(Puissance <= 0, RfgMsg<15009>);
         break;
     case rmIsoThermEspRefr:
-        check(GetResistance(0) <= 0, 15010);
-        check(GetResistance(1) <= 0, 15011);
+        check(GetResistance(0) <= 0, RfgMsg<15010>);
+        check(GetResistance(1) <= 0, RfgMsg<15011>);
         break;
     case rmReducInfil:
-        check(existing && GetResistance(0) <= 0, 15013);
-        check(GetResistance(1) <= 0, 15014);
+        check(existing && GetResistance(0) <= 0, RfgMsg<15013>);
+        check(GetResistance(1) <= 0, RfgMsg<15014>);
         break;
     case rmReducGainInt:
-        check(Puissance <= 0, 15015);
+        check(Puissance <= 0, RfgMsg<15015>);
         break;
     case rmAutreImpakChargRefr:
-        check(Puissance <= 0, 15016);
+        check(Puissance <= 0, RfgMsg<15016>);
         break;
     case rmEfvPompSec:
-        check(Desc.trimmed().isEmpty(), 15002);
-        check(NumberOf < 1, 15020);
-        check(Puissance <= 0, 15021);
-        check(!v3 && Pourcentage <= 0, 15022);
-        check(NbHeures < 1, 15018);
+        check(Desc.trimmed().isEmpty(), RfgMsg<15002>);
+        check(NumberOf < 1, RfgMsg<15020>);
+        check(Puissance <= 0, RfgMsg<15021>);
+        check(!v3 && Pourcentage <= 0, RfgMsg<15022>);
+        check(NbHeures < 1, RfgMsg<15018>);
         break;
     default:
         break;

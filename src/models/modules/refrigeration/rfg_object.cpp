@@ -5,6 +5,7 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
 
@@ -707,21 +708,22 @@ bool TOrvrfgObject::GetIsValid() const
     for (int i = 0; i < FLinkObjects->Count(); ++i) {
         const TOrvrfgLinks* list = FLinkObjects->GetItem(i);
         if (list->TypeOfLink() != TOrvrfgLinkType::rltMesure && list->Count() == 0)
-            AddError(19001, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType,
-                                                    RfgCaption(list->TypeOf()).toLower())});
+            AddError(RfgMsg<19001>, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType,
+                                                            RfgCaption(list->TypeOf()).toLower())});
     }
     if (GetName().trimmed().isEmpty())
-        AddError(19006);
+        AddError(RfgMsg<19006>);
     if (GetDesc().trimmed().isEmpty())
-        AddError(19007);
+        AddError(RfgMsg<19007>);
     if (GetManufacturier().isEmpty())
-        AddError(19005);
+        AddError(RfgMsg<19005>);
     if (GetNoModele().isEmpty())
-        AddError(19004);
+        AddError(RfgMsg<19004>);
     if (GetNumberOf() < 1) {
         const QString plural = FObjects ? FObjects->TagName() : RfgPluralCaption(TypeOf());
-        AddError(19002, {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType,
-                                                RfgWithArticle(RfgArticle(TypeOf(), 0), plural.toLower()))});
+        AddError(RfgMsg<19002>,
+                 {TOrvPmeMsgParams::Make(TOrvPmeMsgParams::ObjectType,
+                                         RfgWithArticle(RfgArticle(TypeOf(), 0), plural.toLower()))});
     }
     return FErrorsList->Count() == 0;
 }

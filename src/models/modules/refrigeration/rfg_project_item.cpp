@@ -3,6 +3,7 @@
 #include "framework/base/number_format.h"
 #include "framework/base/orv_exception.h"
 #include "models/modules/refrigeration/rfg_basics.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
 
@@ -90,7 +91,7 @@ bool TOrvrfgRequisOperation::CheckValues()
 {
     FErrorsList->Clear();
     if (TotHrsSemPer() <= 0)
-        FErrorsList->AddError(10001, {});
+        FErrorsList->AddError(RfgMsg<10001>, {});
     return FErrorsList->Count() == 0;
 }
 
@@ -291,16 +292,16 @@ bool TOrvrfgProjectItem::GetIsValid() const
 {
     ErrorsList().Clear();
     if (FTypeOfProj == TOrvProjectType::ptUndefined)
-        AddError(10000);
+        AddError(RfgMsg<10000>);
     if (FTypeOfProj == TOrvProjectType::ptExistingBuilding &&
         (GetRefrigerant(0) == TOrvrfgTypeRefrigerant::rtrfIndefini ||
          GetIDrefrigerant(0) == TOrvrfgIDrefrigerant::rrIndefini))
-        AddError(10002);
+        AddError(RfgMsg<10002>);
     if (GetRefrigerant(1) == TOrvrfgTypeRefrigerant::rtrfIndefini ||
         GetIDrefrigerant(1) == TOrvrfgIDrefrigerant::rrIndefini)
-        AddError(10003);
+        AddError(RfgMsg<10003>);
     if (RefrigerantIsNotAdmissible())
-        AddError(10004);
+        AddError(RfgMsg<10004>);
     const bool measuresValid = FMesuresProj->GetIsValid();
     const bool requisitesValid = FRequisOperation->CheckValues();
     return measuresValid && requisitesValid && ErrorsList().Count() == 0;

@@ -5,6 +5,7 @@
 #include "framework/template/var_file.h"
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_var_list.h"
 
@@ -283,14 +284,14 @@ bool TOrvrfgRequisRefrig::CheckValues()
     FErrorsList->Clear();
     if (ForWarehouse()) {
         if (ConductionParois() <= 0)
-            FErrorsList->AddError(11006, {});
+            FErrorsList->AddError(RfgMsg<11006>, {});
         if (InfiltrationPortes() <= 0)
-            FErrorsList->AddError(11007, {});
+            FErrorsList->AddError(RfgMsg<11007>, {});
     }
     if (ChargeInterne <= 0)
-        FErrorsList->AddError(11009, {});
+        FErrorsList->AddError(RfgMsg<11009>, {});
     if (Conditionnement <= 0)
-        FErrorsList->AddError(11008, {});
+        FErrorsList->AddError(RfgMsg<11008>, {});
     return FErrorsList->Count() == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "models/modules/refrigeration/rfg_basics.h"
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_measure.h"
+#include "models/modules/refrigeration/rfg_messages.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 
@@ -150,18 +151,18 @@ bool TOrvrfgZone::GetIsValid() const
 {
     TOrvrfgObject::GetIsValid();
     if (FTypeOfZone == TOrvrfgTypeZone::rtzIndefini)
-        AddError(11000);
+        AddError(RfgMsg<11000>);
     if (HeuresSemaine() <= 0)
-        AddError(11001);
+        AddError(RfgMsg<11001>);
     if (IsEntrepot()) {
         if (TauxAchalandage() <= 0)
-            AddError(11003);
+            AddError(RfgMsg<11003>);
         if (FSuperficiePlancher <= 0)
-            AddError(11004);
+            AddError(RfgMsg<11004>);
         if (FSuperficieMurs <= 0)
-            AddError(11005);
+            AddError(RfgMsg<11005>);
     } else if (FTypeOfZone == TOrvrfgTypeZone::rtzProcede && NbSemFonctProcede() <= 0) {
-        AddError(11010);
+        AddError(RfgMsg<11010>);
     }
     const bool requisites = FRequisRefrig->CheckValues();
     if (requisites) {
@@ -177,11 +178,11 @@ bool TOrvrfgZone::GetIsValid() const
             const QString period = QStringLiteral("PeriodName=") + PeriodName(i);
             // A process given too little only gets a warning.
             if (IsEntrepot() && given > 0 && given < net - 0.1)
-                AddError(11011, {period, QStringLiteral("ZoneChargeTotale=(") + supplied +
-                                             QStringLiteral("  ") + needed + u')'});
+                AddError(RfgMsg<11011>, {period, QStringLiteral("ZoneChargeTotale=(") + supplied +
+                                                     QStringLiteral("  ") + needed + u')'});
             else if (given > net + 0.1)
-                AddError(11012, {period, QStringLiteral("ZoneChargeTotale=(") + needed +
-                                             QStringLiteral("  ") + supplied + u')'});
+                AddError(RfgMsg<11012>, {period, QStringLiteral("ZoneChargeTotale=(") + needed +
+                                                     QStringLiteral("  ") + supplied + u')'});
         }
     }
     bool measuresValid = true;
@@ -198,20 +199,21 @@ void TOrvrfgZone::AddWarnings()
     const QStringList head{QStringLiteral("ObjectID=") + XmlID(), QStringLiteral("ObjectName=") + GetName()};
     if (WarningAchalandageEntrepot())
         project->Warnings().AddError(
-            11200, head + QStringList{QStringLiteral("Valeur1=") + RfgFixed(TauxAchalandage(), 0),
-                                      QStringLiteral("Critere=") +
-                                          RfgFixed(RfgLibValue(rctZone, QStringLiteral("WACHA")), 0)});
+            RfgMsg<11200>,
+            head + QStringList{QStringLiteral("Valeur1=") + RfgFixed(TauxAchalandage(), 0),
+                               QStringLiteral("Critere=") +
+                                   RfgFixed(RfgLibValue(rctZone, QStringLiteral("WACHA")), 0)});
     if (WarningCapacityCondenseurs())
         project->Warnings().AddError(
-            11201, head + QStringList{QStringLiteral("Valeur1=") + RfgFixed(CapacityCondenseurs(), 0),
-                                      QStringLiteral("Critere=") + RfgFixed(RejetChaleur(), 0)});
+            RfgMsg<11201>, head + QStringList{QStringLiteral("Valeur1=") + RfgFixed(CapacityCondenseurs(), 0),
+                                              QStringLiteral("Critere=") + RfgFixed(RejetChaleur(), 0)});
     if (!FRequisRefrig->CheckValues())
         return;
     for (int i = 0; i < PeriodCount; ++i)
         if (PeriodeOperation(i) && WarningTRfournis(i))
             project->Warnings().AddError(
-                11202, head + QStringList{QStringLiteral("PeriodName=") + PeriodName(i),
-                                          QStringLiteral("Valeur1=") + RfgFixed(TRfournis(i), 1)});
+                RfgMsg<11202>, head + QStringList{QStringLiteral("PeriodName=") + PeriodName(i),
+                                                  QStringLiteral("Valeur1=") + RfgFixed(TRfournis(i), 1)});
 }
 
 bool TOrvrfgZone::GetPrimaryLinksInvalid(TOrvrfgComponentType TypeOf, double Value1, double Value2,
