@@ -1,6 +1,7 @@
 #include "ui/shell/ribbon_bar.h"
 
 #include "ui/shell/main_window_actions.h"
+#include "ui/shell/ribbon_look.h"
 
 #include <QAction>
 #include <QFrame>
@@ -18,10 +19,40 @@ namespace
 {
 
 constexpr int RibbonRowsPerColumn = 3;
+constexpr int RibbonLargeIcon = 32;
+constexpr int RibbonSmallIcon = 16;
 
-TOrvRibbonItem One(const char* Name)
+TOrvRibbonItem One(const char* Name, const char* Icon)
 {
-    return {{QString::fromLatin1(Name)}, {}};
+    return {{QString::fromLatin1(Name)}, {}, QString::fromLatin1(Icon)};
+}
+
+// A button of the group frame, large or small, for one command or a list.
+QToolButton* NewButton(QWidget* Frame, const TOrvRibbonItem& Item, const QList<QAction*>& Actions, bool Large)
+{
+    auto* button = new QToolButton(Frame);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    button->setIconSize(
+        QSize(Large ? RibbonLargeIcon : RibbonSmallIcon, Large ? RibbonLargeIcon : RibbonSmallIcon));
+    button->setSizePolicy(QSizePolicy::Minimum, Large ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    const QString caption = Item.Caption.isEmpty() ? Actions.first()->text() : Item.Caption;
+    const QIcon icon = RibbonIcon(Item.Icon, caption);
+    if (Item.Caption.isEmpty()) {
+        QAction* action = Actions.first();
+        action->setIcon(icon);
+        action->setIconText(RibbonCaption(action->text(), Large));
+        button->setDefaultAction(action);
+    } else {
+        auto* menu = new QMenu(button);
+        for (QAction* action : Actions)
+            menu->addAction(action);
+        button->setText(RibbonCaption(Item.Caption, Large));
+        button->setIcon(icon);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+    }
+    return button;
 }
 
 }  // namespace
@@ -33,22 +64,33 @@ const QList<TOrvRibbonTab>& MainRibbonLayout()
          QStringLiteral("Général"),
          {
              {QStringLiteral("Fichier"),
-              {One("NewProjectAct"),
-               One("OpenProjectACT"),
-               One("VEHOpenACT"),
-               One("mnuFermer1"),
-               One("SaveProjectACT"),
-               One("SaveAsProjectACT"),
+              {One("NewProjectAct", "document-new"),
+               One("OpenProjectACT", "document-open"),
+               One("VEHOpenACT", "document-open-recent"),
+               One("mnuFermer1", "document-close"),
+               One("SaveProjectACT", "document-save"),
+               One("SaveAsProjectACT", "document-save-as"),
                {{QStringLiteral("mnuImportExcel"), QStringLiteral("mnuImportPrjRefrigeration"),
                  QStringLiteral("actImportInfoNominative")},
-                QStringLiteral("Importer")}}},
+                QStringLiteral("Importer"),
+                QStringLiteral("document-import")}},
+              2},
              {QStringLiteral("Rapport"),
-              {One("PrescReportAct"), One("ActRappSaisie"), One("SubmitProjectACT")}},
-             {QStringLiteral("Outils"), {One("actShowCalculator"), One("actModeAnalyse")}},
+              {One("PrescReportAct", "document-print-preview"), One("ActRappSaisie", "x-office-document"),
+               One("SubmitProjectACT", "document-send")},
+              3},
+             {QStringLiteral("Outils"),
+              {One("actShowCalculator", "accessories-calculator"), One("actModeAnalyse", "edit-find")},
+              2},
              {QStringLiteral("Préférences"),
               {{{QStringLiteral("actUniteSI"), QStringLiteral("actUniteIP")},
-                QStringLiteral("Unités de mesure")}}},
-             {QStringLiteral("Aide"), {One("mnuAide1"), One("mnuWebsite"), One("mnuAbout")}},
+                QStringLiteral("Unités de mesure"),
+                QStringLiteral("preferences-desktop-locale")}},
+              0},
+             {QStringLiteral("Aide"),
+              {One("mnuAide1", "help-contents"), One("mnuWebsite", "web-browser"),
+               One("mnuAbout", "help-about")},
+              3},
          }},
     };
     return layout;
@@ -58,12 +100,28 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
     : QWidget(Parent), FLayout(Layout)
 {
     setObjectName(QStringLiteral("dxRibbon1"));
+    // The pale blue page, framed groups and blue group captions of the 2010
+    // ribbons, kept to this widget, and their captions in a narrow face one
+    // point smaller: the general tab then fits the window's design width
+    // with its captions whole.
+    setStyleSheet(
+        QStringLiteral(
+            "QWidget { font-family: \"Liberation Sans Narrow\"; font-size: %1pt; }"
+            "QStackedWidget#ribbonPages { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+            "stop:0 #fafcfe, stop:1 #dce7f5); border-bottom: 1px solid #a0b8d8; }"
+            "QFrame#ribbonGroup { border: 1px solid #b4c8e2; border-radius: 3px; background: transparent; }"
+            "QLabel#ribbonGroupCaption { color: #3b5f93; border: none; }"
+            "QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 1px; }"
+            "QToolButton:hover { background: #fdeeb3; border-color: #e5c365; }"
+            "QToolButton:pressed, QToolButton:checked { background: #f9d77e; border-color: #c2a35a; }")
+            .arg(font().pointSizeF() - 1));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     FTabs = new QTabBar(this);
     FTabs->setDrawBase(false);
     FPages = new QStackedWidget(this);
+    FPages->setObjectName(QStringLiteral("ribbonPages"));
     layout->addWidget(FTabs);
     layout->addWidget(FPages);
     for (const TOrvRibbonTab& tab : Layout) {
@@ -72,45 +130,42 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
         page->setObjectName(tab.Name);
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(2, 2, 2, 2);
+        row->setSpacing(3);
         for (const TOrvRibbonGroup& group : tab.Groups) {
             auto* frame = new QFrame(page);
+            frame->setObjectName(QStringLiteral("ribbonGroup"));
             frame->setFrameShape(QFrame::StyledPanel);
-            auto* column = new QVBoxLayout(frame);
-            column->setContentsMargins(3, 3, 3, 1);
-            // Commands without pictures are small buttons, three to a column:
-            // the whole tab then fits the window's design width instead of
-            // squeezing its captions over each other.
+            auto* box = new QVBoxLayout(frame);
+            box->setContentsMargins(3, 3, 3, 1);
+            // Large buttons one to a column over the group's height, then
+            // the small ones three to a column.
             auto* buttons = new QGridLayout;
             buttons->setSpacing(0);
-            int placed = 0;
-            for (const TOrvRibbonItem& item : group.Items) {
-                auto* button = new QToolButton(frame);
-                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-                button->setAutoRaise(true);
+            int column = 0;
+            int small = 0;
+            for (int i = 0; i < group.Items.size(); ++i) {
+                const TOrvRibbonItem& item = group.Items.at(i);
                 QList<QAction*> actions;
                 for (const QString& name : item.Actions)
                     actions << Actions.Find(name);
-                if (item.Caption.isEmpty()) {
-                    button->setDefaultAction(actions.first());
-                } else {
-                    auto* menu = new QMenu(button);
-                    for (QAction* action : actions)
-                        menu->addAction(action);
-                    button->setText(item.Caption);
-                    button->setMenu(menu);
-                    button->setPopupMode(QToolButton::InstantPopup);
-                }
+                const bool large = i < group.Large;
+                QToolButton* button = NewButton(frame, item, actions, large);
                 for (QAction* action : actions)
                     connect(action, &QAction::changed, this, [this] { UpdateButtons(); });
-                buttons->addWidget(button, placed % RibbonRowsPerColumn, placed / RibbonRowsPerColumn);
-                ++placed;
+                if (large) {
+                    buttons->addWidget(button, 0, column++, RibbonRowsPerColumn, 1);
+                } else {
+                    buttons->addWidget(button, small % RibbonRowsPerColumn,
+                                       column + small / RibbonRowsPerColumn, Qt::AlignLeft);
+                    ++small;
+                }
                 FButtons.push_back({button, actions, frame});
             }
-            column->addLayout(buttons);
+            box->addLayout(buttons);
             auto* caption = new QLabel(group.Caption, frame);
+            caption->setObjectName(QStringLiteral("ribbonGroupCaption"));
             caption->setAlignment(Qt::AlignHCenter);
-            column->addWidget(caption);
+            box->addWidget(caption);
             row->addWidget(frame);
         }
         row->addStretch();

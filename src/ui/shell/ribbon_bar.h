@@ -11,17 +11,22 @@ class QToolButton;
 class TOrvMainActions;
 
 // One place on the ribbon: a button for one command, or a drop-down button
-// (Caption) holding several commands.
+// (Caption) holding several commands; Icon is the freedesktop name of its
+// picture.
 struct TOrvRibbonItem
 {
     QStringList Actions;
     QString Caption;  // only for a drop-down
+    QString Icon;
 };
 
+// The first Large items of a group are large buttons (picture above the
+// caption), the others small ones, three to a column.
 struct TOrvRibbonGroup
 {
     QString Caption;
     QList<TOrvRibbonItem> Items;
+    int Large = 1;
 };
 
 struct TOrvRibbonTab
@@ -34,8 +39,8 @@ struct TOrvRibbonTab
 // The main window's ribbon as it is laid out.
 const QList<TOrvRibbonTab>& MainRibbonLayout();
 
-// A small ribbon: a tab bar over stacked pages; each page a row of groups,
-// each group its buttons with its caption below. A command shows only while
+// A ribbon in the style of the 2010 ribbons: a tab bar over stacked pages;
+// each page a row of groups, each group its buttons with its caption below. A command shows only while
 // it has a handler and is visible: a button never runs nothing.
 class RibbonBar : public QWidget
 {

@@ -182,6 +182,9 @@ int RunOrvipr(int argc, char** argv)
 
     QApplication::setDesktopFileName(QStringLiteral("orvipr"));
     QApplication::setWindowIcon(QIcon(OrviprPicture(64)));
+    // The ribbon's pictures are freedesktop names: the desktop's theme first,
+    // then Adwaita, which the installation brings, then pictures of our own.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     TQtDialogBackend dialogs;
     SetKestoDialogBackend(&dialogs);
     TQtDesktop desktop;

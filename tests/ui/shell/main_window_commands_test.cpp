@@ -94,6 +94,19 @@ TEST(RibbonBarTest, TheGeneralTabFollowsTheLayoutAndShowsOnlyHandledCommands)
     EXPECT_TRUE(ribbon.ButtonOf("mnuAbout")->parentWidget()->isHidden());
     EXPECT_FALSE(ribbon.ButtonOf("OpenProjectACT")->parentWidget()->isHidden());
 
+    // The first commands of a group are large, picture above caption; the
+    // others small, picture beside caption; every one has a picture, and
+    // the caption has no stray period where the dots were cut.
+    QToolButton* create = ribbon.ButtonOf("NewProjectAct");
+    EXPECT_EQ(create->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(create->text(), "Créer demande\nd'appui…");
+    EXPECT_EQ(ribbon.ButtonOf("SaveAsProjectACT")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(ribbon.ButtonOf("SaveAsProjectACT")->text(), "Enregistrer sous…");
+    for (const QString& group : ribbon.GroupsOf(0))
+        for (const QString& name : ribbon.ActionsOf(0, group))
+            EXPECT_FALSE(ribbon.ButtonOf(name)->icon().isNull()) << name.toStdString();
+    EXPECT_EQ(actions["NewProjectAct"]->text(), "Créer demande d'appui....");
+
     // The units drop-down holds both commands as ticks.
     QToolButton* units = ribbon.ButtonOf("actUniteSI");
     EXPECT_EQ(units->text(), "Unités de mesure");
