@@ -112,7 +112,8 @@ function(orv_add_window_test name target source artefact)
     target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE
-        ORV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+        ORV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+        ORV_SHIPPED_DATA="${CMAKE_SOURCE_DIR}/data")
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Widgets)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name}

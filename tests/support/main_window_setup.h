@@ -1,9 +1,12 @@
 #pragma once
 
 // What the real-window tests of the main window share: a temporary program
-// folder of small fixtures, the document's classes and the refrigeration
-// model, a made-up project-file key, messages kept instead of shown (the
-// window must not wait for a click), and a controller on that folder.
+// folder holding the messages and the module library that come with the
+// program (so the screenshots show what a user reads), a small template
+// whose review items the tests know, and the test's own fixtures, the
+// document's classes and the refrigeration model, a made-up project-file
+// key, messages kept instead of shown (the window must not wait for a
+// click), and a controller on that folder.
 
 #include "document/controller/nuv_application.h"
 #include "document/core/project_file_codec.h"
@@ -11,6 +14,7 @@
 #include "models/modules/refrigeration/rfg_project.h"
 #include "support/every_list_controller.h"
 #include "support/made_up_edition.h"
+#include "support/shipped_data.h"
 #include "ui/shell/startup.h"
 
 #include <QFile>
@@ -34,15 +38,14 @@ inline int Fail(const QString& Why)
 class TMainWindowSetup
 {
 public:
-    // The program folder holds the template, the hints and the module
-    // library, and each of Files (paths below the fixture folder) under its
-    // own name.
+    // The program folder holds the small template, the shipped hints and
+    // module library, and each of Files (paths below the fixture folder)
+    // under its own name.
     explicit TMainWindowSetup(const QStringList& Files = {})
     {
         const QString fixtures = QStringLiteral(ORV_TEST_FIXTURES) + u'/';
         FReady = FFolder.isValid() && Copy(fixtures + "controller/project/Vocation.xml", "Vocation.xml") &&
-                 Copy(fixtures + "controller/project/Hints.xml", "Hints.xml") &&
-                 Copy(fixtures + "models/module_library.txt", "PMELib.txt");
+                 Copy(ShippedFile("Hints.xml"), "Hints.xml") && Copy(ShippedFile("PMELib.txt"), "PMELib.txt");
         for (const QString& file : Files)
             FReady = FReady && Copy(fixtures + file, QFileInfo(file).fileName());
         InstallDocumentClasses();

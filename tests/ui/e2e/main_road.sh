@@ -1,7 +1,8 @@
 #!/bin/sh
 # The main road through the real program in a virtual X server: a program
-# folder made of small fixtures (template, hints, module library, made-up
-# project-file keys) and a refrigeration application written by the model,
+# folder made of small fixtures (template, module library, made-up
+# project-file keys) with the messages that come with the program, and a
+# refrigeration application written by the model,
 # then the program worked from a script. The screenshots of each stage are
 # kept as test artefacts (looked at, not compared by pixels); the run writes
 # no debug lines.
@@ -24,15 +25,12 @@ unset QT_LOGGING_RULES
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 mkdir -p "$folder/work" "$folder/config"
-cp "$fixtures/ui/e2e/Vocation.xml" "$fixtures/controller/project/Hints.xml" "$folder/"
+cp "$fixtures/ui/e2e/Vocation.xml" "$folder/"
+# The messages are the ones that come with the program, as a user reads them.
+cp "$fixtures/../../data/Hints.xml" "$folder/"
 cp "$fixtures/models/module_library.txt" "$folder/PMELib.txt"
 # Made-up keys, readable by their owner only as the program wants them.
-keys="$folder/ProjectFileKeys.ini"
-printf '[ProjectFileKeys]\n' >"$keys"
-for i in 1 2 3 4 5 6 7 8 9 10 11 12 13; do
-    printf 'Key%d=00112233445566778899AABBCCDDEE%02d\n' "$i" "$i" >>"$keys"
-done
-chmod 600 "$keys"
+"$(dirname "$0")/../../support/made_up_keys.sh" "$folder"
 # The measure listing is written beside the submission file.
 printf '[Switches]\nDEBUG Halvek SHOW MESURE = 1\n' >"$folder/Kesto.Application.Config"
 "$maker" "$fixtures/models/module_library.txt" "$folder/work/Entrepot.orvipr"

@@ -1,19 +1,24 @@
 #!/bin/sh
-# Starts the real program in a virtual X server with an example project,
-# keeps a screenshot of its main window as a test artefact (not compared by
-# pixels) and checks that the run ends cleanly.
-#   $1 the program, $2 the fixture folder, $3 the screenshot to write
+# Starts the real program in a virtual X server with an example project, in
+# a program folder made of the installation files that come with it and
+# made-up project-file keys; keeps a screenshot of its main window as a test
+# artefact (not compared by pixels) and checks that the run ends cleanly.
+#   $1 the program, $2 the fixture folder, $3 the screenshot to write,
+#   $4 the installation files (data/)
 set -eu
 program="$1"
 fixtures="$2"
 screenshot="$3"
+data="$4"
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is missing (package xvfb): test skipped"
     exit 77
 fi
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
-cp "$fixtures/Vocation.xml" "$fixtures/Hints.xml" "$fixtures/Exemple.orvipr" "$folder/"
+cp -R "$data/." "$folder/"
+cp "$fixtures/Exemple.orvipr" "$folder/"
+"$(dirname "$0")/../../support/made_up_keys.sh" "$folder"
 mkdir -p "$(dirname "$screenshot")"
 rm -f "$screenshot"
 status=0

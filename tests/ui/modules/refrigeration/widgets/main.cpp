@@ -6,6 +6,7 @@
 #include "models/modules/base/main_project.h"
 #include "models/modules/base/pme_library.h"
 #include "models/modules/refrigeration/rfg_project.h"
+#include "support/shipped_data.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
     RegisterRfgModel();
-    PmeLibrary().InitLib(QStringLiteral(ORV_TEST_FIXTURES "/models/module_library.txt"));
+    test_support::TShippedModuleData shipped;
     int status = 0;
     {
         TOrvPmeMainProject main;
@@ -92,7 +93,6 @@ int main(int argc, char** argv)
         status = ShowAndGrabWindow(window, screenshot);
         dialog->Finish(QDialog::Rejected);
     }
-    PmeLibrary().Clear();
     UnregisterRfgModel();
     return status;
 }

@@ -8,6 +8,7 @@
 #include "models/modules/refrigeration/rfg_cond_evap.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
+#include "support/shipped_data.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/collapsible_group.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
     RegisterRfgModel();
-    PmeLibrary().InitLib(QStringLiteral(ORV_TEST_FIXTURES "/models/module_library.txt"));
+    test_support::TShippedModuleData shipped;
     CreateDMPME();
     int status = 0;
     {
@@ -80,7 +81,6 @@ int main(int argc, char** argv)
         form.Finish();
     }
     FreeDMPME();
-    PmeLibrary().Clear();
     UnregisterRfgModel();
     return status;
 }

@@ -10,6 +10,7 @@
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 #include "models/modules/refrigeration/rfg_zone.h"
+#include "support/shipped_data.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
     RegisterRfgModel();
-    PmeLibrary().InitLib(QStringLiteral(ORV_TEST_FIXTURES "/models/module_library.txt"));
+    test_support::TShippedModuleData shipped;
     CreateDMPME();
     int status = 0;
     {
@@ -105,7 +106,6 @@ int main(int argc, char** argv)
             status, grabPair(new TfrmRfgProjet, *item, 1, new TfrmRfgZone, *zone, 1, {1004, 720}, other));
     }
     FreeDMPME();
-    PmeLibrary().Clear();
     UnregisterRfgModel();
     return status;
 }

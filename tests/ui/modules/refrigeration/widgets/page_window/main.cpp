@@ -1,6 +1,7 @@
 // The refrigeration page docked in a real window with a small plant, its
-// diagram showing names, measures and figures: the screenshot is kept as a
-// test artefact (looked at, not compared by pixels).
+// diagram showing names, measures and figures, then its "Estimation" tab
+// beside it ("_estimation" added to the name): the screenshots are kept as
+// test artefacts (looked at, not compared by pixels).
 //   orv_rfg_page_window <screenshot.png>
 
 #include "models/modules/base/main_project.h"
@@ -10,12 +11,16 @@
 #include "models/modules/refrigeration/rfg_project.h"
 #include "models/modules/refrigeration/rfg_project_item.h"
 #include "models/modules/refrigeration/rfg_worked_plant.h"
+#include "support/shipped_data.h"
 #include "ui/controls/widgets/window_screenshot.h"
 #include "ui/modules/refrigeration/rfg_data_module.h"
 #include "ui/modules/refrigeration/widgets/rfg_page_widget.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 int main(int argc, char** argv)
 {
@@ -24,7 +29,7 @@ int main(int argc, char** argv)
         return 2;
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
     RegisterRfgModel();
-    PmeLibrary().InitLib(QStringLiteral(ORV_TEST_FIXTURES "/models/module_library.txt"));
+    test_support::TShippedModuleData shipped;
     CreateDMPME();
     int status = 0;
     {
@@ -62,11 +67,20 @@ int main(int argc, char** argv)
         BindModulePage(*page, binding);
         window.resize(1000, 740);
         status = ShowAndGrabWindow(window, screenshot);
+        // The support estimate, as its own picture ("_estimation" added to the name).
+        QTabWidget* tabs = page->Tabs();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Estimation"))
+                tabs->setCurrentIndex(i);
+        QString estimation = screenshot;
+        estimation.insert(estimation.endsWith(QStringLiteral(".png")) ? estimation.size() - 4
+                                                                      : estimation.size(),
+                          QStringLiteral("_estimation"));
+        status = std::max(status, ShowAndGrabWindow(window, estimation));
         slot.Release();
         RegisterModulePageMaker(RefrigerationFormCode, {});
     }
     FreeDMPME();
-    PmeLibrary().Clear();
     UnregisterRfgModel();
     return status;
 }
