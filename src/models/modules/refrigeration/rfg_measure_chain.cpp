@@ -664,19 +664,6 @@ TOrvrfgMesuresRef::TOrvrfgMesuresRef(TOrvrfgObjectsList* cComponents, TOrvrfgCom
 {
 }
 
-TOrvrfgMesuresRef::~TOrvrfgMesuresRef()
-{
-    // The zones' load calculations read this list's measures: they must not
-    // keep it once it is gone. The project's zones go before its compressors.
-    if (TOrvrfgProject* project = GetProject())
-        for (TOrvrfgObject* object : project->Zones())
-            for (int s = 0; s < 2; ++s) {
-                TOrvrfgCalculCharge& load = static_cast<TOrvrfgZone*>(object)->GetCharge(s);
-                if (load.Mesures() == this)
-                    load.SetMesures(nullptr);
-            }
-}
-
 double TOrvrfgMesuresRef::consZone(int State, int Index) const
 {
     const std::vector<double>& values = FConsZone.at(static_cast<std::size_t>(State));
@@ -785,6 +772,22 @@ TOrvrfgMesuresList::TOrvrfgMesuresList(TOrvrfgCompresseur* cCompresseur)
     FFic = static_cast<TOrvrfgMesuresFic*>(Add(std::make_unique<TOrvrfgMesuresFic>(this, cCompresseur)));
     FRef = static_cast<TOrvrfgMesuresRef*>(Add(std::make_unique<TOrvrfgMesuresRef>(this, cCompresseur)));
     FEff = static_cast<TOrvrfgMesuresEff*>(Add(std::make_unique<TOrvrfgMesuresEff>(this, cCompresseur)));
+}
+
+TOrvrfgMesuresList::~TOrvrfgMesuresList()
+{
+    // The zones' load calculations read the reference list's measures: they
+    // must not keep it once it is gone. Unlinked here, while this holder is
+    // whole: the lists themselves go in the base class's destructor, when
+    // nothing of this holder may be reached any more. The project empties
+    // its compressors before its zones.
+    if (TOrvrfgProject* project = Project())
+        for (TOrvrfgObject* object : project->Zones())
+            for (int s = 0; s < 2; ++s) {
+                TOrvrfgCalculCharge& load = static_cast<TOrvrfgZone*>(object)->GetCharge(s);
+                if (load.Mesures() == FRef)
+                    load.SetMesures(nullptr);
+            }
 }
 
 TOrvrfgMesuresKomp* TOrvrfgMesuresList::GetList(TOrvrfgMesuresListType TypeOfList) const

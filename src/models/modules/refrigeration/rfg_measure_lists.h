@@ -221,7 +221,6 @@ class TOrvrfgMesuresRef : public TOrvrfgMesuresKomp
 {
 public:
     TOrvrfgMesuresRef(TOrvrfgObjectsList* cComponents, TOrvrfgCompresseur* cCompresseur);
-    ~TOrvrfgMesuresRef() override;
 
     // The reference energy of state 0 (after the load reductions) or 1
     // (before them) for the compressor's zone Index.
@@ -265,6 +264,7 @@ class TOrvrfgMesuresList : public TOrvrfgObjectsList
 {
 public:
     explicit TOrvrfgMesuresList(TOrvrfgCompresseur* cCompresseur);
+    ~TOrvrfgMesuresList() override;
 
     TOrvrfgCompresseur* Compresseur() const { return FCompresseur; }
     TOrvrfgMesuresFic& Fic() const { return *FFic; }

@@ -341,3 +341,20 @@ TEST_F(RfgSavingsChain, ARemovedComponentLeavesNoMeasureInTheLists)
     project.Execute();
     EXPECT_EQ(project.AppFin()->GetEconReducCharge(), 0);
 }
+
+TEST_F(RfgSavingsChain, ARemovedCompressorLeavesNoZoneLoadReadingItsMeasures)
+{
+    TOrvrfgProject& project = Plant(2);
+    CheckMeasures();
+    project.Execute();
+    // The zone's loads read the reference list of the last compressor computed.
+    const TOrvrfgMesures* last = &Komps[1]->MesuresList().Ref();
+    ASSERT_EQ(Zone->GetCharge(0).Mesures(), last);
+    ASSERT_EQ(Zone->GetCharge(1).Mesures(), last);
+
+    project.Compresseurs().RemoveObject(Komps[1]);
+    EXPECT_EQ(Zone->GetCharge(0).Mesures(), nullptr);
+    EXPECT_EQ(Zone->GetCharge(1).Mesures(), nullptr);
+    project.Execute();
+    EXPECT_EQ(Zone->GetCharge(1).Mesures(), &Komps[0]->MesuresList().Ref());
+}
