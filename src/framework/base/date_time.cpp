@@ -12,7 +12,7 @@ constexpr qint64 MillisecondsPerDay = 86400000;
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
 // civil-days algorithm), and back.
-qint64 DaysFromCivil(qint64 year, int month, int day)
+constexpr qint64 DaysFromCivil(qint64 year, int month, int day)
 {
     year -= month <= 2 ? 1 : 0;
     const qint64 era = (year >= 0 ? year : year - 399) / 400;
@@ -35,7 +35,9 @@ void CivilFromDays(qint64 days, int& year, int& month, int& day)
     year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-const qint64 EpochDays = DaysFromCivil(1899, 12, 30);
+// A constant: other files' static initialisers convert dates, possibly
+// before this file's own initialisers would have run.
+constexpr qint64 EpochDays = DaysFromCivil(1899, 12, 30);
 
 bool IsLeapYear(int year)
 {

@@ -228,11 +228,13 @@ void TOrvMainWindowRules::MakeConditions()
          [=] { return study() && !study()->Get_PrescCompanyName()->Get_Value().isEmpty(); }},
         {"ModeFormulaire", [=, this] { return document() && flag(FState.ModeSaisiFormulaire); }},
     };
-    for (const auto& [name, evaluate] : conditions) {
+    // No structured binding: clang 14 cannot capture one in the handler.
+    for (const auto& condition : conditions) {
+        const auto& evaluate = condition.second;
         TOrvCondition::TOrvConditionEvaluateEvent handler;
         if (evaluate)
             handler = [evaluate](TOrvCondition*, bool& Value) { Value = evaluate(); };
-        FRules.Conditions().New(QString::fromLatin1(name), std::move(handler));
+        FRules.Conditions().New(QString::fromLatin1(condition.first), std::move(handler));
     }
 }
 

@@ -110,15 +110,15 @@ TEST_F(MeasureGenerationTest, TheDisplayBitsFollowTheKindOfProject)
                               Generated(105, "Zones", "", 3) + Generated(106, "Ailleurs", Dummy, 3));
     struct Case
     {
-        const char* study;
+        QByteArray study;
         std::vector<int> made;
     };
     for (const Case& c : {Case{"<Etude>" + V("New", "1") + "</Etude>", {101, 104}}, Case{"<Etude/>", {102, 104}}}) {
-        LoadBuildings(QByteArray(c.study) + OneZone, OneZone);
-        EXPECT_EQ(Generate(), 2) << c.study;
+        LoadBuildings(c.study + OneZone, OneZone);
+        EXPECT_EQ(Generate(), 2) << c.study.constData();
         for (int id = 101; id <= 106; ++id) {
             const bool expected = std::find(c.made.begin(), c.made.end(), id) != c.made.end();
-            EXPECT_EQ(Instances(id).size(), expected ? 1u : 0u) << c.study << " " << id;
+            EXPECT_EQ(Instances(id).size(), expected ? 1u : 0u) << c.study.constData() << " " << id;
         }
     }
 }

@@ -351,7 +351,6 @@ void TfrmCompAirMain::ShowDetail(int Index)
     FDetail->setPixmap(DiagramPicture(Index));
     FDetail->setFrameShape(QFrame::Box);
     FDetail->installEventFilter(this);
-    connect(FDetail, &QObject::destroyed, this, [this] { FDetail = nullptr; });
     const QRect Item = slbSelectMesure->visualRect(FItems->index(Index, 0));
     FDetail->move(slbSelectMesure->viewport()->mapToGlobal(Item.bottomLeft()));
     FDetail->show();

@@ -3,6 +3,8 @@
 #include "ui/modules/compressed_air/cmp_page_core.h"
 #include "ui/modules/widgets/module_page.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -10,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QListView;
 class QStandardItemModel;
@@ -124,7 +125,9 @@ private:
     QStandardItemModel* FItems = nullptr;
     QLineEdit* edAppuiSommAppFin = nullptr;
     QLabel* lbMsgAppuiInsuffisant = nullptr;
-    QLabel* FDetail = nullptr;
+    // Cleared by Qt when the popup goes, even while this page is being
+    // destroyed with it.
+    QPointer<QLabel> FDetail;
 };
 
 // Installs the compressed-air page's maker for its form code.
