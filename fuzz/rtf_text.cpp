@@ -5,8 +5,6 @@
 
 #include "framework/base/rtf_text.h"
 
-#include <QRegularExpression>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArray rtf = fuzz::Bytes(data, size);
@@ -14,8 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rtf.prepend("{\\rtf1 ");
     const QString html = MessageTextToHtml(rtf);
 
+    // Literal tags, not a pattern: a pattern matches nothing in text that
+    // is not valid UTF-16, and this check must hold for any text.
     QString withoutOwnTags = html;
-    withoutOwnTags.remove(QRegularExpression(QStringLiteral("</?[biu]>|<br>")));
+    for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>", "<br>"})
+        withoutOwnTags.remove(QLatin1String(tag));
     FUZZ_PROMISE(!withoutOwnTags.contains(u'<') && !withoutOwnTags.contains(u'>'));
     FUZZ_PROMISE(html.size() <= 32 * rtf.size() + 64);
     return 0;
