@@ -270,6 +270,8 @@ TEST_F(RulesTest, ANewValueReachesOnChangeThenEveryDependantInOrder)
     } catch (const EOrvException& e) {
         EXPECT_EQ(e.Message(), "Index Out of bound pour RemoveDependant");
     }
+    // The rule outlives this test's dependants: it lets go of the last one.
+    rule->RemoveDependant(&sheet);
 }
 
 TEST_F(RulesTest, AssigningControlsStopsAtOneThatHasARule)
