@@ -29,6 +29,8 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/sim_var_file.h"
+#include "simulation/project/project_tables.h"
+#include "simulation/project/sim_calculation.h"
 
 #include <QString>
 #include <QStringList>
@@ -294,6 +296,17 @@ const std::vector<TProcessValue>& ProcessValues()
         {"simulation input files", [] { return SimulationInputFilesState(); },
          [] { FreeGlobalInputFiles(); }},
         {"simulation variable files", [] { return SimulationVarFilesState(); }, [] { FreeGlobalVarFiles(); }},
+        {"simulation calculation factories",
+         [] {
+             std::string state;
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += CalculationFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 SetCalculationFactory(static_cast<TOrvCalculationType>(type), nullptr);
+         }},
     };
     return values;
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "document/core/simulation_enumerations.h"
+#include "framework/base/orv_types.h"
+#include "framework/base/sim_types.h"
+
+#include <QString>
+
+// What each calculation type stands for: the engine's folder and tag, the
+// prefix of its sections in the shared engine library, its smallest
+// meaningful consumption, its caption and its weather file extension.
+struct TOrvCalculationTypeInfo
+{
+    const char* Tag;
+    const char* Abrev;
+    double MinKwh;
+    const char* CaptionFrench;
+    const char* CaptionEnglish;
+    const char* WeatherExtension;
+};
+const TOrvCalculationTypeInfo& CalculationTypeInfo(TOrvCalculationType Type);
+QString CalculationTypeTag(TOrvCalculationType Type);
+constexpr int CalculationTypeCount = 4;
+
+// The region, thermal zone and abbreviation of a reference city.
+TOrvRegions QuebecRegionOf(TOrvReferenceCity City);
+int QuebecThermalZoneOf(TOrvReferenceCity City);
+QString ReferenceCityAbbrev(TOrvReferenceCity City);
+// "ZT0", "ZT6", "ZT7A", "ZT7B", "ZT8"; empty for another index.
+QString ThermalZoneName(int ThermalZone);
+
+QString ProvinceCode(TOrvProvinces Province);
+QString ProvinceName(TOrvProvinces Province, TOrvLanguage Language);
+QString RegionLetter(TOrvRegions Region);
+
+// The program versions a project may carry, 1 first; 0 for a number that
+// is none of them.
+constexpr int ProgramVersionCount = 8;
+int FindVersionIndexByNuvVersion(double NuvVersion);
+double ProgramVersion(int Index);
+
+// Codes that build variable names; empty past the end.
+QString SurfaceCode(int SurfaceType);
+QString WaterLoopCode(TOrvWaterLoopType Loop);
+QString HeatingSourceCode(TOrvHeatingSource Source);

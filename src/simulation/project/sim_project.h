@@ -1,0 +1,236 @@
+#pragma once
+
+#include "document/core/engine_services.h"
+#include "document/core/simulation_enumerations.h"
+#include "framework/base/sim_types.h"
+#include "framework/model/orv_custom_project.h"
+#include "simulation/project/project_tables.h"
+#include "simulation/project/sim_calculation.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+enum class TOrvBuildingCategory
+{
+    bcUndefined,
+    bcType1,
+    bcType2,
+    bcType3,
+    bcType4,
+    bcType5,
+};
+
+// The calculation types of a project as 8 bits, bit n for type n.
+using TOrvCalculationTypes = quint8;
+constexpr TOrvCalculationTypes DefaultCalculationTypes = 0x0E;
+constexpr quint16 DefaultRuleTypes = 0x01BE;
+
+namespace detail
+{
+// The look-up defaults of the variable files as a project found them; a
+// project puts them back when it goes, so that a short-lived project
+// leaves those of a long-lived one alone.
+class TLookupDefaultsKeeper
+{
+public:
+    TLookupDefaultsKeeper();
+    ~TLookupDefaultsKeeper();
+    TLookupDefaultsKeeper(const TLookupDefaultsKeeper&) = delete;
+    TLookupDefaultsKeeper& operator=(const TLookupDefaultsKeeper&) = delete;
+
+private:
+    TOrvProjectType FProjectType;
+    TOrvCalculationType FCalculationType;
+    TOrvRuleType FRuleType;
+};
+}  // namespace detail
+
+// The root of one simulation: one calculation per engine type, the
+// project-wide data the rules and buildings read, the engines' folders,
+// and the reference values of the variable library (reference_values.cpp).
+class TOrvProject : private detail::TLookupDefaultsKeeper, public TOrvCustomProject
+{
+public:
+    // A new-construction project with the default calculation and rule sets.
+    TOrvProject();
+    TOrvProject(TOrvCalculationTypes cCalcs, quint16 cRules);
+    TOrvProject(TOrvProjectType TypeOfProject, TOrvCalculationTypes cCalcs, quint16 cRules);
+
+    TOrvCalculations& Calculations() { return FCalculations; }
+    const TOrvCalculations& Calculations() const { return FCalculations; }
+    TOrvCustomCalculation* Calculation() const { return FCalculation; }
+    void SetCalculation(TOrvCustomCalculation* Value) { FCalculation = Value; }
+
+    // Folders: the program and data folders also set each engine's folder
+    // and results folder (the folder + the engine's tag + "/").
+    void SetPathEXE(const QString& Value) override;
+    void SetPathDATA(const QString& Value) override;
+    QString PathCAL(TOrvCalculationType Type) const;
+    QString PathRES(TOrvCalculationType Type) const;
+    void SetPathCAL(TOrvCalculationType Type, const QString& Folder);
+    void SetPathRES(TOrvCalculationType Type, const QString& Folder);
+
+    // Makes the missing global variable files, switches the interface
+    // language to the project's, reads the annual efficiencies and lets
+    // each enabled calculation read its settings.
+    void InitVar() override;
+    // The project's own variable values come from its document; nothing
+    // to read here.
+    void LoadVar() override {}
+    // Whether every enabled calculation is valid, judged once and then kept.
+    bool GetIsValid() const override;
+    bool IsValidated() const { return FIsValidated; }
+    int GetVersionIndex() const override;
+
+    TOrvBuildingCategory BuildingCategory() const { return FBuildingCategory; }
+    void SetBuildingCategory(TOrvBuildingCategory Value) { FBuildingCategory = Value; }
+    TOrvBuildingVocation BuildingVocation() const { return FBuildingVocation; }
+    void SetBuildingVocation(TOrvBuildingVocation Value) { FBuildingVocation = Value; }
+    double StudyCost() const { return FStudyCost; }
+    void SetStudyCost(double Value) { FStudyCost = Value; }
+    double AllowedCosts() const { return FAllowedCosts; }
+    void SetAllowedCosts(double Value) { FAllowedCosts = Value; }
+    bool UseEquivalentRatio() const { return FUseEquivalentRatio; }
+    void SetUseEquivalentRatio(bool Value) { FUseEquivalentRatio = Value; }
+    int EstDemandMode() const { return FEstDemandMode; }
+    void SetEstDemandMode(int Value) { FEstDemandMode = Value; }
+    int HrSimAnalysisMode() const { return FHrSimAnalysisMode; }
+    void SetHrSimAnalysisMode(int Value) { FHrSimAnalysisMode = Value; }
+    bool EraseFiles() const { return FEraseFiles; }
+    void SetEraseFiles(bool Value) { FEraseFiles = Value; }
+    bool EraseDataFiles() const { return FEraseDataFiles || FEraseFiles; }
+    void SetEraseDataFiles(bool Value) { FEraseDataFiles = Value; }
+    bool EraseBeforeFiles() const { return FEraseBeforeFiles; }
+    void SetEraseBeforeFiles(bool Value) { FEraseBeforeFiles = Value; }
+    int InputFileMode() const { return FInputFileMode; }
+    bool NoSimulation() const { return FNosimulation; }
+    void SetNoSimulation(bool Value) { FNosimulation = Value; }
+    int InitLoadNuv() const { return FInitLoadNuv; }
+    void SetInitLoadNuv(int Value) { FInitLoadNuv = Value; }
+    quint8 TypeOfRate() const { return FTypeOfRate; }
+    void SetTypeOfRate(quint8 Value) { FTypeOfRate = Value; }
+    quint8 ElectricUtility() const { return FElectricUtility; }
+    void SetElectricUtility(quint8 Value) { FElectricUtility = Value; }
+    double BuildingArea() const { return FBuildingArea; }
+    void SetBuildingArea(double Value) { FBuildingArea = Value; }
+    // Read clamped to [-360, 360].
+    double Azimuth() const;
+    void SetAzimuth(double Value) { FAzimuth = Value; }
+
+    // Location: a reference city brings its region and thermal zone and
+    // puts the project in Quebec.
+    TOrvReferenceCity ReferenceCity() const { return FReferenceCity; }
+    void SetReferenceCity(TOrvReferenceCity Value);
+    TOrvProvinces Province() const { return FProvince; }
+    void SetProvince(TOrvProvinces Value) { FProvince = Value; }
+    TOrvRegions Region() const { return FRegion; }
+    void SetRegion(TOrvRegions Value) { FRegion = Value; }
+    int ThermalZone() const { return FThermalZone; }
+    void SetThermalZone(int Value) { FThermalZone = Value; }
+    bool CustomWeatherFile() const { return FCustomWeatherFile; }
+    // Also given to every calculation.
+    void SetCustomWeatherFile(bool Value);
+    static TOrvRegions GetQuebecRegion(TOrvReferenceCity City) { return QuebecRegionOf(City); }
+    static int GetQuebecThermalZone(TOrvReferenceCity City) { return QuebecThermalZoneOf(City); }
+    // Province name in the interface language, "-", region letter.
+    QString GetRegionName() const;
+    QString GetThermalZoneName() const { return ThermalZoneName(FThermalZone); }
+    // Province code, "-", region letter, ".".
+    static QString GetProvinceRegionTag(TOrvProvinces Province, TOrvRegions Region);
+    QString GetTagR() const { return GetProvinceRegionTag(FProvince, FRegion); }
+
+    // Energies 1..4: electricity, natural gas, propane, fuel oil; another
+    // energy reads 0 and is not stored.
+    double GetAnnualEfficiency(int Energy) const;
+    void SetAnnualEfficiency(int Energy, double Value);
+    double GetBillingConsumption(int Energy) const;
+    void SetBillingConsumption(int Energy, double Value);
+    void ResetBillingConsumptions();
+    // kWh of an energy's billed consumption, through its annual efficiency
+    // when UseEquivalentRatio is on; energy 12 sums energies 1..4.
+    double GetBillingEquivalentConsumption(int Energy) const;
+
+    // Reference values of the variable library (-1 where a look-up fails).
+    double GetRoofIsolation(TOrvProvinces Province, TOrvRegions Region, int MainSource, int TypeOf) const;
+    double GetRoofIsolation(int TypeOf, int MainSource) const;
+    double GetWallIsolation(TOrvProvinces Province, TOrvRegions Region, int MainSource) const;
+    double GetWallIsolation(int MainSource) const;
+    double GetWaterloopTemperature(TOrvWaterLoopType Loop, int Mode = 0) const;
+    // The condenser kind does not change the chiller's efficiency.
+    double GetChillerEfficiency(TOrvProjectType TypeOfProject, int Compressor, int Condensation) const;
+    double GetChillerEfficiency(int Compressor, int Condensation) const;
+    double GetHeatingSystemEfficiency(TOrvProjectType TypeOfProject, TOrvHeatingSource Source) const;
+    double GetHeatingSystemEfficiency(TOrvHeatingSource Source) const;
+    double GetDefaultHeatingSystemEfficiency(TOrvProjectType TypeOfProject, TOrvHeatingSource Source) const;
+    double GetDefaultHeatingSystemEfficiency(TOrvHeatingSource Source) const;
+    double GetCoolingSystemEfficiency(TOrvProjectType TypeOfProject, int TypeOfC) const;
+    double GetCoolingSystemEfficiency(int TypeOfC) const;
+    double GetHeatPumpHeatingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const;
+    double GetHeatPumpCoolingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const;
+    double GetGeothermicHeatPumpEfficiency(TOrvProjectType TypeOfProject) const;
+    double GetGeothermicHeatPumpEfficiency() const;
+    double GetGlassConductance(int GlassType, int TypeOfFrame) const;
+    double GetGlassCars(int GlassType, int TypeOfFrame) const;
+    double GetComputedRangeHoodFlow(int OldType, int NewType, double Flow) const;
+    double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
+                                            double Power) const;
+    double GetComputedElectricalCookingPower(double Power, double PlatesRepartition, double RangesRepartition,
+                                             bool OldInductionPlate, bool OldConvectionRange,
+                                             bool NewInductionPlate, bool NewConvectionRange) const;
+    double GetRecoverySystemEfficiency(int TypeOf) const;
+    double GetRefrigerationRecoverySystemEfficiency(int TypeOf) const;
+    double GetExitSignsPower(int TypeOf) const;
+    double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const;
+    static double GetFuelEquivalentRatio(int EnergyID);
+    double GetDisplayCabinetConstant(int TypeOfCabinet, int TypeOfConstant) const;
+    double GetColdRoomConstant(int TypeOfLevel, int TypeOfConstant) const;
+    double GetStaticPressure(int TypeOfSys, int TypeOfSubSys, bool Indirect) const;
+    double GetStaticPressure(int TypeOfSys, int idex) const;
+    double GetReturnStaticPressure(int TypeOfSys, int TypeOfSubSys, bool Indirect) const;
+    double GetReturnStaticPressure(int TypeOfSys, int idex) const;
+    double GetMotorEfficiency(TOrvProjectType TypeOfProject) const;
+    double GetMotorEfficiency() const;
+    bool GetMustHave100pcEfficiency(TOrvHeatingSource TypeOfFuel) const;
+    bool GetMustHave100pcEfficiency(int Utility, TOrvHeatingSource TypeOfFuel) const;
+    static bool GetMustHave100pcEfficiency(TOrvRuleType TypeOfRule, int Utility,
+                                           TOrvHeatingSource TypeOfFuel);
+    static bool GetUtilityWithMazout(int Utility);
+    bool GetUtilityWithMazout() const { return GetUtilityWithMazout(FElectricUtility); }
+
+private:
+    void AddCalculation(TOrvCalculationType Type, quint16 cRules);
+    void SetEngineFolders(std::array<QString, CalculationTypeCount>& Folders, const QString& Base);
+
+    TOrvBuildingCategory FBuildingCategory = TOrvBuildingCategory::bcUndefined;
+    double FStudyCost = 0;
+    double FAllowedCosts = 0;
+    bool FUseEquivalentRatio = false;
+    std::array<double, 4> FAnnualEfficiency{};
+    std::array<double, 4> FBillingConsumption{};
+    int FEstDemandMode = 2;
+    int FHrSimAnalysisMode = 2;
+    TOrvBuildingVocation FBuildingVocation = TOrvBuildingVocation::bvOther;
+    TOrvReferenceCity FReferenceCity = TOrvReferenceCity::rcUndefined;
+    TOrvCalculations FCalculations;
+    TOrvCustomCalculation* FCalculation = nullptr;
+    bool FEraseFiles = true;
+    TOrvProvinces FProvince = TOrvProvinces::pvUndefined;
+    TOrvRegions FRegion = TOrvRegions::RegionNil;
+    double FAzimuth = 0;
+    quint8 FTypeOfRate = 0;
+    quint8 FElectricUtility = 0;
+    double FBuildingArea = 0;
+    bool FCustomWeatherFile = false;
+    bool FEraseBeforeFiles = true;
+    int FInitLoadNuv = 0;
+    mutable bool FIsValid = false;
+    mutable bool FIsValidated = false;
+    int FInputFileMode = 0;
+    bool FNosimulation = false;
+    int FThermalZone = 0;
+    std::array<QString, CalculationTypeCount> FPathCAL;
+    std::array<QString, CalculationTypeCount> FPathRES;
+    bool FEraseDataFiles = true;
+};
