@@ -71,7 +71,8 @@ function(orv_make_tests target folder want_widgets)
     else()
         set(main ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
     endif()
-    add_executable(${target} ${all} ${main} ${CMAKE_SOURCE_DIR}/tests/support/process_state.cpp)
+    add_executable(${target} ${all} ${main} ${CMAKE_SOURCE_DIR}/tests/support/process_state.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/private_home.cpp)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${target} PRIVATE ${ORV_WARNINGS}
         -include ${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h)

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "support/private_home.h"
 #include "support/process_state.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     // Widget tests never need a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Test processes run side by side: none may see what another writes.
+    const test_support::TPrivateHome home;
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     // After the result printer, so that its failures are printed with the test.

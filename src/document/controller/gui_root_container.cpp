@@ -59,11 +59,6 @@ QString UnreadableMessage(const QString& FileName)
         .arg(QDir::toNativeSeparators(FileName));
 }
 
-QString ResolveKey(const QString& Key)
-{
-    return Key == DefaultProjectFileKey() ? ProjectFileEdition().EncryptionKey() : Key;
-}
-
 void ShowError(const QString& Message)
 {
     ShowMessageDlg(Message, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
@@ -344,12 +339,6 @@ void TGUIRootContainer::BindDocument(std::unique_ptr<TXMLDocument> Doc)
     FXMLRoot = FXMLDoc ? BindRoot(*FXMLDoc) : nullptr;
 }
 
-bool TGUIRootContainer::HoldLock(const QString& Name)
-{
-    FLocked = LockFile(Name);
-    return FLocked;
-}
-
 void TGUIRootContainer::ReleaseLock()
 {
     if (FLocked)
@@ -371,33 +360,46 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
                                              bool ConfirmUpdate)
 {
     Q_UNUSED(ConfirmUpdate);
-    const QString key = ResolveKey(EncrypKey);
+    // The key stays as given: the edition's key is read only when a file
+    // turns out to be enciphered, so plain files open without any.
+    const QString& key = EncrypKey;
     TOrvNuvApplication* app = Controller();
     if (app)
         app->SetProjectUpdatedDuringOpen(false);
 
+    // A save that reopens reads this container's own file again, under the
+    // lock the container holds.
+    const bool ownFile = FLocked && SameFile(afilename, FFileName);
     // The lock comes first: between the checks and the load no other
     // program may write the file.
-    if (IsFileInUse(afilename)) {
-        ShowError(InUseMessage);
-        return false;
-    }
-    auto lock = std::make_unique<PendingLock>(afilename);
-    if (!lock->Held() && QFileInfo::exists(afilename) && IsFileInUse(afilename)) {
-        ShowError(InUseMessage);
-        return false;
+    std::unique_ptr<PendingLock> lock;
+    if (!ownFile) {
+        if (IsFileInUse(afilename)) {
+            ShowError(InUseMessage);
+            return false;
+        }
+        lock = std::make_unique<PendingLock>(afilename);
+        if (!lock->Held() && QFileInfo::exists(afilename) && IsFileInUse(afilename)) {
+            ShowError(InUseMessage);
+            return false;
+        }
     }
 
     std::unique_ptr<TXMLDocument> copy;
     bool olderKey = false;
     try {
         copy = LoadXMLDocumentFromFile(afilename, key);
-    } catch (const EOrvException& error) {
-        const QString older = ProjectFileEdition().GetEditionEncryptionKey(
-            TVeltaApplicationClient::vacDrom_Xel, TVeltaApplicationApp::vaaXel_REFRIGERATION, 0);
+    } catch (const EXMLDocumentError& error) {
+        // Only content that no document came out of tries the older key: a
+        // file that cannot be read, or a key the settings lack, is said as
+        // it is.
         try {
+            // Settings without the older edition's key read the file no
+            // better: it is unreadable all the same, whichever key is missing.
+            const QString older = ProjectFileEdition().GetEditionEncryptionKey(
+                TVeltaApplicationClient::vacDrom_Xel, TVeltaApplicationApp::vaaXel_REFRIGERATION, 0);
             copy = LoadXMLDocumentFromFile(afilename, older);
-        } catch (const EXMLDocumentError& retry) {
+        } catch (const EOrvException& retry) {
             qCWarning(lcOrvDocument).noquote() << QStringLiteral("%1 unreadable: %2; with the older key: %3")
                                                       .arg(afilename, error.Message(), retry.Message());
             throw EOrvException(UnreadableMessage(afilename));
@@ -470,10 +472,12 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
         opened = converted;
     }
 
-    ReleaseLock();
+    if (lock) {
+        ReleaseLock();
+        FLocked = lock->Keep();
+    }
     BindDocument(std::move(copy));
     FFileName = opened;
-    FLocked = lock->Keep();
     try {
         FinishOpen(Update);
     } catch (...) {
@@ -490,11 +494,10 @@ bool TGUIRootContainer::OpenVocationFromStream(QIODevice& Stream, bool Update, c
                                                bool ConfirmUpdate)
 {
     Q_UNUSED(ConfirmUpdate);
-    const QString key = ResolveKey(EncrypKey);
     TOrvNuvApplication* app = Controller();
     if (app)
         app->SetProjectUpdatedDuringOpen(false);
-    std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromStream(Stream, key);
+    std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromStream(Stream, EncrypKey);
     const FileFacts facts = ReadFacts(*BindRoot(*doc));
     int comparison = 0;
     if (Update)
@@ -514,7 +517,7 @@ bool TGUIRootContainer::OpenVocationFromStream(QIODevice& Stream, bool Update, c
 
 bool TGUIRootContainer::QuickLoadFromStream(QIODevice& Stream, const QString& EncrypKey)
 {
-    std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromStream(Stream, ResolveKey(EncrypKey));
+    std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromStream(Stream, EncrypKey);
     ReleaseLock();
     FFileName.clear();
     BindDocument(std::move(doc));
@@ -525,49 +528,52 @@ bool TGUIRootContainer::QuickLoadFromStream(QIODevice& Stream, const QString& En
     return true;
 }
 
-void TGUIRootContainer::WriteTo(const QString& Target, const QString& Key) const
-{
-    SaveXMLDocumentToFile(Target, *FXMLDoc, Key);
-}
-
 bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReopen, bool IsExport,
                                            bool bCleanXML, const QString& EncrypKey)
 {
     Q_UNUSED(bCleanXML);
-    const QString key = ResolveKey(EncrypKey);
+    const QString& key = EncrypKey;
     if ((FFileName.isEmpty() && afilename.isEmpty()) || !FXMLDoc)
         return false;
     const QString previous = FFileName;
     const QString target = afilename.isEmpty() ? FFileName : afilename;
     const bool ontoOpenFile = !previous.isEmpty() && SameFile(target, previous);
+    // Unless it is an export, the file written becomes the project's file.
+    const bool becomesOpenFile = !IsExport || ontoOpenFile;
+    // Renaming over a file that another holder locks would bypass its lock.
+    if (!ontoOpenFile && IsFileInUse(target)) {
+        ShowError(InUseMessage);
+        return false;
+    }
     try {
-        // Renaming over a file that another holder locks would bypass its
-        // lock, and over a read-only file its protection.
-        if (!ontoOpenFile && IsFileInUse(target))
-            throw EOrvException(InUseMessage);
+        // Nor may it bypass the protection of a read-only file.
         const QFileInfo existing(target);
         if (existing.exists() && !existing.isWritable())
             throw EOrvException(SaveErrorMessage);
         FXMLRoot->Set_CurrentVersion(ProgramVersionText());
-        WriteTo(target, key);
-    } catch (const EOrvException&) {
+        if (becomesOpenFile)
+            SaveXMLDocumentToHeldFile(target, *FXMLDoc, key);
+        else
+            SaveXMLDocumentToFile(target, *FXMLDoc, key);
+    } catch (const EFileError&) {
         ShowError(SaveErrorMessage);
+        return false;
+    } catch (const EOrvException& error) {
+        // Not the disk: the key settings, or a document the open would
+        // refuse. Nothing was written.
+        ShowError(error.Message());
         return false;
     }
 
-    // The file written is a new one: the lock on the file it replaced or
-    // left goes, and the new file is locked in turn.
-    if (!IsExport || ontoOpenFile) {
-        ReleaseLock();
+    // The new file was locked before it took its name, so another instance
+    // never finds the name free; the file the project leaves is released.
+    if (becomesOpenFile) {
+        if (!ontoOpenFile)
+            ReleaseLock();
         FFileName = target;
-        if (bReopen) {
+        FLocked = true;
+        if (bReopen)
             OpenVocationFromFile(FFileName, false, key, true);
-        } else if (!HoldLock(FFileName)) {
-            ShowMessageDlg(QStringLiteral("Le fichier a été enregistré, mais il n'a pas pu être verrouillé "
-                                          "contre les autres programmes :\n\n") +
-                               FFileName,
-                           TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
-        }
     }
     if (!previous.isEmpty()) {
         const QString temporary = WithoutExtension(previous) + ExtTempProject;
@@ -582,7 +588,7 @@ bool TGUIRootContainer::SaveVocationtoSteam(QIODevice& Stream, const QString& En
     if (!FXMLDoc)
         return false;
     FXMLRoot->Set_CurrentVersion(ProgramVersionText());
-    SaveXMLDocumentToStream(Stream, *FXMLDoc, ResolveKey(EncrypKey));
+    SaveXMLDocumentToStream(Stream, *FXMLDoc, EncrypKey);
     return true;
 }
 

@@ -137,9 +137,6 @@ private:
     void FinishOpen(bool Update);
     TXMLEtudeContainer* ReferenceStudy() const;
     TXMLElementVokelle* ProjectPhase() const;
-    // Writes the document to Target; raises the file error on failure.
-    void WriteTo(const QString& Target, const QString& Key) const;
-    bool HoldLock(const QString& Name);
     void ReleaseLock();
 
     std::unique_ptr<TUpdateInfo> FUpdateInfo;

@@ -70,10 +70,8 @@ bool TOrvNuvApplication::CreateProject(int VocationID, TOrvProjectKind KindOfPro
 
 bool TOrvNuvApplication::OpenProject(const QString& FileName, bool Update, const QString& EncrypKey)
 {
-    const QString key =
-        EncrypKey == DefaultProjectFileKey() ? ProjectFileEdition().EncryptionKey() : EncrypKey;
     CloseProject();
-    FProject = std::make_unique<TGUIRootContainer>(FileName, Update, key, true);
+    FProject = std::make_unique<TGUIRootContainer>(FileName, Update, EncrypKey, true);
     NuvControlParameters().SetXMLProjet(FProject->XMLRoot());
     bool result = false;
     if (!FProject->XMLDoc()) {
@@ -92,10 +90,8 @@ bool TOrvNuvApplication::OpenProject(const QString& FileName, bool Update, const
 bool TOrvNuvApplication::OpenProject(QIODevice& Stream, bool Update, const QString& EncrypKey,
                                      bool ConfirmUpdate)
 {
-    const QString key =
-        EncrypKey == DefaultProjectFileKey() ? ProjectFileEdition().EncryptionKey() : EncrypKey;
     CloseProject();
-    FProject = std::make_unique<TGUIRootContainer>(Stream, Update, key, ConfirmUpdate);
+    FProject = std::make_unique<TGUIRootContainer>(Stream, Update, EncrypKey, ConfirmUpdate);
     NuvControlParameters().SetXMLProjet(FProject->XMLRoot());
     if (!FProject->XMLDoc()) {
         CloseProject();

@@ -1,12 +1,16 @@
 #include "document/core/locked_files.h"
 
+#include "framework/base/atomic_save.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -30,9 +34,27 @@ bool SetLock(int handle, short type, int command)
     return fcntl(handle, command, &lock) == 0;
 }
 
+// Never waits: the open of a FIFO without O_NONBLOCK waits for its other end.
 int OpenFile(const QString& name, int flags)
 {
-    return ::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC);
+    return ::open(QFile::encodeName(name).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool IsRegularFile(int handle)
+{
+    struct stat status
+    {};
+    return fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool NameLeadsTo(const QString& name, int handle)
+{
+    struct stat byName
+    {};
+    struct stat held
+    {};
+    return ::stat(QFile::encodeName(name).constData(), &byName) == 0 && fstat(handle, &held) == 0 &&
+           byName.st_dev == held.st_dev && byName.st_ino == held.st_ino;
 }
 
 }  // namespace
@@ -63,15 +85,26 @@ bool TOrvLockedFiles::LockFile(const QString& fileName)
     const QString name = CanonicalName(fileName);
     if (IndexOf(name) >= 0)
         return false;
-    const int handle = OpenFile(name, O_RDWR);
-    if (handle < 0)
-        return false;
-    if (!SetLock(handle, F_WRLCK, F_OFD_SETLK)) {
+    // A save of another instance may put a new file in the name's place
+    // between our open and our lock, and then release the file we opened:
+    // that lock would hold a file nobody reaches any more. The lock counts
+    // only when the name still leads to the file locked.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int handle = OpenFile(name, O_RDWR);
+        if (handle < 0)
+            return false;
+        // Only a regular file is a project file; a device or FIFO stays free.
+        if (!IsRegularFile(handle) || !SetLock(handle, F_WRLCK, F_OFD_SETLK)) {
+            ::close(handle);
+            return false;
+        }
+        if (NameLeadsTo(name, handle)) {
+            FEntries.push_back({name, handle});
+            return true;
+        }
         ::close(handle);
-        return false;
     }
-    FEntries.push_back({name, handle});
-    return true;
+    return false;
 }
 
 bool TOrvLockedFiles::UnlockFile(const QString& fileName)
@@ -93,10 +126,39 @@ bool TOrvLockedFiles::IsFileInUse(const QString& fileName) const
     const int handle = OpenFile(name, O_RDONLY);
     if (handle < 0)
         return errno != ENOENT && errno != ENOTDIR;  // unreadable counts as in use
-    // A shared lock is refused exactly while someone holds the write lock.
-    const bool inUse = !SetLock(handle, F_RDLCK, F_OFD_SETLK);
+    // A shared lock is refused exactly while someone holds the write lock;
+    // nobody holds what is no regular file, as LockFile takes none.
+    const bool inUse = IsRegularFile(handle) && !SetLock(handle, F_RDLCK, F_OFD_SETLK);
     ::close(handle);
     return inUse;
+}
+
+bool TOrvLockedFiles::SaveAndHold(const QString& fileName, const QByteArray& bytes, QString& error)
+{
+    int handle = -1;
+    // A description of its own on the temporary file: its lock outlives the
+    // descriptor the save writes with and closes.
+    const auto lockTemporary = [&handle](int temporary) {
+        handle = ::open(QStringLiteral("/proc/self/fd/%1").arg(temporary).toLatin1().constData(),
+                        O_RDWR | O_CLOEXEC);
+        return handle >= 0 && SetLock(handle, F_WRLCK, F_OFD_SETLK);
+    };
+    detail::TAtomicSave save(fileName);
+    if (!save.Open() || save.File().write(bytes) != bytes.size() || !save.Commit(lockTemporary)) {
+        error = save.ErrorString().isEmpty() ? save.File().errorString() : save.ErrorString();
+        if (handle >= 0)
+            ::close(handle);
+        return false;
+    }
+    const QString name = CanonicalName(fileName);
+    const int index = IndexOf(name);
+    if (index < 0) {
+        FEntries.push_back({name, handle});
+    } else {
+        // The replaced file has no name any more; its lock can go.
+        ::close(std::exchange(FEntries[static_cast<size_t>(index)].Handle, handle));
+    }
+    return true;
 }
 
 TOrvLockedFiles& OrvLockedFiles()
@@ -118,4 +180,9 @@ bool UnlockFile(const QString& fileName)
 bool IsFileInUse(const QString& fileName)
 {
     return OrvLockedFiles().IsFileInUse(fileName);
+}
+
+bool SaveAndHoldFile(const QString& fileName, const QByteArray& bytes, QString& error)
+{
+    return OrvLockedFiles().SaveAndHold(fileName, bytes, error);
 }

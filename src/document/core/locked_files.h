@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -25,13 +26,21 @@ public:
     TOrvLockedFiles& operator=(const TOrvLockedFiles&) = delete;
 
     // False, nothing kept, when the name is held already or the lock cannot
-    // be taken (missing file, no write access, locked elsewhere).
+    // be taken (missing file, no write access, locked elsewhere, not a
+    // regular file).
     bool LockFile(const QString& fileName);
     // False when the name is not held.
     bool UnlockFile(const QString& fileName);
     // Held here, or locked by another open file. A missing file is not in
     // use: whoever opens it then meets the file error.
     bool IsFileInUse(const QString& fileName) const;
+
+    // Replaces the file with `bytes` (write-temp-then-rename) and holds the
+    // new file: its lock is taken before it takes the name, so the name is
+    // never free to another instance, and the lock on the file it replaced
+    // goes only then. False, with the reason, when the save fails: the old
+    // file is left whole and stays held as it was.
+    bool SaveAndHold(const QString& fileName, const QByteArray& bytes, QString& error);
 
     int Count() const { return static_cast<int>(FEntries.size()); }
     // Releases every lock held.
@@ -55,3 +64,4 @@ TOrvLockedFiles& OrvLockedFiles();
 bool LockFile(const QString& fileName);
 bool UnlockFile(const QString& fileName);
 bool IsFileInUse(const QString& fileName);
+bool SaveAndHoldFile(const QString& fileName, const QByteArray& bytes, QString& error);

@@ -1,6 +1,7 @@
 #include "document/core/project_file_codec.h"
 
 #include "document/core/project_file_cipher.h"
+#include "framework/base/file_utils.h"
 #include "framework/base/orv_exception.h"
 #include "framework/base/text_codec.h"
 
@@ -51,11 +52,18 @@ QByteArray Decipher(const QByteArray& content, const QByteArray& key)
     return plain;
 }
 
+// A project is only ever read from a regular file.
+void OpenForReading(QFile& file)
+{
+    QString reason;
+    if (!OpenRegularFileForReading(file, reason))
+        throw EFOpenError(file.fileName(), reason);
+}
+
 QByteArray ReadWholeFile(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName, file.errorString());
+    OpenForReading(file);
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EFOpenError(fileName, file.errorString());
@@ -103,8 +111,7 @@ bool IsStreamEnciphered(QIODevice& stream)
 bool IsFileEnciphered(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(fileName, file.errorString());
+    OpenForReading(file);
     return IsStreamEnciphered(file);
 }
 

@@ -1,5 +1,7 @@
 #include "document/core/xml_document_io.h"
 
+#include "document/core/locked_files.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,18 @@ void Truncate(QIODevice& Stream)
     else if (auto* file = qobject_cast<QFileDevice*>(&Stream))
         file->resize(0);
     Stream.seek(0);
+}
+
+// The document's text, when the open would take it again.
+QByteArray ReopenableText(const TXMLDocument& Doc)
+{
+    QByteArray xml = Doc.SaveToBytes();
+    if (xml.size() > TXMLDocument::MaxLoadSize())
+        throw EXMLDocumentError(
+            QStringLiteral("Le projet n'est pas enregistré : il dépasserait la taille permise (%1 octets) et "
+                           "ne pourrait plus être ouvert. Le fichier existant est conservé.")
+                .arg(TXMLDocument::MaxLoadSize()));
+    return xml;
 }
 
 int ClientKind()
@@ -65,7 +79,15 @@ void SaveXMLDocumentToFile(const QString& FileName, const TXMLDocument& Doc, con
 
 void SaveXMLDocumentToFileAs(const QString& FileName, const TXMLDocument& Doc, int Kind, const QString& Key)
 {
-    WriteProjectFileAs(FileName, Doc.SaveToBytes(), Kind, Key);
+    WriteProjectFileAs(FileName, ReopenableText(Doc), Kind, Key);
+}
+
+void SaveXMLDocumentToHeldFile(const QString& FileName, const TXMLDocument& Doc, const QString& Key)
+{
+    const QByteArray stored = EncipherProjectText(ReopenableText(Doc), ClientKind(), Key);
+    QString error;
+    if (!SaveAndHoldFile(FileName, stored, error))
+        throw EFCreateError(FileName, error);
 }
 
 void SaveXMLDocumentToStream(QIODevice& Stream, const TXMLDocument& Doc, const QString& Key)
@@ -75,7 +97,7 @@ void SaveXMLDocumentToStream(QIODevice& Stream, const TXMLDocument& Doc, const Q
 
 void SaveXMLDocumentToStreamAs(QIODevice& Stream, const TXMLDocument& Doc, int Kind, const QString& Key)
 {
-    const QByteArray stored = EncipherProjectText(Doc.SaveToBytes(), Kind, Key);
+    const QByteArray stored = EncipherProjectText(ReopenableText(Doc), Kind, Key);
     Truncate(Stream);
     Stream.write(stored);
 }

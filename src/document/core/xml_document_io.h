@@ -26,6 +26,10 @@ std::unique_ptr<TXMLDocument> LoadXMLDocumentFromStream(QIODevice& Stream,
 void LoadXMLDocumentFileInto(const QString& FileName, TXMLDocument& Doc,
                              const QString& Key = DefaultProjectFileKey());
 
+// Every save refuses, before anything is written, a document that the open
+// would refuse (larger than the document size cap): saved over its file, it
+// would lose the project to the program. It raises EXMLDocumentError then.
+
 // In the running client's cipher.
 void SaveXMLDocumentToFile(const QString& FileName, const TXMLDocument& Doc,
                            const QString& Key = DefaultProjectFileKey());
@@ -34,6 +38,10 @@ void SaveXMLDocumentToFile(const QString& FileName, const TXMLDocument& Doc,
 // "SaveToStream - Invalid Type" before the file is touched.
 void SaveXMLDocumentToFileAs(const QString& FileName, const TXMLDocument& Doc, int Kind,
                              const QString& Key = DefaultProjectFileKey());
+// As SaveXMLDocumentToFile, the new file held in the locked-files list from
+// before it takes the name (the file it replaced is released then).
+void SaveXMLDocumentToHeldFile(const QString& FileName, const TXMLDocument& Doc,
+                               const QString& Key = DefaultProjectFileKey());
 void SaveXMLDocumentToStream(QIODevice& Stream, const TXMLDocument& Doc,
                              const QString& Key = DefaultProjectFileKey());
 // Empties the stream, then writes the stored bytes.

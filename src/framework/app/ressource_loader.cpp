@@ -2,6 +2,7 @@
 
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/orv_exception.h"
+#include "framework/base/zip_entry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,9 @@ namespace
 
 const QString RessourcesFolderName = QStringLiteral("Ressources");
 const QString RessourcesBundleName = QStringLiteral("Ressources.zip");
+// Resources are messages and pictures of a few kilobytes; a bundle entry
+// that unpacks past this is damaged or hostile.
+constexpr qint64 RessourceMaxBytes = 16LL * 1024 * 1024;
 
 void CheckBareName(const QString& name)
 {
@@ -37,24 +41,8 @@ std::optional<QByteArray> ReadFileIn(const QString& folder, const QString& name)
     return file.readAll();
 }
 
-std::optional<QByteArray> ReadZipEntry(zip_t* archive, zip_uint64_t index)
-{
-    zip_file_t* entry = zip_fopen_index(archive, index, 0);
-    if (!entry)
-        return std::nullopt;
-    const auto closeEntry = qScopeGuard([entry] { zip_fclose(entry); });
-    QByteArray bytes;
-    char buffer[65536];
-    zip_int64_t read = 0;
-    while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<qsizetype>(read));
-    if (read < 0)
-        return std::nullopt;
-    return bytes;
-}
-
 // The entry `name` at the root of the bundle; none when the bundle is
-// missing, unreadable or lacks it.
+// missing, unreadable or lacks it. An entry too large for a resource raises.
 std::optional<QByteArray> ReadBundleEntry(const QString& programFolder, const QString& name)
 {
     if (programFolder.isEmpty() || name.isEmpty())
@@ -71,8 +59,20 @@ std::optional<QByteArray> ReadBundleEntry(const QString& programFolder, const QS
     for (zip_int64_t i = 0; i < count; ++i)
     {
         const char* entryName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        if (entryName && QString::compare(QString::fromUtf8(entryName), name, Qt::CaseInsensitive) == 0)
-            return ReadZipEntry(archive, static_cast<zip_uint64_t>(i));
+        if (entryName && QString::compare(QString::fromUtf8(entryName), name, Qt::CaseInsensitive) == 0) {
+            QByteArray bytes;
+            switch (ReadZipEntry(archive, static_cast<zip_uint64_t>(i), RessourceMaxBytes, bytes)) {
+            case TZipEntryRead::zerRead:
+                return bytes;
+            case TZipEntryRead::zerTooLarge:
+                throw EOrvException(
+                    QStringLiteral("La ressource « %1 » de « %2 » dépasse la taille permise (%3 octets).")
+                        .arg(name, path)
+                        .arg(RessourceMaxBytes));
+            case TZipEntryRead::zerDamaged:
+                return std::nullopt;
+            }
+        }
     }
     return std::nullopt;
 }

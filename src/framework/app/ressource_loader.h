@@ -20,6 +20,7 @@ struct TRessourcePlaces
 // compiled resource `RessourceName` when it is not empty. Names compare
 // without regard to case. Raises "Ressources introuvables" when no place has
 // it, and refuses names holding "/", "\" or "..": a resource is only ever a
-// bare name inside its place. `Stream` is unchanged when it raises.
+// bare name inside its place. A bundle entry that unpacks past 16 MiB
+// raises a French error naming it. `Stream` is unchanged when it raises.
 int LoadRessourceFrom(const TRessourcePlaces& places, QByteArray& Stream, const QString& RessourceName,
                       const QString& Filename);

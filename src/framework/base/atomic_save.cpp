@@ -93,7 +93,7 @@ bool TAtomicSave::Open()
     return true;
 }
 
-bool TAtomicSave::Commit()
+bool TAtomicSave::Commit(const TBeforeReplace& BeforeReplace)
 {
     if (!FTemporary.isOpen())
         return Fail(QStringLiteral("le fichier temporaire n'est pas ouvert"));
@@ -101,6 +101,8 @@ bool TAtomicSave::Commit()
         return Fail(FTemporary.errorString());
     const QFileInfo existing(FTarget);
     FTemporary.setPermissions(existing.exists() ? existing.permissions() : NewFilePermissions());
+    if (BeforeReplace && !BeforeReplace(FTemporary.handle()))
+        return Fail(QStringLiteral("le fichier temporaire n'a pas pu être préparé"));
     FTemporary.close();
     // rename() replaces the target in one step; QFile::rename would refuse.
     if (std::rename(QFile::encodeName(FTemporary.fileName()).constData(),

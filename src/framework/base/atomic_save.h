@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include <functional>
+
 namespace detail
 {
 
@@ -25,10 +27,15 @@ public:
     bool Open();
     // Where the data goes between Open and Commit.
     QFile& File() { return FTemporary; }
+    // Called with the descriptor of the whole temporary file just before it
+    // takes the target's name (to lock it, say, so that the name is never
+    // free); false stops the save, the target unchanged.
+    using TBeforeReplace = std::function<bool(int Handle)>;
+
     // Writes the data to disk and puts the file in the target's place;
     // false, the target unchanged, when that fails. Without a commit the
     // temporary file is removed.
-    bool Commit();
+    bool Commit(const TBeforeReplace& BeforeReplace = {});
     const QString& ErrorString() const { return FError; }
 
     // The names a save of `target` gives its temporary files.

@@ -7,8 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -115,4 +121,28 @@ void DeleteFolderTree(const QString& Folder, const QString& Mask)
             std::filesystem::remove(FsPath(entry.filePath()), ignored);
         }
     }
+}
+
+bool OpenRegularFileForReading(QFile& File, QString& Reason)
+{
+    // Without O_NONBLOCK the open of a FIFO itself would wait.
+    const int handle =
+        ::open(QFile::encodeName(File.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        Reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status
+    {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        Reason = QStringLiteral("Ce n'est pas un fichier ordinaire.");
+        return false;
+    }
+    if (!File.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        Reason = File.errorString();
+        ::close(handle);
+        return false;
+    }
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Full path of the running executable.
 QString GetExeFileName();
 
@@ -31,3 +33,9 @@ bool AppendTextFile(const QString& First, const QString& Second, bool DeleteSeco
 // included. A folder is emptied and removed; a symbolic link is removed as a
 // link, never followed. Failures are ignored. An empty `Folder` does nothing.
 void DeleteFolderTree(const QString& Folder, const QString& Mask);
+
+// Opens `File` (the file its name names) for reading when it is a regular
+// file, without ever waiting: a device never ends (a link to /dev/zero
+// reads until memory runs out) and a FIFO waits for a writer, so both are
+// refused, as folders are. False with the French reason otherwise.
+bool OpenRegularFileForReading(QFile& File, QString& Reason);

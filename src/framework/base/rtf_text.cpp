@@ -67,6 +67,7 @@ public:
                 TextByte(c);
             }
         }
+        EndSurrogate();
         FlushBytes();
         CloseLook();
         return FHtml;
@@ -189,8 +190,35 @@ private:
             State().UnicodeSkip = hasParam && param >= 0 && param <= 8 ? static_cast<int>(param) : 1;
         } else if (word == "u" && hasParam) {
             FlushBytes();
-            Text(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
+            Unicode(static_cast<char16_t>(param < 0 ? param + 65536 : param));
             SkipFallback(State().UnicodeSkip);
+        }
+    }
+
+    // A character beyond the first 65,536 comes as two \uN, a high and a low
+    // surrogate; the high one waits for its partner. A surrogate without
+    // its partner is no text: it reads as the replacement character.
+    void Unicode(char16_t Code)
+    {
+        if (State().Skip)
+            return;
+        if (QChar::isLowSurrogate(Code) && FHighSurrogate != 0) {
+            const QChar pair[] = {QChar(std::exchange(FHighSurrogate, 0)), QChar(Code)};
+            Text(QString(pair, 2));
+            return;
+        }
+        EndSurrogate();
+        if (QChar::isHighSurrogate(Code))
+            FHighSurrogate = Code;
+        else
+            Text(QChar(QChar::isLowSurrogate(Code) ? char16_t(QChar::ReplacementCharacter) : Code));
+    }
+
+    void EndSurrogate()
+    {
+        if (FHighSurrogate != 0) {
+            FHighSurrogate = 0;
+            Text(QChar(QChar::ReplacementCharacter));
         }
     }
 
@@ -225,8 +253,10 @@ private:
     // Text bytes are Windows-1252; they are gathered and decoded together.
     void TextByte(char c)
     {
-        if (!State().Skip)
-            FBytes.append(c);
+        if (State().Skip)
+            return;
+        EndSurrogate();
+        FBytes.append(c);
     }
 
     void FlushBytes()
@@ -239,6 +269,7 @@ private:
 
     void Break()
     {
+        EndSurrogate();
         FlushBytes();
         if (!State().Skip)
             FHtml += QStringLiteral("<br>");
@@ -246,6 +277,7 @@ private:
 
     void Text(const QString& Plain)
     {
+        EndSurrogate();
         FlushBytes();
         if (State().Skip || Plain.isEmpty())
             return;
@@ -281,6 +313,7 @@ private:
     int FFlattened = 0;
     bool FGroupStart = false;
     QByteArray FBytes;
+    char16_t FHighSurrogate = 0;  // waiting for its low surrogate
     TRtfState FOpen;
     QString FHtml;
 };

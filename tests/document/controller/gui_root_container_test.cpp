@@ -13,6 +13,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace
 {
@@ -483,7 +485,7 @@ TEST_F(GUIRootContainerTest, ASaveOntoAFileLockedElsewhereIsRefused)
     EXPECT_FALSE(project->SaveVocationtoFile(held, false, false, false, DefaultProjectFileKey()));
     ::close(handle);
     EXPECT_EQ(ReadAll(held), "garde");
-    EXPECT_EQ(Messages(), QStringList{SaveError});
+    EXPECT_EQ(Messages(), QStringList{InUse});
 }
 
 TEST_F(GUIRootContainerTest, AReadOnlyFileOpensUnlockedAndIsNotReplaced)
@@ -529,6 +531,112 @@ TEST_F(GUIRootContainerTest, StreamsOpenUnlockedAndSaveEnciphered)
     ASSERT_NE(checked.XMLDoc(), nullptr);
     EXPECT_EQ(checked.XMLRoot()->VocationItem().Count(), 2);
     EXPECT_EQ(checked.FileName(), "");
+}
+
+TEST_F(GUIRootContainerTest, OnlyARegularFileOpens)
+{
+    const QString fifo = Folder() + "tube.OrvIPR";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = Folder() + "zero.OrvIPR";
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString folderName = Folder() + "dossier.OrvIPR";
+    ASSERT_TRUE(QDir().mkdir(folderName));
+    // A FIFO would wait for a writer, /dev/zero would read until memory
+    // runs out: neither may even start.
+    for (const QString& path : {fifo, device, folderName}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            Open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const EFileError& error) {
+            EXPECT_EQ(error.Message(),
+                      "Impossible d'ouvrir le fichier " + path + ". Ce n'est pas un fichier ordinaire.");
+        }
+        EXPECT_EQ(OrvLockedFiles().Count(), 0);
+    }
+}
+
+TEST_F(GUIRootContainerTest, APlainFileNeedsNoKeyAndAnEncipheredOneNamesTheMissingKey)
+{
+    const QString plain = Write("clair.OrvIPR", ProjectXml("2.1"), {});
+    const QString enciphered = Write("chiffre.OrvIPR", ProjectXml("2.1"));
+    edition.KeyMissing = true;
+    auto project = Open(plain);
+    ASSERT_NE(project->XMLDoc(), nullptr);
+    EXPECT_TRUE(project->IsLocked());
+
+    // Saving enciphers: the key's own message, the file untouched.
+    const QByteArray before = ReadAll(plain);
+    EXPECT_FALSE(project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey()));
+    EXPECT_EQ(Messages(), QStringList{Edition::MissingKeyMessage});
+    EXPECT_EQ(ReadAll(plain), before);
+    EXPECT_FALSE(LockableElsewhere(plain));
+
+    try {
+        Open(enciphered);
+        ADD_FAILURE() << "opened";
+    } catch (const EOrvException& error) {
+        EXPECT_EQ(error.Message(), Edition::MissingKeyMessage);
+    }
+}
+
+TEST_F(GUIRootContainerTest, ASaveThatTheOpenWouldRefuseWritesNothing)
+{
+    // The open adds the proposed building, a copy of the only one: the
+    // document doubles, past the size the open takes.
+    const QByteArray xml = ProjectXml("2.1", QStringLiteral("<Note>%1</Note>").arg(QString(4000, u'x')));
+    const QString path = Write("p.OrvIPR", xml);
+    const qint64 cap = TXMLDocument::MaxLoadSize();
+    TXMLDocument::SetMaxLoadSize(6000);
+    auto project = Open(path);
+    ASSERT_NE(project->XMLDoc(), nullptr);
+    const QByteArray before = ReadAll(path);
+    const bool saved = project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey());
+    TXMLDocument::SetMaxLoadSize(cap);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral(
+                  "Le projet n'est pas enregistré : il dépasserait la taille permise (6000 octets) et "
+                  "ne pourrait plus être ouvert. Le fichier existant est conservé.")});
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(LockableElsewhere(path));
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary left
+}
+
+TEST_F(GUIRootContainerTest, AnotherProcessNeverFindsTheFileFreeWhileItIsSaved)
+{
+    const QString path = Write("p.OrvIPR", ProjectXml("2.1"));
+    auto project = Open(path);
+    ASSERT_TRUE(project->IsLocked());
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // Another instance, trying to take the file as its open does.
+        ::close(stop[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        TOrvLockedFiles instance;
+        int taken = 0;
+        char byte = 0;
+        while (::read(stop[0], &byte, 1) < 0) {
+            if (instance.LockFile(path))
+                ++taken;
+            instance.Clear();
+        }
+        _exit(taken > 0 ? 1 : 0);
+    }
+    ::close(stop[0]);
+    int saves = 0;
+    for (int i = 0; i < 200; ++i)
+        saves += project->SaveVocationtoFile({}, false, false, false, DefaultProjectFileKey()) ? 1 : 0;
+    ::close(stop[1]);
+    int status = -1;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_EQ(saves, 200);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process held the file";
+    EXPECT_FALSE(LockableElsewhere(path));
 }
 
 }  // namespace

@@ -40,10 +40,21 @@ inline const QString OlderKey = QStringLiteral("FFEEDDCCBBAA99887766554433221100
 class Edition : public test_support::TMadeUpEdition
 {
 public:
+    inline static const QString MissingKeyMessage = QStringLiteral("La clé 10 est absente.");
+
+    QString EncryptionKey() const override
+    {
+        // As the key settings do when they lack the key.
+        if (KeyMissing)
+            throw EOrvException(MissingKeyMessage);
+        return TMadeUpEdition::EncryptionKey();
+    }
     QString GetEditionEncryptionKey(TVeltaApplicationClient, TVeltaApplicationApp, int) const override
     {
         return OlderKey;
     }
+
+    bool KeyMissing = false;
 };
 
 inline QString Fixture(const char* name)

@@ -140,3 +140,19 @@ TEST_F(RessourceLoader, RefusesNamesThatAreNotBare)
         EXPECT_EQ(stream, "previous");
     }
 }
+
+TEST_F(RessourceLoader, ABundleEntryTooLargeForAResourceIsRefused)
+{
+    // 17 MiB of zeros pack into a few kilobytes.
+    WriteBundle({{QStringLiteral("DOELIB"), QByteArray(17 * 1024 * 1024, '\0')}});
+    Write(compiled.filePath(QStringLiteral("DOELIB")), "compiled");
+    try {
+        Load(QStringLiteral("DOELIB"), QString());
+        FAIL() << "no error";
+    } catch (const EOrvException& error) {
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("La ressource « DOELIB » de « ")));
+        EXPECT_TRUE(error.Message().endsWith(
+            QStringLiteral("Ressources.zip » dépasse la taille permise (16777216 octets).")));
+    }
+    EXPECT_EQ(stream, "previous");
+}

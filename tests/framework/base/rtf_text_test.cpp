@@ -28,6 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
         TRtfCase{"UnicodeSkipsItsFallback", R"({\rtf1 caf\u233?!})", QString::fromUtf8("café!")},
         TRtfCase{"UnicodeFallbackCountFromUc", R"({\rtf1\uc2 \u233\'e9x y})", QString::fromUtf8("é y")},
         TRtfCase{"NegativeUnicode", R"({\rtf1 \u-3913?})", QString(QChar(0xF0B7))},
+        TRtfCase{"SurrogatePairIsOneCharacter", R"({\rtf1 \u-10179?\u-8704?!})", QString::fromUtf8("😀!")},
+        TRtfCase{"LoneHighSurrogateBeforeText", R"({\rtf1 \u55357?a})", QString::fromUtf8("\uFFFDa")},
+        TRtfCase{"LoneHighSurrogateAtTheEnd", R"({\rtf1 a\u55357?})", QString::fromUtf8("a\uFFFD")},
+        TRtfCase{"LoneLowSurrogate", R"({\rtf1 \u56832?a})", QString::fromUtf8("\uFFFDa")},
+        TRtfCase{"TwoHighSurrogates", R"({\rtf1 \u55357?\u55357?\u56832?})", QString::fromUtf8("\uFFFD😀")},
+        TRtfCase{"HighSurrogateBeforeABreak", R"({\rtf1 \u55357?\par a})", QString::fromUtf8("\uFFFD<br>a")},
         TRtfCase{
             "TablesAndInfoDropped",
             R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;}{\info{\title T}}Texte})",

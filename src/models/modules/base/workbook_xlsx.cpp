@@ -2,11 +2,11 @@
 // their relationships, resolved inside the archive only.
 
 #include "framework/base/xml_bytes.h"
+#include "framework/base/zip_entry.h"
 #include "models/modules/base/workbook_readers.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <cstring>
 
@@ -42,26 +42,15 @@ public:
         const zip_int64_t index = zip_name_locate(FArchive, Path.toUtf8().constData(), 0);
         if (index < 0)
             ThrowWorkbookError(FFileName, QStringLiteral("la partie « %1 » manque.").arg(Path));
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(FArchive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-            stat.size > zip_uint64_t(WorkbookMaxPartBytes))
-            ThrowWorkbookError(FFileName, QStringLiteral("la partie « %1 » est trop volumineuse.").arg(Path));
-        zip_file_t* entry = zip_fopen_index(FArchive, zip_uint64_t(index), 0);
-        if (entry == nullptr)
-            ThrowWorkbookError(FFileName, QStringLiteral("la partie « %1 » ne s'ouvre pas.").arg(Path));
-        const auto closeEntry = qScopeGuard([entry] { zip_fclose(entry); });
         QByteArray bytes;
-        char buffer[65536];
-        zip_int64_t read = 0;
-        while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0) {
-            if (bytes.size() + read > WorkbookMaxPartBytes)
-                ThrowWorkbookError(FFileName,
-                                   QStringLiteral("la partie « %1 » est trop volumineuse.").arg(Path));
-            bytes.append(buffer, qsizetype(read));
-        }
-        if (read < 0)
+        switch (ReadZipEntry(FArchive, zip_uint64_t(index), WorkbookMaxPartBytes, bytes)) {
+        case TZipEntryRead::zerRead:
+            break;
+        case TZipEntryRead::zerTooLarge:
+            ThrowWorkbookError(FFileName, QStringLiteral("la partie « %1 » est trop volumineuse.").arg(Path));
+        case TZipEntryRead::zerDamaged:
             ThrowWorkbookError(FFileName, QStringLiteral("la partie « %1 » est endommagée.").arg(Path));
+        }
         FTotalBytes += bytes.size();
         if (FTotalBytes > WorkbookMaxTotalBytes)
             ThrowWorkbookError(FFileName, QStringLiteral("il est trop volumineux une fois décompressé."));
