@@ -407,6 +407,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
         olderKey = true;
     }
     TXMLVocationContainer& copyRoot = *BindRoot(*copy);
+    CheckOpenedMeasureCount(copyRoot);
     const FileFacts facts = ReadFacts(copyRoot);
 
     if (SameExtension(afilename, ExtValidated) && !facts.Validated) {
@@ -498,6 +499,7 @@ bool TGUIRootContainer::OpenVocationFromStream(QIODevice& Stream, bool Update, c
     if (app)
         app->SetProjectUpdatedDuringOpen(false);
     std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromStream(Stream, EncrypKey);
+    CheckOpenedMeasureCount(*BindRoot(*doc));
     const FileFacts facts = ReadFacts(*BindRoot(*doc));
     int comparison = 0;
     if (Update)
@@ -550,6 +552,7 @@ bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReope
         const QFileInfo existing(target);
         if (existing.exists() && !existing.isWritable())
             throw EOrvException(SaveErrorMessage);
+        CheckOpenedMeasureCount(*FXMLRoot);
         FXMLRoot->Set_CurrentVersion(ProgramVersionText());
         if (becomesOpenFile)
             SaveXMLDocumentToHeldFile(target, *FXMLDoc, key);

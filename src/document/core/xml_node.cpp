@@ -293,6 +293,30 @@ int TXMLNode::ChildElementCount() const
     return count;
 }
 
+namespace
+{
+qint64 CountAlong(const pugi::xml_node& node, const std::vector<std::string>& path, std::size_t step)
+{
+    if (step == path.size())
+        return 1;
+    qint64 count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && (path[step] == "*" || path[step] == child.name()))
+            count += CountAlong(child, path, step + 1);
+    return count;
+}
+}  // namespace
+
+qint64 TXMLNode::CountElementsAlong(std::initializer_list<QStringView> Path) const
+{
+    if (!FNode)
+        return 0;
+    std::vector<std::string> path;
+    for (QStringView tag : Path)
+        path.push_back(Utf8(tag));
+    return CountAlong(Node(FNode), path, 0);
+}
+
 TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
 {
     if (!FNode || !source.FNode)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -147,6 +148,11 @@ public:
     std::vector<TXMLNode*> ChildElements() const;
     // How many there are, without reaching their wrappers.
     int ChildElementCount() const;
+    // How many elements the path of tags leads to below this element, each
+    // step going to every child of that tag (u"*": every child element),
+    // without reaching any wrapper: a limit can be checked on a hostile
+    // document before it costs more than its parse.
+    qint64 CountElementsAlong(std::initializer_list<QStringView> Path) const;
     // A copy of `source` (of any document) appended as the last child, with
     // fresh wrappers and no handlers.
     TXMLNode* AppendDeepCopy(const TXMLNode& source);

@@ -3,6 +3,7 @@
 #include "document/building/vocation.h"
 #include "document/core/template_defaults.h"
 #include "document/core/unique_id.h"
+#include "document/core/xml_node.h"
 #include "document/programme/measure_instances.h"
 #include "document/programme/project_record.h"
 #include "framework/base/number_format.h"
@@ -132,6 +133,24 @@ void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew)
     if (TXMLVocation* first = Root.VocationItem().GetItem(0))
         AssignMissingIdentifiers(*first);
     Root.CheckValues();
+}
+
+qint64 OpenedMeasureCount(const TXMLVocationContainer& Root)
+{
+    const qint64 measures =
+        Root.CountElementsAlong({u"VocationItem", u"Mesures", u"MesureCategoryData", u"*", u"Data", u"*"});
+    return Root.CountElementsAlong({u"VocationItem"}) == 1 ? 2 * measures : measures;
+}
+
+void CheckOpenedMeasureCount(const TXMLVocationContainer& Root)
+{
+    const qint64 count = OpenedMeasureCount(Root);
+    if (count > MaxOpenedMeasures)
+        throw EXMLDocumentError(
+            QStringLiteral("Le projet compte %1 mesures une fois ouvert, au-delà des %2 que le "
+                           "programme peut ouvrir.")
+                .arg(count)
+                .arg(MaxOpenedMeasures));
 }
 
 void UpgradeProjectDocument(TXMLVocationContainer& Root)

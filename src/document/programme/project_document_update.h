@@ -42,6 +42,16 @@ void PrepareNewProjectDocument(TXMLVocationContainer& Root, bool PreferNew);
 // Not in a document where the identifier marks generated measures.
 void AssignMissingMeasureIdentifiers(TXMLVocationContainer& Root, const std::function<QString()>& NewId = {});
 
+// The most measures an open takes, in all buildings together: the open-time
+// value check adds some 1.5 KB of elements to each, about 25 KB of memory.
+inline constexpr int MaxOpenedMeasures = 5000;
+// The measures of the document once opened: a single building counts twice,
+// as the open copies it as the proposed building. Counted without wrappers.
+qint64 OpenedMeasureCount(const TXMLVocationContainer& Root);
+// Raises EXMLDocumentError, in French, when that passes MaxOpenedMeasures:
+// before the open's checks, and before a save whose file no open would take.
+void CheckOpenedMeasureCount(const TXMLVocationContainer& Root);
+
 // The pass after an open: measures get their missing identifiers; unset
 // derogations go; the value check runs only when no derogation is left.
 // Needs the programme classes installed.

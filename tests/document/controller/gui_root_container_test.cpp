@@ -639,4 +639,28 @@ TEST_F(GUIRootContainerTest, AnotherProcessNeverFindsTheFileFreeWhileItIsSaved)
     EXPECT_FALSE(LockableElsewhere(path));
 }
 
+TEST_F(GUIRootContainerTest, ADocumentOfTooManyMeasuresIsRefusedBeforeItsChecks)
+{
+    // 2,501 measures, twice once the only building is copied.
+    QString measures = QStringLiteral("<Mesures><MesureCategoryData><MesureCategoryDataItem><Data><DataItem/>"
+                                      "</Data></MesureCategoryDataItem><MesureCategoryDataItem><Data>");
+    for (int i = 0; i < 2500; ++i)
+        measures += QStringLiteral("<DataItem/>");
+    measures += QStringLiteral("</Data></MesureCategoryDataItem></MesureCategoryData></Mesures>");
+    QByteArray xml = ProjectXml("2.1");
+    xml.replace("</Etude>", ("</Etude>" + measures).toUtf8());
+    const QString path = Write("mesures.OrvIPR", xml);
+    const QByteArray before = ReadAll(path);
+    try {
+        Open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const EOrvException& error) {
+        EXPECT_EQ(
+            error.Message(),
+            "Le projet compte 5002 mesures une fois ouvert, au-delà des 5000 que le programme peut ouvrir.");
+    }
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
 }  // namespace

@@ -237,3 +237,25 @@ TEST_F(ProjectDocumentUpdateTest, AVersionThreeDocumentKeepsItsEnteredMeasuresWi
     EXPECT_EQ(Item(const_cast<TXMLNode*>(data), 2)->Attribute(u"UniqueID"), "");
     SetOrvDocumentHost(&host);
 }
+
+TEST_F(ProjectDocumentUpdateTest, OpenedMeasuresAreCountedWithTheProposedCopyOfASingleBuilding)
+{
+    // Containers hold 1 (the template) and 3 measures.
+    const QString measures = QStringLiteral(
+        "<Mesures><MesureCategoryData><MesureCategoryDataItem><Data><DataItem/></Data></"
+        "MesureCategoryDataItem>"
+        "<MesureCategoryDataItem><Data><DataItem/><DataItem/><DataItem/></Data></MesureCategoryDataItem>"
+        "</MesureCategoryData></Mesures>");
+    const struct
+    {
+        const char* Name;
+        QString Body;
+        qint64 Count;
+    } cases[] = {
+        {"no measure", QStringLiteral("<VocationItem/>"), 0},
+        {"one building, copied on open", QStringLiteral("<VocationItem>%1</VocationItem>").arg(measures), 8},
+        {"two buildings", QStringLiteral("<VocationItem>%1</VocationItem><VocationItem/>").arg(measures), 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenedMeasureCount(*Load(c.Body)), c.Count) << c.Name;
+}
