@@ -663,4 +663,20 @@ TEST_F(GUIRootContainerTest, ADocumentOfTooManyMeasuresIsRefusedBeforeItsChecks)
     EXPECT_EQ(OrvLockedFiles().Count(), 0);
 }
 
+TEST_F(GUIRootContainerTest, ADamagedFileIsUnreadableWhicheverKeyTheSettingsLack)
+{
+    const QString path = Write("abime.OrvIPR", "pas un document");
+    edition.OlderKeyMissing = true;
+    try {
+        Open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const EOrvException& error) {
+        EXPECT_EQ(error.Message(),
+                  "Le fichier « " + path +
+                      " » ne peut pas être lu : il n'a pu être ni déchiffré ni analysé. Il est "
+                      "peut-être endommagé.");
+    }
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
 }  // namespace

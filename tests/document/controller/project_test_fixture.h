@@ -51,10 +51,13 @@ public:
     }
     QString GetEditionEncryptionKey(TVeltaApplicationClient, TVeltaApplicationApp, int) const override
     {
+        if (OlderKeyMissing)
+            throw EOrvException(QStringLiteral("La clé 9 est absente."));
         return OlderKey;
     }
 
     bool KeyMissing = false;
+    bool OlderKeyMissing = false;
 };
 
 inline QString Fixture(const char* name)
