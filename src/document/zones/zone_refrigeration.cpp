@@ -1,5 +1,7 @@
 #include "document/zones/zone_refrigeration.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -72,4 +74,29 @@ TXMLWalkInCoolerType* TXMLZonesWalkInCoolers::GetClass(int Temperature)
     if (Temperature < 0 || Temperature > 1)
         return nullptr;
     return As<TXMLWalkInCoolerType>(ChildNode(WalkInCoolerClasses[Temperature]));
+}
+
+int TXMLZonesChilledCounters::CountAdditionalChilledCounters() const
+{
+    int count = 0;
+    for (QStringView tag : ChilledCounterClasses) {
+        const TXMLNode* type = FindChildNode(tag);
+        const TXMLNode* list = type ? type->FindChildNode(u"ChilledCounter") : nullptr;
+        const TXMLNode* data = list ? list->FindChildNode(u"Data") : nullptr;
+        if (data)
+            count += std::max(0, data->ChildElementCount() - 1);
+    }
+    return count;
+}
+
+double TXMLZonesWalkInCoolers::GetTotalWalkInArea() const
+{
+    double area = 0;
+    for (QStringView tag : WalkInCoolerClasses) {
+        const TXMLNode* type = FindChildNode(tag);
+        if (auto* value =
+                type ? dynamic_cast<const TXMLElementVokelle*>(type->FindChildNode(u"CoolerArea")) : nullptr)
+            area += value->ValueAsDouble(0);
+    }
+    return area;
 }

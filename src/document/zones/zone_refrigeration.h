@@ -75,6 +75,9 @@ public:
     TXMLChilledCounterType* GetClass(int Temperature);
     // The length of the cases of the three classes; creates nothing.
     double GetTotalDisplayCaseLength();
+    // Over the three classes, the cases beyond the first (the template);
+    // creates nothing.
+    int CountAdditionalChilledCounters() const;
 };
 using IXMLZonesChilledCounters = TXMLZonesChilledCounters;
 
@@ -93,5 +96,7 @@ public:
     TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionZonesWalkInCoolers(this, Building); }
     // Temperature 0 low, 1 middle; none for another number.
     TXMLWalkInCoolerType* GetClass(int Temperature);
+    // "CoolerArea" of the two classes; creates nothing.
+    double GetTotalWalkInArea() const;
 };
 using IXMLZonesWalkInCoolers = TXMLZonesWalkInCoolers;

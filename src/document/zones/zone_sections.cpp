@@ -19,11 +19,6 @@
 namespace
 {
 
-TXMLElementVokelle* ValueOf(TXMLNode* Item, QStringView Tag)
-{
-    return dynamic_cast<TXMLElementVokelle*>(Item->ChildNode(Tag));
-}
-
 struct TTypedChild
 {
     QStringView Tag;
@@ -48,6 +43,30 @@ double Round2(double Value)
 
 // ---- items of a building ----
 
+double TXMLValueRecord::PeekNumber(QStringView Tag) const
+{
+    const auto* value = dynamic_cast<const TXMLElementVokelle*>(FindChildNode(Tag));
+    return value ? value->ValueAsDouble(0) : 0.0;
+}
+
+int TXMLValueRecord::PeekInteger(QStringView Tag) const
+{
+    const auto* value = dynamic_cast<const TXMLElementVokelle*>(FindChildNode(Tag));
+    return value ? value->ValueAsInteger(0) : 0;
+}
+
+bool TXMLValueRecord::PeekFlag(QStringView Tag) const
+{
+    const auto* value = dynamic_cast<const TXMLElementVokelle*>(FindChildNode(Tag));
+    return value && value->ValueAsBoolean(false);
+}
+
+QString TXMLValueRecord::PeekText(QStringView Tag) const
+{
+    const TXMLNode* child = FindChildNode(Tag);
+    return child ? child->Text() : QString();
+}
+
 template <int Levels> TXMLVocation* TXMLBuildingItem<Levels>::GetVocation() const
 {
     const TXMLNode* node = this;
@@ -65,141 +84,6 @@ template <int Levels> TOrvProjectType TXMLBuildingItem<Levels>::GetProjectType()
 
 template class TXMLBuildingItem<3>;
 template class TXMLBuildingItem<5>;
-
-// ---- zone ----
-
-TXMLNodeFactory TXMLZone::FactoryFor(QStringView tag) const
-{
-    return FactoryIn(
-        {
-            {u"ZonesCVCTerminalHeatingType", &TXMLNodeFactoryOf<TXMLEC_CVCA_TERMINAL>},
-            {u"ZonesCVCTerminalPerimHeatingType", &TXMLNodeFactoryOf<TXMLEC_CVCA_PERIPHERAL>},
-            {u"ZonesCVCTerminalHeatingEnergy", &TXMLNodeFactoryOf<TXMLEC_CVCA_TERMINAL_ENERGY>},
-            {u"ZonesOccupationDensity", &TXMLNodeFactoryOf<TXMLEC_OccupationDensity>},
-            {u"ZonesNewAirPerOccupant", &TXMLNodeFactoryOf<TXMLEC_NewAirPerOccupant>},
-            {u"ZonesNewAirPerSurface", &TXMLNodeFactoryOf<TXMLEC_NewAirPerSurface>},
-            {u"ZonesWindowTypeN", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
-            {u"ZonesWindowTypeE", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
-            {u"ZonesWindowTypeS", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
-            {u"ZonesWindowTypeW", &TXMLNodeFactoryOf<TXMLEC_ZonesWindowType>},
-            {u"ZonesSlabOnGradeIsolation", &TXMLNodeFactoryOf<TXMLEC_ZonesSlabOnGradeIsolation>},
-            {u"ZonesBasementWallIsolation", &TXMLNodeFactoryOf<TXMLEC_ZonesBasementWallIsolation>},
-            {u"ZonesChilledCounters", &TXMLNodeFactoryOf<TXMLZonesChilledCounters>},
-            {u"ZonesWalkInCoolers", &TXMLNodeFactoryOf<TXMLZonesWalkInCoolers>},
-        },
-        tag);
-}
-
-TXMLCVC* TXMLZone::GetCVCSystem()
-{
-    const QString id = Get_CVC();
-    TXMLVocation* building = GetVocation();
-    if (id.isEmpty() || !building)
-        return nullptr;
-    for (TXMLNode* system : building->SystemItems(u"CVC"))
-        if (auto* cvc = dynamic_cast<TXMLCVC*>(system); cvc && cvc->Get_Id() == id)
-            return cvc;
-    return nullptr;
-}
-
-TXMLZoneContainer* TXMLZone::GetCategory() const
-{
-    TXMLNode* data = ParentNode();
-    return data ? dynamic_cast<TXMLZoneContainer*>(data->ParentNode()) : nullptr;
-}
-
-TXMLZonesChilledCounters* TXMLZone::Get_ZonesChilledCounters()
-{
-    return As<TXMLZonesChilledCounters>(ChildNode(u"ZonesChilledCounters"));
-}
-
-bool TXMLZone::IsElectricOrHotWater()
-{
-    const int energy = Value(u"ZonesCVCTerminalHeatingEnergy")->ValueAsInteger(0);
-    if (Value(u"ZonesCVCTerminalHeatingType")->ValueAsInteger(0) == 0 || (energy != 1411 && energy != 1415))
-        return false;
-    if (Value(u"ZonesCookingNaturalGasPower")->ValueAsDouble(0) != 0 ||
-        Value(u"ZonesCookingPropanePower")->ValueAsDouble(0) != 0)
-        return false;
-    auto* cases = FindChild<TXMLZonesChilledCounters>(u"ZonesChilledCounters");
-    return !cases || cases->GetTotalDisplayCaseLength() <= 1 ||
-           cases->Value(u"ChilledCountersDehumidification")->ValueAsInteger(0) != 3201;
-}
-
-bool TXMLZoneContainer::HasOption(QStringView Keyword)
-{
-    // The options are stored as "NAME=1|NAME=0" flags: a name that stands
-    // with another value is not set.
-    return GetDelimitedFlag(Get_Options(), Keyword.toString());
-}
-
-TXMLZoneContainer* TXMLZoneCategoryDataContainer::FindByIndex(int Index) const
-{
-    for (int i = 0; i < Count(); ++i)
-        if (Get_Item(i)->Get_Index() == Index)
-            return Get_Item(i);
-    return nullptr;
-}
-
-TXMLZone* TXMLZoneCategoryDataContainer::FindById(const QString& Id) const
-{
-    for (int c = 1; c < Count(); ++c) {
-        TXMLZoneData* zones = Get_Item(c)->Get_Data();
-        for (int z = 1; z < zones->Count(); ++z)
-            if (zones->Get_Item(z)->Get_Id() == Id)
-                return zones->Get_Item(z);
-    }
-    return nullptr;
-}
-
-double TXMLZoneCategoryDataContainer::TotalArea() const
-{
-    double area = 0;
-    for (int c = 1; c < Count(); ++c) {
-        TXMLZoneData* zones = Get_Item(c)->Get_Data();
-        for (int z = 1; z < zones->Count(); ++z)
-            area += ValueOf(zones->Get_Item(z), u"ZonesArea")->Get_ValueDouble();
-    }
-    return area;
-}
-
-bool TXMLZoneCategoryContainer::HasExploitationOption(TXMLNode* Category)
-{
-    auto* category = dynamic_cast<TXMLZoneContainer*>(Category);
-    return category && category->HasOption(u"EXPLOITATION");
-}
-
-bool TXMLZoneCategoryContainer::IsNewAirChanged(TXMLNode* Zone)
-{
-    TXMLNode* data = Zone->ParentNode();
-    if (!data || !HasExploitationOption(data->ParentNode()))
-        return false;
-    const double newAir = ValueOf(Zone, u"ZonesNewAir")->Get_ValueDouble();
-    if (newAir != ValueOf(Zone, u"ZonesNewAirPerOccupant")->Get_ValueDouble())
-        return true;
-    return !ValueOf(Zone, u"ZonesNewAirIsPerOccupant")->ValueAsBoolean(false) &&
-           newAir != ValueOf(Zone, u"ZonesNewAirPerSurface")->Get_ValueDouble();
-}
-
-std::vector<TXMLZone*> TXMLZoneCategoryContainer::RealZones()
-{
-    std::vector<TXMLZone*> zones;
-    TXMLZoneCategoryDataContainer* categories = Get_ZoneCategoryData();
-    for (int c = 1; c < categories->Count(); ++c) {
-        TXMLZoneData* data = categories->Get_Item(c)->Get_Data();
-        for (int z = 1; z < data->Count(); ++z)
-            zones.push_back(data->Get_Item(z));
-    }
-    return zones;
-}
-
-bool TXMLZoneCategoryContainer::IsAllElectric()
-{
-    for (TXMLZone* zone : RealZones())
-        if (!zone->IsElectricOrHotWater())
-            return false;
-    return true;
-}
 
 // ---- HVAC system ----
 
@@ -657,7 +541,7 @@ void TXMLCVC::CheckValues()
 
     int direct = 0, indirect = 0;
     for (TXMLZone* zone : ServedZones())
-        ++(zone->Get_IsIndirectCVC() == 0 ? direct : indirect);
+        ++(zone->Get_IsIndirectCVC() > 0 ? indirect : direct);
     SetChildInteger(u"IsAssigned", direct);
     SetChildInteger(u"IsIndirectAssigned", indirect);
 
@@ -872,7 +756,7 @@ int TXMLRefroidisseurDataContainer::CountWithChillers() const
 {
     int count = 0;
     for (int i = 0; i < Count(); ++i)
-        if (ValueOf(Get_Item(i), u"ChillersNumber")->Get_ValueDouble() > 0)
+        if (Get_Item(i)->Value(u"ChillersNumber")->Get_ValueDouble() > 0)
             ++count;
     return count;
 }

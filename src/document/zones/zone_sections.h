@@ -2,8 +2,12 @@
 
 #include "document/building/building_sections.h"
 #include "document/core/document_navigation.h"
+#include "document/core/project_routines.h"
 #include "document/core/xml_element_vokelle.h"
 #include "document/core/xml_node.h"
+#include "document/zones/system_elements.h"
+#include "document/zones/zone_record_children.h"
+#include "document/zones/zone_refrigeration.h"
 #include "framework/base/orv_types.h"
 
 #include <QString>
@@ -28,6 +32,12 @@ public:
     QString Get_Id() { return ChildNode(u"Id")->Text(); }
     // A named value of the item (created when absent).
     TXMLElementVokelle* Value(QStringView Tag) { return As<TXMLElementVokelle>(ChildNode(Tag)); }
+    // A value or text read without creating its child: 0, false or empty
+    // when absent.
+    double PeekNumber(QStringView Tag) const;
+    int PeekInteger(QStringView Tag) const;
+    bool PeekFlag(QStringView Tag) const;
+    QString PeekText(QStringView Tag) const;
 };
 
 // A zone, an HVAC system, a boiler or a chiller group: its building lies
@@ -60,32 +70,80 @@ public:
 
 class TXMLCVC;
 class TXMLZoneContainer;
-class TXMLZonesChilledCounters;
 
 class TXMLZone : public TXMLBuildingItem<5>
 {
 public:
-    // The typed elements and refrigeration blocks of a zone.
+    ORV_XML_CHILDREN(TXMLZone, TXMLZONE_CHILDREN)
+
+    // The table's classes; every other child is a value element.
     TXMLNodeFactory FactoryFor(QStringView tag) const override;
     TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionZone(this, Building); }
 
-    // The "Id" of the HVAC system that serves the zone, empty for none.
-    QString Get_CVC() { return ChildNode(u"CVC")->Text(); }
-    int Get_IsIndirectCVC() { return TextAsInteger(ChildNode(u"IsIndirectCVC")->Text()); }
+    // Filled in when first read: the number of the schedule code
+    // "ZonesScheduleIdx" (raising for an unknown code, nothing created
+    // then); 0; the number of "ZonesNewAir".
+    TXMLElementVokelle* Get_ZonesSchedulesGroup();
+    TXMLElementVokelle* Get_ZonesNbPlace();
+    TXMLEC_NewAirPerOccupant* Get_ZonesNewAirPerOccupant();
+    // -1 unless the text is a whole number.
+    int Get_ZonesGeometryIndex();
+    void Set_ZonesGeometryIndex(int value);
+
+    bool IsDensityBelowLimit();
+    // Terminal 1442, or 1444 on heat-pump energy 1416.
+    bool IsHeatPumpTerminal();
+    // The schedule code is one of those with a night set-back (any case).
+    bool IsSetBackSchedule();
+    TXMLZoneContainer* GetCategory() const;
     // The system of the building named by "CVC"; none when empty or unknown.
     TXMLCVC* GetCVCSystem();
-    TXMLZoneContainer* GetCategory() const;
-    TXMLZonesChilledCounters* Get_ZonesChilledCounters();
+    int GetResetTerminalType() const { return 0; }
+    int GetResetPerimeterType() const { return 0; }
+    // Only a heat-pump terminal (1442) refuses perimeter type 1470.
+    bool IsPerimeterTypeValidForTerminal();
+    bool HasCompanion() { return FindCompanion(nullptr) != nullptr; }
     // Heated by an electric or hot-water terminal, without gas or propane
     // cooking, and without display cases dehumidified by gas (3201).
     bool IsElectricOrHotWater();
+    double GetTotalWallArea();
+    double GetTotalWindowArea();
     // The floor in contact with the ground: the slab on grade when the zone
     // has one, else the basement floor when it has one, else 0.
-    double GetGroundContactArea();
+    // Reading it creates nothing.
+    double GetGroundContactArea() const;
+    double GetElectricCookingPower();
+    // Natural gas plus propane.
+    double GetFuelCookingPower();
+    // The zone keeps its range-hood flow: there is nothing to propose.
+    bool ComputeProposedRangeHoodFlow() { return false; }
+    // A cooking power or a cooking exhaust flow above 0; creates nothing.
+    bool HasCooking() const;
+    // Perimeter type 1471, else a terminal on electricity (1411).
+    bool IsHeatedByElectricity();
+    // The same, heat-pump terminals and heat-pump energy (1416) included.
+    bool IsHeatedByElectricityOrHeatPump();
+    bool IsNightSetBackAllowed();
+    bool IsLightingControlAllowed();
 };
-using TXMLZoneData = TXMLItemList<TXMLZone>;
 
-// A zone category: its zones and option keywords.
+// A zone list: item 0 is the category's template zone.
+class TXMLDataContainer : public TXMLItemList<TXMLZone>
+{
+public:
+    // The zone at that position, the template included.
+    TXMLZone* Get_Zone(int Index) const { return Get_Item(Index); }
+    TXMLZone* Add();
+    TXMLZone* Insert(int Index);
+    int GetRealZoneCount() const { return Count() - 1; }
+    // The additional display cases of the real zones other than ZoneId.
+    int GetChilledCounterCountExcept(const QString& ZoneId) const;
+    // Below the category's maximum and 9999, in the reference building:
+    // zones are created there only.
+    bool CanAddZone();
+};
+
+// A zone category: its zones and option flags.
 class TXMLZoneContainer : public TXMLNode
 {
 public:
@@ -94,31 +152,146 @@ public:
     X(Text, DisplayName, void)                                                                               \
     X(Text, DisplayNameEn, void)                                                                             \
     X(Integer, MinOccurs, void)                                                                              \
-    X(Integer, MaxOccurs, void)                                                                              \
     X(Text, Options, void)                                                                                   \
-    X(List, Data, TXMLZoneData)
+    X(List, Data, TXMLDataContainer)
     ORV_XML_CHILDREN(TXMLZoneContainer, TXMLZONECONTAINER_CHILDREN)
 
-    // The keyword stands among the options (case-insensitive, separated by
-    // spaces, commas or semicolons).
-    bool HasOption(QStringView Keyword);
+    // 9999 when empty or not a number.
+    int Get_MaxOccurs();
+    void Set_MaxOccurs(int value);
+
+    // The "|"-separated NAME=value flags of "Options": a flag is set when
+    // its value is exactly "1"; a setter writes its own pair and keeps the
+    // others. SCHEDULE_GRP is a whole number (0 when absent).
+#define ORV_ZONE_OPTION_Flag(Name)                                                                           \
+    bool Get_##Name()                                                                                        \
+    {                                                                                                        \
+        return GetDelimitedFlag(Get_Options(), QStringLiteral(#Name));                                       \
+    }                                                                                                        \
+    void Set_##Name(bool value)                                                                              \
+    {                                                                                                        \
+        QString options = Get_Options();                                                                     \
+        Set_Options(SetDelimitedFlag(options, QStringLiteral(#Name), value));                                \
+    }
+#define ORV_ZONE_OPTION_Integer(Name)                                                                        \
+    int Get_##Name()                                                                                         \
+    {                                                                                                        \
+        return GetDelimitedInteger(Get_Options(), QStringLiteral(#Name));                                    \
+    }                                                                                                        \
+    void Set_##Name(int value)                                                                               \
+    {                                                                                                        \
+        QString options = Get_Options();                                                                     \
+        Set_Options(SetDelimitedInteger(options, QStringLiteral(#Name), value));                             \
+    }
+#define ORV_ZONE_OPTION_(Kind, Name) ORV_ZONE_OPTION_##Kind(Name)
+#define TXMLZONECONTAINER_OPTIONS(X)                                                                         \
+    X(Flag, POOL)                                                                                            \
+    X(Flag, CORRIDOR)                                                                                        \
+    X(Flag, CHAMBRE)                                                                                         \
+    X(Flag, CHILLED_COUNTER)                                                                                 \
+    X(Flag, WALK_IN_COOLER)                                                                                  \
+    X(Flag, NOCOOKING)                                                                                       \
+    X(Flag, COOKING)                                                                                         \
+    X(Flag, NOEXHAUST)                                                                                       \
+    X(Flag, NO_HVAC_SHARING)                                                                                 \
+    X(Flag, NO_CO2)                                                                                          \
+    X(Flag, NO_CENTRAL_COMMAND)                                                                              \
+    X(Flag, NO_PEBC)                                                                                         \
+    X(Flag, NO_LIGHTING_REG)                                                                                 \
+    X(Flag, NO_NIGHT_SET_BACK)                                                                               \
+    X(Flag, EXPLOITATION)                                                                                    \
+    X(Integer, SCHEDULE_GRP)                                                                                 \
+    X(Flag, NB_PLACE)                                                                                        \
+    X(Flag, NO_LIGHTING_CENTRAL_COMMAND)                                                                     \
+    X(Flag, PLENUM)                                                                                          \
+    X(Flag, CUSTOM)
+    TXMLZONECONTAINER_OPTIONS(ORV_ZONE_OPTION_)
+
+    // The flag of one of the keywords above; creates nothing.
+    bool HasOption(QStringView Keyword) const;
 };
 
 class TXMLZoneCategoryDataContainer : public TXMLItemList<TXMLZoneContainer>
 {
 public:
-    TXMLZoneContainer* FindByIndex(int Index) const;
-    // Over categories and zones from index 1.
-    TXMLZone* FindById(const QString& Id) const;
-    // The "ZonesArea" of every zone, in ft².
-    double TotalArea() const;
+    // The category at that position, the template included.
+    TXMLZoneContainer* GetZoneCategory(int Index) const { return Get_Item(Index); }
+    TXMLZoneContainer* Add();
+    TXMLZoneContainer* Insert(int Index);
+    // Every real zone passes its electric or hot-water test.
+    bool AreAllZonesElectricOrHotWater() const;
+
+    // The look-ups, aggregates and presence tests read the real categories
+    // and zones (from position 1) and create nothing: a missing value
+    // counts as 0, a missing text as empty.
+
+    // Exact, case-sensitive; an empty Id finds nothing.
+    TXMLZone* FindZoneById(const QString& Id) const;
+    // "§ " (the read-only mark) is removed from both names first; exact,
+    // case-sensitive; an empty name finds nothing.
+    TXMLZone* FindZoneByName(const QString& Name) const;
+    // From the template category on; 0 finds nothing.
+    TXMLZoneContainer* FindCategoryByIndex(int Index) const;
+    // The real zone at a 0-based position over the categories in order.
+    TXMLZone* GetZone(int Position) const;
+    // The first zone of the system other than ZoneId.
+    TXMLZone* FindOtherZoneOfCVC(const QString& CVCId, const QString& ZoneId) const;
+    // On equal areas the first met stays.
+    TXMLZone* GetLargestZoneOfCVC(const QString& CVCId) const;
+    // The N-th zone of the system (0-based): any, served directly
+    // ("IsIndirectCVC" 0 or below) or indirectly (above 0).
+    TXMLZone* GetZoneOfCVC(const QString& CVCId, int N) const;
+    TXMLZone* GetDirectZoneOfCVC(const QString& CVCId, int N) const;
+    TXMLZone* GetIndirectZoneOfCVC(const QString& CVCId, int N) const;
+    int CountZonesOfCVC(const QString& CVCId, int& Direct, int& Indirect) const;
+    int GetZoneCount() const;
+    // The additional display cases of the real zones other than ZoneId, in
+    // the categories with "CHILLED_COUNTER".
+    int GetChilledCounterCount(const QString& ZoneId) const;
+
+    double GetTotalZoneArea() const;
+    bool GetHasCooking() const;
+    double GetTotalExhaustFlow() const;
+    // A terminal (1442 to 1445) without a system.
+    bool GetHasUnservedTerminalZone() const;
+    // Perimeter heating without terminal and without a system.
+    bool GetHasUnservedPerimeterZone() const;
+    bool GetHasChilledCounters() const;
+    bool GetHasWalkInCoolers() const;
+    bool GetHasPool() const;
+    double GetFloorArea() const { return GetTotalZoneArea(); }
+    double GetGroundContactArea() const;
+    double GetRoofArea() const;
+    // A ratio is 0 when its denominator is not above 0.
+    double GetRoofToGroundRatio() const;
+    double GetFloorToRoofRatio() const;
+    double GetFloorToGroundRatio() const;
+    double GetNorthSouthWallRatio() const;
+    double GetEastWestWallRatio() const;
+    // Window over wall area, north, east, south and west.
+    bool GetWindowToWallRatios(double& North, double& East, double& South, double& West) const;
+    bool GetWallAreas(double& North, double& East, double& South, double& West) const;
+    // The square root of the wall area over the floor area.
+    double GetWallShapeFactor() const;
+
+    // Real zones in category order.
+    std::vector<TXMLZone*> RealZones() const;
 };
 
+// "Zones": the categories of a building. The envelope figures and tests
+// answer through the collection.
 class TXMLZoneCategoryContainer : public IXMLZoneCategoryContainer
 {
 public:
-#define TXMLZONECATEGORYCONTAINER_CHILDREN(X) X(List, ZoneCategoryData, TXMLZoneCategoryDataContainer)
+#define TXMLZONECATEGORYCONTAINER_CHILDREN(X)                                                                \
+    X(Integer, Index, void)                                                                                  \
+    X(Integer, MinOccurs, void)                                                                              \
+    X(List, ZoneCategoryData, TXMLZoneCategoryDataContainer)
     ORV_XML_CHILDREN(TXMLZoneCategoryContainer, TXMLZONECATEGORYCONTAINER_CHILDREN)
+
+    // 9999 when empty or not a number.
+    int Get_MaxOccurs();
+    void Set_MaxOccurs(int value);
 
     bool HasExploitationOption(TXMLNode* Category) override;
     bool IsNewAirChanged(TXMLNode* Zone) override;
@@ -127,23 +300,45 @@ public:
     // The zones whose "CVC" is SystemId take again what they take from
     // their system; the zone rules fill this in.
     virtual void RefreshZonesOfSystem(const QString& /*SystemId*/) {}
-    // Real zones in category order.
-    std::vector<TXMLZone*> RealZones();
+    // Real zones in category order; none added.
+    std::vector<TXMLZone*> RealZones() const;
 
     double GetTotalZoneArea() override;
     double GetRoofToGroundRatio() override;
     double GetNorthSouthWallRatio() override;
     double GetEastWestWallRatio() override;
     void GetWallAreas(double& North, double& East, double& South, double& West) override;
+
+private:
+    // The collection when the building has one; reading creates nothing.
+    const TXMLZoneCategoryDataContainer* Categories() const;
 };
 
-class TXMLPlenum : public TXMLValueRecord
-{};
+// A plenum: a space of the building geometry that is not a zone.
+class TXMLPlenum : public TXMLNode
+{
+public:
+#define TXMLPLENUM_CHILDREN(X)                                                                               \
+    X(Text, DisplayName, void)                                                                               \
+    X(Text, Id, void)
+    ORV_XML_CHILDREN(TXMLPlenum, TXMLPLENUM_CHILDREN)
+
+    // -1 unless the text is a whole number.
+    int Get_GeometryIndex();
+    void Set_GeometryIndex(int value);
+};
+using IXMLPlenum = TXMLPlenum;
+
+// "Plenums": every child is a "Plenum".
 class TXMLPlenumContainer : public IXMLPlenumContainer
 {
 public:
-#define TXMLPLENUMCONTAINER_CHILDREN(X) X(List, Data, TXMLItemList<TXMLPlenum>)
-    ORV_XML_CHILDREN(TXMLPlenumContainer, TXMLPLENUMCONTAINER_CHILDREN)
+    TXMLNodeFactory FactoryFor(QStringView /*tag*/) const override { return &TXMLNodeFactoryOf<TXMLPlenum>; }
+    int Count() const { return ChildElementCount(); }
+    // None outside the list.
+    TXMLPlenum* Get_Plenum(int Index) const;
+    TXMLPlenum* Add();
+    TXMLPlenum* Insert(int Index);
 };
 
 // The three coils of a system, as the energy elements name them.

@@ -64,11 +64,12 @@ TEST_F(ZoneSectionsTest, CategoriesAndZonesAreFoundByIndexAndId)
                                                   QStringLiteral("<Id>Z2</Id>") + V("ZonesArea", "50")}));
     auto* zones = TXMLNode::As<TXMLZoneCategoryContainer>(building->Get_Zones());
     TXMLZoneCategoryDataContainer* categories = zones->Get_ZoneCategoryData();
-    EXPECT_EQ(categories->FindByIndex(4), categories->Get_Item(1));
-    EXPECT_EQ(categories->FindByIndex(5), nullptr);
-    EXPECT_EQ(categories->FindById(QStringLiteral("Z2")), categories->Get_Item(1)->Get_Data()->Get_Item(2));
-    EXPECT_EQ(categories->FindById(QStringLiteral("Z3")), nullptr);
-    EXPECT_DOUBLE_EQ(categories->TotalArea(), 150);
+    EXPECT_EQ(categories->FindCategoryByIndex(4), categories->Get_Item(1));
+    EXPECT_EQ(categories->FindCategoryByIndex(5), nullptr);
+    EXPECT_EQ(categories->FindZoneById(QStringLiteral("Z2")),
+              categories->Get_Item(1)->Get_Data()->Get_Item(2));
+    EXPECT_EQ(categories->FindZoneById(QStringLiteral("Z3")), nullptr);
+    EXPECT_DOUBLE_EQ(categories->GetTotalZoneArea(), 150);
     EXPECT_TRUE(categories->Get_Item(1)->HasOption(u"EXPLOITATION"));
     EXPECT_FALSE(categories->Get_Item(1)->HasOption(u"POOL"));
     EXPECT_TRUE(building->HasExploitationZones());
@@ -267,9 +268,9 @@ TEST_F(ZoneSectionsTest, ATwoBuildingDocumentBindsEndToEnd)
     EXPECT_EQ(proposed->GetBuildingKind(), TOrvBuildingKind::bkProposed);
     auto* categories =
         TXMLNode::As<TXMLZoneCategoryContainer>(reference->Get_Zones())->Get_ZoneCategoryData();
-    TXMLZone* zone = categories->FindById(QStringLiteral("Z1"));
+    TXMLZone* zone = categories->FindZoneById(QStringLiteral("Z1"));
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(categories->FindByIndex(5)->Get_Data()->Get_Item(1), zone);
+    EXPECT_EQ(categories->FindCategoryByIndex(5)->Get_Data()->Get_Item(1), zone);
     TXMLNode* twinArea = FindCompanion(zone->ChildNode(u"Area"));
     ASSERT_NE(twinArea, nullptr);
     EXPECT_EQ(twinArea->Text(), QStringLiteral("20"));
