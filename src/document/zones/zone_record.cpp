@@ -102,17 +102,18 @@ bool TXMLZone::IsPerimeterTypeValidForTerminal()
              Get_ZonesCVCTerminalPerimHeatingType()->ValueAsInteger(0) == 1470);
 }
 
-bool TXMLZone::IsElectricOrHotWater()
+bool TXMLZone::IsElectricOrHotWater() const
 {
-    const int energy = Get_ZonesCVCTerminalHeatingEnergy()->ValueAsInteger(0);
-    if (Get_ZonesCVCTerminalHeatingType()->ValueAsInteger(0) == 0 || (energy != 1411 && energy != 1415))
+    const int energy = PeekInteger(u"ZonesCVCTerminalHeatingEnergy");
+    if (PeekInteger(u"ZonesCVCTerminalHeatingType") == 0 || (energy != 1411 && energy != 1415))
         return false;
-    if (Get_ZonesCookingNaturalGasPower()->ValueAsDouble(0) != 0 ||
-        Get_ZonesCookingPropanePower()->ValueAsDouble(0) != 0)
+    if (PeekNumber(u"ZonesCookingNaturalGasPower") != 0 || PeekNumber(u"ZonesCookingPropanePower") != 0)
         return false;
     auto* cases = FindChild<TXMLZonesChilledCounters>(u"ZonesChilledCounters");
-    return !cases || cases->GetTotalDisplayCaseLength() <= 1 ||
-           cases->Value(u"ChilledCountersDehumidification")->ValueAsInteger(0) != 3201;
+    if (!cases || cases->GetTotalDisplayCaseLength() <= 1)
+        return true;
+    auto* dehumidification = cases->FindChild<TXMLElementVokelle>(u"ChilledCountersDehumidification");
+    return !dehumidification || dehumidification->ValueAsInteger(0) != 3201;
 }
 
 double TXMLZone::GetTotalWallArea()

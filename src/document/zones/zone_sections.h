@@ -104,8 +104,9 @@ public:
     bool IsPerimeterTypeValidForTerminal();
     bool HasCompanion() { return FindCompanion(nullptr) != nullptr; }
     // Heated by an electric or hot-water terminal, without gas or propane
-    // cooking, and without display cases dehumidified by gas (3201).
-    bool IsElectricOrHotWater();
+    // cooking, and without display cases dehumidified by gas (3201);
+    // creates nothing.
+    bool IsElectricOrHotWater() const;
     double GetTotalWallArea();
     double GetTotalWindowArea();
     // The floor in contact with the ground: the slab on grade when the zone
