@@ -25,15 +25,28 @@ bool IsIndirect(const TXMLZone& Zone)
     return TXMLNode::TextAsInteger(Zone.PeekText(u"IsIndirectCVC")) > 0;
 }
 
+// The first real zone that Visit answers true for, categories and zones
+// in order; each list is read once.
+template <class Visit> TXMLZone* FirstRealZone(const TXMLZoneCategoryDataContainer& Categories, Visit visit)
+{
+    const std::vector<TXMLNode*> categories = Categories.ChildElements();
+    for (std::size_t c = 1; c < categories.size(); ++c) {
+        const TXMLNode* data = categories[c]->FindChildNode(u"Data");
+        const std::vector<TXMLNode*> zones = data ? data->ChildElements() : std::vector<TXMLNode*>();
+        for (std::size_t z = 1; z < zones.size(); ++z)
+            if (TXMLZone* zone = TXMLNode::As<TXMLZone>(zones[z]); visit(*zone))
+                return zone;
+    }
+    return nullptr;
+}
+
 // The N-th zone of the system that passes Keep.
 template <class Keep>
 TXMLZone* NthZoneOfCVC(const TXMLZoneCategoryDataContainer& Categories, const QString& CVCId, int N,
                        Keep keep)
 {
-    for (TXMLZone* zone : Categories.RealZones())
-        if (IsServedBy(*zone, CVCId) && keep(*zone) && N-- == 0)
-            return zone;
-    return nullptr;
+    return FirstRealZone(
+        Categories, [&](const TXMLZone& zone) { return IsServedBy(zone, CVCId) && keep(zone) && N-- == 0; });
 }
 
 }  // namespace
@@ -53,8 +66,9 @@ TXMLZone* TXMLDataContainer::Insert(int Index)
 int TXMLDataContainer::GetChilledCounterCountExcept(const QString& ZoneId) const
 {
     int count = 0;
-    for (int z = 1; z < Count(); ++z) {
-        TXMLZone* zone = Get_Item(z);
+    const std::vector<TXMLNode*> zones = ChildElements();
+    for (std::size_t z = 1; z < zones.size(); ++z) {
+        TXMLZone* zone = As<TXMLZone>(zones[z]);
         if (zone->PeekText(u"Id") == ZoneId)
             continue;
         if (auto* cases = zone->FindChild<TXMLZonesChilledCounters>(u"ZonesChilledCounters"))
@@ -109,29 +123,23 @@ TXMLZoneContainer* TXMLZoneCategoryDataContainer::Insert(int Index)
 std::vector<TXMLZone*> TXMLZoneCategoryDataContainer::RealZones() const
 {
     std::vector<TXMLZone*> zones;
-    for (int c = 1; c < Count(); ++c)
-        if (auto* data = Get_Item(c)->FindChild<TXMLDataContainer>(u"Data"))
-            for (int z = 1; z < data->Count(); ++z)
-                zones.push_back(data->Get_Item(z));
+    FirstRealZone(*this, [&](TXMLZone& zone) {
+        zones.push_back(&zone);
+        return false;
+    });
     return zones;
 }
 
 bool TXMLZoneCategoryDataContainer::AreAllZonesElectricOrHotWater() const
 {
-    for (TXMLZone* zone : RealZones())
-        if (!zone->IsElectricOrHotWater())
-            return false;
-    return true;
+    return !FirstRealZone(*this, [](const TXMLZone& zone) { return !zone.IsElectricOrHotWater(); });
 }
 
 TXMLZone* TXMLZoneCategoryDataContainer::FindZoneById(const QString& Id) const
 {
     if (Id.isEmpty())
         return nullptr;
-    for (TXMLZone* zone : RealZones())
-        if (zone->PeekText(u"Id") == Id)
-            return zone;
-    return nullptr;
+    return FirstRealZone(*this, [&](const TXMLZone& zone) { return zone.PeekText(u"Id") == Id; });
 }
 
 TXMLZone* TXMLZoneCategoryDataContainer::FindZoneByName(const QString& Name) const
@@ -139,10 +147,9 @@ TXMLZone* TXMLZoneCategoryDataContainer::FindZoneByName(const QString& Name) con
     if (Name.isEmpty())
         return nullptr;
     const QString wanted = WithoutReadOnlyMark(Name);
-    for (TXMLZone* zone : RealZones())
-        if (WithoutReadOnlyMark(zone->PeekText(u"DisplayName")) == wanted)
-            return zone;
-    return nullptr;
+    return FirstRealZone(*this, [&](const TXMLZone& zone) {
+        return WithoutReadOnlyMark(zone.PeekText(u"DisplayName")) == wanted;
+    });
 }
 
 TXMLZoneContainer* TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Index) const
@@ -167,10 +174,9 @@ TXMLZone* TXMLZoneCategoryDataContainer::GetZone(int Position) const
 
 TXMLZone* TXMLZoneCategoryDataContainer::FindOtherZoneOfCVC(const QString& CVCId, const QString& ZoneId) const
 {
-    for (TXMLZone* zone : RealZones())
-        if (IsServedBy(*zone, CVCId) && zone->PeekText(u"Id") != ZoneId)
-            return zone;
-    return nullptr;
+    return FirstRealZone(*this, [&](const TXMLZone& zone) {
+        return IsServedBy(zone, CVCId) && zone.PeekText(u"Id") != ZoneId;
+    });
 }
 
 TXMLZone* TXMLZoneCategoryDataContainer::GetLargestZoneOfCVC(const QString& CVCId) const
