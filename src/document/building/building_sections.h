@@ -156,12 +156,12 @@ class IXMLWarningContainer : public TXMLNode
 };
 
 // Study sections.
-class IXMLWaterTower : public IXMLCheckedSection
+class TXMLWaterTower : public IXMLCheckedSection
 {
-#define IXMLWATERTOWER_CHILDREN(X)                                                                           \
+#define TXMLWATERTOWER_CHILDREN(X)                                                                           \
     X(Value, CoolingTowerType, TXMLElementVokelle)                                                           \
     X(Value, CoolingTowerHeight, TXMLElementVokelle)
-    ORV_XML_CHILDREN(IXMLWaterTower, IXMLWATERTOWER_CHILDREN)
+    ORV_XML_CHILDREN(TXMLWaterTower, TXMLWATERTOWER_CHILDREN)
 
     // The tower of the same name in the companion study.
     TXMLNode* FindCompanion(TXMLNode* Building) override
@@ -177,15 +177,16 @@ class IXMLWaterTower : public IXMLCheckedSection
         return false;
     }
 };
+using IXMLWaterTower = TXMLWaterTower;
 // Needed with a geothermal heat-pump loop.
-class TXMLHeatPumpWaterTower : public IXMLWaterTower
+class TXMLHeatPumpWaterTower : public TXMLWaterTower
 {
     ORV_INSTALLABLE_XML_CLASS
 public:
     bool IsCoolingTowerNeeded() override;
 };
 // Needed with chillers cooled by a tower.
-class TXMLChillerWaterTower : public IXMLWaterTower
+class TXMLChillerWaterTower : public TXMLWaterTower
 {
     ORV_INSTALLABLE_XML_CLASS
 public:

@@ -108,7 +108,7 @@ int TXMLEtudeContainer::GetChecksum()
 
 // ---- cooling towers ----
 
-void IXMLWaterTower::CheckValues()
+void TXMLWaterTower::CheckValues()
 {
     ClampElementValue(*Get_CoolingTowerHeight(), false, 0, 0, 100);
     CheckListChoiceOrDefault(*Get_CoolingTowerType(), Get_CoolingTowerType()->LocalName(), false);

@@ -538,6 +538,7 @@ bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReope
     if ((FFileName.isEmpty() && afilename.isEmpty()) || !FXMLDoc)
         return false;
     const QString previous = FFileName;
+    const QString temporary = TempFileName();
     const QString target = afilename.isEmpty() ? FFileName : afilename;
     const bool ontoOpenFile = !previous.isEmpty() && SameFile(target, previous);
     // Unless it is an export, the file written becomes the project's file.
@@ -578,11 +579,8 @@ bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReope
         if (bReopen)
             OpenVocationFromFile(FFileName, false, key, true);
     }
-    if (!previous.isEmpty()) {
-        const QString temporary = WithoutExtension(previous) + ExtTempProject;
-        if (QFileInfo::exists(temporary))
-            QFile::remove(temporary);
-    }
+    if (QFileInfo::exists(temporary))
+        QFile::remove(temporary);
     return true;
 }
 

@@ -121,9 +121,7 @@ TOrvNuvApplication::TOrvNuvApplication(const TOrvNuvEnvironment& Environment)
 
 TOrvNuvApplication::~TOrvNuvApplication()
 {
-    if (FProject && NuvControlParameters().XMLProjet() == FProject->XMLRoot())
-        NuvControlParameters().SetXMLProjet(nullptr);
-    FProject.reset();
+    CloseProject();
     if (OrvDocumentHost() == this)
         SetOrvDocumentHost(nullptr);
     if (PmeApplicationServices() == this)

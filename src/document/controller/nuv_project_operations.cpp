@@ -57,6 +57,17 @@ QString FormatCaption(QString Pattern, const QStringList& Arguments)
     return Pattern;
 }
 
+// "Recup" in the project's folder, or "Recup1", "Recup2"... when taken: an
+// earlier crash's copy may be the only good state the user has left.
+QString FreeRecoveryName(const QString& Folder)
+{
+    const QString stem = Folder + QStringLiteral("/Recup");
+    QString name = stem + ExtProject;
+    for (int counter = 1; QFileInfo::exists(name); ++counter)
+        name = stem + QString::number(counter) + ExtProject;
+    return name;
+}
+
 }  // namespace
 
 bool TOrvNuvApplication::CreateProject(int VocationID, TOrvProjectKind KindOfProject)
@@ -192,10 +203,9 @@ void TOrvNuvApplication::HandleException(void* Sender, const std::exception& E)
     }
     QString message = InternalErrorMessage(FFlavour);
     if (FProject && !FProject->FileName().isEmpty()) {
-        const QString recovery =
-            QFileInfo(FProject->FileName()).absolutePath() + QStringLiteral("/Recup") + ExtProject;
-        FProject->SaveVocationtoFile(recovery, false, true, false, DefaultProjectFileKey());
-        message += QStringLiteral("\n\n") + Caption(STRVotreFichierEnregistr) + recovery;
+        const QString recovery = FreeRecoveryName(QFileInfo(FProject->FileName()).absolutePath());
+        if (FProject->SaveVocationtoFile(recovery, false, true, false, DefaultProjectFileKey()))
+            message += QStringLiteral("\n\n") + Caption(STRVotreFichierEnregistr) + recovery;
     }
     CloseProject();
     ShowMessageDlg(message, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});

@@ -202,7 +202,12 @@ TEST(WeatherDataTest, TheStationCarriesTheRegionOfItsCity)
     EXPECT_EQ(weather->Get_PEBCValueDouble(), 4051);
 
     // Québec (code 4) lies in no region of the list: refused, nothing written.
-    EXPECT_THROW(weather->Set_ValueDouble(4), eNuvException);
+    try {
+        weather->Set_ValueDouble(4);
+        ADD_FAILURE() << "a city outside the regions was accepted";
+    } catch (const eNuvException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Région invalide pour le Québec"));
+    }
     EXPECT_EQ(weather->Get_ValueDouble(), 3);
     EXPECT_EQ(weather->Get_PEBCValueDouble(), 4051);
     EXPECT_THROW(weather->Set_ValueDouble(3e10), ERangeError);

@@ -313,7 +313,7 @@ TEST_F(VocationTest, StudyRegistersEveryChildWithItsClass)
         const std::unique_ptr<TXMLNode> node = row.Factory();
         if (row.Kind == TXMLChildKind::List)
             ++lists;
-        else if (dynamic_cast<IXMLWaterTower*>(node.get()))
+        else if (dynamic_cast<TXMLWaterTower*>(node.get()))
             ++towers;
         else if (typeid(*node) == typeid(TXMLElementVokelle))
             ++values;

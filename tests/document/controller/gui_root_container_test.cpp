@@ -679,4 +679,23 @@ TEST_F(GUIRootContainerTest, ADamagedFileIsUnreadableWhicheverKeyTheSettingsLack
     EXPECT_EQ(OrvLockedFiles().Count(), 0);
 }
 
+// Whatever way a project comes in, the forms find its update record, which
+// says from the start that the validation mark was removed.
+TEST_F(GUIRootContainerTest, EveryProjectCarriesAnUpdateRecordMarkedAsValidationRemoved)
+{
+    App();
+    TGUIRootContainer created(888, TOrvProjectKind::pkNewConstruction);
+    TGUIRootContainer opened(Write("p.OrvIPR", ProjectXml("2.1")), true, DefaultProjectFileKey(), true);
+    QBuffer buffer;
+    buffer.setData(ProjectXml("2.1"));
+    buffer.open(QIODevice::ReadOnly);
+    TGUIRootContainer streamed(buffer, true, DefaultProjectFileKey(), true);
+    for (const TGUIRootContainer* project : {&created, &opened, &streamed})
+        EXPECT_TRUE(project->UpdateInfo().RemovedValidated());
+
+    opened.UpdateInfo().SetRemovedValidated(false);
+    EXPECT_FALSE(opened.UpdateInfo().RemovedValidated());
+    EXPECT_TRUE(streamed.UpdateInfo().RemovedValidated());
+}
+
 }  // namespace

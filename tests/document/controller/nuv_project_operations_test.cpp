@@ -76,6 +76,38 @@ TEST_F(NuvProjectOperationsTest, MainRoad)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// The working copy of a project never saved lives in the program folder under
+// a shared name: left behind, it would greet the next new project.
+TEST_F(NuvProjectOperationsTest, TheFirstSaveOfANewProjectRemovesItsWorkingCopy)
+{
+    TOrvNuvApplication& app = App();
+    ASSERT_TRUE(app.CreateProject(888, TOrvProjectKind::pkNewConstruction));
+    const QString working = Folder() + "Nouveaux.~IPR";
+    ASSERT_EQ(app.Project()->TempFileName(), working);
+    Write("Nouveaux.~IPR", "copie de travail", {});
+
+    const QString path = Folder() + "Neuf.OrvIPR";
+    ASSERT_TRUE(app.Project()->SaveVocationtoFile(path, false, false, false, DefaultProjectFileKey()));
+    EXPECT_FALSE(QFileInfo::exists(working));
+    EXPECT_EQ(app.Project()->TempFileName(), Folder() + "Neuf.~IPR");
+}
+
+// Ending the controller closes its project as the window's close would: the
+// file is unlocked and its working copy goes.
+TEST_F(NuvProjectOperationsTest, EndingTheControllerClosesTheOpenProject)
+{
+    const QString path = Write("p.OrvIPR", ProjectXml("2.1"));
+    ASSERT_TRUE(App().OpenProject(path, true, DefaultProjectFileKey()));
+    Write("p.~IPR", "copie de travail", {});
+    ASSERT_FALSE(LockableElsewhere(path));
+
+    SetNuvApplication(nullptr);
+    EXPECT_FALSE(QFileInfo::exists(Folder() + "p.~IPR"));
+    EXPECT_TRUE(LockableElsewhere(path));
+    EXPECT_EQ(NuvControlParameters().XMLProjet(), nullptr);
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
 TEST_F(NuvProjectOperationsTest, AStreamOpensWithoutFileNameAndASaveCanReopen)
 {
     TOrvNuvApplication& app = App();
@@ -161,7 +193,6 @@ TEST_F(NuvProjectOperationsTest, AnUnexpectedErrorWritesTheRecoveryCopyAndEndsTh
 
     QDir(Folder()).mkdir("a");
     ASSERT_TRUE(app.OpenProject(Write("a/p.OrvIPR", ProjectXml("2.1")), true, DefaultProjectFileKey()));
-    Write("a/Recup.OrvIPR", "ancienne copie", {});
     app.HandleException(nullptr, EOrvException(QStringLiteral("Violation d'accès")));
     const QString recovery = Folder() + "a/Recup.OrvIPR";
     EXPECT_EQ(dialogs.Shown()[1].Instruction + dialogs.Shown()[1].Content,
@@ -171,6 +202,24 @@ TEST_F(NuvProjectOperationsTest, AnUnexpectedErrorWritesTheRecoveryCopyAndEndsTh
     EXPECT_NO_THROW(LoadXMLDocumentFromFile(recovery, edition.EncryptionKey()));
     EXPECT_EQ(app.Project(), nullptr);
     EXPECT_EQ(OrvLockedFiles().Count(), 0);
+}
+
+// A second crash must not destroy the copy the first one left.
+TEST_F(NuvProjectOperationsTest, ARecoveryCopyNeverReplacesAnEarlierOne)
+{
+    TOrvNuvApplication& app = App();
+    Write("Recup.OrvIPR", "première copie", {});
+    Write("Recup1.OrvIPR", "deuxième copie", {});
+    ASSERT_TRUE(app.OpenProject(Write("p.OrvIPR", ProjectXml("2.1")), true, DefaultProjectFileKey()));
+    app.HandleException(nullptr, std::runtime_error("boom"));
+
+    const QString written = Folder() + "Recup2.OrvIPR";
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE((dialogs.Shown()[0].Instruction + dialogs.Shown()[0].Content)
+                    .endsWith("\n\nVotre fichier a été enregistré sous le nom:" + written));
+    EXPECT_NO_THROW(LoadXMLDocumentFromFile(written, edition.EncryptionKey()));
+    EXPECT_EQ(ReadAll(Folder() + "Recup.OrvIPR"), QByteArray("première copie"));
+    EXPECT_EQ(ReadAll(Folder() + "Recup1.OrvIPR"), QByteArray("deuxième copie"));
 }
 
 TEST_F(NuvProjectOperationsTest, ANuvExceptionOnlyShowsItsMessage)
