@@ -1,6 +1,5 @@
 #include "ui/shell/new_hvac_dialog.h"
 
-#include "framework/localization/caption_table.h"
 #include "framework/localization/velta_localizer.h"
 
 #include <QApplication>
@@ -9,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace
 {
@@ -20,6 +21,20 @@ INewHvacDlgView*& InstalledView()
 }
 
 }  // namespace
+
+const TResStringRec STRNouveauSystemeCVCA{u"Nouveau système CVCA"};
+const TResStringRec STREntrezlenom{u"Entrez le nom du système"};
+
+void RegisterNewHvacCaptions(TVeltaLocalizer& Localizer)
+{
+    const std::pair<QString, const TResStringRec*> captions[] = {
+        {QStringLiteral("STRNouveauSystemeCVCA"), &STRNouveauSystemeCVCA},
+        {QStringLiteral("STREntrezlenom"), &STREntrezlenom},
+    };
+    for (const auto& [name, caption] : captions)
+        if (!Localizer.IsRegistered(*caption))
+            Localizer.AddRessString(name, *caption);
+}
 
 bool IsNewHvacNameAcceptable(const QString& Name)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/localization/res_string.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -8,6 +10,13 @@
 
 class QLineEdit;
 class QPushButton;
+class TVeltaLocalizer;
+
+// The dialog's own captions, registered after the general table's.
+extern const TResStringRec STRNouveauSystemeCVCA;  // "Nouveau système CVCA"
+extern const TResStringRec STREntrezlenom;         // "Entrez le nom du système"
+// Registers the two captions with the localizer unless it has them.
+void RegisterNewHvacCaptions(TVeltaLocalizer& Localizer);
 
 // The HVAC system that gets the name the user gives.
 class IHvacSystemNamePort

@@ -204,10 +204,11 @@ int RunOrvipr(int argc, char** argv)
     int status = ExitInstallationError;
     {
         TDM dataModule;
-        TZqDMGeneral generalDataModule(application);
+        TZqDMGeneral generalDataModule;
         generalDataModule.DataModuleCreate();
         TTextDlgOnFirstUse textDialog;
         SetTextDlgView(&textDialog);
+        RegisterNewHvacCaptions(VeltaLocalizer());
         TNewHvacDlgOnFirstUse newHvacDialog;
         SetNewHvacDlgView(&newHvacDialog);
         // The refrigeration module's shared parts, reached through their accessors.

@@ -3,6 +3,9 @@
 
 #include "document/core/xml_node.h"
 #include "document/programme/module_project_records.h"
+#include "framework/base/string_list.h"
+#include "framework/localization/caption_table.h"
+#include "framework/localization/velta_localizer.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -66,6 +69,28 @@ TEST(NewHvacDialogTest, TheNameIsTypedTrimmedAndBounded)
 
     SetNewHvacDlgView(nullptr);
     EXPECT_FALSE(AskNewHvacSystemName(system, false, QStringLiteral("Sans écran")));
+}
+
+// The dialog's captions come after the general table, which keeps its own
+// order; registered twice, they still appear once.
+TEST(NewHvacDialogTest, ItsCaptionsFollowTheGeneralTable)
+{
+    TVeltaLocalizer localizer;
+    RegisterCaptionTable(localizer);
+    RegisterNewHvacCaptions(localizer);
+    RegisterNewHvacCaptions(localizer);
+    TStringList lines;
+    localizer.SaveToStringList(lines);
+
+    const auto table = CaptionTable();
+    ASSERT_EQ(lines.Count(), static_cast<int>(table.size()) + 2);
+    for (int row = 0; row < static_cast<int>(table.size()); ++row)
+        ASSERT_TRUE(lines[row].startsWith(table[row].Name.toString() + u'=')) << row;
+    EXPECT_EQ(lines[lines.Count() - 2], QString::fromUtf8("STRNouveauSystemeCVCA=Nouveau système CVCA"));
+    EXPECT_EQ(lines[lines.Count() - 1], QString::fromUtf8("STREntrezlenom=Entrez le nom du système"));
+    const int no = lines.IndexOf(QStringLiteral("zSTRNon=non"));
+    ASSERT_GE(no, 0);
+    EXPECT_EQ(lines[no + 1], QStringLiteral("zSTRPointCardinalNord=Nord"));
 }
 
 class TXMLTestVelta : public TXMLNode
