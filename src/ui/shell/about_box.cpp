@@ -40,6 +40,12 @@ TInstances& Instances()
     return instances;
 }
 
+// Enter and Escape both close these boxes as their only button, "OK", does.
+bool IsOkKey(const QKeyEvent& Event)
+{
+    return Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter || Event.key() == Qt::Key_Escape;
+}
+
 QString ProgrammeSite()
 {
     TOrvNuvApplication* app = NuvApplication();
@@ -148,7 +154,16 @@ void TAboutBoxDLG::keyPressEvent(QKeyEvent* Event)
                                 TKestoOS::GetCurrentComputerName());
         return;
     }
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter || Event->key() == Qt::Key_Escape) {
+    if (IsOkKey(*Event)) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (IsOkKey(*Event)) {
         accept();
         return;
     }

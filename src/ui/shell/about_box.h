@@ -42,6 +42,9 @@ class THelpForm : public QDialog
 {
 public:
     explicit THelpForm(QWidget* Parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
 };
 
 // The program's about box and help window, made at start-up.

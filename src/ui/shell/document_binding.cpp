@@ -4,12 +4,17 @@
 #include "document/building/vocation.h"
 #include "document/controller/gui_root_container.h"
 #include "document/controller/nuv_application.h"
+#include "document/core/document_dialogs.h"
+#include "document/programme/measure_catalogue.h"
 #include "document/programme/prevalidation_items.h"
 #include "document/programme/utility_record.h"
 #include "framework/base/string_list.h"
 #include "models/modules/base/custom_project.h"
 #include "models/modules/base/main_project.h"
 #include "ui/shell/main_window_port.h"
+#include "ui/shell/shell_texts.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -261,6 +266,36 @@ void TOrvDocumentBinding::CalculerACTExecute()
             items->ResetModuleItems();
     FMainPrj.Execute();
     RefreshFinancialAid();
+}
+
+void TOrvDocumentBinding::GenerateMeasures()
+{
+    TGUIRootContainer* project = FApp.Project();
+    TXMLEtudeContainer* study = OpenReferenceStudy(FApp);
+    TXMLMesuresContainer* catalogue = TemplateCatalogue();
+    if (!project || !study || !catalogue)
+        return;
+    {
+        FWindow.ShowSingleStatusText(GenerationStatusText());
+        catalogue->Set_OnProgressionEvent(
+            [this](TXMLNode*, int Done, int Total) { FWindow.ShowGenerationProgress(Done, Total); });
+        // The template outlives the document, and an error may end the window.
+        const auto restore = qScopeGuard([&] {
+            catalogue->Set_OnProgressionEvent({});
+            FWindow.ShowSingleStatusText(QString());
+        });
+        study->Get_NoMesuresGenerated()->Set_ValueBoolean(false);
+        if (catalogue->GenerateMeasures(nullptr, nullptr, false) > 0) {
+            project->SetMesuresGenerated(true);
+        } else {
+            study->Get_NoMesuresGenerated()->Set_ValueBoolean(true);
+            ShowMessageDlg(
+                QStringLiteral("Votre bâtiment proposé ne contient aucune mesure d'efficacité énergétique !"),
+                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        }
+    }
+    FWindow.AppDataChange(nullptr);
+    RefreshStudyTotals();
 }
 
 void TOrvDocumentBinding::SetAnalysisMode(bool Value)

@@ -73,6 +73,9 @@ public:
     void ReleaseAdminControls();
     void RefreshStudyTotals();
     void CalculerACTExecute();
+    // The template catalogue generates the open document's measures, its
+    // progress in the status bar; a pass that makes none says so.
+    void GenerateMeasures();
     void SetAnalysisMode(bool Value);
     // The programme flag command: its tick reversed and written to the
     // programme record.

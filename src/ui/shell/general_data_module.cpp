@@ -11,15 +11,32 @@
 #include <QPlainTextEdit>
 #include <QTranslator>
 
-TZqDMGeneral::TZqDMGeneral(QCoreApplication& Application) : FApplication(Application) {}
+namespace
+{
+
+const char* const FieldClasses[] = {"QLineEdit", "QAbstractSpinBox", "QComboBox", "QPlainTextEdit"};
+
+}  // namespace
+
+TZqDMGeneral::TZqDMGeneral() = default;
+
+TZqDMGeneral::~TZqDMGeneral()
+{
+    if (!FTranslator)
+        return;
+    if (FFrenchQtTexts)
+        QCoreApplication::removeTranslator(FTranslator.get());
+    for (const char* fieldClass : FieldClasses)
+        QApplication::setPalette(QApplication::palette(), fieldClass);
+}
 
 void TZqDMGeneral::DataModuleCreate()
 {
-    auto* translator = new QTranslator(&FApplication);
+    FTranslator = std::make_unique<QTranslator>();
     FFrenchQtTexts =
-        translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        FTranslator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (FFrenchQtTexts)
-        QCoreApplication::installTranslator(translator);
+        QCoreApplication::installTranslator(FTranslator.get());
     else
         qCInfo(lcOrvUi) << "French texts of Qt's dialogs not found";
 
@@ -28,6 +45,6 @@ void TZqDMGeneral::DataModuleCreate()
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Active, QPalette::Base, EditStyleColor());
     palette.setColor(QPalette::Inactive, QPalette::Base, EditStyleColor());
-    for (const char* fieldClass : {"QLineEdit", "QAbstractSpinBox", "QComboBox", "QPlainTextEdit"})
+    for (const char* fieldClass : FieldClasses)
         QApplication::setPalette(palette, fieldClass);
 }

@@ -2,7 +2,9 @@
 
 #include <QColor>
 
-class QCoreApplication;
+#include <memory>
+
+class QTranslator;
 
 // What the whole program's windows share: the look of editable fields and
 // the French texts of Qt's own dialogs and buttons.
@@ -12,12 +14,16 @@ public:
     // Editable fields are pale yellow throughout the program.
     static QColor EditStyleColor() { return QColor(255, 255, 204); }
 
-    explicit TZqDMGeneral(QCoreApplication& Application);
+    TZqDMGeneral();
+    // Takes back the texts and the field colour it gave.
+    ~TZqDMGeneral();
+    TZqDMGeneral(const TZqDMGeneral&) = delete;
+    TZqDMGeneral& operator=(const TZqDMGeneral&) = delete;
     void DataModuleCreate();
     // False when Qt's French texts are not installed on this computer.
     bool FrenchQtTextsLoaded() const { return FFrenchQtTexts; }
 
 private:
-    QCoreApplication& FApplication;
+    std::unique_ptr<QTranslator> FTranslator;
     bool FFrenchQtTexts = false;
 };

@@ -421,6 +421,20 @@ void TfrmVokPME::SetStatusText(bool WithFileName, const QString& Text)
     sbPanel2->clear();
 }
 
+void TfrmVokPME::ShowSingleStatusText(const QString& Text)
+{
+    if (Text.isEmpty())
+        sbProject->clearMessage();
+    else
+        sbProject->showMessage(Text);
+    sbProject->repaint();
+}
+
+void TfrmVokPME::ShowGenerationProgress(int Done, int Total)
+{
+    ShowSingleStatusText(GenerationProgressText(Done, Total));
+}
+
 void TfrmVokPME::SetSaved()
 {
     FProjectModified = false;

@@ -75,6 +75,9 @@ public:
     bool Startup() const { return m_bStartup; }
 
     void SetStatusText(bool WithFileName, const QString& Text);
+    // The status bar shows Text alone; an empty text brings the panels back.
+    void ShowSingleStatusText(const QString& Text);
+    void ShowGenerationProgress(int Done, int Total);
     void SetSaved();
     void UpdateCaption();
     void ShowCalculationRequired(bool Flag);
@@ -91,6 +94,12 @@ public:
     // until the file commands exist.
     TOrvDocumentBinding* DocumentBinding() const { return FDocumentBinding; }
     void SetDocumentBinding(TOrvDocumentBinding* Binding) { FDocumentBinding = Binding; }
+
+    // Declared for the measure commands, which no control of this edition
+    // offers: the generation of the open document's measures, and the
+    // message that explains why a measure is not generated.
+    void bbtn_GenererClick();
+    void actMeasureWhyExecute();
 
     // The two diagnostic shortcuts.
     void ShowNestingCounters();

@@ -9,13 +9,14 @@
 #include "models/modules/base/main_project.h"
 #include "ui/modules/widgets/module_page.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/document_binding.h"
 #include "ui/shell/help_commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_actions.h"
 #include "ui/shell/main_window_pages.h"
 #include "ui/shell/report_commands.h"
-#include "ui/shell/text_dialog.h"
 #include "ui/shell/ribbon_bar.h"
+#include "ui/shell/text_dialog.h"
 #include "ui/shell/unit_switch.h"
 
 #include <QAction>
@@ -27,15 +28,28 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+void TfrmVokPME::bbtn_GenererClick()
+{
+    if (FDocumentBinding)
+        FDocumentBinding->GenerateMeasures();
+}
+
+void TfrmVokPME::actMeasureWhyExecute()
+{
+    ShowRichTextMessage(WhyNoMeasureMessage);
+}
+
 void TfrmVokPME::BuildCommands()
 {
     FActions = std::make_unique<TOrvMainActions>(this);
     // The window runs F1 and the command keys whichever field has the focus.
     addActions(FActions->All());
-    FActions->SetHandler("NewProjectAct", [this] {
+    const auto newProject = [this] {
         if (FSession)
             FSession->NewProject();
-    });
+    };
+    FActions->SetHandler("NewProjectAct", newProject);
+    FActions->SetHandler("Action1", newProject);
     FActions->SetHandler("OpenProjectACT", [this] {
         if (FSession)
             FSession->OpenProject();

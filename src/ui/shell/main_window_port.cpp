@@ -44,6 +44,16 @@ void TOrvMainWindowPort::ClearStatusPanels()
     FWindow.sbPanel3->SetPath(QString());
 }
 
+void TOrvMainWindowPort::ShowSingleStatusText(const QString& Text)
+{
+    FWindow.ShowSingleStatusText(Text);
+}
+
+void TOrvMainWindowPort::ShowGenerationProgress(int Done, int Total)
+{
+    FWindow.ShowGenerationProgress(Done, Total);
+}
+
 void TOrvMainWindowPort::UpdateCaption()
 {
     FWindow.UpdateCaption();

@@ -18,6 +18,11 @@ public:
     // Panel 0 shows Text; panel 3 the file name when WithFileName.
     virtual void SetStatusText(bool WithFileName, const QString& Text) = 0;
     virtual void ClearStatusPanels() = 0;
+    // The status bar's single-text mode showing Text; an empty text brings
+    // the panels back.
+    virtual void ShowSingleStatusText(const QString& Text) = 0;
+    // The measure generation's progress: Done of Total steps.
+    virtual void ShowGenerationProgress(int Done, int Total) = 0;
     virtual void UpdateCaption() = 0;
     // The caption of a window without a project: "Sans titre".
     virtual void SetUntitledCaption() = 0;
@@ -64,6 +69,8 @@ public:
     void SetProjectModified(bool Value) override;
     void SetStatusText(bool WithFileName, const QString& Text) override;
     void ClearStatusPanels() override;
+    void ShowSingleStatusText(const QString& Text) override;
+    void ShowGenerationProgress(int Done, int Total) override;
     void UpdateCaption() override;
     void SetUntitledCaption() override;
     void ShowStartPanel(bool Show) override;

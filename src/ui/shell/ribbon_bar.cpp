@@ -4,12 +4,14 @@
 #include "ui/shell/ribbon_look.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -55,6 +57,22 @@ QToolButton* NewButton(QWidget* Frame, const TOrvRibbonItem& Item, const QList<Q
     return button;
 }
 
+// A track bar or a captioned choice box.
+QWidget* ControlOf(const TOrvRibbonItem& Item, QWidget* Parent)
+{
+    if (Item.Kind == TOrvRibbonItemKind::rikTrackBar)
+        return new QSlider(Qt::Horizontal, Parent);
+    auto* control = new QWidget(Parent);
+    auto* row = new QHBoxLayout(control);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* choice = new QComboBox(control);
+    auto* caption = new QLabel(Item.Caption, control);
+    caption->setBuddy(choice);
+    row->addWidget(caption);
+    row->addWidget(choice, 1);
+    return control;
+}
+
 }  // namespace
 
 const QList<TOrvRibbonTab>& MainRibbonLayout()
@@ -92,6 +110,23 @@ const QList<TOrvRibbonTab>& MainRibbonLayout()
                One("mnuAbout", "help-about")},
               3},
          }},
+        // The refrigeration diagram's commands; no command shows this tab.
+        {QStringLiteral("rtTechnicalData"),
+         QStringLiteral("Données techniques"),
+         {
+             {QStringLiteral("Ajout de composantes"),
+              {One("actRfgAddZone", "list-add"), One("actRfgAddEvaporateur", "list-add"),
+               One("actRfgAddCompresseur", "list-add"), One("actRfgAddCondenseur", "list-add")},
+              0},
+             {QStringLiteral("Graphique"),
+              {{{}, {}, {}, TOrvRibbonItemKind::rikTrackBar}, One("actRfgZoomReset", "zoom-original")},
+              0},
+             {QStringLiteral("Affichage"),
+              {One("actRfgAffNoms", "format-text-bold"), One("actRfgAffMesures", "view-list-details"),
+               {{}, QStringLiteral("Info"), {}, TOrvRibbonItemKind::rikChoice}},
+              0},
+         },
+         false},
     };
     return layout;
 }
@@ -125,7 +160,7 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
     layout->addWidget(FTabs);
     layout->addWidget(FPages);
     for (const TOrvRibbonTab& tab : Layout) {
-        FTabs->addTab(tab.Caption);
+        FTabs->setTabVisible(FTabs->addTab(tab.Caption), tab.Visible);
         auto* page = new QWidget(FPages);
         page->setObjectName(tab.Name);
         auto* row = new QHBoxLayout(page);
@@ -145,6 +180,12 @@ RibbonBar::RibbonBar(const TOrvMainActions& Actions, const QList<TOrvRibbonTab>&
             int small = 0;
             for (int i = 0; i < group.Items.size(); ++i) {
                 const TOrvRibbonItem& item = group.Items.at(i);
+                if (item.Kind != TOrvRibbonItemKind::rikCommand) {
+                    buttons->addWidget(ControlOf(item, frame), small % RibbonRowsPerColumn,
+                                       column + small / RibbonRowsPerColumn, Qt::AlignLeft);
+                    ++small;
+                    continue;
+                }
                 QList<QAction*> actions;
                 for (const QString& name : item.Actions)
                     actions << Actions.Find(name);

@@ -10,14 +10,22 @@ class QTabBar;
 class QToolButton;
 class TOrvMainActions;
 
+enum class TOrvRibbonItemKind
+{
+    rikCommand,   // a button, or a drop-down of buttons
+    rikTrackBar,  // a slider bound to no command
+    rikChoice,    // a captioned choice box bound to no command
+};
+
 // One place on the ribbon: a button for one command, or a drop-down button
-// (Caption) holding several commands; Icon is the freedesktop name of its
-// picture.
+// (Caption) holding several commands; or a control of its own kind. Icon is
+// the freedesktop name of a button's picture.
 struct TOrvRibbonItem
 {
     QStringList Actions;
-    QString Caption;  // only for a drop-down
+    QString Caption;  // for a drop-down and a choice box
     QString Icon;
+    TOrvRibbonItemKind Kind = TOrvRibbonItemKind::rikCommand;
 };
 
 // The first Large items of a group are large buttons (picture above the
@@ -34,6 +42,7 @@ struct TOrvRibbonTab
     QString Name;
     QString Caption;
     QList<TOrvRibbonGroup> Groups;
+    bool Visible = true;
 };
 
 // The main window's ribbon as it is laid out.

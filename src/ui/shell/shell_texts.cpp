@@ -94,3 +94,14 @@ QString RecoveryCopyName(TDateTime Now, const QString& ProjectExtension)
     return QStringLiteral("Recup_") + FormatDateTimeText(QStringLiteral("yyyymmdd_hhnnss"), Now) +
            ProjectExtension;
 }
+
+QString GenerationStatusText()
+{
+    return QStringLiteral("Génération des mesures");
+}
+
+QString GenerationProgressText(int Done, int Total)
+{
+    const qint64 percent = Total > 0 ? qint64(Done) * 100 / Total : 0;
+    return GenerationStatusText() + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
+}

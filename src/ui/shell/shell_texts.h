@@ -29,3 +29,8 @@ QString ShortenPath(const QString& Path, int MaxWidth, const std::function<int(c
 
 // "Recup_yyyymmdd_hhnnss" + the project extension.
 QString RecoveryCopyName(TDateTime Now, const QString& ProjectExtension);
+
+// What the status bar shows while measures are generated, alone and with the
+// whole percentage done (Done of Total, truncated).
+QString GenerationStatusText();  // "Génération des mesures"
+QString GenerationProgressText(int Done, int Total);

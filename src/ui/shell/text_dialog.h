@@ -80,6 +80,8 @@ private:
 
 // The program's dialog: the program folder and the controller's catalogue.
 void ShowRichTextMessage(int Number);
+// The message that explains why a measure is not generated.
+inline constexpr int WhyNoMeasureMessage = 6;
 int ShowVocationMessage(int Number);
 
 // The window that shows the dialogs (not owned); without one they go to

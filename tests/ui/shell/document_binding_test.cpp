@@ -2,6 +2,7 @@
 
 #include "document/building/study_record.h"
 #include "document/core/engine_services.h"
+#include "document/programme/measure_catalogue.h"
 #include "document/programme/prevalidation_items.h"
 #include "document/programme/prevalidation_templates.h"
 
@@ -142,9 +143,11 @@ TEST_F(DocumentBindingTest, TheProgrammeFlagFollowsTheDocument)
         Velta()->Get_VeltaEnabled()->Set_ValueBoolean(c.Stored);
         window.FlagTicked = c.TickedBefore;
         window.Calls.clear();
+        window.DataChangeSenders.clear();
         Binding().LoadProjectModel();
         EXPECT_EQ(window.FlagTicked, c.TickedAfter) << c.Name;
         EXPECT_EQ(window.Calls.count("AppDataChange"), c.Runs) << c.Name;
+        EXPECT_EQ(window.DataChangeSenders.count(window.ProgrammeFlagSender()), c.Runs) << c.Name;
         EXPECT_EQ(Velta()->Get_VeltaEnabled()->ValueAsBoolean(!c.TickedAfter), c.TickedAfter) << c.Name;
         EXPECT_FALSE(window.Modified) << c.Name;  // the rebuild ends unmodified
     }
@@ -167,6 +170,8 @@ TEST_F(DocumentBindingTest, TickingTheProgrammeFlagIsASimulationChange)
     EXPECT_FALSE(window.FlagTicked);
     EXPECT_FALSE(Velta()->Get_VeltaEnabled()->ValueAsBoolean(true));
     EXPECT_EQ(simulationChanges.size(), 1);
+    EXPECT_FALSE(window.DataChangeSenders.isEmpty());
+    EXPECT_EQ(window.DataChangeSenders.count(window.ProgrammeFlagSender()), window.DataChangeSenders.size());
     App().SetOnSimDataChange({});
 }
 
@@ -260,6 +265,57 @@ TEST_F(DocumentBindingTest, EachEvaluationResetsOnlyItsOwnResults)
         EXPECT_EQ(list[1]->FindChildNode(u"Approved")->XmlText(), "<Approved><Value>1</Value></Approved>");
         EXPECT_EQ(list[1]->FindChildNode(u"Comments")->XmlText(), "<Comments><Value>ok</Value></Comments>");
     }
+}
+
+// A stand-in for the generation pass: reports two steps, makes Made.
+int gMade = 0;
+int TwoStepGeneration(TXMLMesuresContainer& Catalogue, TXMLNode*, TXMLNode*, bool)
+{
+    for (int step = 0; step < 2; ++step)
+        Catalogue.Get_OnProgressionEvent()(&Catalogue, step, 2);
+    return gMade;
+}
+
+// The generation reports its progress in the status bar, then marks the
+// document by its outcome; a pass that makes nothing tells the user.
+TEST_F(DocumentBindingTest, GeneratingMeasuresMarksTheDocumentByItsOutcome)
+{
+    const auto previous = TXMLMesuresContainer::InstalledGenerateMeasures;
+    TXMLMesuresContainer::InstalledGenerateMeasures = &TwoStepGeneration;
+    struct Case
+    {
+        int Made;
+        bool Generated;
+        bool NoneGenerated;
+        QStringList Messages;
+    };
+    const Case cases[] = {
+        {3, true, false, {}},
+        {0,
+         false,
+         true,
+         {QString::fromUtf8("Votre bâtiment proposé ne contient aucune mesure d'efficacité "
+                            "énergétique !")}},
+    };
+    for (const Case& c : cases) {
+        Open(RefrigerationVelta("A=1"));
+        gMade = c.Made;
+        window.StatusTexts.clear();
+        window.Calls.clear();
+        const qsizetype shown = Messages().size();
+        Binding().GenerateMeasures();
+        EXPECT_EQ(window.StatusTexts,
+                  QStringList({QString::fromUtf8("Génération des mesures"), "0/2", "1/2", "<panels>"}))
+            << c.Made;
+        EXPECT_EQ(Study()->Get_MesuresGenerated()->ValueAsBoolean(false), c.Generated) << c.Made;
+        EXPECT_EQ(Study()->Get_NoMesuresGenerated()->ValueAsBoolean(false), c.NoneGenerated) << c.Made;
+        EXPECT_EQ(Messages().mid(shown), c.Messages) << c.Made;
+        EXPECT_EQ(window.Calls, QStringList({"AppDataChange", "Invalidate CalculateFinancialAid",
+                                             "Invalidate UpdateMesuresStatusBar"}))
+            << c.Made;
+        EXPECT_FALSE(TemplateCatalogue()->Get_OnProgressionEvent()) << c.Made;
+    }
+    TXMLMesuresContainer::InstalledGenerateMeasures = previous;
 }
 
 TEST_F(DocumentBindingTest, LeavingTheDocumentReleasesItsPage)

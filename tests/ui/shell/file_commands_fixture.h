@@ -34,6 +34,14 @@ public:
         StatusWithFile = WithFileName;
     }
     void ClearStatusPanels() override { Calls << "ClearStatusPanels"; }
+    void ShowSingleStatusText(const QString& Text) override
+    {
+        StatusTexts << (Text.isEmpty() ? QStringLiteral("<panels>") : Text);
+    }
+    void ShowGenerationProgress(int Done, int Total) override
+    {
+        StatusTexts << QStringLiteral("%1/%2").arg(Done).arg(Total);
+    }
     void UpdateCaption() override {}
     void SetUntitledCaption() override { Calls << "SetUntitledCaption"; }
     void ShowStartPanel(bool Show) override { StartPanel = Show; }
@@ -57,7 +65,7 @@ public:
     void AppDataChange(void* Sender) override
     {
         Calls << "AppDataChange";
-        EXPECT_EQ(Sender, ProgrammeFlagSender());
+        DataChangeSenders << Sender;
         Modified = true;
     }
     void* ProgrammeFlagSender() const override { return const_cast<bool*>(&FlagTicked); }
@@ -74,6 +82,8 @@ public:
     bool FormMode = false;
     QWidget* Dock = nullptr;
     QStringList Calls;
+    QList<void*> DataChangeSenders;
+    QStringList StatusTexts;  // the single-text mode's, "<panels>" when it ends
 };
 
 // The dialogs answered from a script; a dialog without an answer is cancelled.

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,29 @@ TEST(AboutBoxTest, VersionLineAndAnalysisCode)
     TAboutBoxDLG box;
     EXPECT_EQ(box.windowTitle(), QString::fromUtf8("À propos"));
     EXPECT_TRUE(box.lbVersion()->text().startsWith(QStringLiteral("Version")));
+}
+
+// Without any help document the user must still be told where the guide is,
+// and the box must go away by any of the keys that close a message.
+TEST(HelpFormTest, SaysWhereTheGuideIsAndClosesAsOk)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        THelpForm form;
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Aide"));
+        const QList<QLabel*> labels = form.findChildren<QLabel*>();
+        const auto text = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->text().startsWith(
+                QString::fromUtf8("L'aide n'est pas disponible dans cette version"));
+        });
+        ASSERT_NE(text, labels.end());
+        EXPECT_TRUE(
+            (*text)->text().contains(QStringLiteral("le <I>Guide du participant</I> disponible sur le "
+                                                    "site Web du programme, au <a ")));
+        form.show();
+        QTest::keyClick(&form, key);
+        EXPECT_EQ(form.result(), QDialog::Accepted) << key;
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 }  // namespace

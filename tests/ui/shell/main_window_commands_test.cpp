@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -70,8 +74,9 @@ TEST(RibbonBarTest, TheGeneralTabFollowsTheLayoutAndShowsOnlyHandledCommands)
     actions.SetHandler("actUniteIP", [] {});
     RibbonBar ribbon(actions, MainRibbonLayout(), &window);
 
-    ASSERT_EQ(ribbon.Tabs()->count(), 1);
+    ASSERT_EQ(ribbon.Tabs()->count(), 2);
     EXPECT_EQ(ribbon.Tabs()->tabText(0), "Général");
+    EXPECT_TRUE(ribbon.Tabs()->isTabVisible(0));
     EXPECT_EQ(ribbon.GroupsOf(0), QStringList({"Fichier", "Rapport", "Outils", "Préférences", "Aide"}));
     EXPECT_EQ(ribbon.ActionsOf(0, "Fichier"),
               QStringList({"NewProjectAct", "OpenProjectACT", "VEHOpenACT", "mnuFermer1", "SaveProjectACT",
@@ -130,6 +135,36 @@ TEST(RibbonBarTest, TheGeneralTabFollowsTheLayoutAndShowsOnlyHandledCommands)
     ribbon.UpdateButtons();
     ribbon.ButtonOf("NewProjectAct")->click();
     EXPECT_EQ(runs, 1);
+}
+
+// The diagram's tab is built whole but stays out of sight: nothing shows it.
+TEST(RibbonBarTest, TheTechnicalDataTabIsBuiltAndHidden)
+{
+    QWidget window;
+    TOrvMainActions actions(&window);
+    RibbonBar ribbon(actions, MainRibbonLayout(), &window);
+    window.show();
+
+    EXPECT_EQ(ribbon.Tabs()->tabText(1), "Données techniques");
+    EXPECT_FALSE(ribbon.Tabs()->isTabVisible(1));
+    EXPECT_EQ(ribbon.Tabs()->currentIndex(), 0);
+    EXPECT_EQ(ribbon.GroupsOf(1), QStringList({"Ajout de composantes", "Graphique", "Affichage"}));
+    EXPECT_EQ(ribbon.ActionsOf(1, "Ajout de composantes"),
+              QStringList(
+                  {"actRfgAddZone", "actRfgAddEvaporateur", "actRfgAddCompresseur", "actRfgAddCondenseur"}));
+    EXPECT_EQ(ribbon.ActionsOf(1, "Graphique"), QStringList({"actRfgZoomReset"}));
+    EXPECT_EQ(ribbon.ActionsOf(1, "Affichage"), QStringList({"actRfgAffNoms", "actRfgAffMesures"}));
+
+    QWidget* page = ribbon.findChild<QWidget*>("rtTechnicalData");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(page->findChildren<QSlider*>().size(), 1);
+    const QList<QComboBox*> choices = page->findChildren<QComboBox*>();
+    ASSERT_EQ(choices.size(), 1);
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->text() == "Info" && label->buddy() == choices.first();
+    }));
 }
 
 // Three tabs, the second holding a field, recording the rules that run.

@@ -7,6 +7,7 @@
 #include "ui/shell/main_window_rules.h"
 #include "ui/shell/ribbon_bar.h"
 #include "ui/shell/submission_tab.h"
+#include "ui/shell/text_dialog.h"
 
 #include "document/controller/nuv_application.h"
 #include "document/core/control_parameters.h"
@@ -37,6 +38,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -466,6 +469,48 @@ TEST_F(CreatedWindowTest, TheRibbonOffersTheBuiltCommandsAndTheDebugTabListsTheM
     EXPECT_EQ(window->pcMain->currentWidget(), window->tsDebug);
     EXPECT_GT(window->vleVar->rowCount(), 0);
     EXPECT_GT(window->tvVar->topLevelItemCount(), 0);
+}
+
+class TCapturingTextDlgView : public ITextDlgView
+{
+public:
+    int Execute(const TTextDlgContent& Content) override
+    {
+        Shown.push_back(Content);
+        return TTextDlg::mrNo;
+    }
+    std::vector<TTextDlgContent> Shown;
+};
+
+// The commands that no control offers in this edition still do their work.
+TEST_F(CreatedWindowTest, TheCommandsNoControlOffersStillWork)
+{
+    Create();
+    FakeSession session;
+    window->SetProjectSession(&session);
+    window->Actions().Find("Action1")->trigger();
+    EXPECT_EQ(session.Calls, QStringList({"new"}));
+    window->SetProjectSession(nullptr);
+
+    // Why no measure: the warning without "Plus de détails...".
+    TCapturingTextDlgView view;
+    SetTextDlgView(&view);
+    window->actMeasureWhyExecute();
+    SetTextDlgView(nullptr);
+    ASSERT_EQ(view.Shown.size(), 1u);
+    EXPECT_EQ(view.Shown[0].Title, "Avertissement");
+    EXPECT_FALSE(view.Shown[0].MoreDetailsVisible);
+    EXPECT_FALSE(view.Shown[0].YesVisible);
+
+    // The generation's progress covers the panels, truncated to whole percents.
+    window->ShowGenerationProgress(2, 3);
+    EXPECT_EQ(window->sbProject->currentMessage(), QString::fromUtf8("Génération des mesures (66%)"));
+    window->ShowSingleStatusText(QString());
+    EXPECT_TRUE(window->sbProject->currentMessage().isEmpty());
+    // Without a document there is nothing to generate.
+    window->bbtn_GenererClick();
+    EXPECT_TRUE(window->sbProject->currentMessage().isEmpty());
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(CreatedWindowTest, TheRulesRunAtIdleWithoutMarkingTheProjectModified)

@@ -72,6 +72,23 @@ TEST(ShellTextsTest, RecoveryCopyNameHoldsTheDateAndTimeToTheSecond)
               "Recup_20240305_070809.orvipr");
 }
 
+TEST(ShellTextsTest, GenerationProgressIsAWholePercentTruncated)
+{
+    const struct
+    {
+        int Done, Total;
+        const char* Shown;
+    } cases[] = {
+        {0, 3, "Génération des mesures (0%)"},
+        {2, 3, "Génération des mesures (66%)"},
+        {3, 3, "Génération des mesures (100%)"},
+        {0, 0, "Génération des mesures (0%)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GenerationProgressText(c.Done, c.Total), QString::fromUtf8(c.Shown))
+            << c.Done << "/" << c.Total;
+}
+
 TEST(ShellTextsTest, OnlyTheRunningProgramHasAVersion)
 {
     EXPECT_EQ(GetExeFixedVersion(GetModuleFullName()), ORV_VERSION_TEXT);
