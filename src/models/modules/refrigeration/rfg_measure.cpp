@@ -409,6 +409,30 @@ int TOrvrfgMesures::GetNbByType(int Group) const
     return wanted == TOrvrfgMesuresListType::rmltIndefini ? 0 : n;
 }
 
+TStringList TOrvrfgMesures::GetListAndNumberByType(int Group) const
+{
+    TStringList lines;
+    const TOrvrfgMesuresListType wanted = MesuresTypeToListType(Group);
+    if (wanted == TOrvrfgMesuresListType::rmltIndefini)
+        return lines;
+    for (int kind = 0; kind < RfgMeasureKindCount; ++kind) {
+        if (RfgMeasureCatalogue()[static_cast<std::size_t>(kind)].TypeOfMesList != wanted)
+            continue;
+        const TOrvrfgMesure* first = nullptr;
+        int n = 0;
+        for (int i = 0; i < Count(); ++i) {
+            const TOrvrfgMesure* measure = GetItem(i);
+            if (static_cast<int>(measure->TypeOfMes()) != kind || !measure->IsActiveAndValid())
+                continue;
+            first = first ? first : measure;
+            ++n;
+        }
+        if (first)
+            lines.Add(first->LongNameTypeMes() + u'=' + QString::number(n));
+    }
+    return lines;
+}
+
 void TOrvrfgMesures::RemoveItem(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner, int Index)
 {
     static_cast<void>(Index);

@@ -227,6 +227,9 @@ public:
     int NbNoAuto() const;
     // Active and valid measures of the group (0, 1, 2 for list kinds 2, 3, 4).
     int GetNbByType(int Group) const;
+    // For each catalogue kind of the group, in catalogue order, that has
+    // active and valid measures: "long name of the kind=their number".
+    TStringList GetListAndNumberByType(int Group) const;
     void RemoveItem(TOrvrfgTypeMesure Kind, const TOrvrfgObject* Owner, int Index);
     void RemoveListItems(const TOrvrfgObject* Owner, TOrvrfgMesuresListType ListType);
     void ResetResults();

@@ -271,6 +271,36 @@ TEST_F(RfgSavingsChain, RecordsKeepSubcoolingAndTheEconomizerApart)
     EXPECT_EQ(names, (QStringList{"Utilisation du sous-refroidissement", "Utilisation d'un économiseur"}));
 }
 
+// Each kind of a group with active and valid measures, in catalogue order,
+// with their number; unchecked kinds and other groups stay out.
+TEST_F(RfgSavingsChain, TheMeasuresOfAGroupAreCountedByKind)
+{
+    TOrvrfgProject& project = Plant(2);
+    for (TOrvrfgCompresseur* komp : Komps) {
+        komp->SetSubCooling(true);
+        komp->SetAuxPower(1);
+    }
+    Komps[0]->SetEconomizer(true);
+    CheckMeasures();
+    project.Execute();
+    ASSERT_TRUE(Lighting->IsActiveAndValid()) << Errors(project).toStdString();
+
+    EXPECT_EQ(
+        project.Mesures().GetListAndNumberByType(1).Lines(),
+        QStringList({"Mesure n° 6 : Utilisation du sous-refroidissement=2",
+                     "Mesure n° 10 : Remplacement des soupapes de détente thermostatique par des soupapes "
+                     "électroniques pour systèmes à détente directe (DX)=1",
+                     "Mesure n° 14 : Tout type de commande des ventilateurs des évaporateurs selon la "
+                     "charge=1"}));
+    EXPECT_EQ(project.Mesures().GetListAndNumberByType(0).Lines(),
+              QStringList({"Mesure n° 3 : Abaissement de la température nominale de condensation=2",
+                           "Mesure n° 23 : Utilisation d'un économiseur=1"}));
+    EXPECT_EQ(project.Mesures().GetListAndNumberByType(2).Lines(),
+              QStringList({"Mesure n° 20 : Éclairage efficace menant à une réduction de la charge de "
+                           "réfrigération=1"}));
+    EXPECT_TRUE(project.Mesures().GetListAndNumberByType(3).Lines().isEmpty());
+}
+
 TEST_F(RfgSavingsChain, ListingsOfTheChainAndOfTheAid)
 {
     TOrvrfgProject& project = Plant();
