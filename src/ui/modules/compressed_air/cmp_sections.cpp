@@ -587,6 +587,15 @@ protected:
             });
     }
 
+    // The working-periods grid under its band "Quarts de travail".
+    TCmpPart WorkingPeriodsPart()
+    {
+        const QString Name = QStringLiteral("grdQuarts");
+        TCmpPart Part = GridPart(Name, WorkingPeriodsGrid(Name));
+        Part.Caption = QStringLiteral("Quarts de travail");
+        return Part;
+    }
+
     TCmpSectionGrid* WorkingPeriodsGrid(const QString& Name)
     {
         auto Periods = [this]() -> TOrvCmpWorkingPeriods& { return Measure()->Periods(); };
@@ -849,7 +858,7 @@ public:
         AddPart(MemoPart(QStringLiteral("mmDescription"),
                          QStringLiteral("Description du compresseur à vitesse variable"),
                          [this](const QString& Text) { Measure()->EquipmentNew().SetName(Text); }));
-        AddPart(GridPart(QStringLiteral("grdQuarts"), WorkingPeriodsGrid(QStringLiteral("grdQuarts"))));
+        AddPart(WorkingPeriodsPart());
     }
 
 protected:
@@ -1047,7 +1056,7 @@ public:
         AddPart(GridPart(QStringLiteral("grdPurgeurs"), Drains));
         AddPart(MemoPart(QStringLiteral("mmDescription"), QStringLiteral("Description des purgeurs proposés"),
                          [this](const QString& Text) { Measure()->EquipmentNew().SetName(Text); }));
-        AddPart(GridPart(QStringLiteral("grdQuarts"), WorkingPeriodsGrid(QStringLiteral("grdQuarts"))));
+        AddPart(WorkingPeriodsPart());
     }
 
 protected:

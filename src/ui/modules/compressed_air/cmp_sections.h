@@ -102,7 +102,8 @@ struct TCmpPart
     QString Name;
     TCmpPartKind Kind = TCmpPartKind::pkTitle;
     bool Visible = true;
-    // The title's text, or the caption of an edit, memo or choice.
+    // The title's text, the caption of an edit, memo or choice, or the band
+    // over a grid (none when empty).
     QString Caption;
     QString Unit;
     double Value = 0;

@@ -114,6 +114,8 @@ std::vector<TLightingZoneField> MakeZoneFields()
         AddPeriodFields(f, i);
     f.push_back({QStringLiteral("NbHoursTotal"), TTab::Identification,
                  [](const TZone& z) { return QVariant(z.Periods().GetTotalHours()); }, nullptr, nullptr});
+    f.push_back({QStringLiteral("NbMonthTotal"), TTab::Identification,
+                 [](const TZone& z) { return QVariant(z.Periods().TotalMonths()); }, nullptr, nullptr});
     f.push_back({QStringLiteral("BefNbLamp"), TTab::Existing,
                  [](const TZone& z) { return QVariant(z.LumiBefore().NumberOfLamps()); },
                  [](TZone& z, const QVariant& v) { z.LumiBefore().SetNumberOfLamps(int(v.toDouble())); },

@@ -19,11 +19,13 @@ bool Evaporative(TOrvrfgObject& Object)
     return Cond(Object).IsEvaporative();
 }
 
-TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection)
+// One button of the control mode; the first carries the set's caption.
+TOrvRfgField ControlMode(const char* Control, const char* Caption, int Selection, const char* SetCaption = "")
 {
     TOrvRfgField field;
     field.Control = QString::fromLatin1(Control);
     field.Caption = QString::fromUtf8(Caption);
+    field.Section = QString::fromUtf8(SetCaption);
     field.Kind = fkRadio;
     field.Part = RfgMeasureGroup(Kind::rmEfvVentCond);
     field.Get = [Selection](TOrvrfgObject& o) {
@@ -117,7 +119,7 @@ QVector<TOrvRfgField> TOrvRfgCondenserLogic::FieldTable()
            << RfgMeasureNumberField(
                   "edMesure13PctPuissance", "Pourcentage de la puissance des ventilateurs régulés",
                   Kind::rmEfvVentCond, fkNumber, "%", 0, 0, 100, &TOrvrfgMesInputVar::Pourcentage)
-           << ControlMode("rbMesure13CtrlEFV", "EFV", 0)
+           << ControlMode("rbMesure13CtrlEFV", "EFV", 0, "Mode de commande ")
            << ControlMode("rbMesure13Ctrl2Vit", "2 vitesses", 1);
     return fields;
 }

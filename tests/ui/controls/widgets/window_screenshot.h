@@ -23,3 +23,10 @@ inline int ShowAndGrabWindow(QWidget& Window, const QString& File)
     QApplication::exec();
     return status;
 }
+
+// The name of a further screenshot of the same run: Suffix before ".png".
+inline QString ScreenshotNamed(const QString& File, const QString& Suffix)
+{
+    QString name = File;
+    return name.insert(name.endsWith(QStringLiteral(".png")) ? name.size() - 4 : name.size(), Suffix);
+}

@@ -187,6 +187,10 @@ TEST_F(CmpSectionTest, WorkingPeriodsShowOnlyForStandAloneDrains)
 
     Project->Mes1()->SetSelected(true);
     EXPECT_FALSE(Open(TSectionMesure::Mes5).Part(QStringLiteral("grdQuarts"))->Visible);
+    // Both grids carry their band.
+    for (TSectionMesure Section : {TSectionMesure::Mes2, TSectionMesure::Mes5})
+        EXPECT_EQ(Open(Section).Part(QStringLiteral("grdQuarts"))->Caption,
+                  QStringLiteral("Quarts de travail"));
 }
 
 TEST_F(CmpSectionTest, ConnectionChoiceListsWhatTheModelAllows)

@@ -397,6 +397,18 @@ TEST_F(LightingPage, ChoiceListsFollowTheZone)
     EXPECT_FALSE(LightingFieldIsChoice(QStringLiteral("ZoneArea")));
 }
 
+TEST_F(LightingPage, TheWorkingHoursTotalTheirMonths)
+{
+    BoundProject(1);
+    for (const auto& [key, value] :
+         {std::pair{"NbQtr1", 2}, {"NbMonth1", 7}, {"NbQtr2", 1}, {"NbMonth2", 5}}) {
+        Page.SetFieldValue(QString::fromLatin1(key), value);
+        Page.IdleStep();
+    }
+    EXPECT_EQ(Page.FieldValue("NbMonthTotal").toInt(), 12);
+    EXPECT_EQ(Page.FieldOption(QStringLiteral("NbMonthTotal")), TOrvControlOption::coComputed);
+}
+
 TEST_F(LightingPage, MeasureFieldsAreNotUsedUntilTheirMeasureIsChosen)
 {
     BoundProject(1);

@@ -71,7 +71,26 @@ void TCmpSectionView::BuildPart(const TCmpPart& Part)
         Entry.Row->setObjectName(Name);
         break;
     case TCmpPartKind::pkGrid:
-        Entry.Row = Entry.Grid = SectionGrid(this, Name, Part.Grid);
+        if (Part.Caption.isEmpty()) {
+            Entry.Row = Entry.Grid = SectionGrid(this, Name, Part.Grid);
+        } else {
+            // The band spans the grid, whose width follows its columns.
+            Entry.Row = new QWidget(this);
+            auto* Column = new QVBoxLayout(Entry.Row);
+            Column->setContentsMargins(0, 0, 0, 0);
+            Column->setSpacing(0);
+            Column->setSizeConstraint(QLayout::SetFixedSize);
+            auto* Band = new QLabel(Entry.Row);
+            Band->setObjectName(Name + QStringLiteral("Band"));
+            Band->setAlignment(Qt::AlignCenter);
+            Band->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+            Band->setBackgroundRole(QPalette::Button);
+            Band->setAutoFillBackground(true);
+            Entry.Grid = SectionGrid(Entry.Row, Name, Part.Grid);
+            Column->addWidget(Band);
+            Column->addWidget(Entry.Grid);
+            Entry.Caption = Band;
+        }
         break;
     case TCmpPartKind::pkGridPair: {
         Entry.Row = new QWidget(this);

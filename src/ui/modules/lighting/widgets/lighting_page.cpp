@@ -420,6 +420,7 @@ void TProjetEclairage::BuildZoneTabs()
         }
     }
     grid->addWidget(new QLabel(QStringLiteral("Total")), 4, 0);
+    grid->addWidget(MakeField(QStringLiteral("NbMonthTotal"), QString(), gbHoraire, nullptr), 4, 2);
     grid->addWidget(MakeField(QStringLiteral("NbHoursTotal"), QString(), gbHoraire, nullptr), 4, 3);
     idForm->addRow(gbHoraire);
 

@@ -260,6 +260,13 @@ TEST_F(CmpCalcFormWidget, SectionPartsTakeTypedValues)
     // A number of shifts chosen in the working-periods grid.
     QTableView* Periods = View->PartGrid(QStringLiteral("grdQuarts"));
     ASSERT_NE(Periods, nullptr);
+    // Under its band, as wide as the grid.
+    auto* Band = View->findChild<QLabel*>(QStringLiteral("grdQuartsBand"));
+    ASSERT_NE(Band, nullptr);
+    EXPECT_EQ(Band->text(), QStringLiteral("Quarts de travail"));
+    EXPECT_TRUE(Band->isVisibleTo(View));
+    EXPECT_EQ(Band->width(), Periods->width());
+    EXPECT_EQ(Band->geometry().bottom() + 1, Periods->geometry().top());
     const QModelIndex Shifts = Periods->model()->index(0, 1);
     Periods->setCurrentIndex(Shifts);
     Periods->edit(Shifts);

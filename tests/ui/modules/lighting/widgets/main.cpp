@@ -1,6 +1,6 @@
 // The lighting page docked in a real window with three zones, on its summary
-// tab: its screenshot is kept as a test artefact (looked at, not compared by
-// pixels).
+// tab, then on the first zone's identification ("_zone"): its screenshots are
+// kept as test artefacts (looked at, not compared by pixels).
 //   orv_lighting_page_window <screenshot.png>
 
 #include "models/modules/lighting/lighting_test_support.h"
@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 int main(int argc, char** argv)
 {
@@ -43,6 +45,10 @@ int main(int argc, char** argv)
         page->MainTabs()->setCurrentIndex(1);
         window.resize(1000, 620);
         status = ShowAndGrabWindow(window, screenshot);
+        // The first zone's identification with its working hours.
+        page->MainTabs()->setCurrentIndex(0);
+        status =
+            std::max(status, ShowAndGrabWindow(window, ScreenshotNamed(screenshot, QStringLiteral("_zone"))));
         slot.Release();
     }
     PmeLibrary().Clear();

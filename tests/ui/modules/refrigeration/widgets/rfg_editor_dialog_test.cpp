@@ -6,13 +6,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -45,6 +49,26 @@ TEST_F(RfgCondenserDialog, OpensOnTheChosenGroupWithTheObjectsValues)
     EXPECT_EQ(Form.minimumSize(), Form.size());
     Form.Finish();
     EXPECT_EQ(Form.Logic().Object(), nullptr);
+}
+
+TEST_F(RfgCondenserDialog, TheControlModeButtonsAreCaptioned)
+{
+    Form.Prepare(*Condenser, 13000);
+    Form.show();
+    auto* efv = Find<QRadioButton>("rbMesure13CtrlEFV");
+    auto* twoSpeeds = Find<QRadioButton>("rbMesure13Ctrl2Vit");
+    ASSERT_NE(efv, nullptr);
+    ASSERT_NE(twoSpeeds, nullptr);
+    EXPECT_EQ(efv->text(), QStringLiteral("EFV"));
+    EXPECT_EQ(twoSpeeds->text(), QStringLiteral("2 vitesses"));
+    const QList<QLabel*> labels = efv->parentWidget()->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text().contains(QStringLiteral("Mode de commande "));
+    });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_TRUE((*caption)->isVisible());
+    EXPECT_LT((*caption)->geometry().bottom(), efv->geometry().top());
+    Form.Finish();
 }
 
 TEST_F(RfgCondenserDialog, TypedValuesReachTheModel)

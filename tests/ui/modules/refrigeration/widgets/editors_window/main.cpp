@@ -1,6 +1,7 @@
 // The refrigeration editors on a small plant, two by two in a real window:
 // the condenser and evaporator in the screenshot named, the project item
-// and zone beside it ("_projet_zone" added to its name). The screenshots
+// and zone beside it ("_projet_zone" added to its name), the condenser's
+// fan-speed measure ("_condenseur_mesure13"). The screenshots
 // are kept as test artefacts (looked at, not compared by pixels).
 //   orv_rfg_editors_window <screenshot.png>
 
@@ -99,11 +100,14 @@ int main(int argc, char** argv)
         status = grabPair(new TfrmRfgCondenseur, *condenser, 1, new TfrmRfgEvaporateur, *evaporator, 2,
                           {980, 620}, screenshot);
         // Outside the analysis mode the refrigerants are shown as computed.
-        QString other = screenshot;
-        other.insert(other.endsWith(QStringLiteral(".png")) ? other.size() - 4 : other.size(),
-                     QStringLiteral("_projet_zone"));
-        status = std::max(
-            status, grabPair(new TfrmRfgProjet, *item, 1, new TfrmRfgZone, *zone, 1, {1004, 720}, other));
+        status =
+            std::max(status, grabPair(new TfrmRfgProjet, *item, 1, new TfrmRfgZone, *zone, 1, {1004, 720},
+                                      ScreenshotNamed(screenshot, QStringLiteral("_projet_zone"))));
+        // The condenser's fan-speed measure, with its control mode.
+        status =
+            std::max(status, grabPair(new TfrmRfgCondenseur, *condenser, 13000, new TfrmRfgEvaporateur,
+                                      *evaporator, 1, {980, 620},
+                                      ScreenshotNamed(screenshot, QStringLiteral("_condenseur_mesure13"))));
     }
     FreeDMPME();
     UnregisterRfgModel();
