@@ -32,6 +32,8 @@ public:
     void SetProjectModified(bool Value) override { FModified = Value; }
     void SetStatusText(bool, const QString&) override {}
     void ClearStatusPanels() override {}
+    void ShowSingleStatusText(const QString&) override {}
+    void ShowGenerationProgress(int, int) override {}
     void UpdateCaption() override {}
     void SetUntitledCaption() override {}
     void ShowStartPanel(bool) override {}
