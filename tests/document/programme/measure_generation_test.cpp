@@ -125,10 +125,10 @@ TEST_F(MeasureGenerationTest, TheDisplayBitsFollowTheKindOfProject)
 
 TEST_F(MeasureGenerationTest, AnInstanceCopiesItsFieldsAndNamesItsObject)
 {
-    const QByteArray spec = "<Spec><Subject>Zone [zonename] de [SystemName]</Subject><Field><Default>12</Default>"
+    const QByteArray fieldsXml = "<Spec><Subject>Zone [zonename] de [SystemName]</Subject><Field><Default>12</Default>"
                             "<Caption>Ancien [oldsystem]</Caption></Field><Field><Caption>Nouveau [NewSystem]</Caption>"
                             "</Field></Spec><Econo><Field><Default>3</Default></Field></Econo>";
-    catalogue = LoadCatalogue(Generated(100, "Zones", Dummy, 3, spec) + Generated(5153, "CVC", Dummy, 3, spec));
+    catalogue = LoadCatalogue(Generated(100, "Zones", Dummy, 3, fieldsXml) + Generated(5153, "CVC", Dummy, 3, fieldsXml));
     const QByteArray building = Zones("", {"<Id>z1</Id><DisplayName>Bureau</DisplayName><CVC>s1</CVC>"}) +
                                 Section("CVC", {"", "<Id>s1</Id><DisplayName>Toit</DisplayName>" + V("SystemType", "VAV")});
     LoadBuildings("<Etude/>" + building, "<Etude/>" + building);
@@ -179,10 +179,10 @@ TEST_F(MeasureGenerationTest, ComputedDefaultsAskTheEngineCoefficients)
 {
     FakeCoefficients services;
     SetMeasureServices(&services);
-    const QByteArray spec = "<Spec><Field><Default>[exitlightnb] enseignes</Default></Field></Spec>"
+    const QByteArray fieldsXml = "<Spec><Field><Default>[exitlightnb] enseignes</Default></Field></Spec>"
                             "<Econo><Field><Default>9</Default></Field></Econo>";
-    catalogue = LoadCatalogue(Generated(5144, "Etude", Dummy, 3, spec) + Generated(5145, "Etude", Dummy, 3, spec) +
-                              Generated(7116, "Etude", Dummy, 3, spec));
+    catalogue = LoadCatalogue(Generated(5144, "Etude", Dummy, 3, fieldsXml) + Generated(5145, "Etude", Dummy, 3, fieldsXml) +
+                              Generated(7116, "Etude", Dummy, 3, fieldsXml));
     const QByteArray study = "<Etude>" + V("ExitLightQuantity", 12.7) + "</Etude>";
     LoadBuildings(study, study);
     EXPECT_EQ(Generate(), 3);
