@@ -57,6 +57,12 @@ TUniqueCodeSources SystemUniqueCodeSources()
 
 QString NewUniqueCode(const TStringList* List, const TUniqueCodeSources& sources)
 {
+    return NewUniqueCode([List](const QString& code) { return List != nullptr && List->IndexOf(code) >= 0; },
+                         sources);
+}
+
+QString NewUniqueCode(const std::function<bool(const QString&)>& Taken, const TUniqueCodeSources& sources)
+{
     const QDateTime now = sources.Clock();
     const QDate date = now.date();
     const QTime time = now.time();
@@ -69,6 +75,6 @@ QString NewUniqueCode(const TStringList* List, const TUniqueCodeSources& sources
         const QChar first = kCodeAlphabet[sources.Random(kAlphabetSize)];
         const QChar second = kCodeAlphabet[sources.Random(kAlphabetSize)];
         code = stamp + first + second;
-    } while (List != nullptr && List->IndexOf(code) >= 0);
+    } while (Taken(code));
     return code;
 }

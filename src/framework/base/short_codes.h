@@ -28,3 +28,7 @@ TUniqueCodeSources SystemUniqueCodeSources();
 // hour, minute, second and two for the milliseconds, then two random ones
 // drawn again while `List` already holds the code.
 QString NewUniqueCode(const TStringList* List, const TUniqueCodeSources& sources = SystemUniqueCodeSources());
+// The same, drawn again while Taken answers true: callers that keep their ids
+// in a table answer in constant time.
+QString NewUniqueCode(const std::function<bool(const QString&)>& Taken,
+                      const TUniqueCodeSources& sources = SystemUniqueCodeSources());

@@ -21,6 +21,11 @@ QString Quoted(const QString& item, QChar quote)
     return quote + doubled + quote;
 }
 
+// A table costs about as much as a few scans: it pays once a list is
+// searched this often without change, and short lists are scanned.
+constexpr int kSearchesBeforeTable = 4;
+constexpr int kLinesBeforeTable = 16;
+
 }  // namespace
 
 TStringList::TStringList(const QStringList& lines) : FLines(lines) {}
@@ -42,6 +47,34 @@ int TStringList::Compare(const QString& a, const QString& b) const
     return QString::compare(a, b, FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
+QString TStringList::NameKey(QStringView name) const
+{
+    return FCaseSensitive ? name.toString() : name.toString().toCaseFolded();
+}
+
+void TStringList::NoteAppended(qsizetype first) const
+{
+    if (!FNameTableBuilt)
+        return;
+    for (qsizetype i = first; i < FLines.size(); ++i) {
+        const QString& line = FLines.at(i);
+        const qsizetype separator = line.indexOf(u'=');
+        if (separator < 0)
+            continue;
+        const qsizetype before = FNameTable.size();
+        int& first = FNameTable[NameKey(QStringView(line).left(separator))];
+        if (FNameTable.size() != before)
+            first = static_cast<int>(i);
+    }
+}
+
+void TStringList::DropNameTable() const
+{
+    FNameTable.clear();
+    FNameTableBuilt = false;
+    FSearchesSinceChange = 0;
+}
+
 int TStringList::LowerBound(const QString& line) const
 {
     const auto it =
@@ -59,6 +92,7 @@ const QString& TStringList::Strings(int index) const
 void TStringList::SetStrings(int index, const QString& line)
 {
     CheckIndex(index);
+    DropNameTable();
     if (FSorted) {
         FLines.removeAt(index);
         Add(line);
@@ -71,6 +105,7 @@ int TStringList::Add(const QString& line)
 {
     if (!FSorted) {
         FLines.append(line);
+        NoteAppended(FLines.size() - 1);
         return Count() - 1;
     }
     const int index = LowerBound(line);
@@ -80,6 +115,7 @@ int TStringList::Add(const QString& line)
         if (FDuplicates == TDuplicates::dupError)
             throw EOrvException(QStringLiteral("La liste de chaînes n'accepte pas de doublons"));
     }
+    DropNameTable();
     FLines.insert(index, line);
     return index;
 }
@@ -87,7 +123,9 @@ int TStringList::Add(const QString& line)
 void TStringList::AddStrings(const QStringList& lines)
 {
     if (!FSorted) {
+        const qsizetype first = FLines.size();
         FLines.append(lines);
+        NoteAppended(first);
         return;
     }
     for (const QString& line : lines)
@@ -104,17 +142,20 @@ void TStringList::Insert(int index, const QString& line)
     CheckUnsorted();
     if (index != Count())
         CheckIndex(index);
+    DropNameTable();
     FLines.insert(index, line);
 }
 
 void TStringList::Delete(int index)
 {
     CheckIndex(index);
+    DropNameTable();
     FLines.removeAt(index);
 }
 
 void TStringList::Clear()
 {
+    DropNameTable();
     FLines.clear();
 }
 
@@ -123,6 +164,7 @@ void TStringList::Move(int from, int to)
     CheckUnsorted();
     CheckIndex(from);
     CheckIndex(to);
+    DropNameTable();
     FLines.move(from, to);
 }
 
@@ -131,6 +173,7 @@ void TStringList::Exchange(int a, int b)
     CheckUnsorted();
     CheckIndex(a);
     CheckIndex(b);
+    DropNameTable();
     FLines.swapItemsAt(a, b);
 }
 
@@ -171,13 +214,23 @@ void TStringList::SetValueFromIndex(int index, const QString& value)
 
 int TStringList::IndexOfName(const QString& name) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        const QString& line = FLines.at(i);
-        const qsizetype separator = line.indexOf(u'=');
-        if (separator >= 0 && Compare(line.left(separator), name) == 0)
-            return i;
+    if (!FNameTableBuilt && (Count() < kLinesBeforeTable || ++FSearchesSinceChange < kSearchesBeforeTable)) {
+        const Qt::CaseSensitivity cs = FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        for (int i = 0; i < Count(); ++i) {
+            const QString& line = FLines.at(i);
+            const qsizetype separator = line.indexOf(u'=');
+            if (separator >= 0 && QStringView(line).left(separator).compare(name, cs) == 0)
+                return i;
+        }
+        return -1;
     }
-    return -1;
+    if (!FNameTableBuilt) {
+        FNameTable.reserve(Count());
+        FNameTableBuilt = true;
+        NoteAppended(0);
+    }
+    const auto found = FNameTable.constFind(NameKey(name));
+    return found == FNameTable.cend() ? -1 : found.value();
 }
 
 QString TStringList::Values(const QString& name) const
@@ -204,6 +257,7 @@ void TStringList::SetCaseSensitive(bool value)
     if (FCaseSensitive == value)
         return;
     FCaseSensitive = value;
+    DropNameTable();
     if (FSorted)
         Sort();
 }
@@ -217,14 +271,17 @@ void TStringList::SetSorted(bool value)
 
 void TStringList::Sort()
 {
+    DropNameTable();
     std::stable_sort(FLines.begin(), FLines.end(),
                      [this](const QString& a, const QString& b) { return Compare(a, b) < 0; });
 }
 
 void TStringList::CustomSort(const std::function<bool(const QString&, const QString&)>& less)
 {
-    if (!FSorted)
+    if (!FSorted) {
+        DropNameTable();
         std::stable_sort(FLines.begin(), FLines.end(), less);
+    }
 }
 
 QString TStringList::Text() const

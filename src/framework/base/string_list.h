@@ -2,6 +2,7 @@
 
 #include "framework/base/text_codec.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -58,7 +59,9 @@ public:
     void SetValueFromIndex(int index, const QString& value);
 
     // First line whose name equals `name` (ignoring case unless
-    // CaseSensitive); -1 when none.
+    // CaseSensitive); -1 when none. A list searched again and again without
+    // change answers from a name table, so reading every field of a long
+    // text stays linear.
     int IndexOfName(const QString& name) const;
     // Value of the first line named `name`; empty when none.
     QString Values(const QString& name) const;
@@ -109,9 +112,19 @@ private:
     int Compare(const QString& a, const QString& b) const;
     // First index whose line is not below `line` in sorted order.
     int LowerBound(const QString& line) const;
+    // The table's key of a name: folded unless CaseSensitive.
+    QString NameKey(QStringView name) const;
+    // Appending keeps the name table (a later line never shadows an earlier
+    // one); every other change drops it.
+    void NoteAppended(qsizetype first) const;
+    void DropNameTable() const;
 
     QStringList FLines;
     bool FCaseSensitive = false;
     bool FSorted = false;
     TDuplicates FDuplicates = TDuplicates::dupIgnore;
+    // name key -> first line; built after a few searches of an unchanged list
+    mutable QHash<QString, int> FNameTable;
+    mutable bool FNameTableBuilt = false;
+    mutable int FSearchesSinceChange = 0;
 };

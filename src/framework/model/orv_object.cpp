@@ -196,6 +196,7 @@ void TOrvObjectList::Delete(int index)
 {
     TOrvObject0* item = FItems.at(static_cast<std::size_t>(index));
     FItems.erase(FItems.begin() + index);
+    ++FRemovals;
     if (OwnsObjects())
         delete item;
 }
@@ -204,6 +205,7 @@ void TOrvObjectList::Clear()
 {
     std::vector<TOrvObject0*> items;
     items.swap(FItems);
+    ++FRemovals;
     if (OwnsObjects())
         for (TOrvObject0* item : items)
             delete item;

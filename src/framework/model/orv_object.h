@@ -175,6 +175,9 @@ public:
     // Removes the item at index, freeing it when the list owns it.
     void Delete(int index);
     void Clear();
+    // Counts the removals (Delete, Clear): a table kept beside the list and
+    // built when this count was the same has since seen only appends.
+    quint64 Removals() const { return FRemovals; }
 
     // The typed lists return their own item type.
     TOrvObject0* GetItem(int Index) const;
@@ -237,6 +240,7 @@ private:
 
     std::vector<TItemPointer> FItems;
     const TOwnership FOwnership;
+    quint64 FRemovals = 0;
 };
 
 // An owning list of object lists. Lists enter only through the typed

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -239,4 +241,63 @@ TEST(TStringList, SavedFileLoadsBackUnchanged)
     TStringList untouched = ListOf({"keep"});
     EXPECT_FALSE(untouched.LoadFromFile(folder.filePath("missing.txt")));
     EXPECT_EQ(untouched.Lines(), QStringList({"keep"}));
+}
+
+// Lists searched many times answer from a name table; whatever changed them
+// in between, the answer stays the first line of that name, as a scan finds it.
+TEST(TStringList, NameLookupStaysRightThroughAnySequenceOfChanges)
+{
+    const QStringList names = {"A", "a", "B", "Clé", "CLÉ", "d", "", "E"};
+    for (const bool caseSensitive : {false, true}) {
+        std::mt19937 random(caseSensitive ? 7 : 3);
+        const auto pick = [&](int bound) {
+            return static_cast<int>(random() % static_cast<unsigned>(bound));
+        };
+        const auto line = [&] {
+            return pick(6) == 0 ? QStringLiteral("no separator")
+                                : names[pick(names.size())] + u'=' + QString::number(pick(9));
+        };
+        TStringList list;
+        list.SetCaseSensitive(caseSensitive);
+        for (int step = 0; step < 1500; ++step) {
+            switch (pick(10)) {
+            case 0:
+                if (list.Count() > 0)
+                    list.Delete(pick(list.Count()));
+                break;
+            case 1:
+                list.Insert(pick(list.Count() + 1), line());
+                break;
+            case 2:
+                if (list.Count() > 0)
+                    list.SetStrings(pick(list.Count()), line());
+                break;
+            case 3:
+                list.AddStrings(QStringList{line(), line()});
+                break;
+            case 4:
+                if (pick(20) == 0)
+                    list.Clear();
+                break;
+            case 5:
+                list.SetValues(names[pick(names.size())], pick(3) == 0 ? QString() : QStringLiteral("v"));
+                break;
+            default:
+                list.Add(line());
+            }
+            for (const QString& name : names) {
+                int expected = -1;
+                for (int i = 0; i < list.Count() && expected < 0; ++i) {
+                    const QString& text = list[i];
+                    const qsizetype separator = text.indexOf(u'=');
+                    if (separator >= 0 &&
+                        text.left(separator).compare(name, caseSensitive ? Qt::CaseSensitive
+                                                                         : Qt::CaseInsensitive) == 0)
+                        expected = i;
+                }
+                ASSERT_EQ(list.IndexOfName(name), expected)
+                    << "step " << step << " name " << name.toStdString();
+            }
+        }
+    }
 }

@@ -430,6 +430,11 @@ QString TOrvPmeMainProject::NewCode(const TStringList& Ids) const
     return NewUniqueCode(&Ids, FCodeSources);
 }
 
+QString TOrvPmeMainProject::NewCode(const std::function<bool(const QString&)>& Taken) const
+{
+    return NewUniqueCode(Taken, FCodeSources);
+}
+
 bool TOrvPmeMainProject::GetIsValid() const
 {
     for (int i = 0; i < FProjects->Count(); ++i) {

@@ -157,6 +157,7 @@ public:
 
     // A new project identifier, unique in `Ids`.
     QString NewCode(const TStringList& Ids) const;
+    QString NewCode(const std::function<bool(const QString&)>& Taken) const;
     // Where identifiers take their time and random characters from.
     void SetUniqueCodeSources(const TUniqueCodeSources& Sources) { FCodeSources = Sources; }
 

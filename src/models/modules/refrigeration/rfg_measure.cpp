@@ -191,14 +191,10 @@ TOrvrfgMesure::~TOrvrfgMesure() = default;
 
 void TOrvrfgMesure::SetTypeMes(TOrvrfgTypeMesure Kind)
 {
-    TStringList ids = Objects() ? Objects()->GetListIDs() : TStringList();
-    SetTypeMes(Kind, ids);
-}
-
-void TOrvrfgMesure::SetTypeMes(TOrvrfgTypeMesure Kind, TStringList& Ids)
-{
-    SetXmlID(Project() ? Project()->NewCode(Ids) : NewUniqueCode(&Ids));
-    Ids.Add(XmlID());
+    if (Project() && Objects())
+        SetXmlID(Project()->NewCode(*Objects()));
+    else
+        SetXmlID(NewUniqueCode([list = Objects()](const QString& id) { return list && list->IDExists(id); }));
     ApplyCatalogue(Kind);
 }
 

@@ -121,9 +121,6 @@ public:
     // Kind, a new xml id unique in its list, and the catalogue's values;
     // names in the main project's language.
     void SetTypeMes(TOrvrfgTypeMesure Kind);
-    // The same with the identifiers of the list already at hand; the new
-    // one is added to them (many measures made in a row).
-    void SetTypeMes(TOrvrfgTypeMesure Kind, TStringList& Ids);
     // The catalogue's version-3 flag in a version-3 project, true otherwise.
     void UpdateEnabMes();
 

@@ -11,9 +11,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace
 {
+
+// Renames of objects in any list: the lists that do not own all their
+// objects rebuild their id tables after one.
+quint64 gRfgIdRenames = 0;
 
 std::vector<TOrvrfgObject*> Snapshot(const TOrvrfgObjects* List)
 {
@@ -71,16 +76,59 @@ void RfgRemoveLink(TOrvrfgObjects& List, const TOrvrfgObject* Object)
 
 int TOrvrfgObjects::FindByID(const QString& id) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (GetItem(i)->XmlID() == id)
-            return i;
-    return -1;
+    const TOrvrfgObject* object = GetObject(id);
+    return object ? IndexOf(object) : -1;
 }
 
 TOrvrfgObject* TOrvrfgObjects::GetObject(const QString& id) const
 {
-    const int index = FindByID(id);
-    return index < 0 ? nullptr : GetItem(index);
+    return IdTable().value(id, nullptr);
+}
+
+const QHash<QString, TOrvrfgObject*>& TOrvrfgObjects::IdTable() const
+{
+    // A list that owns all its objects hears of their renames; any other
+    // list learns of them through the rename count.
+    const bool stale = FIdTableCount < 0 || FIdTableCount > Count() || FIdTableRemovals != Removals() ||
+                       (FIdTableForeign && FIdTableRenames != gRfgIdRenames);
+    if (stale) {
+        FIdTable.clear();
+        FIdTableCount = 0;
+        FIdTableRemovals = Removals();
+        FIdTableDuplicates = false;
+        FIdTableForeign = !OwnsObjects();
+    }
+    FIdTableRenames = gRfgIdRenames;
+    for (; FIdTableCount < Count(); ++FIdTableCount) {
+        TOrvrfgObject* object = GetItem(FIdTableCount);
+        FIdTableForeign = FIdTableForeign || object->Objects() != this;
+        TOrvrfgObject*& first = FIdTable[object->XmlID()];
+        if (first)
+            FIdTableDuplicates = true;
+        else
+            first = object;
+    }
+    return FIdTable;
+}
+
+void TOrvrfgObjects::IdChanged(TOrvrfgObject& Object, const QString& Old)
+{
+    if (FIdTableCount < 0 || FIdTableForeign || FIdTableRemovals != Removals())
+        return;
+    if (FIdTableDuplicates) {
+        FIdTableCount = -1;  // an equal id may hide behind the old one
+        return;
+    }
+    // An object not in the table is not covered yet: it is added with its
+    // new id when the table next catches up with the list.
+    if (FIdTable.value(Old) != &Object)
+        return;
+    FIdTable.remove(Old);
+    TOrvrfgObject*& first = FIdTable[Object.XmlID()];
+    if (first)
+        FIdTableCount = -1;  // which object comes first is known only to the list
+    else
+        first = &Object;
 }
 
 TStringList TOrvrfgObjects::GetListIDs() const
@@ -381,6 +429,16 @@ TOrvrfgLinks& TOrvrfgObject::SecLinkObjects() const
 }
 
 TOrvrfgObject::~TOrvrfgObject() = default;
+
+void TOrvrfgObject::SetXmlID(const QString& Value)
+{
+    if (Value == FXmlID)
+        return;
+    const QString old = std::exchange(FXmlID, Value);
+    ++gRfgIdRenames;
+    if (FObjects)
+        FObjects->IdChanged(*this, old);
+}
 
 TOrvrfgComponentType TOrvrfgObject::TypeOf() const
 {
@@ -806,8 +864,6 @@ void TOrvrfgObject::CreateMesures()
     if (!FProject)
         return;
     const bool v3 = FProject->IsV3();
-    // The identifiers of the project's measures, read once for all the new ones.
-    std::optional<TStringList> ids;
     for (int k = 0; k < RfgMeasureKindCount; ++k) {
         const TOrvrfgMesureCatalogueRow& row = RfgMeasureCatalogue()[static_cast<std::size_t>(k)];
         if (row.TypeOwner != TypeOf() || (v3 && !row.EnabledV3))
@@ -821,9 +877,7 @@ void TOrvrfgObject::CreateMesures()
             TOrvrfgMesure* added = projectList.GetItem(
                 projectList.Add(std::make_unique<TOrvrfgMesureKomp>(&projectList, index, this)));
             FMesures->Add(added);
-            if (!ids)
-                ids = projectList.GetListIDs();
-            added->SetTypeMes(kind, *ids);
+            added->SetTypeMes(kind);
             Link(added, true);
         }
     }

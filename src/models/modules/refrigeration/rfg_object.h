@@ -63,7 +63,8 @@ public:
     TOrvrfgObject* OwnerObject() const { return FOwnerObject; }
     TOrvrfgComponentType TypeOf() const;
     const QString& XmlID() const { return FXmlID; }
-    void SetXmlID(const QString& Value) { FXmlID = Value; }
+    // Keeps the owning list's id table current.
+    void SetXmlID(const QString& Value);
     QString Name() const { return GetName(); }
     QString Desc() const { return GetDesc(); }
     int NumberOf() const { return GetNumberOf(); }
@@ -308,9 +309,10 @@ public:
     TOrvrfgObject* First() const { return Count() > 0 ? GetItem(0) : nullptr; }
     bool Contains(const TOrvrfgObject* Object) const;
 
-    bool IDExists(const QString& id) const { return FindByID(id) >= 0; }
+    bool IDExists(const QString& id) const { return GetObject(id) != nullptr; }
     // Position of the object whose xml id is id (letter case counts), -1 when none.
     int FindByID(const QString& id) const;
+    // The first object whose xml id is id, from a table kept beside the list.
     TOrvrfgObject* GetObject(const QString& id) const;
     TStringList GetListIDs() const;
     QString GetIDs() const;  // the ids joined with ","
@@ -376,7 +378,20 @@ private:
     TOrvrfgComponentType FTypeOf;
     TOrvrfgLinkType FTypeOfLink = TOrvrfgLinkType::rltIndefini;
     TOrvrfgComponentType FTypeOf2;
+    friend class TOrvrfgObject;
+    // An object of the list changed its id from Old.
+    void IdChanged(TOrvrfgObject& Object, const QString& Old);
+    // The id table, brought up to date: appended items are added to it; a
+    // removal, or a rename seen by no owner, rebuilds it.
+    const QHash<QString, TOrvrfgObject*>& IdTable() const;
+
     TOrvrfgObject* FObj = nullptr;
+    mutable QHash<QString, TOrvrfgObject*> FIdTable;
+    mutable int FIdTableCount = -1;  // items covered, -1 when none is
+    mutable quint64 FIdTableRemovals = 0;
+    mutable quint64 FIdTableRenames = 0;
+    mutable bool FIdTableDuplicates = false;
+    mutable bool FIdTableForeign = false;  // holds objects another list owns
     int FDrawOrder = -1;
     bool FIsPrimaryLink = false;
     int FDrawListNo = 0;

@@ -178,7 +178,7 @@ void TOrvrfgProject::ResetDrawValues()
     FComponents->ResetDrawValues();
 }
 
-QString TOrvrfgProject::NewCode(const TStringList& Ids) const
+QString TOrvrfgProject::NewCode(const TOrvrfgObjects& List) const
 {
     // An attribution line names its zone by the ID and a number with nothing
     // between them: a code that begins another ID, or that another begins,
@@ -187,16 +187,19 @@ QString TOrvrfgProject::NewCode(const TStringList& Ids) const
     // elsewhere, "Q" all through 2026) cannot be avoided: after a few draws
     // the code stays, and its lines are read as the longer ID's.
     constexpr int Draws = 16;
-    const auto clashes = [&Ids](const QString& Code) {
-        for (int i = 0; i < Ids.Count(); ++i)
-            if (!Ids[i].isEmpty() && (Code.startsWith(Ids[i], Qt::CaseInsensitive) ||
-                                      Ids[i].startsWith(Code, Qt::CaseInsensitive)))
+    const auto clashes = [&List](const QString& Code) {
+        for (const TOrvrfgObject* object : List) {
+            const QString& id = object->XmlID();
+            if (!id.isEmpty() &&
+                (Code.startsWith(id, Qt::CaseInsensitive) || id.startsWith(Code, Qt::CaseInsensitive)))
                 return true;
+        }
         return false;
     };
+    const auto taken = [&List](const QString& Id) { return List.IDExists(Id); };
     QString code;
     for (int draw = 0; draw < Draws && (code.isEmpty() || clashes(code)); ++draw)
-        code = MainProject() ? MainProject()->NewCode(Ids) : NewUniqueCode(&Ids);
+        code = MainProject() ? MainProject()->NewCode(taken) : NewUniqueCode(taken);
     return code;
 }
 
@@ -205,7 +208,7 @@ TOrvrfgObject* TOrvrfgProject::NewObject(TOrvrfgComponentType TypeOf)
     TOrvrfgObjects* list = FComponents->GetListByType(TypeOf);
     if (!list)
         return nullptr;
-    TOrvrfgObject* object = list->AddObject(NewCode(list->GetListIDs()));
+    TOrvrfgObject* object = list->AddObject(NewCode(*list));
     if (!object)
         return nullptr;
     object->SetName(FormatRfgKey(TypeOf, 2, list->Count() - 1));
@@ -621,7 +624,7 @@ void TOrvrfgProject::ReadObjects()
                 continue;
             TOrvrfgObject::IndexFields().Read(*object, values, section);
             if (object->XmlID().isEmpty())
-                object->SetXmlID(NewCode(list->GetListIDs()));
+                object->SetXmlID(NewCode(*list));
             if (type == rctCompresseur && values.ReadInteger(section, QStringLiteral("ATTRB"), 0) > 0)
                 FCompresseurs->Compresseur(FCompresseurs->IndexOf(object))->AttribList() =
                     values.ReadSectionValues(FormatRfgKey(type, 7, j));

@@ -12,6 +12,7 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,9 +103,9 @@ public:
     // Pixel height of the diagram texts at the current step (1 to 1000).
     int DrawFontHeight() const;
 
-    // A new identifier unique among Ids, neither beginning one of them nor
+    // A new identifier unique in List, neither beginning one of its ids nor
     // begun by one (as far as drawing again can avoid it).
-    QString NewCode(const TStringList& Ids) const;
+    QString NewCode(const TOrvrfgObjects& List) const;
     // Adds an object of that type, named after its caption and number.
     TOrvrfgObject* NewObject(TOrvrfgComponentType TypeOf);
     // Empties every list; with cDraw also resets the diagram values.

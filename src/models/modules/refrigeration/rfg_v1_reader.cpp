@@ -320,7 +320,7 @@ void ReadComponents(const TPMEINIFile& Ini, const QStringList& Sections, TOrvrfg
             continue;
         QString id = SectionID(section);
         if (id.isEmpty())
-            id = Project.NewCode(list->GetListIDs());
+            id = Project.NewCode(*list);
         TOrvrfgObject* object = list->AddObject(id);
         if (object)
             ReadKeys(Ini, section, type, *object);

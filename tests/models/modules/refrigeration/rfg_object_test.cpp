@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace
 {
 
@@ -211,4 +213,56 @@ TEST_F(RfgLinks, IndexFieldsRoundTrip)
     EXPECT_EQ(copy->LinkIDs(0).Lines(), QStringList{evaporator->XmlID()});
     TOrvrfgObject::IndexFields().Read(*copy, values, "XZONE1");
     EXPECT_DOUBLE_EQ(copy->DrawXofs(), 0);
+}
+
+// Ids are found and drawn from tables kept beside the lists. Under a frozen
+// clock and a random source of sixteen characters, collisions are frequent:
+// through any sequence of additions, renames and removals, every id drawn is
+// free in its list, and a list and a view of it find the first object of an
+// id, as a scan in order does.
+TEST_F(RfgLinks, IdsStayUniqueAndFoundThroughAddsRenamesAndRemovals)
+{
+    std::mt19937 random(11);
+    const auto pick = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const QDateTime frozen(QDate(2026, 3, 4), QTime(5, 6, 7, 8));
+    Main.SetUniqueCodeSources(
+        {[frozen] { return frozen; }, [&](int bound) { return pick(std::min(bound, 16)); }});
+    const QString stamp = Main.NewCode([](const QString&) { return false; }).left(8);
+    const QString alphabet = QStringLiteral("0123456789ABCDEF");
+    const auto anyCode = [&] { return stamp + alphabet[pick(16)] + alphabet[pick(16)]; };
+
+    TOrvrfgObject* zone = Add(rctZone, "Z");
+    TOrvrfgObjects& evaporators = *Project.Components().GetListByType(rctEvaporateur);
+    TOrvrfgObjects& served = *zone->LinkList(rctEvaporateur);
+    const auto firstWith = [](const TOrvrfgObjects& List, const QString& Id) -> TOrvrfgObject* {
+        for (TOrvrfgObject* object : List)
+            if (object->XmlID() == Id)
+                return object;
+        return nullptr;
+    };
+    for (int step = 0; step < 600; ++step) {
+        const int action = evaporators.Count() < 3 ? 0 : pick(evaporators.Count() > 25 ? 3 : 4);
+        if (action == 0 || action == 3) {
+            QStringList before;
+            for (const TOrvrfgObject* object : evaporators)
+                before.append(object->XmlID());
+            TOrvrfgObject* added = Project.NewObject(rctEvaporateur);
+            ASSERT_FALSE(before.contains(added->XmlID())) << "step " << step;
+            zone->Link(added, true);
+        } else if (action == 1) {
+            evaporators.GetItem(pick(evaporators.Count()))->SetXmlID(anyCode());
+        } else {
+            ASSERT_TRUE(Project.Components().RemoveObject(evaporators.GetItem(pick(evaporators.Count()))));
+        }
+        for (int probe = 0; probe < 8; ++probe) {
+            const QString id =
+                probe == 0 && evaporators.Count() > 0 ? evaporators.GetItem(0)->XmlID() : anyCode();
+            ASSERT_EQ(evaporators.GetObject(id), firstWith(evaporators, id)) << "step " << step;
+            ASSERT_EQ(served.GetObject(id), firstWith(served, id)) << "step " << step;
+            TOrvrfgObject* anywhere = nullptr;
+            for (const TOrvrfgObjects* list : Project.Components())
+                anywhere = anywhere ? anywhere : firstWith(*list, id);
+            ASSERT_EQ(Project.Components().FindObjectFromID(id), anywhere) << "step " << step;
+        }
+    }
 }
