@@ -3,8 +3,13 @@
 #include "document/core/xml_element_vokelle.h"
 #include "framework/base/orv_exception.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 TXMLNode* FindChildPath(TXMLNode* Node, std::initializer_list<QStringView> Tags)
@@ -68,6 +73,12 @@ QString ChildTextOf(const TXMLNode* Node, QStringView Tag)
     return child ? child->Text() : QString();
 }
 
+// Key text -> first item, per collection, item tag, key and first index.
+using TKeyTables =
+    std::map<std::tuple<const TXMLNode*, QString, QString, std::size_t>, QHash<QString, TXMLNode*>>;
+std::unique_ptr<TKeyTables> gKeyTables;
+int gKeyTablesUsers = 0;
+
 // The first item of the collection, from index First, whose child Key has
 // the text of the item's own.
 TXMLNode* ItemWithSameKey(TXMLNode* Collection, TXMLNode* Item, QStringView Key, std::size_t First)
@@ -75,6 +86,19 @@ TXMLNode* ItemWithSameKey(TXMLNode* Collection, TXMLNode* Item, QStringView Key,
     if (!Collection || !Item)
         return nullptr;
     const QString key = ChildTextOf(Item, Key);
+    if (gKeyTables) {
+        const auto [table, made] =
+            gKeyTables->try_emplace({Collection, Item->LocalName(), Key.toString(), First});
+        if (made) {
+            const std::vector<TXMLNode*> items = ChildrenNamed(Collection, Item->LocalName());
+            for (std::size_t i = First; i < items.size(); ++i) {
+                const QString text = ChildTextOf(items[i], Key);
+                if (!table->second.contains(text))
+                    table->second.insert(text, items[i]);
+            }
+        }
+        return table->second.value(key, nullptr);
+    }
     const std::vector<TXMLNode*> items = ChildrenNamed(Collection, Item->LocalName());
     for (std::size_t i = First; i < items.size(); ++i)
         if (ChildTextOf(items[i], Key) == key)
@@ -116,6 +140,18 @@ TXMLNode* SystemDataCompanion(TXMLNode* Data, TXMLNode* Building, QStringView Se
 }
 
 }  // namespace
+
+TOrvCompanionTables::TOrvCompanionTables()
+{
+    if (gKeyTablesUsers++ == 0)
+        gKeyTables = std::make_unique<TKeyTables>();
+}
+
+TOrvCompanionTables::~TOrvCompanionTables()
+{
+    if (--gKeyTablesUsers == 0)
+        gKeyTables.reset();
+}
 
 TXMLNode* GetVocationRoot(TXMLDocument& Document, TXMLNodeFactory RootClass)
 {

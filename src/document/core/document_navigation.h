@@ -20,6 +20,20 @@
 // that one, without one in the other building than the item's own. A missing
 // item, building or match gives none; nothing is created.
 
+// While one lives, the finders that match items by "Id" answer from a table
+// built once per collection instead of reading every item's key per call:
+// for a pass that reads many items and adds, removes or renames none in the
+// collections it searches (a measure generation writes its instances
+// elsewhere). A pass inside another shares its tables.
+class TOrvCompanionTables
+{
+public:
+    TOrvCompanionTables();
+    ~TOrvCompanionTables();
+    TOrvCompanionTables(const TOrvCompanionTables&) = delete;
+    TOrvCompanionTables& operator=(const TOrvCompanionTables&) = delete;
+};
+
 // The document element "Root", bound with the class that RootClass makes.
 TXMLNode* GetVocationRoot(TXMLDocument& Document, TXMLNodeFactory RootClass);
 

@@ -581,6 +581,7 @@ int GenerateMeasures(TXMLMesuresContainer& Catalogue, TXMLNode* Reference, TXMLN
             ParseConditions(*item);
 
     const TWaitCursor cursor;
+    const TOrvCompanionTables companions;
     std::optional<TXMLMesureCategoryDataContainer::TBatch> batch;
     if (TXMLMesureCategoryDataContainer* target = TargetMeasures(Reference))
         batch.emplace(*target);

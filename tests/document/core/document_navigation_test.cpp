@@ -97,6 +97,44 @@ TEST_F(DocumentNavigationTest, SystemsStudiesAndCollections)
     EXPECT_EQ(FindCompanionEtude(reference->FindChildNode(u"Etude")), nullptr);
 }
 
+// During a pass the finders answer from tables of the items by "Id": the
+// same companions as the walks, the first of two equal ids included, in
+// both directions and in a pass inside another.
+TEST_F(DocumentNavigationTest, TablesOfAPassFindWhatTheWalksFind)
+{
+    TXMLNode* second = Zone(proposed, 2, 0)->ParentNode()->AppendChild(u"DataItem");
+    second->SetChildText(u"Id", QStringLiteral("Z1"));
+    std::vector<TXMLNode*> items;
+    for (TXMLNode* building : {reference, proposed}) {
+        for (TXMLNode* category :
+             building->FindChildNode(u"Zones")->FindChildNode(u"ZoneCategoryData")->ChildElements())
+            for (TXMLNode* zone : category->FindChildNode(u"Data")->ChildElements())
+                items.push_back(zone);
+        for (const QStringView section : {u"CVC", u"Chaudiere"})
+            for (TXMLNode* system : building->FindChildNode(section)->FindChildNode(u"Data")->ChildElements())
+                items.push_back(system);
+    }
+    const auto companions = [&] {
+        std::vector<TXMLNode*> found;
+        for (TXMLNode* item : items)
+            for (TXMLNode* building : {static_cast<TXMLNode*>(nullptr), reference, proposed})
+                for (TXMLNode* companion :
+                     {FindCompanionZone(item, building), FindCompanionCVC(item, building),
+                      FindCompanionChaudiere(item, building)})
+                    found.push_back(companion);
+        return found;
+    };
+    const std::vector<TXMLNode*> walked = companions();
+    ASSERT_EQ(walked[2 * 9], Zone(proposed, 2, 1));  // the reference Z1 of category 5: the first twin
+    const TOrvCompanionTables tables;
+    EXPECT_EQ(companions(), walked);
+    {
+        const TOrvCompanionTables inner;
+        EXPECT_EQ(companions(), walked);
+    }
+    EXPECT_EQ(companions(), walked);
+}
+
 TEST(IsEmptyElementTest, OnlyAnEmptyTagIsEmpty)
 {
     TXMLDocument document;
