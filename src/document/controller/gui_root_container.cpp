@@ -543,31 +543,8 @@ bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReope
     const bool ontoOpenFile = !previous.isEmpty() && SameFile(target, previous);
     // Unless it is an export, the file written becomes the project's file.
     const bool becomesOpenFile = !IsExport || ontoOpenFile;
-    // Renaming over a file that another holder locks would bypass its lock.
-    if (!ontoOpenFile && IsFileInUse(target)) {
-        ShowError(InUseMessage);
+    if (!CheckedWriteTo(target, key, ontoOpenFile, becomesOpenFile))
         return false;
-    }
-    try {
-        // Nor may it bypass the protection of a read-only file.
-        const QFileInfo existing(target);
-        if (existing.exists() && !existing.isWritable())
-            throw EOrvException(SaveErrorMessage);
-        CheckOpenedMeasureCount(*FXMLRoot);
-        FXMLRoot->Set_CurrentVersion(ProgramVersionText());
-        if (becomesOpenFile)
-            SaveXMLDocumentToHeldFile(target, *FXMLDoc, key);
-        else
-            SaveXMLDocumentToFile(target, *FXMLDoc, key);
-    } catch (const EFileError&) {
-        ShowError(SaveErrorMessage);
-        return false;
-    } catch (const EOrvException& error) {
-        // Not the disk: the key settings, or a document the open would
-        // refuse. Nothing was written.
-        ShowError(error.Message());
-        return false;
-    }
 
     // The new file was locked before it took its name, so another instance
     // never finds the name free; the file the project leaves is released.
@@ -582,6 +559,42 @@ bool TGUIRootContainer::SaveVocationtoFile(const QString& afilename, bool bReope
     if (QFileInfo::exists(temporary))
         QFile::remove(temporary);
     return true;
+}
+
+bool TGUIRootContainer::CheckedWriteTo(const QString& Target, const QString& Key, bool OntoOpenFile,
+                                       bool BecomesOpenFile)
+{
+    // Renaming over a file that another holder locks would bypass its lock.
+    if (!OntoOpenFile && IsFileInUse(Target)) {
+        ShowError(InUseMessage);
+        return false;
+    }
+    try {
+        // Nor may it bypass the protection of a read-only file.
+        const QFileInfo existing(Target);
+        if (existing.exists() && !existing.isWritable())
+            throw EOrvException(SaveErrorMessage);
+        CheckOpenedMeasureCount(*FXMLRoot);
+        FXMLRoot->Set_CurrentVersion(ProgramVersionText());
+        if (BecomesOpenFile)
+            SaveXMLDocumentToHeldFile(Target, *FXMLDoc, Key);
+        else
+            SaveXMLDocumentToFile(Target, *FXMLDoc, Key);
+    } catch (const EFileError&) {
+        ShowError(SaveErrorMessage);
+        return false;
+    } catch (const EOrvException& error) {
+        // Not the disk: the key settings, or a document the open would
+        // refuse. Nothing was written.
+        ShowError(error.Message());
+        return false;
+    }
+    return true;
+}
+
+bool TGUIRootContainer::SaveCopyToFile(const QString& Target, const QString& EncrypKey)
+{
+    return FXMLDoc && CheckedWriteTo(Target, EncrypKey, false, false);
 }
 
 bool TGUIRootContainer::SaveVocationtoSteam(QIODevice& Stream, const QString& EncrypKey)

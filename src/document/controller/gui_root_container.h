@@ -66,6 +66,10 @@ public:
                             const QString& EncrypKey);
     // The stream is emptied first; always true.
     bool SaveVocationtoSteam(QIODevice& Stream, const QString& EncrypKey);
+    // Writes the document to a file apart from the open one (a submission):
+    // the open file keeps its name, lock and recovery copy. False, after
+    // telling the user, when it could not be written.
+    bool SaveCopyToFile(const QString& Target, const QString& EncrypKey);
 
     // None until an open succeeds.
     TXMLDocument* XMLDoc() const { return FXMLDoc.get(); }
@@ -137,6 +141,9 @@ private:
     void FinishOpen(bool Update);
     TXMLEtudeContainer* ReferenceStudy() const;
     TXMLElementVokelle* ProjectPhase() const;
+    // The checks of a save, then the write; false, after telling the user,
+    // when Target is locked elsewhere, read-only or cannot be written.
+    bool CheckedWriteTo(const QString& Target, const QString& Key, bool OntoOpenFile, bool BecomesOpenFile);
     void ReleaseLock();
 
     std::unique_ptr<TUpdateInfo> FUpdateInfo;

@@ -340,6 +340,26 @@ void TXMLNode::DeleteChild(TXMLNode* child)
     Node(FNode).remove_child(node);
 }
 
+void TXMLNode::CopyContentFrom(const TXMLNode& source)
+{
+    if (!FNode || !source.FNode || &source == this)
+        return;
+    ++FDocument->FRevision;
+    pugi::xml_node node = Node(FNode);
+    while (const pugi::xml_node child = node.first_child()) {
+        FDocument->Bury(child.internal_object());
+        node.remove_child(child);
+    }
+    std::fill(FSlots.begin(), FSlots.end(), nullptr);
+    while (const pugi::xml_attribute attribute = node.first_attribute())
+        node.remove_attribute(attribute);
+    const pugi::xml_node from = Node(source.FNode);
+    for (const pugi::xml_attribute attribute : from.attributes())
+        node.append_copy(attribute);
+    for (const pugi::xml_node child : from.children())
+        node.append_copy(child);
+}
+
 void TXMLNode::MoveChildBefore(TXMLNode* child, TXMLNode* before)
 {
     if (!child || !FNode || !child->FNode || child == before)

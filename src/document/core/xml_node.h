@@ -159,6 +159,11 @@ public:
     // Removes `child` and its subtree; their wrappers die and are freed by
     // the document's CollectGarbage. Raises when `child` is not a child.
     void DeleteChild(TXMLNode* child);
+    // Makes the element's attributes, text and children copies of those of
+    // `source` (an element of any document), in place: the element keeps
+    // its wrapper and handlers, no handler runs, and the wrappers of the
+    // children it had die as with DeleteChild.
+    void CopyContentFrom(const TXMLNode& source);
     // No child element.
     bool IsEmptyElement() const;
     // Any child at all, a text included.

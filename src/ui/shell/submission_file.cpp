@@ -9,11 +9,11 @@
 #include "framework/base/number_format.h"
 #include "models/modules/base/main_project.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -76,6 +76,107 @@ void ExportMainProjectRecords(TOrvPmeMainProject& MainProject, TXMLXelMeasures& 
         Listing << XelMeasureListingLine(item);
     }
 }
+
+// The study's values a submission stamps: the confirmation answers, the
+// external contact, the submission date and the validated mark.
+constexpr QStringView StampedStudyTags[] = {u"ConfirmationLetterRequired",
+                                            u"ConfirmationLetter",
+                                            u"ConfirmationLetterIsExact",
+                                            u"PrescCompanyName",
+                                            u"PrescNatureActivite",
+                                            u"PrescRespGender",
+                                            u"PrescRespName",
+                                            u"PrescRespFonction",
+                                            u"PrescRespTitle",
+                                            u"PrescRespTel",
+                                            u"PrescRespTelExt",
+                                            u"PrescRespEMail",
+                                            u"PrescMailingAdress1",
+                                            u"PrescMailingAdress2",
+                                            u"PrescMailingAdressTown",
+                                            u"PrescMailingAdressProv",
+                                            u"PrescMailingAdressPostalCode",
+                                            u"AdmSoumissionCreationDate",
+                                            u"AdmProjectPhase"};
+
+// Elements of the open document kept as they are (or as absent) and put
+// back, in the reverse order, when the guard goes.
+class TStampGuard
+{
+public:
+    TStampGuard() { FCopies.LoadFromBytes("<Kept/>"); }
+    ~TStampGuard()
+    {
+        for (auto kept = FKept.rbegin(); kept != FKept.rend(); ++kept) {
+            TXMLNode* element = kept->Parent->FindChildNode(kept->Tag);
+            if (!element)
+                continue;
+            if (kept->Copy)
+                element->CopyContentFrom(*kept->Copy);
+            else
+                kept->Parent->DeleteChild(element);
+        }
+    }
+    TStampGuard(const TStampGuard&) = delete;
+    TStampGuard& operator=(const TStampGuard&) = delete;
+
+    // Parent's child Tag as it is now.
+    void Keep(TXMLNode* Parent, QStringView Tag)
+    {
+        const TXMLNode* element = Parent->FindChildNode(Tag);
+        FKept.push_back({Parent, Tag.toString(),
+                         element ? FCopies.DocumentElement()->AppendDeepCopy(*element) : nullptr});
+    }
+    // The same for a child that reading alone may add: kept only when absent.
+    void KeepAbsent(TXMLNode* Parent, QStringView Tag)
+    {
+        if (!Parent->FindChildNode(Tag))
+            Keep(Parent, Tag);
+    }
+
+private:
+    struct TKept
+    {
+        TXMLNode* Parent;
+        QString Tag;
+        TXMLNode* Copy;  // none: the child was absent
+    };
+    TXMLDocument FCopies;
+    std::vector<TKept> FKept;
+};
+
+// Change handlers taken off while values are stamped, and given back: the
+// open project's forms never see the stamped values.
+class TMutedHandlers
+{
+public:
+    TMutedHandlers() = default;
+    ~TMutedHandlers()
+    {
+        for (TMuted& muted : FMuted) {
+            muted.Element->SetOnChange(std::move(muted.OnChange));
+            muted.Element->SetOnPEBCChange(std::move(muted.OnPEBCChange));
+        }
+    }
+    TMutedHandlers(const TMutedHandlers&) = delete;
+    TMutedHandlers& operator=(const TMutedHandlers&) = delete;
+
+    void Mute(TXMLElementVokelle* Element)
+    {
+        FMuted.push_back({Element, Element->GetOnChange(), Element->GetOnPEBCChange()});
+        Element->SetOnChange({});
+        Element->SetOnPEBCChange({});
+    }
+
+private:
+    struct TMuted
+    {
+        TXMLElementVokelle* Element;
+        TNotifyEvent OnChange;
+        TNotifyEvent OnPEBCChange;
+    };
+    std::vector<TMuted> FMuted;
+};
 
 }  // namespace
 
@@ -178,20 +279,35 @@ QString MeasureListingFileName(const QString& SubmissionFile)
 bool WriteSubmissionFile(TGUIRootContainer& Project, const QString& Target, TOrvPmeMainProject* MainProject,
                          bool FormMode, QStringList& Listing)
 {
-    if (!Project.XMLDoc())
-        return false;
-    // The user's answers stay in the open project: only the copy written
-    // for the programme is emptied.
-    QByteArray text = Project.XMLDoc()->SaveToBytes();
-    QBuffer stream(&text);
-    stream.open(QIODevice::ReadOnly);
-    TGUIRootContainer copy(stream, false, DefaultProjectFileKey(), true);
-    TXMLVocationContainer* root = copy.XMLRoot();
+    TXMLVocationContainer* root = Project.XMLDoc() ? Project.XMLRoot() : nullptr;
     if (!root)
         return false;
+    // The programme's values are stamped into the open document for the
+    // write; the user's answers and the records come back afterwards, also
+    // when the write fails.
+    TStampGuard kept;
+    kept.KeepAbsent(root, u"Project");
+    kept.KeepAbsent(root->Get_Project(), u"Velta");
+    TXMLNode* programme = root->Get_Project()->Get_Velta();
+    kept.Keep(programme, u"XelMeasures");
+    kept.KeepAbsent(programme, u"CodeFormulaire");
+    for (const QStringView tag : {u"TeskVersion", u"SubmittedVersion", u"CurrentVersion"})
+        kept.Keep(root, tag);
+    TXMLNode* reference = root->VocationItem().GetItem(0);
+    if (reference)
+        kept.KeepAbsent(reference, u"Etude");
+    TXMLEtudeContainer* study = root->ReferenceStudy();
+    TMutedHandlers muted;
+    if (study) {
+        for (const QStringView tag : StampedStudyTags)
+            kept.Keep(study, tag);
+        kept.KeepAbsent(study, u"ProjectRun");
+        for (const QStringView tag : StampedStudyTags)
+            muted.Mute(TXMLNode::As<TXMLElementVokelle>(study->ChildNode(tag)));
+    }
 
     Listing = ExportMeasures(*root, MainProject, FormMode);
-    if (TXMLEtudeContainer* study = root->ReferenceStudy()) {
+    if (study) {
         study->Get_ConfirmationLetterRequired()->Set_Value(QString());
         study->Get_ConfirmationLetter()->Set_Value(QString());
         study->Get_ConfirmationLetterIsExact()->Set_Value(QString());
@@ -208,7 +324,7 @@ bool WriteSubmissionFile(TGUIRootContainer& Project, const QString& Target, TOrv
                 element->Set_Value(QString());
         study->Get_AdmSoumissionCreationDate()->Set_Value(DateToStr(Date(), gUserFormatSettings));
     }
-    copy.SetVersionInXML();
-    copy.SetProjectValidated();
-    return copy.SaveVocationtoFile(Target, false, true, false, DefaultProjectFileKey());
+    Project.SetVersionInXML();
+    Project.SetProjectValidated();
+    return Project.SaveCopyToFile(Target, DefaultProjectFileKey());
 }

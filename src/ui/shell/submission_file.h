@@ -36,10 +36,12 @@ QString ProposedSubmissionName(const QString& OpenFile);
 // The listing written beside a submission file.
 QString MeasureListingFileName(const QString& SubmissionFile);
 
-// Writes the submission file Target from a copy of the open project: the
-// measure records, the confirmation answers and an unused external contact
-// emptied, today's date, the validated mark, enciphered with the edition's
-// key. The open document is left as it is. Listing receives the measure
-// listing. False, after telling the user, when the file could not be written.
+// Writes the submission file Target from the open project: the measure
+// records, the confirmation answers and an unused external contact emptied,
+// today's date, the validated mark, enciphered with the edition's key. The
+// values are stamped into the open document for the write and put back
+// after it, written or not, without a change handler running: the document
+// is left as it was. Listing receives the measure listing. False, after
+// telling the user, when the file could not be written.
 bool WriteSubmissionFile(TGUIRootContainer& Project, const QString& Target, TOrvPmeMainProject* MainProject,
                          bool FormMode, QStringList& Listing);

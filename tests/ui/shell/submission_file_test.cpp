@@ -158,7 +158,7 @@ using namespace project_test;
 class SubmissionFileTest : public TProjectTest
 {};
 
-TEST_F(SubmissionFileTest, TheSubmissionIsWrittenFromACopyAndTheOpenProjectKeepsItsAnswers)
+TEST_F(SubmissionFileTest, TheSubmissionIsWrittenAndTheOpenProjectKeepsItsAnswers)
 {
     const QString answers = "<ConfirmationLetter><Value>1</Value></ConfirmationLetter>"
                             "<ConfirmationLetterRequired><Value>1</Value></ConfirmationLetterRequired>"
@@ -169,11 +169,19 @@ TEST_F(SubmissionFileTest, TheSubmissionIsWrittenFromACopyAndTheOpenProjectKeeps
     std::unique_ptr<TGUIRootContainer> project = Open(path);
     ASSERT_TRUE(project->XMLDoc());
     const QByteArray before = project->XMLDoc()->SaveToBytes();
+    // A form showing an answer never hears of the values stamped for the file.
+    int changes = 0;
+    project->XMLRoot()->ReferenceStudy()->Get_ConfirmationLetter()->SetOnChange(
+        {[&changes](TXMLNode*) { ++changes; }, this});
 
     const QString target = Folder() + "projet.orvvpr";
     QStringList listing;
     ASSERT_TRUE(WriteSubmissionFile(*project, target, nullptr, true, listing));
     EXPECT_EQ(listing, QStringList{XelMeasureListingHeader()});
+    EXPECT_EQ(changes, 0);
+    project->XMLRoot()->ReferenceStudy()->Get_ConfirmationLetter()->Set_Value("0");
+    EXPECT_EQ(changes, 1);
+    project->XMLRoot()->ReferenceStudy()->Get_ConfirmationLetter()->Set_Value("1");
 
     // The open project: the same document, its own file, still locked.
     EXPECT_EQ(project->XMLDoc()->SaveToBytes(), before);
@@ -207,12 +215,17 @@ TEST_F(SubmissionFileTest, AnExternalContactWithACompanyIsKept)
 
 TEST_F(SubmissionFileTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
 {
-    std::unique_ptr<TGUIRootContainer> project = Open(Write("p.orvipr", ProjectXml("2.1")));
+    const QString answers = "<ConfirmationLetter><Value>1</Value></ConfirmationLetter>"
+                            "<PrescRespName><Value>Roy</Value></PrescRespName>";
+    std::unique_ptr<TGUIRootContainer> project = Open(Write("p.orvipr", ProjectXml("2.1", answers)));
+    const QByteArray before = project->XMLDoc()->SaveToBytes();
     QStringList listing;
     const QString target = Folder() + "absent/p.orvvpr";
     EXPECT_FALSE(WriteSubmissionFile(*project, target, nullptr, true, listing));
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(Messages(), QStringList{SaveError});
+    // The answers and everything else stamped for the file are back.
+    EXPECT_EQ(project->XMLDoc()->SaveToBytes(), before);
 }
 
 }  // namespace
