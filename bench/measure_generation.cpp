@@ -1,8 +1,9 @@
-// A generation pass over generated buildings (200 zones in 4 categories, 40
-// HVAC systems, 20 boiler and 20 chiller groups) and a catalogue of 300
-// measures spread over every location: the pass's time, the instances made
-// and the elements it left outside the reference building's measures
-// (must stay 0). Aim: under 1 s.
+// A generation pass over generated buildings (20, 200 or 2,000 zones in 4
+// categories, an HVAC system for five zones, a boiler and a chiller group
+// for ten) and a catalogue of 300 measures spread over every location: the
+// pass's time, the instances made and the elements it left outside the
+// reference building's measures (must stay 0). Aim: under 1 s for 200
+// zones, and linear.
 #include "document/building/vocation.h"
 #include "document/core/document_host.h"
 #include "document/programme/measure_catalogue.h"
@@ -15,10 +16,19 @@ namespace
 {
 
 constexpr int Categories = 4;
-constexpr int ZonesPerCategory = 50;
-constexpr int Systems = 40;
-constexpr int PlantGroups = 20;
 constexpr int CatalogueMeasures = 300;
+
+// The parts of a building of that many zones.
+struct TBuildingSize
+{
+    explicit TBuildingSize(int Zones)
+        : ZonesPerCategory(Zones / Categories), Systems(Zones / 5), PlantGroups(Zones / 10)
+    {
+    }
+    int ZonesPerCategory;
+    int Systems;
+    int PlantGroups;
+};
 
 class BenchHost : public IOrvDocumentHost
 {
@@ -54,7 +64,7 @@ QByteArray CatalogueXml()
     return xml + "</Mesures></Root>";
 }
 
-QByteArray Section(const char* Name, const char* Prefix, const char* Count, int Level)
+QByteArray Section(const char* Name, const char* Prefix, const char* Count, int Level, int PlantGroups)
 {
     QByteArray xml = "<" + QByteArray(Name) + "><Data><DataItem/>";
     for (int i = 1; i <= PlantGroups; ++i)
@@ -63,8 +73,10 @@ QByteArray Section(const char* Name, const char* Prefix, const char* Count, int 
     return xml + "</Data></" + Name + ">";
 }
 
-QByteArray BuildingXml(int Level, bool Reference)
+QByteArray BuildingXml(int Level, bool Reference, const TBuildingSize& Size)
 {
+    const int ZonesPerCategory = Size.ZonesPerCategory;
+    const int Systems = Size.Systems;
     QByteArray xml = "<VocationItem><Etude>" + V("Level", Level) + "</Etude><Zones><ZoneCategoryData>"
                      "<ZoneCategoryDataItem/>";
     for (int c = 0; c < Categories; ++c) {
@@ -81,8 +93,8 @@ QByteArray BuildingXml(int Level, bool Reference)
     xml += "</ZoneCategoryData></Zones><CVC><Data><DataItem/>";
     for (int s = 0; s < Systems; ++s)
         xml += "<DataItem><Id>s" + QByteArray::number(s) + "</Id>" + V("Level", Level + s % 3) + "</DataItem>";
-    xml += "</Data></CVC>" + Section("Chaudiere", "b", "BoilersNumber", Level) +
-           Section("Refroidisseur", "c", "ChillersNumber", Level);
+    xml += "</Data></CVC>" + Section("Chaudiere", "b", "BoilersNumber", Level, Size.PlantGroups) +
+           Section("Refroidisseur", "c", "ChillersNumber", Level, Size.PlantGroups);
     if (Reference)
         xml += "<Mesures><MesureCategoryData><MesureCategoryDataItem><Data><DataItem/></Data>"
                "</MesureCategoryDataItem></MesureCategoryData></Mesures>";
@@ -108,8 +120,9 @@ void BM_GenerateMeasures(benchmark::State& state)
     templateDocument.LoadFromBytes(CatalogueXml());
     host.Template = templateDocument.DocumentElementAs<TXMLVocationContainer>(u"Root");
     auto* catalogue = TXMLNode::As<TXMLMesuresContainer>(host.Template->ChildNode(u"Mesures"));
+    const TBuildingSize size(static_cast<int>(state.range(0)));
     const QByteArray project =
-        "<Root><Version>3.0</Version>" + BuildingXml(1, true) + BuildingXml(2, false) + "</Root>";
+        "<Root><Version>3.0</Version>" + BuildingXml(1, true, size) + BuildingXml(2, false, size) + "</Root>";
     TXMLDocument projectDocument;
     int made = 0;
     int outside = 0;
@@ -127,10 +140,11 @@ void BM_GenerateMeasures(benchmark::State& state)
     }
     state.counters["instances"] = made;
     state.counters["outside_nodes_created"] = outside;
+    state.SetComplexityN(state.range(0));
     SetOrvDocumentHost(nullptr);
     ResetProgrammeClasses();
 }
-BENCHMARK(BM_GenerateMeasures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateMeasures)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(200)->Arg(2000)->Complexity();
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 // The project-file ciphers on a 5 MB document, both ways, next to the
-// cipher library's bare ECB call over the same bytes in the same run.
+// cipher library's bare call over the same bytes in the same run, in the
+// code's own mode: ECB for Blowfish, CBC for CAST-128.
 #include "document/core/project_file_cipher.h"
 
 #include <nettle/blowfish.h>
 #include <nettle/cast128.h>
+#include <nettle/cbc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -76,17 +78,24 @@ void BM_BareBlowfishEcb(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * input.size());
 }
 
-void BM_BareCast128Ecb(benchmark::State& state)
+void Cast128Blocks(const void* context, size_t length, uint8_t* out, const uint8_t* in)
+{
+    cast128_encrypt(static_cast<const cast128_ctx*>(context), length, out, in);
+}
+
+void BM_BareCast128Cbc(benchmark::State& state)
 {
     cast128_ctx context;
     const uint8_t key[5] = {'0', '1', '2', '3', 0};
     cast5_set_key(&context, sizeof key, key);
     const QByteArray input = Document();
     QByteArray output(input.size(), Qt::Uninitialized);
+    const auto length = static_cast<size_t>(input.size()) / CAST128_BLOCK_SIZE * CAST128_BLOCK_SIZE;
     for (auto _ : state) {
-        cast128_encrypt(&context, static_cast<size_t>(input.size()),
-                        reinterpret_cast<uint8_t*>(output.data()),
-                        reinterpret_cast<const uint8_t*>(input.constData()));
+        uint8_t vector[CAST128_BLOCK_SIZE] = {};
+        cbc_encrypt(&context, &Cast128Blocks, CAST128_BLOCK_SIZE, vector, length,
+                    reinterpret_cast<uint8_t*>(output.data()),
+                    reinterpret_cast<const uint8_t*>(input.constData()));
         benchmark::DoNotOptimize(output.data());
     }
     state.SetBytesProcessed(state.iterations() * input.size());
@@ -97,7 +106,7 @@ void BM_BareCast128Ecb(benchmark::State& state)
 BENCHMARK(BM_BareBlowfishEcb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlowfishEncrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlowfishDecrypt)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareCast128Ecb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCast128Cbc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cast128Encrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cast128Decrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

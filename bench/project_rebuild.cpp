@@ -1,9 +1,11 @@
-// Opening a project that holds the 200-zone refrigeration plant through the
-// main window's file command, which rebuilds the module model from the
-// document (and calculates it), next to the controller's open alone and the
-// model's calculation alone, in the same run. The rebuild should add at most
-// one frame (16 ms) to the open plus the calculation; the module text's load
-// into the model is measured apart, for it is most of the rest.
+// Opening a project that holds a refrigeration plant of 20, 200 and 2,000
+// zones through the main window's file command, which rebuilds the module
+// model from the document (and calculates it), next to the controller's
+// open alone and the model's calculation alone, in the same run. The rebuild
+// should add at most one frame (16 ms) to the open plus the calculation of
+// the 200-zone plant and grow linearly; the module text's load into the
+// model is measured apart, for it is most of the rest, beside a bare split
+// of the same text into a table of names and values.
 #include "rfg_bench_plant.h"
 
 #include "document/controller/gui_root_container.h"
@@ -17,9 +19,12 @@
 #include "ui/shell/main_window_port.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace
 {
@@ -98,10 +103,29 @@ struct TBench
         App = NuvApplication();
         if (!App->Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>, TOrvFlavour::flNuv, {}))
             qFatal("bench template not read");
-        const QString module = Plant.Project->GetValues().Text();
-        File = path + "Entrepôt.orvipr";
+        Binding = std::make_unique<TOrvDocumentBinding>(*App, Window, MainPrj);
+        Commands = std::make_unique<TOrvFileCommands>(*App, Window, Dialogs, *Binding);
+    }
+
+    // The module text of the plant of that size, made once.
+    const QString& ModuleText(int Zones)
+    {
+        QString& text = FModuleTexts[Zones];
+        if (text.isEmpty())
+            text = bench_plant::TPlant(Zones).Project->GetValues().Text();
+        return text;
+    }
+
+    // A plain project file whose module record holds the plant of that size.
+    const QString& File(int Zones)
+    {
+        QString& file = FFiles[Zones];
+        if (!file.isEmpty())
+            return file;
+        const QString& module = ModuleText(Zones);
+        file = Folder.path() + QStringLiteral("/Entrepôt %1.orvipr").arg(Zones);
         Write(
-            File,
+            file,
             (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><Version>2.1</Version>"
                             "<Project><Velta><CodeFormulaire><Value>205</Value></CodeFormulaire><PMEProject>"
                             "<TypeOf>10</TypeOf><ProjectData>") +
@@ -109,14 +133,13 @@ struct TBench
              QStringLiteral("</ProjectData></PMEProject></Velta></Project><VocationItem><Index>888</Index>"
                             "<Etude><New><Value>0</Value></New></Etude></VocationItem></Root>"))
                 .toUtf8());
-        Binding = std::make_unique<TOrvDocumentBinding>(*App, Window, MainPrj);
-        Commands = std::make_unique<TOrvFileCommands>(*App, Window, Dialogs, *Binding);
+        return file;
     }
 
-    bench_plant::TPlant Plant;
     test_support::TMadeUpEdition Edition;
     QTemporaryDir Folder;
-    QString File;
+    std::map<int, QString> FModuleTexts;
+    std::map<int, QString> FFiles;
     TOrvNuvApplication* App = nullptr;
     TNoWindow Window;
     TNoDialogs Dialogs;
@@ -134,24 +157,27 @@ TBench& Bench()
 void BM_ControllerOpen(benchmark::State& state)
 {
     TBench& bench = Bench();
+    const QString& file = bench.File(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (!bench.App->OpenProject(bench.File, true, DefaultProjectFileKey()))
+        if (!bench.App->OpenProject(file, true, DefaultProjectFileKey()))
             state.SkipWithError("not opened");
         bench.App->CloseProject();
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ControllerOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControllerOpen)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();
 
 void BM_ModelExecute(benchmark::State& state)
 {
     TBench& bench = Bench();
-    bench.Commands->OpenDocument(bench.File, false);
+    bench.Commands->OpenDocument(bench.File(static_cast<int>(state.range(0))), false);
     for (auto _ : state)
         bench.MainPrj.Execute();
     state.counters["module projects"] = bench.MainPrj.Projects().Count();
     bench.Commands->CloseFile(false);
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ModelExecute)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelExecute)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();
 
 // The part of the rebuild that reads the module's key=value text into a new
 // module project.
@@ -159,26 +185,48 @@ void BM_ModuleTextLoad(benchmark::State& state)
 {
     TBench& bench = Bench();
     TStringList lines;
-    lines.SetText(bench.Plant.Project->GetValues().Text());
+    lines.SetText(bench.ModuleText(static_cast<int>(state.range(0))));
     TOrvPmeMainProject main;
     for (auto _ : state) {
         main.Clear();
         benchmark::DoNotOptimize(main.AddProject(lines));
     }
     state.counters["lines"] = lines.Count();
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ModuleTextLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleTextLoad)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();
+
+// The yardstick of the load: the same text split into lines, each line's
+// name folded and hashed with its value.
+void BM_BareSplitAndHash(benchmark::State& state)
+{
+    const QString& text = Bench().ModuleText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QHash<QString, QString> values;
+        for (const QStringView line : QStringView(text).split(u"\r\n", Qt::SkipEmptyParts)) {
+            const qsizetype separator = line.indexOf(u'=');
+            if (separator > 0)
+                values.insert(line.left(separator).toString().toCaseFolded(),
+                              line.mid(separator + 1).toString());
+        }
+        benchmark::DoNotOptimize(values.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BareSplitAndHash)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();
 
 void BM_OpenDocumentWithRebuild(benchmark::State& state)
 {
     TBench& bench = Bench();
+    const QString& file = bench.File(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (!bench.Commands->OpenDocument(bench.File, false))
+        if (!bench.Commands->OpenDocument(file, false))
             state.SkipWithError("not opened");
         bench.Commands->CloseFile(false);
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OpenDocumentWithRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocumentWithRebuild)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();
 
 }  // namespace
 

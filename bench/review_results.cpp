@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -50,15 +52,15 @@ QByteArray Templates()
 }
 
 // Every measure is the catalogue's measure 1.
-QByteArray Project()
+QByteArray Project(int Count)
 {
-    return PrevalidationBenchProject(Measures).replace("\"><DisplayName>",
-                                                       "\"><ID><Value>1</Value></ID><DisplayName>");
+    return PrevalidationBenchProject(Count).replace("\"><DisplayName>",
+                                                    "\"><ID><Value>1</Value></ID><DisplayName>");
 }
 
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(int Count = Measures)
     {
         InstallProgrammeClasses();
         InstallZoneClasses();
@@ -67,7 +69,7 @@ struct Fixture
         checks = TXMLNode::As<TXMLPrevalidationTemplates>(templateRoot->Get_PrevalidationTemplates());
         documents =
             TXMLNode::As<TXMLRequiredDocumentTemplates>(templateRoot->Get_RequiredDocumentTemplates());
-        project.LoadFromBytes(Project());
+        project.LoadFromBytes(Project(Count));
         auto* root = project.DocumentElementAs<TXMLVocationContainer>(u"Root");
         inputs.Study = root->ReferenceStudy();
         inputs.Today = 46000;
@@ -125,6 +127,23 @@ void BM_ValidateProject(benchmark::State& state)
     Counters(state, fixture);
 }
 BENCHMARK(BM_ValidateProject)->Unit(benchmark::kMillisecond);
+
+// The first evaluation of a project of 20, 200 and 2,000 measures, over no
+// results yet: it should grow linearly.
+void BM_FirstEvaluation(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        fixture->Evaluate();
+        state.PauseTiming();
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FirstEvaluation)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(200)->Arg(2000)->Complexity();
 
 // What the window's command does before it shows the tree.
 void BM_EvaluateAndValidate(benchmark::State& state)

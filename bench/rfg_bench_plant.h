@@ -1,8 +1,9 @@
 #pragma once
 
 // The painter and icons the refrigeration benchmarks draw with, and a
-// refrigeration plant of 200 zones, 200 evaporators, 60 compressors and 20
-// condensers, every applicable measure checked with valid inputs, each
+// refrigeration plant of 200 zones (or any other number), as many
+// evaporators, three compressors for ten zones and a condenser for three
+// compressors, every applicable measure checked with valid inputs, each
 // evaporator on two compressors (so the zone and evaporator measures are
 // computed on copies), calculated once.
 #include "models/modules/base/main_project.h"
@@ -14,6 +15,8 @@
 #include "models/modules/refrigeration/rfg_zone.h"
 
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace bench_plant
 {
@@ -46,13 +49,20 @@ private:
 };
 
 constexpr int kZones = 200;
-constexpr int kCompressors = 60;
-constexpr int kCondensers = 20;
+
+// The plant sizes the growth benchmarks compare, as their argument.
+inline void Sizes(benchmark::internal::Benchmark* Case)
+{
+    for (const int zones : {20, 200, 2000})
+        Case->Arg(zones);
+}
 
 struct TPlant
 {
-    TPlant()
+    explicit TPlant(int Zones = kZones)
     {
+        const int kCompressors = Zones * 3 / 10;
+        const int kCondensers = kCompressors / 3;
         RegisterRfgModel();
         Project = static_cast<TOrvrfgProject*>(
             Main.NewProject(TOrvPmeProjectType::pptRefrigeration, TOrvPmeConfigNewType::pcntNone));
@@ -67,7 +77,7 @@ struct TPlant
         item->RequisOperation().SetHrsSemPer(1, 48);
         std::vector<TOrvrfgZone*> zones;
         std::vector<TOrvrfgEvaporateur*> evaporators;
-        for (int z = 0; z < kZones; ++z) {
+        for (int z = 0; z < Zones; ++z) {
             auto* zone = static_cast<TOrvrfgZone*>(Project->NewObject(rctZone));
             zone->SetTemperature(z % 2 == 0 ? 35 : 0);
             zone->SetTauxAchalandage(20);
@@ -106,8 +116,8 @@ struct TPlant
             compressor->Reference().SetCapacityTR(30);
             compressors.push_back(compressor);
         }
-        for (int e = 0; e < kZones; ++e) {
-            const auto first = static_cast<std::size_t>(e * kCompressors / kZones);
+        for (int e = 0; e < Zones; ++e) {
+            const auto first = static_cast<std::size_t>(e * kCompressors / Zones);
             for (std::size_t c : {first, (first + 1) % kCompressors}) {
                 compressors[c]->Link(evaporators[static_cast<std::size_t>(e)], true);
                 for (int p = 0; p < 2; ++p)
