@@ -229,7 +229,8 @@ void CheckMeasureSavings(TXMLPrevalidationItem& Item)
     for (int i = 0, count = rows ? rows->GetRowCount() : 0; i < count; ++i)
         measureRows.push_back(rows->GetRow(i));
     // The groups found by identifier, the first of each as ItemByUID finds
-    // it, without a walk of the list per measure.
+    // it, without a walk of the list per measure. The table holds every
+    // group, so a measure it lacks gets a new group as ItemByUID would make.
     QHash<QString, TXMLPrevalidationItem*> byUID;
     for (TXMLPrevalidationItem* group : groups->Items())
         if (const QString uid = group->Get_UID(); !byUID.contains(uid))
@@ -237,8 +238,10 @@ void CheckMeasureSavings(TXMLPrevalidationItem& Item)
     for (const TXMLMesure* measure : measureRows) {
         const QString uid = measure->Get_UniqueID();
         TXMLPrevalidationItem*& found = byUID[uid];
-        if (!found)
-            found = &groups->ItemByUID(uid);
+        if (!found) {
+            found = groups->Get_ItemList()->Add();
+            found->Set_UID(uid);
+        }
         TXMLPrevalidationItem& group = *found;
         group.Set_Name(measure->TextOf(u"DisplayName"));
         group.Set_Location(QStringLiteral("Mesure"));
