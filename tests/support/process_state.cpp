@@ -17,6 +17,7 @@
 #include "framework/base/kesto_desktop.h"
 #include "framework/base/orv_types.h"
 #include "framework/base/string_list.h"
+#include "framework/controls/value_list_editor.h"
 #include "framework/localization/caption_table.h"
 #include "framework/localization/velta_localizer.h"
 #include "framework/logging/adv_log_window_comp.h"
@@ -28,6 +29,8 @@
 #include "models/modules/refrigeration/rfg_editor_launcher.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/schedule_edit.h"
+#include "simulation/model/schedule_names.h"
 #include "simulation/model/sim_var_file.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_calculation.h"
@@ -175,7 +178,9 @@ std::string SimulationInputFilesState()
         const TOrvInputFile* file = ExistingGlobalInputFile(library);
         state += (file ? InputFileText(*file) : fresh) + "; ";
     }
-    return state;
+    const TOrvInputFile* templateFile = ExistingTemplateInputFile();
+    state += "template " + (templateFile ? InputFileText(*templateFile) : fresh) + "; ";
+    return state + "schedule editor " + Address(GlobalScheduleEdit());
 }
 
 std::string SimulationVarFilesState()
@@ -296,6 +301,12 @@ const std::vector<TProcessValue>& ProcessValues()
         {"simulation input files", [] { return SimulationInputFilesState(); },
          [] { FreeGlobalInputFiles(); }},
         {"simulation variable files", [] { return SimulationVarFilesState(); }, [] { FreeGlobalVarFiles(); }},
+        {"simulation key/value editor",
+         [] {
+             const TKestoValueListEditor* editor = ExistingSharedKeyValueEditor();
+             return Number(editor ? editor->RowCount() : 0);
+         },
+         [] { SetSharedKeyValueEditor(nullptr); }},
         {"simulation calculation factories",
          [] {
              std::string state;

@@ -51,6 +51,8 @@ public:
     void AddLib(QIODevice& LibStream, const QString& cPrefixSection);
     void AddLib(const TStringList& sl, const QString& cPrefixSection);
     const TStringList& Library() const { return listLib; }
+    // The first-kind heads of the library, in file order.
+    const TLibrarySectionIndex& LibraryIndex() const { return indexLib; }
 
     // Section access (names without prefix) ---------------------------------
     bool SectionExists(const QString& SectionName) const;
@@ -170,6 +172,9 @@ public:
     TStringList ListCrvtotIdx, ListCRVtot;
 
 protected:
+    // For an editor of the library text; it rebuilds the indexes after.
+    TStringList& EditableLibrary() { return listLib; }
+
     QString FFileName;
     QString FLibFileName;
     int Fsuf = 0;

@@ -43,6 +43,9 @@ public:
     bool Find(const QString& name, int lineCount, TRange& range) const;
     bool Contains(const QString& name) const;
     int Count() const { return static_cast<int>(FHeads.size()); }
+    // The name and the head's line of the i-th head, in file order.
+    const QString& Name(int i) const { return FHeads.at(static_cast<size_t>(i)).Name; }
+    int HeadLine(int i) const { return FHeads.at(static_cast<size_t>(i)).Line; }
 
 private:
     struct THead

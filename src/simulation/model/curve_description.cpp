@@ -1,0 +1,411 @@
+#include "simulation/model/curve_description.h"
+
+#include "framework/base/number_format.h"
+#include "framework/base/plain_text.h"
+#include "framework/base/text_split.h"
+#include "simulation/model/global_input_files.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+struct TFitTypeRow
+{
+    const char* Doe22;
+    const char* Doe2;
+    const char* Eplus;
+    int Coefficients;
+};
+
+// By TOrvCurveFitType.
+constexpr std::array<TFitTypeRow, 12> kFitTypes{{
+    {"x", "x", "x", 0},
+    {"LINEAR", "LINEAR", "linear", 2},
+    {"BI-LINEAR", "BI-LINEAR", "bilinear", 4},
+    {"BI-LINEAR-T", "BI-LINEAR", "bilinear", 4},
+    {"CUBIC", "CUBIC", "cubic", 4},
+    {"CUBIC-T", "CUBIC", "cubic", 4},
+    {"QUADRATIC", "QUADRATIC", "quadratic", 3},
+    {"QUADRATIC-T", "QUADRATIC", "quadratic", 3},
+    {"BI-QUADRATIC", "BI-QUADRATIC", "biquadratic", 6},
+    {"BI-QUADRATIC-T", "BI-QUADRATIC", "biquadratic", 6},
+    {"BI-QUADRATIC-DT&T", "BI-QUADRATIC", "biquadratic", 6},
+    {"BI-QUADRATIC-RATIO&DT", "BI-QUADRATIC", "biquadratic", 6},
+}};
+constexpr int kLastFitType = static_cast<int>(kFitTypes.size()) - 1;
+
+enum class TWordColumn
+{
+    wcDoe22,
+    wcDoe2,
+    wcEplus,
+};
+
+// The first type whose word matches, without regard to case.
+TOrvCurveFitType FindFitType(const QString& Word, TWordColumn Column)
+{
+    for (size_t i = 0; i < kFitTypes.size(); ++i) {
+        const TFitTypeRow& row = kFitTypes[i];
+        const char* word = Column == TWordColumn::wcDoe22  ? row.Doe22
+                           : Column == TWordColumn::wcDoe2 ? row.Doe2
+                                                           : row.Eplus;
+        if (Word.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return static_cast<TOrvCurveFitType>(i);
+    }
+    return TOrvCurveFitType::cftUndefined;
+}
+
+double NumberOr(const QString& Text, double Fallback)
+{
+    double value = 0;
+    return TryStrToFloat(detail::TrimBlanks(Text), value) ? value : Fallback;
+}
+
+QString StripQuotes(QString Text)
+{
+    return Text.remove(u'"');
+}
+
+// Keywords of the DOE-2.2 command: padded to 13 characters, then "= ".
+constexpr int kKeywordWidth = 13;
+QString PadKeyword(const QString& Keyword)
+{
+    if (Keyword.isEmpty())
+        return QString(kKeywordWidth, u' ');
+    return Keyword.leftJustified(kKeywordWidth, u' ') + QStringLiteral("= ");
+}
+
+QString General(double Value, int Precision, int Digits)
+{
+    return FloatToStrF(Value, TFloatFormat::ffGeneral, Precision, Digits, gFileFormatSettings);
+}
+
+QString JoinValues(const std::vector<double>& Values, int Precision, int Digits)
+{
+    QStringList items;
+    for (double value : Values)
+        items << General(value, Precision, Digits);
+    return items.join(QStringLiteral(", "));
+}
+
+// The numbers of a list such as "( 1, 2, 3 )" or "(1)(2)(3)".
+std::vector<double> ListNumbers(const QString& Text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,()]"));
+    std::vector<double> values;
+    for (const QString& item : Text.split(separators)) {
+        const QString trimmed = detail::TrimBlanks(item);
+        if (!trimmed.isEmpty())
+            values.push_back(NumberOr(trimmed, 0));
+    }
+    return values;
+}
+}  // namespace
+
+TOrvCurveDescription::TOrvCurveDescription(TOrvCalculationType cTypeOfCalc) : FTypeOfCalc(cTypeOfCalc)
+{
+    Clear();
+}
+
+void TOrvCurveDescription::Clear()
+{
+    FtypeOf = TOrvCurveFitType::cftUndefined;
+    Ftitle.clear();
+    FName.clear();
+    FNbData = 0;
+    FModifDate = 0;
+    FOutputMin = NoLimit;
+    FOutputMax = NoLimit;
+    FVg[0] = TGridAxis{0, 1, 0.1, 10};
+    FVg[1] = TGridAxis{0, 100, 10, 10};
+    FXg.assign(1, 0);
+    FYg.assign(1, 0);
+    FList.Clear();
+    FCoef.fill(0);
+    FData.assign(1, TDataPoint{0, 0, 0});
+}
+
+bool TOrvCurveDescription::IsBI() const
+{
+    switch (FtypeOf) {
+    case TOrvCurveFitType::cftBiLinear:
+    case TOrvCurveFitType::cftBiLinearT:
+    case TOrvCurveFitType::cftBiQuadratic:
+    case TOrvCurveFitType::cftBiQuadraticT:
+    case TOrvCurveFitType::cftBiQuadraticDTT:
+    case TOrvCurveFitType::cftBiQuadraticRatioDT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int TOrvCurveDescription::CoefficientCount(TOrvCurveFitType Type)
+{
+    return kFitTypes.at(static_cast<size_t>(Type)).Coefficients;
+}
+
+QString TOrvCurveDescription::Doe22Word(TOrvCurveFitType Type)
+{
+    return QLatin1String(kFitTypes.at(static_cast<size_t>(Type)).Doe22);
+}
+
+void TOrvCurveDescription::Load(const TStringList& Lines)
+{
+    switch (FTypeOfCalc) {
+    case TOrvCalculationType::ctDOE2:
+    case TOrvCalculationType::ctDOE22:
+        LoadDoe2Text(Lines);
+        break;
+    case TOrvCalculationType::ctEPlus:
+        LoadEplusText(Lines);
+        break;
+    case TOrvCalculationType::ctUndefined:
+        break;
+    }
+}
+
+void TOrvCurveDescription::Load(const QString& cName)
+{
+    const QString section = TOrvInputFile::SectionPrefix(FTypeOfCalc) + cName;
+    const TOrvInputFile& file = EngineInputFile();
+    if (file.SectionExists(section))
+        Load(file.GetStrings(section));
+}
+
+void TOrvCurveDescription::AddCoefficients(const QString& Text, int& Count)
+{
+    QString list = detail::TrimBlanks(Text);
+    if (list.startsWith(u'('))
+        list.remove(0, 1);
+    if (list.endsWith(u')') || list.endsWith(u','))
+        list.chop(1);
+    for (const QString& item : list.split(u',')) {
+        if (Count >= MaxCoefficients)
+            return;
+        FCoef.at(static_cast<size_t>(Count++)) = NumberOr(item, 0);
+    }
+}
+
+void TOrvCurveDescription::AddDataPoints(const QString& Text)
+{
+    // "( (x, y, z), (x, y, z) )": each ")" ends a point.
+    QString list = detail::TrimBlanks(Text);
+    list.chop(1);
+    for (QString piece : list.split(u')')) {
+        piece = detail::TrimBlanks(piece);
+        while (piece.startsWith(u',') || piece.startsWith(u'('))
+            piece = detail::TrimBlanks(QStringView(piece).mid(1));
+        if (piece.isEmpty())
+            continue;
+        const QStringList items = piece.split(u',');
+        TDataPoint point{0, 0, 0};
+        for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), 3); ++i)
+            point.at(static_cast<size_t>(i)) = NumberOr(items[i], 0);
+        if (FNbData == 0)
+            FData.clear();
+        FData.push_back(point);
+        FNbData = static_cast<int>(FData.size());
+    }
+}
+
+void TOrvCurveDescription::SetDataColumn(const QString& Keyword, const QString& Text)
+{
+    const size_t column = Keyword.contains(u'1') ? 0 : Keyword.contains(u'2') ? 1 : 2;
+    const std::vector<double> values = ListNumbers(Text);
+    if (column == 0 || static_cast<int>(values.size()) > FNbData) {
+        FNbData = static_cast<int>(values.size());
+        FData.resize(std::max<size_t>(values.size(), 1), TDataPoint{0, 0, 0});
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        FData[i][column] = values[i];
+}
+
+void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
+{
+    Clear();
+    const TWordColumn words =
+        FTypeOfCalc == TOrvCalculationType::ctDOE2 ? TWordColumn::wcDoe2 : TWordColumn::wcDoe22;
+    int coefficients = 0;
+    bool inCoefficients = false;
+    bool inData = false;
+    for (const QString& raw : Lines.Lines()) {
+        const QString line = detail::TrimBlanks(raw);
+        if (line.isEmpty())
+            continue;
+        FList.Add(line);
+        if (line.startsWith(u'$')) {
+            Ftitle = detail::TrimBlanks(QStringView(line).mid(1));
+            continue;
+        }
+        QString keyword;
+        QString value;
+        SplitAtDelimiter(line, keyword, value, true, true, u'=');
+        const bool hasEqual = line.contains(u'=');
+        if (keyword == QLatin1String(".."))
+            break;
+        // A line without "=" continues the list that the line before opened.
+        if (!hasEqual && (inCoefficients || inData)) {
+            if (inCoefficients)
+                AddCoefficients(line, coefficients);
+            else
+                AddDataPoints(line);
+            continue;
+        }
+        inCoefficients = false;
+        inData = false;
+        const QString upper = keyword.toUpper();
+        if (value == QLatin1String("CURVE-FIT")) {
+            FName = StripQuotes(keyword);
+        } else if (upper == QLatin1String("TYPE")) {
+            const qsizetype dollarT = value.indexOf(QLatin1String("$T"));
+            const bool next = dollarT >= 0;
+            if (next)
+                value = detail::TrimBlanks(QStringView(value).left(dollarT));
+            int type = static_cast<int>(FindFitType(value.toUpper(), words));
+            // "$T" turns a type found into the next one.
+            if (next && type != 0)
+                type = std::min(type + 1, kLastFitType);
+            FtypeOf = static_cast<TOrvCurveFitType>(type);
+        } else if (upper == QLatin1String("OUTPUT-MIN")) {
+            FOutputMin = NumberOr(value, 0);
+        } else if (upper == QLatin1String("OUTPUT-MAX")) {
+            FOutputMax = NumberOr(value, 1);
+        } else if (upper.startsWith(QLatin1String("COEF"))) {
+            AddCoefficients(value, coefficients);
+            inCoefficients = !value.endsWith(u')');
+        } else if (upper == QLatin1String("DATA")) {
+            AddDataPoints(value);
+            inData = true;
+        } else if (upper.contains(QLatin1String("DEPENDANT")) || upper.contains(QLatin1String("DEPENDENT"))) {
+            SetDataColumn(upper, value);
+        }
+    }
+}
+
+void TOrvCurveDescription::LoadEplusText(const TStringList& Lines)
+{
+    Clear();
+    int coefficients = 0;
+    for (const QString& raw : Lines.Lines()) {
+        const QString line = detail::TrimBlanks(raw);
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u'!')) {
+            Ftitle = detail::TrimBlanks(QStringView(line).mid(1));
+            continue;
+        }
+        const qsizetype bang = line.indexOf(u'!');
+        QString valuePart = bang < 0 ? line : line.left(bang);
+        valuePart.replace(u',', u' ').replace(u';', u' ');
+        valuePart = detail::TrimBlanks(valuePart);
+        // Field comments are written "!- Name" in the engine's own files:
+        // the dash belongs to the comment mark.
+        QStringView after = bang < 0 ? QStringView() : QStringView(line).mid(bang + 1);
+        if (after.startsWith(u'-'))
+            after = after.mid(1);
+        const QString comment = detail::TrimBlanks(after);
+        const double x = NumberOr(valuePart, 0);
+        if (comment.isEmpty()) {
+            const qsizetype colon = valuePart.indexOf(u':');
+            if (colon >= 0) {
+                const QString word = detail::TrimBlanks(QStringView(valuePart).mid(colon + 1, 20)).toLower();
+                FtypeOf = FindFitType(word, TWordColumn::wcEplus);
+            }
+            continue;
+        }
+        if (comment.startsWith(QLatin1String("Name"))) {
+            FName = valuePart;
+        } else if (comment.startsWith(QLatin1String("Coef"))) {
+            if (coefficients < MaxCoefficients)
+                FCoef.at(static_cast<size_t>(coefficients++)) = x;
+        } else if (comment.startsWith(QLatin1String("Mini")) || comment.startsWith(QLatin1String("Maxi"))) {
+            TGridAxis& axis = Grid(comment.contains(QLatin1String("of x")) ? TAxis::axX : TAxis::axY);
+            (comment.startsWith(QLatin1String("Mini")) ? axis.Min : axis.Max) = x;
+        }
+    }
+}
+
+QString TOrvCurveDescription::Save(TOrvCalculationType cTypeOfCalc) const
+{
+    return cTypeOfCalc == TOrvCalculationType::ctDOE22 ? SaveDoe22Text() : QString();
+}
+
+QString TOrvCurveDescription::SaveDoe22Text() const
+{
+    QStringList lines;
+    if (!Ftitle.isEmpty())
+        lines << QStringLiteral("$ ") + Ftitle;
+    lines << u'"' + FName + QStringLiteral("\" = CURVE-FIT");
+    lines << PadKeyword(QStringLiteral("TYPE")) + Doe22Word(FtypeOf);
+    lines << PadKeyword(QStringLiteral("INPUT-TYPE")) +
+                 (HaveData() ? QStringLiteral("DATA") : QStringLiteral("COEFFICIENTS"));
+    if (FOutputMin != NoLimit)
+        lines << PadKeyword(QStringLiteral("OUTPUT-MIN")) + General(FOutputMin, 10, 4);
+    if (FOutputMax != NoLimit)
+        lines << PadKeyword(QStringLiteral("OUTPUT-MAX")) + General(FOutputMax, 10, 4);
+    if (HaveData()) {
+        const char* keywords[] = {"INDEPENDENT-1", "INDEPENDENT-2", "DEPENDENT"};
+        for (size_t column = 0; column < 3; ++column) {
+            std::vector<double> values;
+            for (int i = 0; i < FNbData; ++i)
+                values.push_back(FData[static_cast<size_t>(i)][column]);
+            lines << PadKeyword(QLatin1String(keywords[column])) + QStringLiteral("( ") +
+                         JoinValues(values, 15, 4) + QStringLiteral(" )");
+        }
+    } else {
+        const int n = CoefficientCount(FtypeOf);
+        const auto first = FCoef.begin();
+        const std::vector<double> head(first, first + std::min(4, n));
+        lines << PadKeyword(QStringLiteral("COEFFICIENTS")) + QStringLiteral("( ") + JoinValues(head, 15, 8) +
+                     (n > 4 ? QStringLiteral(",") : QStringLiteral(" )"));
+        if (n > 4) {
+            const std::vector<double> tail(first + 4, first + n);
+            lines << PadKeyword(QString()) + QStringLiteral("  ") + JoinValues(tail, 15, 8) +
+                         QStringLiteral(" )");
+        }
+    }
+    lines << QStringLiteral("..");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TOrvCurveDescription::SetNbPoints(TAxis Axis, int Value)
+{
+    TGridAxis& axis = Grid(Axis);
+    axis.NbPoints = std::max(2, Value);
+    axis.Step = (axis.Max - axis.Min) / axis.NbPoints;
+}
+
+void TOrvCurveDescription::Execute()
+{
+    if (HaveData()) {
+        FXg.clear();
+        FYg.clear();
+        for (int i = 0; i < FNbData; ++i) {
+            FXg.push_back(FData[static_cast<size_t>(i)][0]);
+            FYg.push_back(FData[static_cast<size_t>(i)][1]);
+        }
+        return;
+    }
+    const auto build = [](TGridAxis& axis, std::vector<double>& coordinates) {
+        const double span = std::fabs(axis.Max - axis.Min);
+        int n = 2;
+        if (span != 0 && axis.Step != 0) {
+            const double wanted = std::ceil(span / axis.Step);
+            if (wanted >= MaxGridPoints)
+                n = MaxGridPoints;
+            else if (wanted > 2)  // also false for a step read as not a number
+                n = static_cast<int>(wanted);
+        }
+        axis.NbPoints = n;
+        axis.Step = span / n;
+        coordinates.clear();
+        for (int i = 0; i < n; ++i)
+            coordinates.push_back(axis.Min + i * axis.Step);
+    };
+    build(FVg[0], FXg);
+    build(FVg[1], FYg);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "document/core/engine_services.h"
+#include "framework/base/orv_types.h"
+#include "framework/base/sim_types.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class IOrvBuildingGeometry;
+class IOrvCalculation;
+class IOrvRule;
+class TOrvMsgValidationList;
+
+// Gives the text of a building message: Sender is the list the message
+// goes to, ValChamp its "<key><value>" parameters one per line, IDerr the
+// document identifier concerned; the handler sets StrMessage.
+using TOrvBuildingErrorEvent =
+    std::function<void(TOrvMsgValidationList* Sender, int ErrNo, const QString& ValChamp,
+                       const QString& IDerr, QString& StrMessage)>;
+
+// What the simulated building uses of its simulation project. The project
+// lives above the model (simulation/project) and implements this.
+class IOrvModelProject
+{
+public:
+    virtual ~IOrvModelProject() = default;
+
+    virtual TOrvProjectType TypeOf() const = 0;
+    // The handler that gives building messages their texts; may be empty.
+    virtual const TOrvBuildingErrorEvent& OnBuildingError() const = 0;
+
+    // How far the variable files build the model: 0, 1 or above.
+    virtual int InitLoadNuv() const = 0;
+    virtual int InputFileMode() const = 0;
+    virtual bool EraseFiles() const = 0;
+    virtual bool UseEquivalentRatio() const = 0;
+    virtual double BuildingArea() const = 0;
+    virtual void SetBuildingArea(double Value) = 0;
+
+    // The calculation and rule being run; none between runs.
+    virtual IOrvCalculation* CurrentCalculation() const = 0;
+    virtual IOrvRule* CurrentRule() const = 0;
+
+    // Folders.
+    virtual QString LibraryFolder() const = 0;
+    virtual QString ProgramFolder() const = 0;
+    virtual QString DataFolder() const = 0;
+    // Results folder of a calculation type (a trailing delimiter added).
+    virtual void SetPathRES(TOrvCalculationType Type, const QString& Folder) = 0;
+
+    // Information of the project.
+    virtual QString ProjectName() const = 0;
+    virtual QString BuildingUseCaption() const = 0;
+
+    // Energies 1..4: electricity, natural gas, propane, fuel oil.
+    virtual double GetAnnualEfficiency(int Energy) const = 0;
+    virtual double GetBillingEquivalentConsumption(int Energy) const = 0;
+
+    // A new geometry of a footprint kind; none for a kind without one.
+    virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) const = 0;
+    // The building azimuth within [-360, 360].
+    virtual double GetAzimuth() const = 0;
+    virtual void ExecuteDesignDays() = 0;
+    // The reference values of the project's libraries.
+    virtual const IOrvReferenceData& GetReferenceData() const = 0;
+};

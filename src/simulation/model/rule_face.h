@@ -1,0 +1,32 @@
+#pragma once
+
+#include "simulation/model/sim_enums.h"
+
+#include <QString>
+
+class TOrvCustomBuilding;
+
+// What the simulated building uses of the rule that made it. The rules
+// live above the model (simulation/project) and implement this.
+class IOrvRule
+{
+public:
+    virtual ~IOrvRule() = default;
+
+    virtual int TypeOf() const = 0;
+    virtual TOrvCustomBuilding* Building() const = 0;
+    virtual TOrvCustomBuilding* OtherBuilding() const = 0;
+    // The project-building mode: 0 without building or project, else
+    // (1 for a proposed building, else 0) + (3 for new construction, else 1).
+    virtual TOrvProjectBuildingType GetMode() const = 0;
+    virtual QString GetAbrev() const = 0;
+    // The rule number as text.
+    virtual QString GetTag2() const = 0;
+    virtual QString GetRunInfo() const = 0;
+    virtual bool GetDoHrReports() const = 0;
+    virtual bool GetDoEstDemand() const = 0;
+    // A simulation-service rule (types 3, 5, 6) and one of the utility's
+    // own rules (types 4 and 8).
+    bool GetIsDovra() const { return TypeOf() == 3 || TypeOf() == 5 || TypeOf() == 6; }
+    bool GetIsOrv() const { return TypeOf() == 4 || TypeOf() == 8; }
+};

@@ -1,0 +1,55 @@
+#include "simulation/model/schedule_names.h"
+
+#include "framework/controls/value_list_editor.h"
+
+namespace
+{
+std::unique_ptr<TKestoValueListEditor>& Editor()
+{
+    static std::unique_ptr<TKestoValueListEditor> editor;
+    return editor;
+}
+}  // namespace
+
+QString MakeScheduleName(const QString& Identifier, const QString& Code)
+{
+    if (Identifier.isEmpty() || Code.isEmpty())
+        return QString();
+    return QStringLiteral("SY-") + Identifier + u'-' + Code;
+}
+
+QString MakeScheduleKey(const QString& Code)
+{
+    return QStringLiteral("SY_") + Code;
+}
+
+QString MakeScheduleKeyFromCode(const QString& ScheduleName)
+{
+    return MakeScheduleKey(ScheduleName.right(2));
+}
+
+TKestoValueListEditor& SharedKeyValueEditor()
+{
+    if (!Editor())
+        Editor() = std::make_unique<TKestoValueListEditor>();
+    return *Editor();
+}
+
+void SetSharedKeyValueEditor(std::unique_ptr<TKestoValueListEditor> Editor_)
+{
+    Editor() = std::move(Editor_);
+}
+
+TKestoValueListEditor* ExistingSharedKeyValueEditor()
+{
+    return Editor().get();
+}
+
+int GetVarPickIndex(const TStringList& List, const QString& Key, int Base)
+{
+    const TStringList* pickList = SharedKeyValueEditor().GetPickListOfName(Key);
+    if (!pickList)
+        return 0;
+    const int position = pickList->IndexOf(List.Values(Key));
+    return position < 0 ? 0 : Base + position;
+}
