@@ -35,7 +35,9 @@ public:
     // An empty list for a type without schedules.
     using TOrvInputFile::GetScheduleList;
     TStringList GetScheduleList(TOrvScheduleType TypeOf) const override;
-    // Valid after loading or saving.
+    // Loading and saving count the schedules by type; an editor that edits
+    // without saving counts them again itself.
+    void CountSchedules();
     int GetNbOfSchedules(TOrvScheduleType TypeOf) const;
     int TotalNbOfSchedules() const { return LibraryIndex().Count(); }
     // The first identifier in use by no section: "00" to "9Z", then "L0"
@@ -43,7 +45,6 @@ public:
     QString NextTag() const;
 
 private:
-    void CountSchedules();
     // Position of the section in the library index; -1 when none.
     int SectionPosition(const QString& SectionName) const;
 
