@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -22,6 +24,7 @@ protected:
         lines.SetText(QStringLiteral("[==SY-01-OC==]\n$ Office\nWD 1\n[==SY-02-OC==]\n$ Shop\nWD 2\n"
                                      "[==SY-03-ES==]\n$ Store\n"));
         library.loadLib(lines);
+        form = std::make_unique<TScheduleLibraryEditor>(library);
     }
 
     QStringList Listed() const
@@ -36,9 +39,7 @@ protected:
     QString Status() const { return form->findChild<QLabel*>(QStringLiteral("lbStatus"))->text(); }
 
     TOrvScheduleEdit library;
-    std::unique_ptr<TScheduleLibraryEditor> form = [this] {
-        return std::make_unique<TScheduleLibraryEditor>(library);
-    }();
+    std::unique_ptr<TScheduleLibraryEditor> form;
 };
 
 TEST_F(ScheduleLibraryEditorTest, ShowsTheSchedulesOfATypeAndTheChosenText)
