@@ -103,7 +103,7 @@ QString TScheduleLibraryEditor::CurrentSectionName() const
 void TScheduleLibraryEditor::ShowSchedule()
 {
     const QString name = CurrentSectionName();
-    FText->setPlainText(name.isEmpty() ? QString() : FEditor.GetStrings(name).Text());
+    FText->setPlainText(name.isEmpty() ? QString() : FEditor.GetStrings(name).Lines().join(u'\n'));
     FReplace->setEnabled(!name.isEmpty());
     FRemove->setEnabled(!name.isEmpty());
 }
