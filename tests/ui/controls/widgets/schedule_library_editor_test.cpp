@@ -45,7 +45,7 @@ protected:
 TEST_F(ScheduleLibraryEditorTest, ShowsTheSchedulesOfATypeAndTheChosenText)
 {
     EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cbTypes"))->itemText(0), QStringLiteral("OC (2)"));
-    EXPECT_EQ(Listed(), QStringList({"01 \u2014  Office", "02 \u2014  Shop"}));
+    EXPECT_EQ(Listed(), QStringList({"01 \u2014 Office", "02 \u2014 Shop"}));
     EXPECT_EQ(form->CurrentIdentifier(), QStringLiteral("01"));
     EXPECT_EQ(Text()->toPlainText(), QStringLiteral("$ Office\nWD 1"));
     form->ShowType(static_cast<int>(TOrvScheduleType::stEQ));
@@ -62,7 +62,7 @@ TEST_F(ScheduleLibraryEditorTest, AddsReplacesAndRemovesSchedules)
 
     Text()->setPlainText(QStringLiteral("$ Night shift"));
     form->findChild<QPushButton*>(QStringLiteral("btReplace"))->click();
-    EXPECT_EQ(Listed().first(), QStringLiteral("00 \u2014  Night shift"));
+    EXPECT_EQ(Listed().first(), QStringLiteral("00 \u2014 Night shift"));
 
     form->findChild<QPushButton*>(QStringLiteral("btRemove"))->click();
     EXPECT_FALSE(library.SectionExists(QStringLiteral("SY-00-OC")));
