@@ -10,6 +10,7 @@
 
 #include "document/controller/nuv_application.h"
 #include "document/core/project_file_codec.h"
+#include "document/programme/measure_conditions.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "models/modules/refrigeration/rfg_project.h"
 #include "support/every_list_controller.h"
@@ -56,6 +57,7 @@ public:
     ~TMainWindowSetup()
     {
         FreeNuvApplication();
+        SetMeasureServices(nullptr);
         SetKestoDialogBackend(nullptr);
         SetProjectFileEdition(nullptr);
         UnregisterRfgModel();

@@ -10,6 +10,7 @@
 #include "document/core/locked_files.h"
 #include "document/core/project_file_codec.h"
 #include "document/programme/measure_conditions.h"
+#include "document/zones/hvac_system_name_prompt.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_debug_info.h"
@@ -285,6 +286,8 @@ const std::vector<TProcessValue>& ProcessValues()
         {"document host", [] { return Address(OrvDocumentHost()); }, [] { SetOrvDocumentHost(nullptr); }},
         {"measure services", [] { return Address(InstalledMeasureServices()); },
          [] { SetMeasureServices(nullptr); }},
+        {"HVAC system name prompt", [] { return Address(InstalledHvacSystemNamePrompt()); },
+         [] { SetHvacSystemNamePrompt(nullptr); }},
         {"debug information", [] { return std::string(KestoDebugInfoExists() ? "made" : "none"); },
          [] { FreeKestoDebugInfo(); }},
         {"refrigeration editor launcher", [] { return Address(RfgEditorLauncher()); },

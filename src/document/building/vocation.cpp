@@ -204,10 +204,7 @@ std::vector<TXMLNode*> TXMLVocation::ZoneItems()
 
 double TXMLVocation::ZonesTotalArea()
 {
-    double area = 0;
-    for (TXMLNode* zone : ZoneItems())
-        area += Number(zone, u"ZonesArea");
-    return area;
+    return Get_Zones()->GetTotalZoneArea();
 }
 
 bool TXMLVocation::HasHeatPumpWaterCircuit()

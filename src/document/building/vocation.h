@@ -104,7 +104,7 @@ public:
     std::vector<TXMLNode*> SystemItems(QStringView Section);
     std::vector<TXMLNode*> ZoneCategories();
     std::vector<TXMLNode*> ZoneItems();
-    // Area of every zone of every category, in ft².
+    // Area of every real zone, in ft², as the zone collection sums it.
     double ZonesTotalArea();
 };
 

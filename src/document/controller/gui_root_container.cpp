@@ -14,6 +14,7 @@
 #include "document/programme/measure_instances.h"
 #include "document/programme/project_document_update.h"
 #include "document/programme/project_record.h"
+#include "document/zones/zone_sections.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_dlg.h"
 #include "framework/app/velta_application.h"
@@ -941,6 +942,10 @@ void TGUIRootContainer::CopyDataToProposedBuilding()
         if (FXMLRoot->VocationItem().Count() > 1)
             FXMLRoot->VocationItem().Delete(1);
         CreateProposedBuildingXML();
+        // The copied systems learn the zones they serve.
+        if (FXMLRoot->VocationItem().Count() > 1)
+            if (TXMLCVCDataContainer* systems = HvacSystemsOf(FXMLRoot->VocationItem()[1]))
+                systems->RebuildAllZoneLists();
     } catch (...) {
         if (app)
             app->SetIsProjectLoading(false);

@@ -92,6 +92,10 @@ public:
                                                      TOrvHeatingSource Source) const = 0;
     // The efficiency of a ground-source heat pump for the project type.
     virtual double GetGeothermicHeatPumpEfficiency(TOrvProjectType TypeOfProject) const = 0;
+    // A zone heat pump's heating and cooling efficiencies, of the
+    // ground-source kind when Geothermal.
+    virtual double GetHeatPumpHeatingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const = 0;
+    virtual double GetHeatPumpCoolingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const = 0;
     // The chiller efficiency of a compressor and condenser kind, given as
     // ordinals of TOrvCoolingSystemCompressorType and
     // TOrvCoolingSystemCondensationType.
@@ -172,6 +176,8 @@ public:
     double GetWallIsolation(int, int, int) const override { return -1; }
     double GetDefaultHeatingSystemEfficiency(TOrvProjectType, TOrvHeatingSource) const override { return -1; }
     double GetGeothermicHeatPumpEfficiency(TOrvProjectType) const override { return -1; }
+    double GetHeatPumpHeatingEfficiency(TOrvProjectType, bool) const override { return -1; }
+    double GetHeatPumpCoolingEfficiency(TOrvProjectType, bool) const override { return -1; }
     double GetChillerEfficiency(int, int) const override { return -1; }
     double GetCoolingSystemEfficiency(TOrvProjectType, int) const override { return -1; }
     double GetOutsideSurfaceThermTransFactor(int, int) const override { return -1; }

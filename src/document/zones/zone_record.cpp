@@ -182,3 +182,18 @@ bool TXMLZone::IsLightingControlAllowed()
     TXMLZoneContainer* category = GetCategory();
     return !(category && category->Get_NO_LIGHTING_REG());
 }
+
+bool TXMLZone::CanHoldChilledCounters()
+{
+    TXMLZoneContainer* category = GetCategory();
+    TXMLCVC* system = GetCVCSystem();
+    return category && category->Get_CHILLED_COUNTER() && system && system->CarriesRefrigeration() &&
+           category->Get_Data()->Get_Zone(1) == this;
+}
+
+bool TXMLZone::CanHoldWalkInCoolers()
+{
+    TXMLZoneContainer* category = GetCategory();
+    TXMLCVC* system = GetCVCSystem();
+    return category && category->Get_WALK_IN_COOLER() && system && system->CarriesRefrigeration();
+}

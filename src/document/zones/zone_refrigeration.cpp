@@ -1,5 +1,7 @@
 #include "document/zones/zone_refrigeration.h"
 
+#include "document/zones/zone_sections.h"
+
 #include <algorithm>
 
 namespace
@@ -99,4 +101,28 @@ double TXMLZonesWalkInCoolers::GetTotalWalkInArea() const
             area += value->ValueAsDouble(0);
     }
     return area;
+}
+
+namespace
+{
+
+// The zone that holds Block is served by a system that carries
+// refrigeration.
+bool OnRefrigerationSystem(const TXMLNode& Block)
+{
+    auto* zone = dynamic_cast<TXMLZone*>(Block.ParentNode());
+    TXMLCVC* system = zone ? zone->GetCVCSystem() : nullptr;
+    return system && system->CarriesRefrigeration();
+}
+
+}  // namespace
+
+bool TXMLZonesChilledCounters::HasDisplayCasesOnSystem()
+{
+    return GetTotalDisplayCaseLength() > 0 && OnRefrigerationSystem(*this);
+}
+
+bool TXMLZonesWalkInCoolers::HasWalkInsOnSystem()
+{
+    return GetTotalWalkInArea() > 0 && OnRefrigerationSystem(*this);
 }

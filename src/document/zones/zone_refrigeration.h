@@ -78,6 +78,8 @@ public:
     // Over the three classes, the cases beyond the first (the template);
     // creates nothing.
     int CountAdditionalChilledCounters() const;
+    // Cases of some length in a zone whose system carries refrigeration.
+    bool HasDisplayCasesOnSystem();
 };
 using IXMLZonesChilledCounters = TXMLZonesChilledCounters;
 
@@ -98,5 +100,7 @@ public:
     TXMLWalkInCoolerType* GetClass(int Temperature);
     // "CoolerArea" of the two classes; creates nothing.
     double GetTotalWalkInArea() const;
+    // Coolers of some area in a zone whose system carries refrigeration.
+    bool HasWalkInsOnSystem();
 };
 using IXMLZonesWalkInCoolers = TXMLZonesWalkInCoolers;

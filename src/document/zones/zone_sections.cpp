@@ -87,26 +87,6 @@ template class TXMLBuildingItem<5>;
 
 // ---- HVAC system ----
 
-TXMLNodeFactory TXMLCVC::FactoryFor(QStringView tag) const
-{
-    return FactoryIn(
-        {
-            {u"SystemType", &TXMLNodeFactoryOf<TXMLEC_CVC_SystemType>},
-            {u"CVCCentralCoolingSystem", &TXMLNodeFactoryOf<TXMLEC_CVC_COOLING_SYSTEM>},
-            {u"CVCCentralHeatingEnergy", &TXMLNodeFactoryOf<TXMLEC_CVC_HEATING_ENERGY>},
-            {u"CVCCentralPreheatingEnergy", &TXMLNodeFactoryOf<TXMLEC_CVC_PREHEATING_ENERGY>},
-            {u"CVCCentralAirHumidifierEnergy", &TXMLNodeFactoryOf<TXMLEC_CVC_HUMIDIFIER_ENERGY>},
-            {u"CVCCentralHeatingEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_HEATING_EFFICIENCY>},
-            {u"CVCCentralPreheatingEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_PREHEATING_EFFICIENCY>},
-            {u"CVCCentralAirHumidifierEfficiency", &TXMLNodeFactoryOf<TXMLEC_CVC_HUMIDIFIER_EFFICIENCY>},
-            {u"CVCCentralAirHeatRecoveryType", &TXMLNodeFactoryOf<TXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE>},
-            {u"CVCCentralRegulation", &TXMLNodeFactoryOf<TXMLEC_CVC_Regulation>},
-            {u"CVCCentralDuct1", &TXMLNodeFactoryOf<TXMLCVCDuct>},
-            {u"CVCCentralDuct2", &TXMLNodeFactoryOf<TXMLCVCDuct>},
-        },
-        tag);
-}
-
 int TXMLCVC::SystemTypeId() const
 {
     auto* type = FindChild<TXMLElementVokelle>(u"SystemType");
@@ -266,9 +246,36 @@ std::vector<TXMLZone*> TXMLCVC::ServedZones()
     if (!zones || id.isEmpty())
         return served;
     for (TXMLZone* zone : zones->RealZones())
-        if (zone->Get_CVC() == id)
+        if (zone->PeekText(u"CVC") == id)
             served.push_back(zone);
     return served;
+}
+
+int TXMLCVC::DirectCount(const std::vector<TXMLZone*>& Served)
+{
+    int direct = 0;
+    for (TXMLZone* zone : Served)
+        direct += zone->Get_IsIndirectCVC() <= 0 ? 1 : 0;
+    return direct;
+}
+
+int TXMLCVC::GetDirectZoneCount()
+{
+    return DirectCount(ServedZones());
+}
+
+int TXMLCVC::GetIndirectZoneCount()
+{
+    const std::vector<TXMLZone*> served = ServedZones();
+    return static_cast<int>(served.size()) - DirectCount(served);
+}
+
+bool TXMLCVC::IsServingOtherZone(const TXMLNode* Zone)
+{
+    for (TXMLZone* zone : ServedZones())
+        if (zone != Zone)
+            return true;
+    return false;
 }
 
 bool TXMLCVC::IsExploitationOnly()
@@ -486,14 +493,13 @@ void TXMLCVC::ResetRegulation()
     regulation->SetBit12(!(IsAssemKind() && !IsDDuctKind()));
     regulation->SetLowChoice(1);
     regulation->SetBit5(false);
-    if (IsMBKind() && IsMZKind()) {
-        for (TXMLZone* zone : ServedZones())
-            if (zone->Get_IsIndirectCVC() <= 0) {
-                TXMLZoneContainer* category = zone->GetCategory();
-                if (category && category->HasOption(u"POOL"))
-                    regulation->SetBit12(false);
-                break;
-            }
+    if (IsMBKind() && IsMZKind() && GetDirectZoneCount() > 0) {
+        // The first zone served, directly or not.
+        TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(GetVocation());
+        TXMLZone* first = zones ? zones->FindOtherZoneOfCVC(Get_Id(), QString()) : nullptr;
+        TXMLZoneContainer* category = first ? first->GetCategory() : nullptr;
+        if (category && category->HasOption(u"POOL"))
+            regulation->SetBit12(false);
     }
     TXMLElementVokelle* recovery = Value(u"CVCCentralAirHeatRecoveryType");
     const IOrvDocumentHost* host = OrvDocumentHost();
@@ -539,11 +545,10 @@ void TXMLCVC::CheckValues()
     CheckListChoiceOrDefault(*Value(u"CVCCentralAirHeatRecoveryType"),
                              QStringLiteral("CVCCentralAirHeatRecoveryType"), false);
 
-    int direct = 0, indirect = 0;
-    for (TXMLZone* zone : ServedZones())
-        ++(zone->Get_IsIndirectCVC() > 0 ? indirect : direct);
-    SetChildInteger(u"IsAssigned", direct);
-    SetChildInteger(u"IsIndirectAssigned", indirect);
+    const std::vector<TXMLZone*> served = ServedZones();
+    const int direct = DirectCount(served);
+    Set_IsAssigned(direct);
+    Set_IsIndirectAssigned(static_cast<int>(served.size()) - direct);
 
     if (!AreEnergiesConsistent()) {
         int kind = ckHumidifier;
@@ -562,41 +567,63 @@ void TXMLCVC::CheckValues()
                       15);
     ClampElementValue(*Value(u"CVCCentralAirHeatRecoveryEfficiency"), true, 0, 0, 100);
     ClampElementValue(*Value(u"CVCCentralAirMinimumRelativeHumidity"), true, 30, 20, 80);
-    As<TXMLCVCDuct>(ChildNode(u"CVCCentralDuct1"))->CheckDuctValues();
-    As<TXMLCVCDuct>(ChildNode(u"CVCCentralDuct2"))->CheckDuctValues();
+    Get_CVCCentralDuct1()->CheckDuctValues();
+    Get_CVCCentralDuct2()->CheckDuctValues();
+    RebuildZoneLists(served);
 }
+
+namespace
+{
+
+// Defaults of the first duct, then of the second, in the order of the
+// check.
+const struct
+{
+    QStringView Tag;
+    double Lower, First, Second;
+} DuctTemperatures[] = {
+    {u"HighIntakeTemperature", 0, 65, 110},
+    {u"LowIntakeTemperature", 0, 55, 70},
+    {u"HighExteriorTemperature", 20, 65, 70},
+    {u"LowExteriorTemperature", 20, 55, 32},
+};
+
+}  // namespace
 
 void TXMLCVCDuct::CheckDuctValues()
 {
-    // Defaults of the first duct, then of the second.
-    const struct
-    {
-        QStringView Tag;
-        double Lower, First, Second;
-    } rows[] = {
-        {u"HighIntakeTemperature", 0, 65, 110},
-        {u"LowIntakeTemperature", 0, 55, 70},
-        {u"HighExteriorTemperature", 20, 65, 70},
-        {u"LowExteriorTemperature", 20, 55, 32},
-    };
     const bool first = LocalName().compare(u"CVCCentralDuct1", Qt::CaseInsensitive) == 0;
-    for (const auto& row : rows)
+    for (const auto& row : DuctTemperatures)
         ClampElementValue(*Value(row.Tag), true, first ? row.First : row.Second, row.Lower, 120);
+}
+
+void TXMLCVCDuct::ResetDuctValues()
+{
+    const bool first = LocalName().compare(u"CVCCentralDuct1", Qt::CaseInsensitive) == 0;
+    for (const auto& row : DuctTemperatures) {
+        TXMLElementVokelle* temperature = Value(row.Tag);
+        temperature->Set_ValueDouble(first ? row.First : row.Second);
+        temperature->Set_PropChanged(false);
+    }
 }
 
 void TXMLCVCContainer::ResetRegulations()
 {
-    TXMLCVCData* systems = Get_Data();
+    TXMLCVCDataContainer* systems = Get_Data();
     for (int i = 1; i < systems->Count(); ++i)
         systems->Get_Item(i)->ResetRegulation();
 }
 
 void TXMLCVCContainer::CheckValues()
 {
-    EnsureTemplateItem(Get_Data());
-    TXMLCVCData* systems = Get_Data();
-    for (int i = 1; i < systems->Count(); ++i)
-        systems->Get_Item(i)->CheckValues();
+    Get_Data()->CheckAllCVCValues();
+}
+
+void TXMLCVCDataContainer::CheckAllCVCValues()
+{
+    EnsureTemplateItem(this);
+    for (int i = 1; i < Count(); ++i)
+        Get_Item(i)->CheckValues();
 }
 
 bool TXMLCVCContainer::IsStaticPressureOverridden(TXMLNode* System)
@@ -625,11 +652,7 @@ bool TXMLCVCContainer::UsesChilledWaterCoil(TXMLNode* System)
 
 bool TXMLCVCContainer::IsAllElectric()
 {
-    TXMLCVCData* systems = Get_Data();
-    for (int i = 1; i < systems->Count(); ++i)
-        if (!systems->Get_Item(i)->UsesElectricityOrHotWaterOnly())
-            return false;
-    return true;
+    return Get_Data()->AreAllCVCElectricOrHotWater();
 }
 
 // ---- boiler and chiller groups ----

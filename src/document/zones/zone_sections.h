@@ -126,6 +126,41 @@ public:
     bool IsHeatedByElectricityOrHeatPump();
     bool IsNightSetBackAllowed();
     bool IsLightingControlAllowed();
+    // The zone of a "CHILLED_COUNTER" category that leads its list
+    // (position 1), respectively any zone of a "WALK_IN_COOLER" category, on
+    // a system that can carry in-zone refrigeration.
+    bool CanHoldChilledCounters();
+    bool CanHoldWalkInCoolers();
+
+    // ---- the HVAC system that serves the zone ----
+    // Leaves the list (and counter) of its system, joins the system Id
+    // directly or indirectly, writes "CVC"; then, on a system that served
+    // zones already, a PZ system (not make-up air) gives the terminal
+    // settings of its other zone; else the terminals that the system does
+    // not allow are reset.
+    void AssignHVACSystem(const QString& Id, bool Indirect);
+    // The steps after the link for the zone's current system.
+    void RefreshFromHVACSystem();
+    bool IsTerminalTypeValidForSystem();
+    bool IsTerminalEnergyValidForType();
+    int GetDefaultTerminalEnergy();
+    // Each writes the identifier and the entry's description in the
+    // interface language (an identifier the list lacks raises once the
+    // number is written).
+    void SetPerimeterHeatingType(int Id);
+    void SetTerminalHeatingType(int Id);
+    void SetTerminalHeatingEnergy(int Id);
+    bool HasHeating();
+    bool HasCooling();
+    // Heating (to 1 decimal) and cooling (to 2) efficiencies of the
+    // terminal from the simulation project; -1 for a type without.
+    bool GetDefaultTerminalEfficiencies(double& Heating, double& Cooling);
+    // Those defaults as the defaults and the programme numbers of the
+    // terminal efficiencies.
+    bool ApplyDefaultTerminalEfficiencies();
+
+private:
+    void ApplySystemTerminals(TXMLCVC* System, bool ServedAlready);
 };
 
 // A zone list: item 0 is the category's template zone.
@@ -250,6 +285,16 @@ public:
     // the categories with "CHILLED_COUNTER".
     int GetChilledCounterCount(const QString& ZoneId) const;
 
+    // The zones of a PZ system (not make-up air) other than Source take
+    // Source's terminal settings, through the setters.
+    void SyncTerminalsOfCVC(const QString& CVCId, TXMLZone& Source);
+    // Every zone of the system leaves it.
+    void UnassignCVC(const QString& CVCId);
+    // The heat-pump terminals (1442) take their default efficiencies: as
+    // the numbers in the reference building of an existing one, else as
+    // the defaults.
+    void ResetTerminalEfficiencies();
+
     double GetTotalZoneArea() const;
     bool GetHasCooking() const;
     double GetTotalExhaustFlow() const;
@@ -299,8 +344,8 @@ public:
     // Every real zone is electric or hot-water heated.
     bool IsAllElectric() override;
     // The zones whose "CVC" is SystemId take again what they take from
-    // their system; the zone rules fill this in.
-    virtual void RefreshZonesOfSystem(const QString& /*SystemId*/) {}
+    // their system (after a change of its type).
+    void RefreshZonesOfSystem(const QString& SystemId);
     // Real zones in category order; none added.
     std::vector<TXMLZone*> RealZones() const;
 
@@ -350,11 +395,113 @@ enum TOrvCoilKind
     ckHumidifier = 2,
 };
 
+// A supply duct of a system ("CVCCentralDuct1" or "CVCCentralDuct2"): four
+// temperatures whose defaults depend on which duct it is.
+class TXMLCVCDuct : public TXMLValueRecord
+{
+public:
+#define TXMLCVCDUCT_CHILDREN(X)                                                                              \
+    X(Value, HighIntakeTemperature, TXMLElementVokelle)                                                      \
+    X(Value, LowIntakeTemperature, TXMLElementVokelle)                                                       \
+    X(Value, HighExteriorTemperature, TXMLElementVokelle)                                                    \
+    X(Value, LowExteriorTemperature, TXMLElementVokelle)
+    ORV_XML_CHILDREN(TXMLCVCDuct, TXMLCVCDUCT_CHILDREN)
+
+    void CheckDuctValues();
+    // The four temperatures take the duct's defaults as a user's values
+    // would (their change events fire) and lose their "changed" mark.
+    void ResetDuctValues();
+};
+using IXMLCVCDuct = TXMLCVCDuct;
+
+// An HVAC system of a building ("CVC"/"Data"/"DataItem"). The zones name
+// the system that serves them; the system keeps the "Id"s of the zones it
+// serves, directly and indirectly, as last rebuilt and kept in step by the
+// zones' assignments. Zones are found by "Id" when read, so a zone freed
+// without being unassigned leaves no dangling entry.
 class TXMLCVC : public TXMLBuildingItem<3>
 {
 public:
+#define TXMLCVC_CHILDREN(X)                                                                                  \
+    X(Integer, IsTemplate, void)                                                                             \
+    X(Integer, Index, void)                                                                                  \
+    X(Text, DisplayName, void)                                                                               \
+    X(Value, SystemType, TXMLEC_CVC_SystemType)                                                              \
+    X(Value, CVCCentralPreheatingEnabled, TXMLElementVokelle)                                                \
+    X(Value, CVCCentralHeatingEnabled, TXMLElementVokelle)                                                   \
+    X(Value, CVCCentralCoolingEnabled, TXMLElementVokelle)                                                   \
+    X(Value, CVCCentralCoolingSystem, TXMLEC_CVC_COOLING_SYSTEM)                                             \
+    X(Value, CVCCentralCoolingDeshumidification, TXMLElementVokelle)                                         \
+    X(Value, CVCCentralExhaustAirVentilator, TXMLElementVokelle)                                             \
+    X(Text, CVCCentralExhaustAirPlenumID, void)                                                              \
+    X(Value, CVCCentralAirHeatRecoveryEnabled, TXMLElementVokelle)                                           \
+    X(Value, CVCCentralAirHumidifierEnabled, TXMLElementVokelle)                                             \
+    X(Value, CVCCentralPreheatingCapacity, TXMLElementVokelle)                                               \
+    X(Value, CVCCentralPreheatingEfficiency, TXMLEC_CVC_PREHEATING_EFFICIENCY)                               \
+    X(Value, CVCCentralPreheatingSetpoint, TXMLElementVokelle)                                               \
+    X(Value, CVCCentralHeatingCapacity, TXMLElementVokelle)                                                  \
+    X(Value, CVCCentralHeatingCapacityAutosize, TXMLElementVokelle)                                          \
+    X(Value, CVCCentralHeatingEfficiency, TXMLEC_CVC_HEATING_EFFICIENCY)                                     \
+    X(Value, CVCCentralCoolingPower, TXMLElementVokelle)                                                     \
+    X(Value, CVCCentralCoolingEfficiency, TXMLElementVokelle)                                                \
+    X(Value, CVCCentralCoolingDeshumidificationSetpoint, TXMLElementVokelle)                                 \
+    X(Value, CVCCentralCoolingCapacity, TXMLElementVokelle)                                                  \
+    X(Value, CVCCentralCoolingCapacityAutosize, TXMLElementVokelle)                                          \
+    X(Value, CVCCentralAirFlowRate, TXMLElementVokelle)                                                      \
+    X(Value, CVCCentralAutomaticAirFlowRate, TXMLElementVokelle)                                             \
+    X(Value, CVCCentralFreshAir, TXMLElementVokelle)                                                         \
+    X(Value, CVCCentralAirHumidifierSetPoint, TXMLElementVokelle)                                            \
+    X(Value, CVCCentralPreheatingEnergy, TXMLEC_CVC_PREHEATING_ENERGY)                                       \
+    X(Value, CVCCentralHeatingEnergy, TXMLEC_CVC_HEATING_ENERGY)                                             \
+    X(Value, CVCCentralAirHeatRecoveryType, TXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE)                               \
+    X(Value, CVCCentralAirHumidifierEnergy, TXMLEC_CVC_HUMIDIFIER_ENERGY)                                    \
+    X(Value, CVCCentralAirHumidifierEfficiency, TXMLEC_CVC_HUMIDIFIER_EFFICIENCY)                            \
+    X(Value, CVCCentralRegulation, TXMLEC_CVC_Regulation)                                                    \
+    X(Value, CVCCentralHeatingIntakeTemperature, TXMLElementVokelle)                                         \
+    X(Value, CVCCentralCoolingIntakeTemperature, TXMLElementVokelle)                                         \
+    X(Value, CVCCentralStaticPressure, TXMLElementVokelle)                                                   \
+    X(Value, CVCCentralReturnStaticPressure, TXMLElementVokelle)                                             \
+    X(Value, CVCCentralAirHeatRecoveryEfficiency, TXMLElementVokelle)                                        \
+    X(Value, CVCCentralAirMinimumRelativeHumidity, TXMLElementVokelle)                                       \
+    X(Element, CVCCentralDuct1, TXMLCVCDuct)                                                                 \
+    X(Element, CVCCentralDuct2, TXMLCVCDuct)                                                                 \
+    X(Value, CVCCentralInputAirTemperatureMode, TXMLElementVokelle)                                          \
+    X(Value, CVCCentralOutSideAirCO2Sensor, TXMLElementVokelle)                                              \
+    X(Value, CVCCentralOutsideAirControl, TXMLElementVokelle)                                                \
+    X(Value, CVCCentralVentilationSetPointReset, TXMLElementVokelle)                                         \
+    X(Value, CVCCentralVentilationFanCurve, TXMLElementVokelle)                                              \
+    X(Integer, IsIndirectAssigned, void)                                                                     \
+    X(Integer, IsAssigned, void)                                                                             \
+    X(Integer, ProposedChanged, void)                                                                        \
+    X(Value, Comment, TXMLElementVokelle)                                                                    \
+    X(Text, Id, void)
+    ORV_XML_CHILDREN(TXMLCVC, TXMLCVC_CHILDREN)
+
+    // The table's classes; every other child is a value element.
     TXMLNodeFactory FactoryFor(QStringView tag) const override;
     TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionCVC(this, Building); }
+    // The system with the same "Id" in the other building; none.
+    TXMLCVC* CompanionCVC()
+    {
+        return dynamic_cast<TXMLCVC*>(FindCompanion(nullptr));
+    }
+    bool HasCompanion()
+    {
+        return FindCompanion(nullptr) != nullptr;
+    }
+    // The copy of a system of the reference building in the proposed one:
+    // it is deleted and renamed only with its original.
+    bool IsProposedCopy();
+
+    // The proposed copy was changed on its own ("ProposedChanged").
+    bool GetIsProposedChanged()
+    {
+        return Get_ProposedChanged() != 0;
+    }
+    void SetIsProposedChanged(bool Flag)
+    {
+        Set_ProposedChanged(Flag ? 1 : 0);
+    }
 
     // The identifier of "SystemType" (low 16 bits).
     int SystemTypeId() const;
@@ -372,6 +519,12 @@ public:
     // "CVCCentralCoolingSystem" is not 1; "SystemType" is not 2006.
     bool IsCoolingSystemNotKind1() const;
     bool IsNotKind2006() const;
+    // A packaged multi-zone system of neither the induction nor the make-up
+    // air kind: the one that in-zone refrigeration may sit on.
+    bool CarriesRefrigeration() const
+    {
+        return IsMBKind() && IsMZKind() && !IsIndKind() && !IsAirKind();
+    }
     // The cooling runs through a chilled-water coil: neither a cooling system
     // of kind 1 nor a system of type 2006, which cool on their own.
     bool UsesChilledWaterCoil() const { return IsCoolingSystemNotKind1() && IsNotKind2006(); }
@@ -383,6 +536,12 @@ public:
     bool AreEnergiesConsistent();
     // The real zones of the building that name the system.
     std::vector<TXMLZone*> ServedZones();
+    // Real zones naming the system, served directly ("IsIndirectCVC" 0 or
+    // below), respectively indirectly; read from the zones.
+    int GetDirectZoneCount();
+    int GetIndirectZoneCount();
+    // A real zone of the building other than Zone names the system.
+    bool IsServingOtherZone(const TXMLNode* Zone);
     // Serves a zone, and only zones of categories with "EXPLOITATION".
     bool IsExploitationOnly();
     bool IsStaticPressureOverridden();
@@ -427,35 +586,137 @@ public:
     // list's default (kept without the list).
     void ResetRegulation();
     // The value check: lists, bounds and defaults of every setting, the
-    // counts of the zones served and consistent energies.
+    // counts of the zones served, consistent energies; last the zone lists
+    // are rebuilt.
     void CheckValues();
+    // Counters of the zones served directly and indirectly: raised, or
+    // lowered not below 0; the new number stored and returned.
+    int IncAssigned();
+    int DecAssigned();
+    int IncIndirectAssigned();
+    int DecIndirectAssigned();
+    // The zone at position I of the direct, respectively indirect, list;
+    // a position outside the list raises.
+    TXMLZone* GetDirectZone(int I);
+    TXMLZone* GetIndirectZone(int I);
+    int DirectZoneListCount() const
+    {
+        return static_cast<int>(FDirectZoneList.size());
+    }
+    int IndirectZoneListCount() const
+    {
+        return static_cast<int>(FIndirectZoneList.size());
+    }
+    // The lists again from the zones that name the system, in category
+    // order.
+    void RebuildZoneLists();
+    // Adding a zone already listed (same "Id") changes nothing; removing
+    // moves the last entry into the freed place.
+    void AddDirectZone(TXMLZone& Zone);
+    void AddIndirectZone(TXMLZone& Zone);
+    void RemoveDirectZone(TXMLZone& Zone);
+    void RemoveIndirectZone(TXMLZone& Zone);
+    // The same counts, and the same direct zones ("Id" in any case).
+    bool HasSameZones(TXMLCVC& Other);
+    // The air flow rate over the served zones' area, to two decimals; 0
+    // without area.
+    double GetAirFlowPerArea();
+
+    // Controls: from the regulation bits for the types up to 1224, from
+    // the five control elements for the others, with the results forced
+    // for the kinds that have no such control.
+    int GetFanControlKind();
+    bool GetRegulationFlag11();
+    bool GetHasSetPointReset();
+    int GetEconomizerMode();
+    int GetSupplyTemperatureMode();
+    bool GetHasCO2Sensor();
+    bool HasPreheating() const;
+    bool HasCooling() const;
+    bool HasHumidifier() const;
+    // Recovery enabled, of a type other than 1166 (none).
+    bool HasHeatRecovery();
+    bool IsSameKindAs(TXMLCVC& Other);
+    // French lines, each ending with a line break.
+    QString GetDescription();
+    // "PZ"/"MZ", "Air", "-MB"/"-Assem", "-Var"/"-Con", "-Ind", "-DDuct";
+    // "Non défini" for no type. Written as the name of the system and of
+    // its companion.
+    QString BuildShortCode();
+
+    // Each default asked for, as both the number and the programme number
+    // of its efficiency; a failed lookup writes nothing.
+    bool ApplyDefaultEfficiencies(bool Preheating, bool Heating, bool Cooling, bool Humidifier);
+
+    // A copy of the whole system with a new "Id", appended to its list.
+    TXMLCVC* CloneCVC();
+    // Deletes the system after unassigning its zones, and its companion
+    // when asked (or confirmed). A proposed copy is not deleted.
+    bool DeleteCVC(bool MirrorDelete, bool Ask);
+    // An empty name is asked for; the trimmed name goes to the companion
+    // too. A proposed copy is not renamed.
+    bool RenameCVC(const QString& NewName);
+
+private:
+    static int DirectCount(const std::vector<TXMLZone*>& Served);
+    void RebuildZoneLists(const std::vector<TXMLZone*>& Served);
+    TXMLZone* ListedZone(const std::vector<QString>& List, int I);
+    // Zone "Id"s: the zones are found when read.
+    std::vector<QString> FDirectZoneList;
+    std::vector<QString> FIndirectZoneList;
 };
-using TXMLCVCData = TXMLItemList<TXMLCVC>;
+
+// The HVAC systems of a building: item 0 is the template that new systems
+// are cloned from.
+class TXMLCVCDataContainer : public TXMLItemList<TXMLCVC>
+{
+public:
+    // The system at that position, the template included.
+    TXMLCVC* GetCVC(int Index) const { return Get_Item(Index); }
+    TXMLCVC* Add() { return As<TXMLCVC>(AppendChild(u"DataItem")); }
+    TXMLCVC* Insert(int Index) { return As<TXMLCVC>(InsertChildBefore(u"DataItem", Get_Item(Index))); }
+    // Every real system uses electricity or hot water only.
+    bool AreAllCVCElectricOrHotWater() const;
+    int CountCVCOfType(int TypeId) const;
+    // Exact, case-sensitive; an empty Id finds nothing.
+    TXMLCVC* FindCVCById(const QString& Id) const;
+    // "§ " removed from both names first; exact, case-sensitive.
+    TXMLCVC* FindCVCByName(const QString& Name) const;
+    // A clone of the template named Name, checked; an empty name is asked
+    // for (none when the question is cancelled). Mirror puts a copy with
+    // the same "Id" into the proposed building when this is the reference
+    // one. None, after a warning, when a building is full.
+    TXMLCVC* AddCVC(const QString& Name, bool Mirror);
+    // False when no system has that "Id".
+    bool DeleteCVCById(const QString& Id, bool MirrorDelete, bool Ask);
+    // Below 9999 real systems in the reference building, 19998 in the
+    // proposed one.
+    bool CanAddCVC() const;
+    // A list without its template gets an empty one; every real system is
+    // checked.
+    void CheckAllCVCValues();
+    void RebuildAllZoneLists();
+};
+
 class TXMLCVCContainer : public IXMLCVCContainer
 {
 public:
-#define TXMLCVCCONTAINER_CHILDREN(X) X(List, Data, TXMLCVCData)
+#define TXMLCVCCONTAINER_CHILDREN(X) X(List, Data, TXMLCVCDataContainer)
     ORV_XML_CHILDREN(TXMLCVCContainer, TXMLCVCCONTAINER_CHILDREN)
 
     bool IsStaticPressureOverridden(TXMLNode* System) override;
     bool ServesOnlyExploitationZones(TXMLNode* System) override;
     double GetDefaultStaticPressure(TXMLNode* System) override;
     bool UsesChilledWaterCoil(TXMLNode* System) override;
-    // Every real system uses electricity or hot water only.
     bool IsAllElectric() override;
     void ResetRegulations() override;
-    // A list without its template gets an empty one; every real system is
-    // checked.
     void CheckValues() override;
 };
 
-// A supply duct of a system ("CVCCentralDuct1" or "CVCCentralDuct2"): four
-// temperatures whose defaults depend on which duct it is.
-class TXMLCVCDuct : public TXMLValueRecord
-{
-public:
-    void CheckDuctValues();
-};
+// The zone categories, respectively the HVAC systems, of a building; none
+// without the zone classes. Nothing is created.
+TXMLZoneCategoryDataContainer* ZoneCategoriesOf(TXMLNode* Building);
+TXMLCVCDataContainer* HvacSystemsOf(TXMLNode* Building);
 
 class TXMLChaudiere : public TXMLBuildingItem<3>
 {

@@ -1,5 +1,6 @@
 #include "ui/shell/new_hvac_dialog.h"
 
+#include "document/zones/zone_sections.h"
 #include "framework/localization/velta_localizer.h"
 
 #include <QApplication>
@@ -108,4 +109,18 @@ std::optional<QString> TNewHvacDlgOnFirstUse::Execute(bool Flag, const QString& 
     if (!FWindow)
         FWindow = std::make_unique<TFrm_NewHVACDlg>();
     return FWindow->Execute(Flag, InitialName);
+}
+
+bool TNewHvacSystemNamePrompt::AskName(TXMLCVC& System, const QString& InitialName)
+{
+    class TSystemName : public IHvacSystemNamePort
+    {
+    public:
+        explicit TSystemName(TXMLCVC& System) : FSystem(System) {}
+        void SetSystemName(const QString& Name) override { FSystem.Set_DisplayName(Name); }
+
+    private:
+        TXMLCVC& FSystem;
+    } port(System);
+    return AskNewHvacSystemName(port, false, InitialName);
 }

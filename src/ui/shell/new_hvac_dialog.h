@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/zones/hvac_system_name_prompt.h"
 #include "framework/localization/res_string.h"
 
 #include <QDialog>
@@ -75,4 +76,12 @@ public:
 
 private:
     std::unique_ptr<TFrm_NewHVACDlg> FWindow;
+};
+
+// The document's question for the name of a new HVAC system, answered
+// through the installed window.
+class TNewHvacSystemNamePrompt : public IOrvHvacSystemNamePrompt
+{
+public:
+    bool AskName(TXMLCVC& System, const QString& InitialName) override;
 };

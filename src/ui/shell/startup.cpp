@@ -4,6 +4,7 @@
 #include "document/controller/nuv_application.h"
 #include "document/core/document_dialogs.h"
 #include "document/programme/warnings.h"
+#include "document/zones/zone_measure_services.h"
 #include "document/zones/zone_sections.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/kesto_debug_info.h"
@@ -126,6 +127,7 @@ void InstallDocumentClasses()
     RegisterDocumentCaptions(VeltaLocalizer());
     InstallProgrammeClasses();
     InstallZoneClasses();
+    SetMeasureServices(&ZoneMeasureServices());
     InstallControlLayer();
 }
 
@@ -211,6 +213,8 @@ int RunOrvipr(int argc, char** argv)
         RegisterNewHvacCaptions(VeltaLocalizer());
         TNewHvacDlgOnFirstUse newHvacDialog;
         SetNewHvacDlgView(&newHvacDialog);
+        TNewHvacSystemNamePrompt newHvacSystemName;
+        SetHvacSystemNamePrompt(&newHvacSystemName);
         // The refrigeration module's shared parts, reached through their accessors.
         CreatedlgRfgNewProject();
         CreateDMPME();
@@ -270,6 +274,7 @@ int RunOrvipr(int argc, char** argv)
         FreefrmRfgCondenseur();
         FreeDMPME();
         FreedlgRfgNewProject();
+        SetHvacSystemNamePrompt(nullptr);
         SetNewHvacDlgView(nullptr);
         SetTextDlgView(nullptr);
     }

@@ -1,4 +1,5 @@
 #include "document/building/vocation.h"
+#include "document/zones/zone_measure_services.h"
 #include "document/zones/zone_sections.h"
 
 #include <QFile>
@@ -100,6 +101,56 @@ TEST_F(ZonedProjectTest, OpensAndSavesWithEveryElementKept)
         EXPECT_TRUE(categories->AreAllZonesElectricOrHotWater());
     }
     EXPECT_EQ(Tree(document.SaveToBytes()), Tree(bytes));
+}
+
+TEST_F(ZonedProjectTest, MeasureConditionsGetTheStoredAnswersThroughTheZoneClasses)
+{
+    IOrvMeasureServices stored;
+    TOrvZoneMeasureServices& classes = ZoneMeasureServices();
+    int held = 0;
+    for (int building = 0; building < 2; ++building) {
+        TXMLVocation* vocation = root->VocationItem()[building];
+        EXPECT_DOUBLE_EQ(vocation->ZonesTotalArea(), 1630);
+        const std::vector<TXMLZone*> zones = Categories(building)->RealZones();
+        for (TXMLZone* zone : zones) {
+            SCOPED_TRACE(zone->Get_Id().toStdString());
+            EXPECT_EQ(classes.CanHoldChilledCounters(zone), stored.CanHoldChilledCounters(zone));
+            EXPECT_EQ(classes.CanHoldWalkInCoolers(zone), stored.CanHoldWalkInCoolers(zone));
+            held += classes.CanHoldChilledCounters(zone) + classes.CanHoldWalkInCoolers(zone);
+            if (TXMLNode* cases = zone->FindChildNode(u"ZonesChilledCounters")) {
+                EXPECT_EQ(classes.HasDisplayCasesOnSystem(cases), stored.HasDisplayCasesOnSystem(cases));
+                EXPECT_DOUBLE_EQ(classes.GetTotalDisplayCaseLength(cases),
+                                 stored.GetTotalDisplayCaseLength(cases));
+            }
+            if (TXMLNode* coolers = zone->FindChildNode(u"ZonesWalkInCoolers")) {
+                EXPECT_EQ(classes.HasWalkInsOnSystem(coolers), stored.HasWalkInsOnSystem(coolers));
+            }
+        }
+        for (TXMLNode* system : vocation->SystemItems(u"CVC")) {
+            EXPECT_EQ(classes.GetServedZoneCount(system), stored.GetServedZoneCount(system));
+            for (TXMLZone* zone : zones)
+                EXPECT_EQ(classes.ServesZone(system, zone), stored.ServesZone(system, zone));
+        }
+        for (const QString& system : {QStringLiteral("{S1}"), QStringLiteral("{S2}"), QString()})
+            for (const QString& excluded : {QStringLiteral("{Z1}"), QStringLiteral("{Z4}"), QString()})
+                EXPECT_EQ(classes.FindZoneByCVC(vocation, system, excluded),
+                          stored.FindZoneByCVC(vocation, system, excluded));
+    }
+    // The grocery (Z4) may hold display cases and walk-ins, in both buildings.
+    EXPECT_EQ(held, 4);
+}
+
+TEST_F(ZonedProjectTest, RefrigerationNeedsAPackagedMultiZoneSystem)
+{
+    TXMLZone* grocery = Categories(0)->FindZoneById(QStringLiteral("{Z4}"));
+    ASSERT_TRUE(ZoneMeasureServices().CanHoldChilledCounters(grocery));
+    // A single-zone system of the same packaged kind does not carry them,
+    // though the zone still leads its list and names a system.
+    grocery->GetCVCSystem()->Value(u"SystemType")->Set_RawValueDouble(1217);
+    EXPECT_FALSE(ZoneMeasureServices().CanHoldChilledCounters(grocery));
+    EXPECT_FALSE(ZoneMeasureServices().CanHoldWalkInCoolers(grocery));
+    EXPECT_FALSE(ZoneMeasureServices().HasDisplayCasesOnSystem(grocery->Get_ZonesChilledCounters()));
+    EXPECT_TRUE(IOrvMeasureServices().CanHoldChilledCounters(grocery));
 }
 
 }  // namespace
