@@ -264,7 +264,7 @@ void TXMLZoneCategoryDataContainer::SyncTerminalsOfCVC(const QString& CVCId, TXM
     TXMLElementVokelle* heatingEfficiency = Source.Get_ZonesCVCTerminalHeatingEfficiency();
     TXMLElementVokelle* perimeter = Source.Get_ZonesCVCTerminalPerimHeatingType();
     for (TXMLZone* zone : RealZones()) {
-        if (zone->Get_CVC() != CVCId || zone->Get_Id() == sourceId)
+        if (zone->PeekText(u"CVC") != CVCId || zone->Get_Id() == sourceId)
             continue;
         zone->Get_ZonesCVCTerminalHeatingType()->Set_Value(type->Get_Value());
         zone->Get_ZonesCVCTerminalHeatingType()->Set_ValueDouble(type->Get_ValueDouble());
@@ -289,7 +289,7 @@ void TXMLZoneCategoryDataContainer::UnassignCVC(const QString& CVCId)
     if (CVCId.isEmpty())
         return;
     for (TXMLZone* zone : RealZones())
-        if (zone->Get_CVC() == CVCId)
+        if (zone->PeekText(u"CVC") == CVCId)
             zone->AssignHVACSystem(QString(), false);
 }
 
@@ -322,6 +322,6 @@ void TXMLZoneCategoryContainer::RefreshZonesOfSystem(const QString& SystemId)
     if (SystemId.isEmpty())
         return;
     for (TXMLZone* zone : RealZones())
-        if (zone->Get_CVC() == SystemId)
+        if (zone->PeekText(u"CVC") == SystemId)
             zone->RefreshFromHVACSystem();
 }

@@ -8,6 +8,7 @@
 #include "document/zones/system_elements.h"
 #include "document/zones/zone_record_children.h"
 #include "document/zones/zone_refrigeration.h"
+#include "framework/base/number_format.h"
 #include "framework/base/orv_types.h"
 
 #include <QString>
@@ -701,8 +702,21 @@ public:
 class TXMLCVCContainer : public IXMLCVCContainer
 {
 public:
-#define TXMLCVCCONTAINER_CHILDREN(X) X(List, Data, TXMLCVCDataContainer)
+#define TXMLCVCCONTAINER_CHILDREN(X)                                                                         \
+    X(Integer, Index, void)                                                                                  \
+    X(Integer, MinOccurs, void)                                                                              \
+    X(List, Data, TXMLCVCDataContainer)
     ORV_XML_CHILDREN(TXMLCVCContainer, TXMLCVCCONTAINER_CHILDREN)
+
+    // 9999 when empty or not a number.
+    int Get_MaxOccurs()
+    {
+        return StrToIntDef(ChildText(u"MaxOccurs"), 9999);
+    }
+    void Set_MaxOccurs(int value)
+    {
+        SetChildText(u"MaxOccurs", QString::number(value));
+    }
 
     bool IsStaticPressureOverridden(TXMLNode* System) override;
     bool ServesOnlyExploitationZones(TXMLNode* System) override;

@@ -351,4 +351,7 @@ TEST_F(HvacSystemRecordTest, LookUpsOfTheList)
     EXPECT_EQ(systems->FindCVCById(QStringLiteral("s1")), nullptr);
     EXPECT_EQ(systems->FindCVCById(QString()), nullptr);
     EXPECT_EQ(systems->FindCVCById(QStringLiteral("T")), nullptr);
+    auto* container = TXMLNode::As<TXMLCVCContainer>(root->VocationItem()[0]->Get_CVC());
+    EXPECT_EQ(container->Get_MaxOccurs(), 9999);
+    EXPECT_EQ(container->Get_Index(), 0);
 }
