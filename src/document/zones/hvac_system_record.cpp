@@ -90,7 +90,7 @@ int TXMLCVC::DecIndirectAssigned()
 TXMLZone* TXMLCVC::ListedZone(const std::vector<QString>& List, int I)
 {
     if (I < 0 || I >= static_cast<int>(List.size()))
-        throw EOrvException(QStringLiteral("Indice de liste hors limites (%1)").arg(I));
+        throw EOrvException(QStringLiteral("Index de liste hors limites (%1)").arg(I));
     TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(GetVocation());
     return zones ? zones->FindZoneById(List[static_cast<std::size_t>(I)]) : nullptr;
 }

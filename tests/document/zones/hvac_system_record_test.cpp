@@ -1,6 +1,7 @@
 #include "document/building/vocation.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/simulation_enumerations.h"
+#include "document/zones/hvac_lists_host.h"
 #include "document/zones/hvac_system_name_prompt.h"
 #include "document/zones/zone_sections.h"
 #include "framework/app/dialog_backend.h"
@@ -54,6 +55,7 @@ protected:
     HvacSystemRecordTest()
     {
         InstallZoneClasses();
+        SetOrvDocumentHost(&host);
         SetKestoDialogBackend(&dialogs);
         SetInputQueryBackend(&input);
     }
@@ -62,6 +64,7 @@ protected:
         SetHvacSystemNamePrompt(nullptr);
         SetInputQueryBackend(nullptr);
         SetKestoDialogBackend(nullptr);
+        SetOrvDocumentHost(nullptr);
         ResetZoneClasses();
     }
 
@@ -89,6 +92,7 @@ protected:
         return ZoneCategoriesOf(root->VocationItem()[Building])->FindZoneById(QLatin1String(Id));
     }
 
+    THvacListsHost host;
     TScriptedDialogBackend dialogs;
     ScriptedInputQuery input;
     TXMLDocument document;
@@ -188,7 +192,8 @@ TEST_F(HvacSystemRecordTest, ANewReferenceSystemIsMirroredWithItsId)
     ASSERT_TRUE(added);
     EXPECT_EQ(added->Get_DisplayName(), QStringLiteral("Nouveau"));
     EXPECT_NE(added->Get_Id(), QStringLiteral("T"));
-    EXPECT_EQ(added->Get_SystemType()->Get_ValueDouble(), 0);
+    // Without a type, the check gives it the list's default.
+    EXPECT_EQ(added->Get_SystemType()->Get_ValueDouble(), 2001);
     ASSERT_EQ(Systems(1)->Count(), 2);
     EXPECT_EQ(Systems(1)->GetCVC(1)->Get_Id(), added->Get_Id());
 

@@ -1,7 +1,6 @@
 #include "document/building/vocation.h"
-#include "document/core/document_host.h"
 #include "document/core/engine_services.h"
-#include "document/core/item_list.h"
+#include "document/zones/hvac_lists_host.h"
 #include "document/zones/zone_sections.h"
 #include "framework/base/orv_exception.h"
 
@@ -54,22 +53,6 @@ public:
     }
 };
 
-// The terminal type list, French and English.
-class TerminalListsHost : public IOrvDocumentHost
-{
-public:
-    TerminalListsHost() : types(QStringLiteral("ZonesCVCTerminalHeatingType"))
-    {
-        types.AddItem(0, QStringLiteral("Aucun"), QStringLiteral("None"), 0);
-        types.AddItem(1442, QStringLiteral("Thermopompe"), QStringLiteral("Heat pump"), 0);
-    }
-    TOrvItemList* GetListByName(const QString& Name) const override
-    {
-        return Name.compare(types.Name(), Qt::CaseInsensitive) == 0 ? &types : nullptr;
-    }
-    mutable TOrvItemList types;
-};
-
 class ZoneHvacLinkTest : public ::testing::Test
 {
 protected:
@@ -77,6 +60,7 @@ protected:
     {
         InstallZoneClasses();
         SetReferenceData(&reference);
+        SetOrvDocumentHost(&host);
     }
     ~ZoneHvacLinkTest() override
     {
@@ -117,6 +101,7 @@ protected:
     static double Number(TXMLElementVokelle* Element) { return Element->Get_ValueDouble(); }
 
     HeatPumpReference reference;
+    THvacListsHost host;
     TXMLDocument document;
     TXMLVocationContainer* root = nullptr;
 };
@@ -257,15 +242,14 @@ TEST_F(ZoneHvacLinkTest, TerminalsOfAPZSystemStayAlike)
 
 TEST_F(ZoneHvacLinkTest, SettersWriteTheDescriptionOfTheInterfaceLanguage)
 {
-    TerminalListsHost host;
-    SetOrvDocumentHost(&host);
     Load(QString(), Z("Z1", "", 0));
     TXMLZone* zone = Zone("Z1");
     zone->SetTerminalHeatingType(1442);
-    EXPECT_EQ(zone->Get_ZonesCVCTerminalHeatingType()->Get_Value(), QStringLiteral("Thermopompe"));
+    EXPECT_EQ(zone->Get_ZonesCVCTerminalHeatingType()->Get_Value(), QStringLiteral("E1442"));
+    EXPECT_EQ(zone->Get_ZonesCVCTerminalHeatingEnergy()->Get_Value(), QStringLiteral("E1415"));
     // An identifier the list lacks raises once the number is written.
-    EXPECT_THROW(zone->SetTerminalHeatingType(1445), EOrvException);
-    EXPECT_EQ(Number(zone->Get_ZonesCVCTerminalHeatingType()), 1445);
+    EXPECT_THROW(zone->SetTerminalHeatingType(1446), EOrvException);
+    EXPECT_EQ(Number(zone->Get_ZonesCVCTerminalHeatingType()), 1446);
 }
 
 TEST_F(ZoneHvacLinkTest, HeatingAndCoolingOfAZone)

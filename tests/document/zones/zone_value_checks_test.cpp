@@ -3,6 +3,7 @@
 #include "document/core/engine_services.h"
 #include "document/core/item_list.h"
 #include "document/core/regulation_bits.h"
+#include "document/zones/hvac_lists_host.h"
 #include "document/zones/zone_sections.h"
 
 #include <QString>
@@ -19,45 +20,6 @@ QString V(const char* tag, double number)
 {
     return QStringLiteral("<%1><ValueDouble>%2</ValueDouble></%1>").arg(QLatin1String(tag)).arg(number);
 }
-
-// Every list the checks read, with round identifiers and the first as the
-// default.
-class ListsHost : public IOrvDocumentHost
-{
-public:
-    ListsHost()
-    {
-        Add("SystemType", {2001, 2002, 2003, 2004, 2005, 2006, 1211, 1214, 1221});
-        Add("CVCCentralPreheatingEnergy", {0, 1030, 1031, 1032, 1033});
-        Add("CVCCentralHeatingEnergy", {1030, 1031, 1032, 1033, 1034});
-        Add("CVCCentralAirHumidifierEnergy", {0, 1090, 1091, 1092, 1093});
-        Add("CVCCentralAirHeatRecoveryType", {1166, 1161});
-        Add("BoilersEnergySource", {1530, 1531, 1532, 1533});
-        Add("BoilersType", {3801, 3802, 3803});
-        Add("BoilersModulation", {1, 2});
-        Add("ChillersCondenserType", {1620, 1621, 1622, 1623});
-        Add("ChillersType", {1600, 1601, 1602, 1603});
-        Add("CoolingTowerType", {1, 2});
-    }
-    TOrvItemList* GetListByName(const QString& Name) const override
-    {
-        for (const auto& [name, list] : lists)
-            if (name.compare(Name, Qt::CaseInsensitive) == 0)
-                return list.get();
-        return nullptr;
-    }
-
-private:
-    void Add(const char* name, std::initializer_list<int> ids)
-    {
-        auto list = std::make_unique<TOrvItemList>(QLatin1String(name));
-        for (int id : ids)
-            list->AddItem(id, QStringLiteral("E%1").arg(id), QString(), 0);
-        list->SetDefaultID(*ids.begin());
-        lists[QLatin1String(name)] = std::move(list);
-    }
-    std::map<QString, std::unique_ptr<TOrvItemList>> lists;
-};
 
 // Heating sources: electricity 1 (100 %), a heat pump 0.25 (4); chillers
 // 0.341214163312794 (10); cooling 0.170607081656397 (20).
@@ -105,7 +67,7 @@ protected:
         return TXMLNode::As<TXMLCVC>(building->SystemItems(u"CVC")[0]);
     }
 
-    ListsHost host;
+    THvacListsHost host;
     FakeReference reference;
     TXMLDocument document;
 };
