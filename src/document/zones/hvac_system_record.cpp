@@ -17,6 +17,13 @@ int IdOf(const TXMLNode& Item, QStringView Tag)
     return value ? value->ValueAsId() : 0;
 }
 
+// The text of a value element; empty when it is missing.
+QString ValueText(const TXMLNode& Item, QStringView Tag)
+{
+    auto* value = Item.FindChild<TXMLElementVokelle>(Tag);
+    return value ? value->Get_Value() : QString();
+}
+
 // One choice or flag of the regulation bits; 0 without them.
 template <class T> T RegulationChoice(const TXMLNode& System, T (TXMLEC_CVC_Regulation::*Getter)() const)
 {
@@ -270,10 +277,10 @@ QString TXMLCVC::GetDescription()
         QStringLiteral("Cycle économiseur : sonde enthalpique"),
     };
     QStringList lines;
-    lines << QStringLiteral("Type : %1").arg(PeekText(u"SystemType"));
+    lines << QStringLiteral("Type : %1").arg(ValueText(*this, u"SystemType"));
     if (HasPreheating())
-        lines << QStringLiteral("Préchauffage : %1").arg(PeekText(u"CVCCentralPreheatingEnergy"));
-    lines << QStringLiteral("Chauffage : %1").arg(PeekText(u"CVCCentralHeatingEnergy"));
+        lines << QStringLiteral("Préchauffage : %1").arg(ValueText(*this, u"CVCCentralPreheatingEnergy"));
+    lines << QStringLiteral("Chauffage : %1").arg(ValueText(*this, u"CVCCentralHeatingEnergy"));
     if (HasCooling())
         lines << QStringLiteral("Refroidissement présent");
     if (HasHeatRecovery())

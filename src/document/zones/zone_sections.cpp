@@ -493,11 +493,10 @@ void TXMLCVC::ResetRegulation()
     regulation->SetBit12(!(IsAssemKind() && !IsDDuctKind()));
     regulation->SetLowChoice(1);
     regulation->SetBit5(false);
-    if (IsMBKind() && IsMZKind() && GetDirectZoneCount() > 0) {
+    const std::vector<TXMLZone*> served = ServedZones();
+    if (IsMBKind() && IsMZKind() && DirectCount(served) > 0) {
         // The first zone served, directly or not.
-        TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(GetVocation());
-        TXMLZone* first = zones ? zones->FindOtherZoneOfCVC(Get_Id(), QString()) : nullptr;
-        TXMLZoneContainer* category = first ? first->GetCategory() : nullptr;
+        TXMLZoneContainer* category = served.front()->GetCategory();
         if (category && category->HasOption(u"POOL"))
             regulation->SetBit12(false);
     }
