@@ -5,6 +5,7 @@
 #include "document/core/locked_files.h"
 #include "document/core/xml_document_io.h"
 #include "document/programme/project_record.h"
+#include "document/zones/zone_sections.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -298,6 +299,20 @@ TEST_F(GUIRootContainerTest, TheProposedBuildingIsMadeAgainFromTheReference)
     ASSERT_EQ(project->XMLRoot()->VocationItem().Count(), 2);
     EXPECT_EQ(project->GetVocation(1)->Get_DisplayName(), "Changé");
     EXPECT_EQ(App().ProjectLoadingCount(), 0);
+}
+
+TEST_F(GUIRootContainerTest, TheCopiedSystemsKnowTheZonesTheyServe)
+{
+    QByteArray xml = ProjectXml("2.1", {}, {}, 2);
+    xml.replace("</Etude>", ("</Etude><CVC><Data><DataItem/><DataItem><Id>S1</Id></DataItem></Data></CVC>" +
+                             Zones("<Z/><Z><Id>A</Id><CVC>S1</CVC></Z><Z><Id>B</Id><CVC>S1</CVC></Z>"))
+                                .toUtf8());
+    auto project = Open(Write("z.OrvIPR", xml));
+    project->CopyDataToProposedBuilding();
+    TXMLCVC* copy = HvacSystemsOf(project->GetVocation(1))->FindCVCById(QStringLiteral("S1"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->DirectZoneListCount(), 2);
+    EXPECT_EQ(copy->GetDirectZone(1)->Get_Id(), "B");
 }
 
 TEST_F(GUIRootContainerTest, QueriesOverTheReferenceBuilding)

@@ -6,6 +6,7 @@
 
 #include "document/building/vocation.h"
 #include "document/core/xml_node.h"
+#include "document/zones/hvac_lists_host.h"
 #include "document/zones/zone_sections.h"
 #include "framework/localization/velta_localizer.h"
 #include "ui/shell/new_hvac_dialog.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     const QString screenshot = QString::fromLocal8Bit(argv[1]);
     InstallZoneClasses();
     RegisterNewHvacCaptions(VeltaLocalizer());
+    THvacListsHost lists;
+    SetOrvDocumentHost(&lists);
     int status = 1;
     {
         TXMLDocument document;
@@ -83,6 +86,7 @@ int main(int argc, char** argv)
         SetHvacSystemNamePrompt(nullptr);
         SetNewHvacDlgView(nullptr);
     }
+    SetOrvDocumentHost(nullptr);
     ResetZoneClasses();
     return status;
 }
