@@ -292,6 +292,12 @@ const std::vector<TProcessValue>& ProcessValues()
          [] { FreeKestoDebugInfo(); }},
         {"refrigeration editor launcher", [] { return Address(RfgEditorLauncher()); },
          [] { SetRfgEditorLauncher(nullptr); }},
+        {"simulation key/value editor",
+         [] {
+             const TKestoValueListEditor* editor = ExistingSharedKeyValueEditor();
+             return Number(editor ? editor->RowCount() : 0);
+         },
+         [] { SetSharedKeyValueEditor(nullptr); }},
         {"simulation look-up types",
          [] {
              return Number(static_cast<int>(LookupCalculationType)) + " " +
@@ -304,12 +310,6 @@ const std::vector<TProcessValue>& ProcessValues()
         {"simulation input files", [] { return SimulationInputFilesState(); },
          [] { FreeGlobalInputFiles(); }},
         {"simulation variable files", [] { return SimulationVarFilesState(); }, [] { FreeGlobalVarFiles(); }},
-        {"simulation key/value editor",
-         [] {
-             const TKestoValueListEditor* editor = ExistingSharedKeyValueEditor();
-             return Number(editor ? editor->RowCount() : 0);
-         },
-         [] { SetSharedKeyValueEditor(nullptr); }},
         {"simulation calculation factories",
          [] {
              std::string state;
