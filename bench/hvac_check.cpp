@@ -2,6 +2,7 @@
 // serving 1,000 zones, next to one bare pugixml walk per system over the
 // zones' "CVC" texts (the counts the check must find).
 #include "document/building/vocation.h"
+#include "document/zones/hvac_lists_host.h"
 #include "document/zones/zone_sections.h"
 
 #include <pugixml.hpp>
@@ -46,6 +47,8 @@ const QByteArray& DocumentBytes()
 void HvacCheck(benchmark::State& state)
 {
     InstallZoneClasses();
+    THvacListsHost lists;
+    SetOrvDocumentHost(&lists);
     TXMLDocument document;
     document.LoadFromBytes(DocumentBytes());
     auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
@@ -54,6 +57,7 @@ void HvacCheck(benchmark::State& state)
         systems->CheckAllCVCValues();
         benchmark::DoNotOptimize(systems->GetCVC(Systems)->Get_IsAssigned());
     }
+    SetOrvDocumentHost(nullptr);
     ResetZoneClasses();
 }
 BENCHMARK(HvacCheck)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "document/zones/system_elements.h"
 #include "document/zones/zone_refrigeration.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -511,6 +512,11 @@ void TXMLCVC::ResetRegulation()
 
 void TXMLCVC::CheckValues()
 {
+    CheckValues(ServedZones());
+}
+
+void TXMLCVC::CheckValues(const std::vector<TXMLZone*>& Served)
+{
     CheckListChoiceOrDefault(*Value(u"SystemType"), QStringLiteral("SystemType"), false);
     CheckListChoiceOrDefault(*CoilEnergy(ckPreheating), QStringLiteral("CVCCentralPreheatingEnergy"), false);
     ClampElementValue(*Value(u"CVCCentralPreheatingSetpoint"), false, 32, 32, 55);
@@ -544,10 +550,9 @@ void TXMLCVC::CheckValues()
     CheckListChoiceOrDefault(*Value(u"CVCCentralAirHeatRecoveryType"),
                              QStringLiteral("CVCCentralAirHeatRecoveryType"), false);
 
-    const std::vector<TXMLZone*> served = ServedZones();
-    const int direct = DirectCount(served);
+    const int direct = DirectCount(Served);
     Set_IsAssigned(direct);
-    Set_IsIndirectAssigned(static_cast<int>(served.size()) - direct);
+    Set_IsIndirectAssigned(static_cast<int>(Served.size()) - direct);
 
     if (!AreEnergiesConsistent()) {
         int kind = ckHumidifier;
@@ -568,7 +573,7 @@ void TXMLCVC::CheckValues()
     ClampElementValue(*Value(u"CVCCentralAirMinimumRelativeHumidity"), true, 30, 20, 80);
     Get_CVCCentralDuct1()->CheckDuctValues();
     Get_CVCCentralDuct2()->CheckDuctValues();
-    RebuildZoneLists(served);
+    RebuildZoneLists(Served);
 }
 
 namespace
@@ -621,8 +626,17 @@ void TXMLCVCContainer::CheckValues()
 void TXMLCVCDataContainer::CheckAllCVCValues()
 {
     EnsureTemplateItem(this);
-    for (int i = 1; i < Count(); ++i)
-        Get_Item(i)->CheckValues();
+    // The zones of every system in one walk.
+    QHash<QString, std::vector<TXMLZone*>> served;
+    TXMLNode* building = ParentNode() ? ParentNode()->ParentNode() : nullptr;
+    if (TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(building))
+        for (TXMLZone* zone : zones->RealZones())
+            served[zone->PeekText(u"CVC")].push_back(zone);
+    for (int i = 1; i < Count(); ++i) {
+        TXMLCVC* system = Get_Item(i);
+        const QString id = system->Get_Id();
+        system->CheckValues(id.isEmpty() ? std::vector<TXMLZone*>() : served.value(id));
+    }
 }
 
 bool TXMLCVCContainer::IsStaticPressureOverridden(TXMLNode* System)

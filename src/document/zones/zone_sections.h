@@ -590,6 +590,8 @@ public:
     // counts of the zones served, consistent energies; last the zone lists
     // are rebuilt.
     void CheckValues();
+    // The same with the zones it serves found already, in category order.
+    void CheckValues(const std::vector<TXMLZone*>& Served);
     // Counters of the zones served directly and indirectly: raised, or
     // lowered not below 0; the new number stored and returned.
     int IncAssigned();
