@@ -360,3 +360,24 @@ TEST_F(HvacSystemRecordTest, LookUpsOfTheList)
     EXPECT_EQ(container->Get_MaxOccurs(), 9999);
     EXPECT_EQ(container->Get_Index(), 0);
 }
+
+TEST_F(HvacSystemRecordTest, TheRegulationResetLooksAtTheFirstZoneServed)
+{
+    // A pool zone served indirectly comes before an office served directly.
+    document.LoadFromBytes(
+        (QStringLiteral("<Root><VocationItem><Etude/><CVC><Data><DataItem/>") +
+         S("S1", V("SystemType", 2001)) +
+         QStringLiteral("</Data></CVC><Zones><ZoneCategoryData><Cat/><Cat><Options>POOL=1</Options><Data>"
+                        "<DataItem/>") +
+         Z("P", "S1", 1) + QStringLiteral("</Data></Cat><Cat><Data><DataItem/>") + Z("O", "S1") +
+         QStringLiteral("</Data></Cat></ZoneCategoryData></Zones></VocationItem></Root>"))
+            .toUtf8());
+    root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    TXMLCVC* system = System(0, "S1");
+    system->ResetRegulation();
+    EXPECT_FALSE(system->Get_CVCCentralRegulation()->GetBit12());
+    // Without a zone served directly the pool is not asked.
+    Zone(0, "O")->Set_CVC(QString());
+    system->ResetRegulation();
+    EXPECT_TRUE(system->Get_CVCCentralRegulation()->GetBit12());
+}
