@@ -75,10 +75,14 @@ public:
     // Per point of PerimeterPt: -1 a corner, 0 the same point as a
     // neighbour, 1 a point between its neighbours.
     const std::vector<int>& PerimPtIn() const { return FPerimPtIn; }
-    // PerimeterPt counter-clockwise.
+    // PerimeterPt counter-clockwise after a sum; the surface that owns the
+    // list then makes them its local points, with their origin and azimuth.
     const aTOrvxyzValues& Points22() const { return FPoints22; }
+    void SetPoints22(const aTOrvxyzValues& Value) { FPoints22 = Value; }
     const rTOrvxyzValues& Origin22() const { return FOrigin22; }
+    void SetOrigin22(const rTOrvxyzValues& Value) { FOrigin22 = Value; }
     double Azimuth22() const { return FAzimuth22; }
+    void SetAzimuth22(double Value) { FAzimuth22 = Value; }
     // The corners of a horizontal surface (clockwise for a bottom one), else
     // every relative point.
     int NbPointsEP() const { return static_cast<int>(FPointsEP.size()); }

@@ -1,0 +1,282 @@
+#pragma once
+
+#include "framework/base/string_list.h"
+#include "framework/model/orv_object.h"
+#include "simulation/project/geometry/building_surfaces.h"
+#include "simulation/project/geometry/geometric_levels.h"
+#include "simulation/project/geometry/geometric_spaces.h"
+#include "simulation/project/geometry/geometry_types.h"
+#include "simulation/project/geometry/vertices_frame.h"
+#include "simulation/project/geometry/wall_orientation.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+class TOrvProject;
+
+// Elevations and heights of the plenum and occupied parts of one level.
+struct rFloorDimValues
+{
+    double PlenumLevel = 0.0;
+    double Level = 0.0;
+    double PlenumHeight = 0.0;
+    double Height = 0.0;
+};
+
+// A plan point of a footprint as coefficients of the footprint's
+// dimensions: six for x, six for y.
+struct rTOrvPointCoefficients
+{
+    std::array<qint32, 6> x{};
+    std::array<qint32, 6> y{};
+};
+
+// The geometry of one simulated building: the footprint kind and its
+// dimensions, floors, heights, window-to-wall ratios and azimuth, and what
+// they make: levels, geometric spaces and their surfaces. Footprints and
+// file geometries derive from it and build the spaces; the base sums them.
+// Lengths are in metres, areas in m².
+class TOrvCustomBuildingGeometry : public TOrvObject
+{
+public:
+    explicit TOrvCustomBuildingGeometry(TOrvProject* cProject = nullptr);
+    ~TOrvCustomBuildingGeometry() override;
+
+    // Reads the definition keys ("GTYP", "GLEN1", ...) of a name=value list.
+    void LoadVar(const TStringList& Values);
+    // Stores the file name and loads it.
+    void Load(const QString& FileName);
+
+    // Clears, builds and sums the geometry.
+    void Execute() override;
+    // The plan point of a coefficient record; (0, 0, 0) here.
+    virtual rTOrvxyzValues EvalPoint(const rTOrvPointCoefficients& Coefficients) const;
+    rTOrvxyzValues EvalPointAt(const rTOrvPointCoefficients& Coefficients,
+                               const rTOrvxyzValues& Origin) const;
+    // Builds the geometry; here only the minimum depth and the azimuth.
+    virtual void ExecuteGeom();
+    virtual void AfterExecuteGeom() {}
+    // Section counts per level and, for a template, the floor dimensions.
+    virtual void ExecuteSum0();
+    // Level outlines and surface sums.
+    virtual void ExecuteSum();
+    virtual void Execute0() {}
+    virtual void Load();
+    virtual bool GetOKLoad() const { return true; }
+
+    // Height of the part of a level: section 0 the plenum, -1 both, any
+    // other the occupied part.
+    virtual double FindFloorHeight(int noLevel, int NoSection) const;
+    // Elevation of the bottom (or, with IsTop, of the top) of that part.
+    virtual double FindFloorLevel(int noLevel, int NoSection, bool IsTop) const;
+
+    virtual double GetArea() const { return 0.0; }
+    virtual double GetFloorsArea() const { return Area() * FNbOfFloors; }
+    virtual double GetVolume() const { return FloorsArea() * FWallsHeight; }
+    virtual double GetSideLength(TOrvOrientation Orientation) const;
+    virtual bool GetIsValid() const { return TotalArea() > 0.0; }
+    virtual double GetUnderGroundArea() const { return HaveUnderGround() ? Area() : 0.0; }
+    // The dimensions: the stored value where the type uses it, else 0;
+    // the ends are at least one (three for perimeter and core) minimum depths.
+    virtual double GetLength1() const;
+    virtual double GetWidth1() const;
+    virtual double GetLength2() const;
+    virtual double GetWidth2() const;
+    virtual double GetEnd1() const;
+    virtual double GetEnd2() const;
+    virtual double GetOffSet1() const;
+    virtual double GetOffSet2() const;
+    virtual double GetOffSet3() const;
+
+    double Area() const { return GetArea(); }
+    double FloorsArea() const { return GetFloorsArea(); }
+    double Volume() const { return GetVolume(); }
+    bool IsValid() const { return GetIsValid(); }
+    double UnderGroundArea() const { return GetUnderGroundArea(); }
+    double TotalArea() const { return FloorsArea() + UnderGroundArea(); }
+    double Length1() const { return GetLength1(); }
+    double Width1() const { return GetWidth1(); }
+    double Length2() const { return GetLength2(); }
+    double Width2() const { return GetWidth2(); }
+    double End1() const { return GetEnd1(); }
+    double End2() const { return GetEnd2(); }
+    double OffSet1() const { return GetOffSet1(); }
+    double OffSet2() const { return GetOffSet2(); }
+    double OffSet3() const { return GetOffSet3(); }
+    void SetLength1(double Value) { FLength1 = Value; }
+    void SetWidth1(double Value) { FWidth1 = Value; }
+    void SetLength2(double Value) { FLength2 = Value; }
+    void SetWidth2(double Value) { FWidth2 = Value; }
+    void SetEnd1(double Value) { FEnd1 = Value; }
+    void SetEnd2(double Value) { FEnd2 = Value; }
+    void SetOffSet1(double Value) { FOffSet1 = Value; }
+    void SetOffSet2(double Value) { FOffSet2 = Value; }
+    void SetOffSet3(double Value) { FOffSet3 = Value; }
+    // Whether each dimension applies to the type.
+    bool Length1enabled() const;
+    bool Width1enabled() const;
+    bool Length2enabled() const;
+    bool Width2enabled() const;
+    bool End1enabled() const;
+    bool End2enabled() const;
+    bool OffSet1enabled() const;
+    bool OffSet2enabled() const;
+    bool OffSet3enabled() const;
+
+    TOrvBuildingGeometryType TypeOf() const { return FTypeOf; }
+    void SetTypeOf(TOrvBuildingGeometryType Value) { FTypeOf = Value; }
+    TOrvProject* Project() const { return FProject; }
+    TOrvBuildingZoneLayoutType ZoneLayout() const { return FZoneLayout; }
+    void SetZoneLayout(TOrvBuildingZoneLayoutType Value) { FZoneLayout = Value; }
+    int NbOfFloors() const { return FNbOfFloors; }
+    void SetNbOfFloors(int Value) { FNbOfFloors = Value; }
+    double WallsHeight() const { return FWallsHeight; }
+    void SetWallsHeight(double Value) { FWallsHeight = Value; }
+    double PlenumHeight() const { return FPlenumHeight; }
+    void SetPlenumHeight(double Value) { FPlenumHeight = Value; }
+    double UnderGroundHeight() const { return FUnderGroundHeight; }
+    void SetUnderGroundHeight(double Value) { FUnderGroundHeight = Value; }
+    void SetHaveBottomPlenum(bool Value) { FHaveBottomPlenum = Value; }
+    const QString& FileName() const { return FFileName; }
+    bool IsNonGeometric() const { return FIsNonGeometric; }
+    void SetIsNonGeometric(bool Value) { FIsNonGeometric = Value; }
+    bool DimensionsIP() const { return FDimensionsIP; }
+    double MinDepth() const { return FMinDepth; }
+    int Mode22() const { return FMode22; }
+    void SetMode22(int Value) { FMode22 = Value; }
+    double Azimuth() const { return FAzimuth; }
+    void SetTypeOfCalc(TOrvCalculationType Value) { FTypeOfCalc = Value; }
+    bool GoQuellin() const { return FGoQuellin; }
+    void SetGoQuellin(bool Value) { FGoQuellin = Value; }
+    const TStringList& OutIdf() const { return slOutIdf; }
+
+    // The frame every vertex list of the geometry is placed by.
+    const TOrvVerticesFrame* Frame() const { return &FFrame; }
+    const rTOrvxyzValues& VerticesTranslation() const { return FFrame.VerticesTranslation; }
+    void SetVerticesTranslation(const rTOrvxyzValues& Value) { FFrame.VerticesTranslation = Value; }
+    const rTOrvxyzValues& VerticesScale() const { return FFrame.VerticesScale; }
+    void SetVerticesScale(const rTOrvxyzValues& Value) { FFrame.VerticesScale = Value; }
+    double VerticesRotationXY() const { return FFrame.VerticesRotationXY; }
+    void SetVerticesRotationXY(double Value) { FFrame.VerticesRotationXY = Value; }
+    bool WorldCoordinates() const { return FFrame.WorldCoordinates; }
+    void SetWorldCoordinates(bool Value) { FFrame.WorldCoordinates = Value; }
+
+    bool IsDefined() const { return FTypeOf != TOrvBuildingGeometryType::bgtUndefined; }
+    bool IsFromFile() const;
+    bool IsTemplate() const { return IsDefined() && !IsFromFile(); }
+    bool IsMax() const { return FZoneLayout == TOrvBuildingZoneLayoutType::bzlPerimeterAndCore; }
+    bool ImportMaterials() const { return IsFromFile() && FImportMaterials; }
+    double NormDepth() const { return IsMax() ? FMinDepth : 0.0; }
+    double LevelHeight() const { return HavePlenum() ? FWallsHeight + FPlenumHeight : FWallsHeight; }
+    // Plan and vertical extents of every surface.
+    double Length() const { return FSurfaces.Length(); }
+    double Width() const { return FSurfaces.Width(); }
+    double Height() const { return FSurfaces.Height(); }
+    bool HavePlenum() const;
+    bool HaveBottomPlenum() const;
+    bool HaveUnderGround() const;
+    // The engine the geometry is computed for; EnergyPlus for a template
+    // until the geometry belongs to a building.
+    TOrvCalculationType TypeOfCalc() const;
+
+    TOrvGeometricSpaces& GeometricSpaces() { return FGeometricSpaces; }
+    const TOrvGeometricSpaces& GeometricSpaces() const { return FGeometricSpaces; }
+    TOrvBuildingSurfacesView& Surfaces() { return FSurfaces; }
+    const TOrvBuildingSurfacesView& Surfaces() const { return FSurfaces; }
+    TOrvGeometricLevels& Levels() { return FLevels; }
+    const TOrvGeometricLevels& Levels() const { return FLevels; }
+    TOrvGeometricLevels& Levels2() { return FLevels2; }
+    const TOrvGeometricLevels& Levels2() const { return FLevels2; }
+
+    // By orientation 0..4.
+    double WallsArea(int o) const { return GetSideLength(static_cast<TOrvOrientation>(o)) * FWallsHeight; }
+    double WindowToWallRatio(int o) const { return FWindowToWallRatio[static_cast<std::size_t>(o)]; }
+    void SetWindowToWallRatio(int o, double Value)
+    {
+        FWindowToWallRatio[static_cast<std::size_t>(o)] = Value;
+    }
+    double WindowsArea(int o) const { return WallsArea(o) * WindowToWallRatio(o); }
+    double TotalWallsArea() const;
+    double TotalWindowsArea() const;
+    double TotalWallsLength() const;
+    double TotalWindowToWallRatio() const;
+
+    // Per level; outside the arrays: no sections, no plenum.
+    const std::vector<rFloorDimValues>& FloorsDim() const { return FFloorsDim; }
+    rFloorDimValues FloorDim(int Level) const;
+    int NbOfSections(int Level) const;
+    int NbOfPlenumSections(int Level) const;
+    bool HavePlenumOnLevel(int Level) const;
+    bool HavePlenumSections(int Level) const { return NbOfPlenumSections(Level) > 1; }
+    int PlenumSectionNo(int Level) const;
+    int SectionBeginNo(int Level) const;
+    int NbOfTotalSections(int Level) const { return NbOfSections(Level) + NbOfPlenumSections(Level); }
+
+    // Chart limits: surfaces' bounds widened by a tenth of their extent.
+    double BottomAxisMin() const { return GetDrawLimit(0); }
+    double BottomAxisMax() const { return GetDrawLimit(1); }
+    double LeftAxisMin() const { return GetDrawLimit(2); }
+    double LeftAxisMax() const { return GetDrawLimit(3); }
+
+    // Level n, named "Level n", with its twin in Levels2.
+    TOrvGeometricLevel* NewLevel(int n);
+    // A space on level 1, section 1, without points.
+    TOrvGeometricSpace* NewGeometricSpace();
+    // Spaces, surfaces and levels go.
+    void ClearGeometry();
+
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
+
+protected:
+    // Values a file geometry reads.
+    std::vector<rFloorDimValues> FFloorsDim;
+    TOrvCalculationType FTypeOfCalc = TOrvCalculationType::ctUndefined;
+    bool FOKLoad = false;
+    bool FImportMaterials = false;
+
+private:
+    double GetDrawLimit(int Index) const;
+    bool DimensionEnabled(int Column) const;
+    double Dimension(int Column, double Value) const;
+    double EndDimension(int Column, double Value) const;
+    void VlistLevels(TOrvvarList& sl);
+
+    TOrvBuildingGeometryType FTypeOf = TOrvBuildingGeometryType::bgtUndefined;
+    TOrvProject* FProject = nullptr;
+    double FLength1 = 0.0;
+    double FWidth1 = 0.0;
+    int FNbOfFloors = 1;
+    aTOrvOrientationValues FWindowToWallRatio{};
+    double FWallsHeight = 0.0;
+    double FPlenumHeight = 0.0;
+    double FWidth2 = 0.0;
+    double FOffSet1 = 0.0;
+    double FOffSet2 = 0.0;
+    double FOffSet3 = 0.0;
+    double FEnd1 = 0.0;
+    double FEnd2 = 0.0;
+    double FLength2 = 0.0;
+    TOrvBuildingZoneLayoutType FZoneLayout = TOrvBuildingZoneLayoutType::bzlUndefined;
+    QString FFileName;
+    bool FIsNonGeometric = false;
+    double FUnderGroundHeight = 0.0;
+    TOrvVerticesFrame FFrame;
+    TOrvGeometricSpaces FGeometricSpaces;
+    TOrvBuildingSurfacesView FSurfaces;
+    bool FDimensionsIP = false;
+    double FMinDepth = 0.0;
+    int FMode22 = -1;
+    TOrvGeometricLevels FLevels;
+    TOrvGeometricLevels FLevels2;
+    bool FHaveBottomPlenum = false;
+    double FAzimuth = 0.0;
+    bool FGoQuellin = false;
+    TStringList slOutIdf;
+    std::vector<int> FNbOfSections;
+    std::vector<int> FNbOfPlenumSections;
+    std::vector<bool> FHavePlenumOnLevel;
+};

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "framework/model/orv_object.h"
+#include "simulation/project/geometry/building_surfaces.h"
+#include "simulation/project/geometry/geometric_vertices.h"
+#include "simulation/project/geometry/geometry_types.h"
+#include "simulation/project/geometry/wall_orientation.h"
+
+#include <QString>
+
+#include <vector>
+
+class TOrvCustomBuildingGeometry;
+class TOrvGeometricLevel;
+class TOrvGeometricSpaces;
+
+// One zone of one level of a building geometry: a plan polygon placed at an
+// origin and elevation, with the surfaces that enclose it.
+class TOrvGeometricSpace : public TOrvObjectOfList
+{
+public:
+    explicit TOrvGeometricSpace(TOrvGeometricSpaces* cSpaces);
+
+    TOrvCustomBuildingGeometry* Geometry() const { return FGeometry; }
+    TOrvGeometricSpaces* Spaces() const { return FSpaces; }
+    TOrvOwnedBuildingSurfaces& Surfaces() { return FSurfaces; }
+    const TOrvOwnedBuildingSurfaces& Surfaces() const { return FSurfaces; }
+    TOrvGeometricVertices& Vertices() { return FVertices; }
+    const TOrvGeometricVertices& Vertices() const { return FVertices; }
+
+    int LevelNo() const { return FLevelNo; }
+    void SetLevelNo(int Value) { FLevelNo = Value; }
+    int SectionNo() const { return FSectionNo; }
+    void SetSectionNo(int Value) { FSectionNo = Value; }
+    int IdxSpace() const { return FidxSpace; }
+    void SetIdxSpace(int Value) { FidxSpace = Value; }
+    bool IsPlenum() const { return FIsPlenum; }
+    void SetIsPlenum(bool Value) { FIsPlenum = Value; }
+    bool IsUnderGround() const { return FIsUnderGround; }
+    void SetIsUnderGround(bool Value) { FIsUnderGround = Value; }
+    double WallHeight() const { return FWallHeight; }
+    void SetWallHeight(double Value) { FWallHeight = Value; }
+    TOrvThermalSpaceType TypeOfZone() const { return FTypeOfZone; }
+    TOrvOrientation Orientation() const { return FOrientation; }
+    TOrvOrientation OrientationNESW() const { return FOrientationNESW; }
+    int TypeZ() const { return FTypeZ; }
+    void SetTypeZ(int Value) { FTypeZ = Value; }
+    void SetAltName(const QString& Value) { FAltName = Value; }
+    void SetName(const QString& Value) { FName = Value; }
+    double UnderGroundWallArea() const { return FUnderGroundWallArea; }
+    int VertexNo() const { return FVertexNo; }
+    double Multiplier() const { return FMultiplier; }
+    void SetMultiplier(double Value) { FMultiplier = Value; }
+    double Height() const { return FHeight; }
+    // Sets the height; 0 takes the height of the surfaces.
+    void SetHeight(double Value);
+    void SetRefNo(int Value) { FRefNo = Value; }
+    TOrvGeometricLevel* Level() const { return FLevel; }
+    void SetLevel(TOrvGeometricLevel* Value) { FLevel = Value; }
+    double Azimuth() const { return FAzimuth; }
+    void SetAzimuth(double Value) { FAzimuth = Value; }
+    bool IsConvex() const { return FIsConvex; }
+    void SetArea(double Value) { Farea = Value; }
+    // The edge code of each polygon point: below 0 an exterior wall, above
+    // 0 the neighbouring zone's edge (10 x zone + edge), 0 an outer wall
+    // without window.
+    std::vector<int> Boundary;
+
+    // "-" + level + "-" + section.
+    QString Suffix() const;
+    // "ZC" + Suffix until the space belongs to a building.
+    QString GetTag() const override;
+    int GetRefNo() const override { return FRefNo; }
+    QString AltName() const;
+    QString Name() const;
+    int SortNumber() const { return FLevelNo * 1000 + FSectionNo; }
+    double Area() const { return Farea; }
+    double AreaIP() const;
+    double Volume() const { return Area() * FHeight; }
+    double RoofArea() const { return HaveRoof() ? Area() : 0.0; }
+    double SoilFloorArea() const { return HaveSoilFloor() ? Area() : 0.0; }
+    double UnderGroundArea() const { return FIsUnderGround ? Area() : 0.0; }
+    bool HaveRoof() const;
+    bool HaveSoilFloor() const;
+    bool HaveRoofOrCeiling() const;
+    bool HaveSoilFloorOrFloor() const;
+    int NbOfWalls() const { return FSurfaces.NbOfWalls(); }
+    bool HaveWalls() const { return NbOfWalls() > 0; }
+    // Only interior walls.
+    bool IsInternal() const;
+    bool IsNonGeometric() const;
+    // Plan extents of the polygon.
+    double Length() const { return FVertices.Delta().x; }
+    double Width() const { return FVertices.Delta().y; }
+    // The vertical extent of the surfaces, else the height of the first
+    // perimeter wall, else of the first wall.
+    double SpaceHeight() const;
+    // The lowest z of the surfaces.
+    double FloorLevel() const;
+    // The occupied or plenum height of the space's level.
+    double FloorHeight() const;
+    // Direction of the polygon's first vertex.
+    double Direction() const;
+    int DrawPolygonNo() const;
+
+    double OutsideWallsArea(int o) const { return FOutsideWallsArea[static_cast<std::size_t>(o)]; }
+    double OutsideWindowsArea(int o) const { return FOutsideWindowsArea[static_cast<std::size_t>(o)]; }
+    double WallLengthDir(int o) const { return FWallLengthDir[static_cast<std::size_t>(o)]; }
+    // Windows area over walls area of an orientation (the walls area when
+    // it is 0).
+    double WindowToWallRatio(int o) const;
+
+    TOrvCustomBuildingSurface* NewSurface(TOrvSpaceSurfaceType Kind, TOrvEnveloppeSurfaceType Type);
+    TOrvCustomBuildingSurface* NewBuildingSurface(TOrvEnveloppeSurfaceType Type);
+    TOrvCustomBuildingSurface* NewWall(TOrvEnveloppeSurfaceType Type);
+    // A horizontal surface through Points at z = Height, reversed for a
+    // bottom (floors face down); Count is how many of Points it takes.
+    TOrvCustomBuildingSurface* NewFloorOrCeiling(TOrvEnveloppeSurfaceType Type, int Count,
+                                                 const aTOrvxyzValues& Points, double Height);
+    // A wall over each edge of the polygon, and a window in each exterior wall.
+    void AddWallsAndWindows();
+    void ExecuteSum();
+
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
+
+private:
+    void RebuildPolygon();
+    void AddMissingBottomAndTop();
+    void SetWallVertexNumbers();
+    void ExecuteLocal22();
+    void SumOrientations();
+    void SumSoilFloorPerimeters();
+    void SetOrientation();
+    double LevelElevation() const;
+
+    TOrvCustomBuildingGeometry* FGeometry = nullptr;
+    int FLevelNo = 0;
+    int FSectionNo = 0;
+    TOrvOwnedBuildingSurfaces FSurfaces;
+    int FidxSpace = 1;
+    bool FIsPlenum = false;
+    bool FIsUnderGround = false;
+    double Farea = 0.0;
+    TOrvGeometricSpaces* FSpaces = nullptr;
+    double FWallHeight = 0.0;
+    TOrvThermalSpaceType FTypeOfZone = TOrvThermalSpaceType::tstUndefined;
+    TOrvOrientation FOrientation = TOrvOrientation::oUndefined;
+    int FTypeZ = -1;
+    QString FAltName;
+    aTOrvOrientationValues FOutsideWallsArea{};
+    aTOrvOrientationValues FOutsideWindowsArea{};
+    aTOrvOrientationValues FWallLengthDir{};
+    double FUnderGroundWallArea = 0.0;
+    int FVertexNo = 1;
+    TOrvOrientation FOrientationNESW = TOrvOrientation::oUndefined;
+    TOrvGeometricVertices FVertices;
+    double FMultiplier = 1.0;
+    double FHeight = 0.0;
+    QString FName;
+    int FRefNo = -1;
+    TOrvGeometricLevel* FLevel = nullptr;
+    double FAzimuth = 0.0;
+    bool FIsConvex = false;
+};
