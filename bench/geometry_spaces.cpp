@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 namespace
 {
 
@@ -76,6 +79,21 @@ void BM_Neighbours(benchmark::State& State)
     }
 }
 BENCHMARK(BM_Neighbours)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The same sums over as many one-level geometries: what the work costs
+// once the data no longer stays in the processor's caches.
+void BM_SpaceSumsOfSeparateGeometries(benchmark::State& State)
+{
+    std::vector<std::unique_ptr<TOrvCustomBuildingGeometry>> all;
+    for (int i = 0; i < State.range(0); ++i) {
+        all.push_back(std::make_unique<TOrvCustomBuildingGeometry>());
+        Build(*all.back(), 1);
+    }
+    for (auto _ : State)
+        for (const auto& geometry : all)
+            geometry->GeometricSpaces().ExecuteSum();
+}
+BENCHMARK(BM_SpaceSumsOfSeparateGeometries)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
