@@ -49,6 +49,10 @@ public:
     void LoadVar(const TStringList& Values);
     // Stores the file name and loads it.
     void Load(const QString& FileName);
+    // The geometry mode and tag keys of the engine input.
+    void ExecuteInput();
+    // The imported material lines (before "!***EOF MAT") into the engine input.
+    void ExecuteMaterials();
 
     // Clears, builds and sums the geometry.
     void Execute() override;

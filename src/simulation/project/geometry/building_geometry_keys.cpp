@@ -1,5 +1,6 @@
 #include "framework/base/diagnostics.h"
 #include "framework/base/number_format.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/sim_project.h"
 
@@ -110,4 +111,21 @@ void TOrvCustomBuildingGeometry::LoadVar(const TStringList& Values)
         FProject->SetAzimuth(azimuth);
     else
         FAzimuth = azimuth;
+}
+
+void TOrvCustomBuildingGeometry::ExecuteInput()
+{
+    TOrvInputFile& input = EngineInputFile();
+    input.addValue(Tag0(), FMode22);
+    input.addText(Tag() + QStringLiteral("TAG"), Tag0());
+    input.addValue(Tag() + QStringLiteral("LVNO"), 0);
+}
+
+void TOrvCustomBuildingGeometry::ExecuteMaterials()
+{
+    if (!ImportMaterials())
+        return;
+    const int end = slOutIdf.IndexOf(QStringLiteral("!***EOF MAT"));
+    for (int i = 0; i < end; ++i)
+        EngineInputFile().ListInput.Add(slOutIdf[i]);
 }

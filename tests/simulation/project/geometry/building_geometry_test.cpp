@@ -1,7 +1,9 @@
 #include "simulation/project/geometry/building_geometry.h"
 
 #include "geometry_fixture.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/project/sim_project.h"
+#include "support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,31 @@ TEST(BuildingGeometryKeys, LinesAfterTheMaterialsKeyAreKept)
     TOrvCustomBuildingGeometry none;
     none.LoadVar(Keys({"GIDF=0", "Material,"}));
     EXPECT_EQ(none.OutIdf().Count(), 0);
+}
+
+TEST(BuildingGeometryKeys, EngineInputKeysAndImportedMaterials)
+{
+    test_support::TResetAtExit reset{"simulation input files"};
+    TOrvCustomBuildingGeometry geometry;
+    geometry.LoadVar(
+        Keys({"GTYP=EPLUS", "GMAT=1", "GMODE=1", "GIDF=1", "Material,", "  Brick;", "!***EOF MAT", "Zone,"}));
+    geometry.ExecuteInput();
+    const TOrvInputFile& input = EngineInputFile();
+    EXPECT_EQ(input.ListVal.Values(QStringLiteral("GEOM")), QStringLiteral("1"));
+    EXPECT_EQ(input.ListVal.Values(QStringLiteral("GEOM_TAG")), QStringLiteral("GEOM"));
+    EXPECT_EQ(input.ListVal.Values(QStringLiteral("GEOM_LVNO")), QStringLiteral("0"));
+    geometry.ExecuteMaterials();
+    ASSERT_EQ(input.ListInput.Count(), 2);
+    EXPECT_EQ(input.ListInput[1], QStringLiteral("  Brick;"));
+
+    // Without the end line, or for a template geometry, nothing is copied.
+    TOrvCustomBuildingGeometry unfinished;
+    unfinished.LoadVar(Keys({"GTYP=DOE22", "GMAT=1", "GIDF=1", "Material,"}));
+    unfinished.ExecuteMaterials();
+    TOrvCustomBuildingGeometry rectangle;
+    rectangle.LoadVar(Keys({"GTYP=RECT", "GMAT=1", "GIDF=1", "Material,", "!***EOF MAT"}));
+    rectangle.ExecuteMaterials();
+    EXPECT_EQ(input.ListInput.Count(), 2);
 }
 
 TEST(BuildingGeometry, DimensionsApplyByFootprintKind)
