@@ -28,8 +28,8 @@ std::vector<TStringList> CurveTexts()
                     QStringLiteral(", -0.0123, 0.000456,\n  0.0789, -1.5E-5, 0.25 )\n");
             break;
         case 1:
-            text += QStringLiteral("TYPE = QUADRATIC\nOUTPUT-MIN = 0.1\nOUTPUT-MAX = 1.2\nCOEF = ( 0.5, 0.") + n +
-                    QStringLiteral(", -0.2 )\n");
+            text += QStringLiteral("TYPE = QUADRATIC\nOUTPUT-MIN = 0.1\nOUTPUT-MAX = 1.2\nCOEF = ( 0.5, 0.") +
+                    n + QStringLiteral(", -0.2 )\n");
             break;
         default:
             text += QStringLiteral("TYPE = BI-LINEAR\nDATA = ( (1, 2, 3), (4, 5, 6), (7, 8, ") + n +

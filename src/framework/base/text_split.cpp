@@ -19,7 +19,7 @@ qsizetype SkipBlanks(const QString& text, qsizetype position)
 }
 
 // Where SplitAtDelimiter cuts `text`; -1 when it does not.
-qsizetype SplitPosition(const QString& text, QChar delim)
+qsizetype SplitPosition(QStringView text, QChar delim)
 {
     const qsizetype first = text.indexOf(delim);
     qsizetype open = 0;
@@ -77,30 +77,36 @@ QString JoinStrings(const TStringList& List, const QString& Sep)
     return List.Lines().join(Sep);
 }
 
-void SplitAtDelimiter(const QString& S, QString& Head, QString& Tail, bool Unquote, bool TrimBoth,
+void SplitAtDelimiter(QStringView S, QStringView& Head, QStringView& Tail, bool Unquote, bool TrimBoth,
                       QChar Delim)
 {
-    Head.clear();
-    Tail.clear();
-    if (detail::TrimBlanks(S).isEmpty())
+    Head = QStringView();
+    Tail = QStringView();
+    if (detail::TrimmedBlanks(S).isEmpty())
         return;
     const qsizetype position = SplitPosition(S, Delim);
-    if (position < 0) {
-        Head = S;
-    } else {
-        Head = S.left(position);
-        Tail = S.mid(position + 1);
-    }
+    Head = position < 0 ? S : S.left(position);
+    Tail = position < 0 ? QStringView() : S.mid(position + 1);
     if (TrimBoth || Unquote)
-        Head = detail::TrimBlanks(Head);
+        Head = detail::TrimmedBlanks(Head);
     if (TrimBoth)
-        Tail = detail::TrimBlanks(Tail);
+        Tail = detail::TrimmedBlanks(Tail);
     if (Unquote) {
         if (Head.startsWith(u'"'))
-            Head.remove(0, 1);
+            Head = Head.mid(1);
         if (Head.endsWith(u'"'))
             Head.chop(1);
     }
+}
+
+void SplitAtDelimiter(const QString& S, QString& Head, QString& Tail, bool Unquote, bool TrimBoth,
+                      QChar Delim)
+{
+    QStringView head;
+    QStringView tail;
+    SplitAtDelimiter(QStringView(S), head, tail, Unquote, TrimBoth, Delim);
+    Head = head.size() == S.size() ? S : head.toString();
+    Tail = tail.toString();
 }
 
 QString HeadOfSplit(const QString& S, QChar Delim, bool TrimBoth, bool Unquote)

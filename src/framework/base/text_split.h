@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <span>
 
@@ -29,6 +30,10 @@ QString JoinStrings(const TStringList& List, const QString& Sep);
 // or `Unquote`, `Tail` when `TrimBoth`; `Unquote` then removes a double
 // quote at either end of `Head`. Both are empty for a blank `S`.
 void SplitAtDelimiter(const QString& S, QString& Head, QString& Tail, bool Unquote, bool TrimBoth,
+                      QChar Delim);
+
+// The same cut as views into S, which must outlive them.
+void SplitAtDelimiter(QStringView S, QStringView& Head, QStringView& Tail, bool Unquote, bool TrimBoth,
                       QChar Delim);
 
 // The head, and the tail (with the head unquoted), of SplitAtDelimiter.

@@ -322,6 +322,8 @@ QString TOrvCustomInputFile::GetSectionPP(const QString& SectionName)
 void TOrvCustomInputFile::addText(const QString& Field, const QString& value)
 {
     ListVal.AddText(Field, value);
+    if (FObserver && !Field.isEmpty())
+        FObserver->ValueWritten(Field, value);
 }
 
 void TOrvCustomInputFile::addValue(const QString& Field, const QString& value)
@@ -360,6 +362,8 @@ void TOrvCustomInputFile::RecordSection(const QString& SectionName)
 {
     ListSECTinput.Add(SectionName);
     FSectionsAdded.insert(detail::TCaseInsensitiveKey{SectionName});
+    if (FObserver)
+        FObserver->SectionAdded(SectionName);
 }
 
 QString TOrvCustomInputFile::AddSection(const QString& SectionName, bool Trimm)
@@ -478,8 +482,11 @@ TStringList TOrvCustomInputFile::AddOutput(const QStringList& pieces, int TrimMo
 void TOrvCustomInputFile::AddSchedule(const QString& field, const QString& name, bool addTotal)
 {
     addText(field, name);
-    if (!name.isEmpty())
-        ListSCH.Add(name + (addTotal ? QLatin1String("=1") : QLatin1String("=0")));
+    if (name.isEmpty())
+        return;
+    ListSCH.Add(name + (addTotal ? QLatin1String("=1") : QLatin1String("=0")));
+    if (FObserver)
+        FObserver->ScheduleNoted(name);
 }
 
 void TOrvCustomInputFile::AddScheduleIdx(const QString& field, const QString& idx, bool addTotal)
@@ -492,8 +499,11 @@ void TOrvCustomInputFile::AddScheduleIdx(const QString& field, const QString& id
 void TOrvCustomInputFile::AddCurve(const QString& field, const QString& name)
 {
     addText(field, name);
-    if (!name.isEmpty())
-        ListCRV.Add(name);
+    if (name.isEmpty())
+        return;
+    ListCRV.Add(name);
+    if (FObserver)
+        FObserver->CurveNoted(name);
 }
 
 void TOrvCustomInputFile::AddSchedule2(const QString& field, const QString& name, const QString& schedule)
@@ -504,6 +514,8 @@ void TOrvCustomInputFile::AddSchedule2(const QString& field, const QString& name
     if (ListSCH2input.IndexOf(name) >= 0)
         return;
     ListSCH2input.Add(name);
+    if (FObserver)
+        FObserver->ScheduleNoted(name);
     TStringList lines;
     lines.SetText(schedule);
     ListSCH2.AddStrings(lines);

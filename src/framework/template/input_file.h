@@ -12,6 +12,19 @@
 #include <QString>
 #include <QStringList>
 
+// Told, in order, of what a generator writes: each value, each section
+// added, each schedule and curve noted. A generator has none unless one is
+// set (tests that compare a model's writing with a golden text set one).
+class IOrvInputFileObserver
+{
+public:
+    virtual ~IOrvInputFileObserver() = default;
+    virtual void ValueWritten(const QString& Field, const QString& Value) = 0;
+    virtual void SectionAdded(const QString& SectionName) = 0;
+    virtual void ScheduleNoted(const QString& Name) = 0;
+    virtual void CurveNoted(const QString& Name) = 0;
+};
+
 // A library of text sections turned into a generated text file.
 //
 // As a library reader it holds a library text whose sections start at heads
@@ -153,6 +166,10 @@ public:
     // Expands a text with this object's values and library.
     QString Expand(const QString& text) { return PP.Expand(text); }
 
+    // Not owned; nullptr for none.
+    IOrvInputFileObserver* Observer() const { return FObserver; }
+    void SetObserver(IOrvInputFileObserver* Value) { FObserver = Value; }
+
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& value) { FFileName = value; }
     const QString& LibFileName() const { return FLibFileName; }
@@ -199,4 +216,5 @@ private:
     TLibrarySectionIndex indexLib2;
     TStringList ListSECTinput;
     QSet<detail::TCaseInsensitiveKey> FSectionsAdded;
+    IOrvInputFileObserver* FObserver = nullptr;
 };

@@ -5,10 +5,9 @@
 #include "framework/base/text_split.h"
 #include "simulation/model/global_input_files.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace
 {
@@ -45,7 +44,7 @@ enum class TWordColumn
 };
 
 // The first type whose word matches, without regard to case.
-TOrvCurveFitType FindFitType(const QString& Word, TWordColumn Column)
+TOrvCurveFitType FindFitType(QStringView Word, TWordColumn Column)
 {
     for (size_t i = 0; i < kFitTypes.size(); ++i) {
         const TFitTypeRow& row = kFitTypes[i];
@@ -58,10 +57,10 @@ TOrvCurveFitType FindFitType(const QString& Word, TWordColumn Column)
     return TOrvCurveFitType::cftUndefined;
 }
 
-double NumberOr(const QString& Text, double Fallback)
+double NumberOr(QStringView Text, double Fallback)
 {
     double value = 0;
-    return TryStrToFloat(detail::TrimBlanks(Text), value) ? value : Fallback;
+    return TryStrToFloat(detail::TrimmedBlanks(Text), value) ? value : Fallback;
 }
 
 QString StripQuotes(QString Text)
@@ -69,37 +68,50 @@ QString StripQuotes(QString Text)
     return Text.remove(u'"');
 }
 
-// Keywords of the DOE-2.2 command: padded to 13 characters, then "= ".
+// Keywords of the DOE-2.2 command: padded to 13 characters, then "= ";
+// an empty keyword is 13 blanks alone.
 constexpr int kKeywordWidth = 13;
-QString PadKeyword(const QString& Keyword)
+void AddKeyword(QString& Out, QLatin1String Keyword)
 {
-    if (Keyword.isEmpty())
-        return QString(kKeywordWidth, u' ');
-    return Keyword.leftJustified(kKeywordWidth, u' ') + QStringLiteral("= ");
+    Out += Keyword;
+    if (Keyword.size() < kKeywordWidth)
+        Out.resize(Out.size() + kKeywordWidth - Keyword.size(), u' ');
+    if (!Keyword.isEmpty())
+        Out += QLatin1String("= ");
 }
 
-QString General(double Value, int Precision, int Digits)
+void AddGeneral(QString& Out, double Value, int Precision, int Digits)
 {
-    return FloatToStrF(Value, TFloatFormat::ffGeneral, Precision, Digits, gFileFormatSettings);
+    TNumberText text;
+    FloatToStrF(text, Value, TFloatFormat::ffGeneral, Precision, Digits, gFileFormatSettings);
+    Out += text.View();
 }
 
-QString JoinValues(const std::vector<double>& Values, int Precision, int Digits)
+template <class TValues> void AddValues(QString& Out, const TValues& Values, int Precision, int Digits)
 {
-    QStringList items;
-    for (double value : Values)
-        items << General(value, Precision, Digits);
-    return items.join(QStringLiteral(", "));
+    bool first = true;
+    for (double value : Values) {
+        if (!first)
+            Out += QLatin1String(", ");
+        AddGeneral(Out, value, Precision, Digits);
+        first = false;
+    }
 }
+
+const QLatin1String kLineBreak("\r\n");
 
 // The numbers of a list such as "( 1, 2, 3 )" or "(1)(2)(3)".
-std::vector<double> ListNumbers(const QString& Text)
+std::vector<double> ListNumbers(QStringView Text)
 {
-    static const QRegularExpression separators(QStringLiteral("[,()]"));
     std::vector<double> values;
-    for (const QString& item : Text.split(separators)) {
-        const QString trimmed = detail::TrimBlanks(item);
-        if (!trimmed.isEmpty())
-            values.push_back(NumberOr(trimmed, 0));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= Text.size(); ++i) {
+        if (i < Text.size() && Text[i] != u',' && Text[i] != u'(' && Text[i] != u')')
+            continue;
+        const QStringView item = detail::TrimmedBlanks(Text.mid(start, i - start));
+        if (!item.isEmpty())
+            values.push_back(NumberOr(item, 0));
+        start = i + 1;
     }
     return values;
 }
@@ -176,35 +188,38 @@ void TOrvCurveDescription::Load(const QString& cName)
         Load(file.GetStrings(section));
 }
 
-void TOrvCurveDescription::AddCoefficients(const QString& Text, int& Count)
+void TOrvCurveDescription::AddCoefficients(QStringView Text, int& Count)
 {
-    QString list = detail::TrimBlanks(Text);
+    QStringView list = detail::TrimmedBlanks(Text);
     if (list.startsWith(u'('))
-        list.remove(0, 1);
+        list = list.mid(1);
     if (list.endsWith(u')') || list.endsWith(u','))
         list.chop(1);
-    for (const QString& item : list.split(u',')) {
+    for (const QStringView item : list.tokenize(u',')) {
         if (Count >= MaxCoefficients)
             return;
         FCoef.at(static_cast<size_t>(Count++)) = NumberOr(item, 0);
     }
 }
 
-void TOrvCurveDescription::AddDataPoints(const QString& Text)
+void TOrvCurveDescription::AddDataPoints(QStringView Text)
 {
     // "( (x, y, z), (x, y, z) )": each ")" ends a point.
-    QString list = detail::TrimBlanks(Text);
+    QStringView list = detail::TrimmedBlanks(Text);
     list.chop(1);
-    for (QString piece : list.split(u')')) {
-        piece = detail::TrimBlanks(piece);
+    for (QStringView piece : list.tokenize(u')')) {
+        piece = detail::TrimmedBlanks(piece);
         while (piece.startsWith(u',') || piece.startsWith(u'('))
-            piece = detail::TrimBlanks(QStringView(piece).mid(1));
+            piece = detail::TrimmedBlanks(piece.mid(1));
         if (piece.isEmpty())
             continue;
-        const QStringList items = piece.split(u',');
         TDataPoint point{0, 0, 0};
-        for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), 3); ++i)
-            point.at(static_cast<size_t>(i)) = NumberOr(items[i], 0);
+        size_t column = 0;
+        for (const QStringView item : piece.tokenize(u',')) {
+            if (column == point.size())
+                break;
+            point[column++] = NumberOr(item, 0);
+        }
         if (FNbData == 0)
             FData.clear();
         FData.push_back(point);
@@ -212,7 +227,7 @@ void TOrvCurveDescription::AddDataPoints(const QString& Text)
     }
 }
 
-void TOrvCurveDescription::SetDataColumn(const QString& Keyword, const QString& Text)
+void TOrvCurveDescription::SetDataColumn(QStringView Keyword, QStringView Text)
 {
     const size_t column = Keyword.contains(u'1') ? 0 : Keyword.contains(u'2') ? 1 : 2;
     const std::vector<double> values = ListNumbers(Text);
@@ -229,21 +244,25 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
     Clear();
     const TWordColumn words =
         FTypeOfCalc == TOrvCalculationType::ctDOE2 ? TWordColumn::wcDoe2 : TWordColumn::wcDoe22;
+    const auto is = [](QStringView keyword, const char* word) {
+        return keyword.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
     int coefficients = 0;
     bool inCoefficients = false;
     bool inData = false;
     for (const QString& raw : Lines.Lines()) {
-        const QString line = detail::TrimBlanks(raw);
-        if (line.isEmpty())
+        const QStringView view = detail::TrimmedBlanks(raw);
+        if (view.isEmpty())
             continue;
+        const QString line = view.size() == raw.size() ? raw : view.toString();
         FList.Add(line);
         if (line.startsWith(u'$')) {
-            Ftitle = detail::TrimBlanks(QStringView(line).mid(1));
+            Ftitle = detail::TrimBlanks(view.mid(1));
             continue;
         }
-        QString keyword;
-        QString value;
-        SplitAtDelimiter(line, keyword, value, true, true, u'=');
+        QStringView keyword;
+        QStringView value;
+        SplitAtDelimiter(QStringView(line), keyword, value, true, true, u'=');
         const bool hasEqual = line.contains(u'=');
         if (keyword == QLatin1String(".."))
             break;
@@ -257,31 +276,30 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
         }
         inCoefficients = false;
         inData = false;
-        const QString upper = keyword.toUpper();
         if (value == QLatin1String("CURVE-FIT")) {
-            FName = StripQuotes(keyword);
-        } else if (upper == QLatin1String("TYPE")) {
+            FName = StripQuotes(keyword.toString());
+        } else if (is(keyword, "TYPE")) {
             const qsizetype dollarT = value.indexOf(QLatin1String("$T"));
             const bool next = dollarT >= 0;
-            if (next)
-                value = detail::TrimBlanks(QStringView(value).left(dollarT));
-            int type = static_cast<int>(FindFitType(value.toUpper(), words));
+            const QStringView word = next ? detail::TrimmedBlanks(value.left(dollarT)) : value;
+            int type = static_cast<int>(FindFitType(word, words));
             // "$T" turns a type found into the next one.
             if (next && type != 0)
                 type = std::min(type + 1, kLastFitType);
             FtypeOf = static_cast<TOrvCurveFitType>(type);
-        } else if (upper == QLatin1String("OUTPUT-MIN")) {
+        } else if (is(keyword, "OUTPUT-MIN")) {
             FOutputMin = NumberOr(value, 0);
-        } else if (upper == QLatin1String("OUTPUT-MAX")) {
+        } else if (is(keyword, "OUTPUT-MAX")) {
             FOutputMax = NumberOr(value, 1);
-        } else if (upper.startsWith(QLatin1String("COEF"))) {
+        } else if (keyword.startsWith(QLatin1String("COEF"), Qt::CaseInsensitive)) {
             AddCoefficients(value, coefficients);
             inCoefficients = !value.endsWith(u')');
-        } else if (upper == QLatin1String("DATA")) {
+        } else if (is(keyword, "DATA")) {
             AddDataPoints(value);
             inData = true;
-        } else if (upper.contains(QLatin1String("DEPENDANT")) || upper.contains(QLatin1String("DEPENDENT"))) {
-            SetDataColumn(upper, value);
+        } else if (keyword.contains(QLatin1String("DEPENDANT"), Qt::CaseInsensitive) ||
+                   keyword.contains(QLatin1String("DEPENDENT"), Qt::CaseInsensitive)) {
+            SetDataColumn(keyword, value);
         }
     }
 }
@@ -336,40 +354,64 @@ QString TOrvCurveDescription::Save(TOrvCalculationType cTypeOfCalc) const
 
 QString TOrvCurveDescription::SaveDoe22Text() const
 {
-    QStringList lines;
-    if (!Ftitle.isEmpty())
-        lines << QStringLiteral("$ ") + Ftitle;
-    lines << u'"' + FName + QStringLiteral("\" = CURVE-FIT");
-    lines << PadKeyword(QStringLiteral("TYPE")) + Doe22Word(FtypeOf);
-    lines << PadKeyword(QStringLiteral("INPUT-TYPE")) +
-                 (HaveData() ? QStringLiteral("DATA") : QStringLiteral("COEFFICIENTS"));
-    if (FOutputMin != NoLimit)
-        lines << PadKeyword(QStringLiteral("OUTPUT-MIN")) + General(FOutputMin, 10, 4);
-    if (FOutputMax != NoLimit)
-        lines << PadKeyword(QStringLiteral("OUTPUT-MAX")) + General(FOutputMax, 10, 4);
+    QString out;
+    out.reserve(320);
+    if (!Ftitle.isEmpty()) {
+        out += QLatin1String("$ ");
+        out += Ftitle;
+        out += kLineBreak;
+    }
+    out += u'"';
+    out += FName;
+    out += QLatin1String("\" = CURVE-FIT");
+    out += kLineBreak;
+    AddKeyword(out, QLatin1String("TYPE"));
+    out += QLatin1String(kFitTypes.at(static_cast<size_t>(FtypeOf)).Doe22);
+    out += kLineBreak;
+    AddKeyword(out, QLatin1String("INPUT-TYPE"));
+    out += HaveData() ? QLatin1String("DATA") : QLatin1String("COEFFICIENTS");
+    out += kLineBreak;
+    if (FOutputMin != NoLimit) {
+        AddKeyword(out, QLatin1String("OUTPUT-MIN"));
+        AddGeneral(out, FOutputMin, 10, 4);
+        out += kLineBreak;
+    }
+    if (FOutputMax != NoLimit) {
+        AddKeyword(out, QLatin1String("OUTPUT-MAX"));
+        AddGeneral(out, FOutputMax, 10, 4);
+        out += kLineBreak;
+    }
     if (HaveData()) {
         const char* keywords[] = {"INDEPENDENT-1", "INDEPENDENT-2", "DEPENDENT"};
         for (size_t column = 0; column < 3; ++column) {
-            std::vector<double> values;
-            for (int i = 0; i < FNbData; ++i)
-                values.push_back(FData[static_cast<size_t>(i)][column]);
-            lines << PadKeyword(QLatin1String(keywords[column])) + QStringLiteral("( ") +
-                         JoinValues(values, 15, 4) + QStringLiteral(" )");
+            AddKeyword(out, QLatin1String(keywords[column]));
+            out += QLatin1String("( ");
+            for (int i = 0; i < FNbData; ++i) {
+                if (i > 0)
+                    out += QLatin1String(", ");
+                AddGeneral(out, FData[static_cast<size_t>(i)][column], 15, 4);
+            }
+            out += QLatin1String(" )");
+            out += kLineBreak;
         }
     } else {
         const int n = CoefficientCount(FtypeOf);
         const auto first = FCoef.begin();
-        const std::vector<double> head(first, first + std::min(4, n));
-        lines << PadKeyword(QStringLiteral("COEFFICIENTS")) + QStringLiteral("( ") + JoinValues(head, 15, 8) +
-                     (n > 4 ? QStringLiteral(",") : QStringLiteral(" )"));
+        AddKeyword(out, QLatin1String("COEFFICIENTS"));
+        out += QLatin1String("( ");
+        AddValues(out, std::span<const double>(first, first + std::min(4, n)), 15, 8);
+        out += n > 4 ? QLatin1String(",") : QLatin1String(" )");
+        out += kLineBreak;
         if (n > 4) {
-            const std::vector<double> tail(first + 4, first + n);
-            lines << PadKeyword(QString()) + QStringLiteral("  ") + JoinValues(tail, 15, 8) +
-                         QStringLiteral(" )");
+            AddKeyword(out, QLatin1String());
+            out += QLatin1String("  ");
+            AddValues(out, std::span<const double>(first + 4, first + n), 15, 8);
+            out += QLatin1String(" )");
+            out += kLineBreak;
         }
     }
-    lines << QStringLiteral("..");
-    return lines.join(QStringLiteral("\r\n"));
+    out += QLatin1String("..");
+    return out;
 }
 
 void TOrvCurveDescription::SetNbPoints(TAxis Axis, int Value)

@@ -6,6 +6,7 @@
 #include "framework/model/orv_object.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <vector>
@@ -98,9 +99,9 @@ public:
     const std::vector<double>& Yg() const { return FYg; }
 
 private:
-    void AddCoefficients(const QString& Text, int& Count);
-    void AddDataPoints(const QString& Text);
-    void SetDataColumn(const QString& Keyword, const QString& Text);
+    void AddCoefficients(QStringView Text, int& Count);
+    void AddDataPoints(QStringView Text);
+    void SetDataColumn(QStringView Keyword, QStringView Text);
 
     TOrvCurveFitType FtypeOf = TOrvCurveFitType::cftUndefined;
     QString Ftitle;

@@ -81,7 +81,8 @@ void TScheduleLibraryEditor::ShowType(int Type)
     FSchedules->clear();
     const TStringList list = FEditor.GetScheduleList(static_cast<TOrvScheduleType>(Type));
     for (int i = 0; i < list.Count(); ++i) {
-        auto* item = new QListWidgetItem(list.Names(i) + QStringLiteral(" \u2014 ") + list.ValueFromIndex(i).trimmed());
+        auto* item = new QListWidgetItem(list.Names(i) + QStringLiteral(" \u2014 ") +
+                                         list.ValueFromIndex(i).trimmed());
         item->setData(Qt::UserRole, list.Names(i));
         FSchedules->addItem(item);
     }
@@ -97,7 +98,8 @@ QString TScheduleLibraryEditor::CurrentIdentifier() const
 
 QString TScheduleLibraryEditor::CurrentSectionName() const
 {
-    return MakeScheduleName(CurrentIdentifier(), ScheduleTypeCode(static_cast<TOrvScheduleType>(FTypes->currentIndex())));
+    return MakeScheduleName(CurrentIdentifier(),
+                            ScheduleTypeCode(static_cast<TOrvScheduleType>(FTypes->currentIndex())));
 }
 
 void TScheduleLibraryEditor::ShowSchedule()

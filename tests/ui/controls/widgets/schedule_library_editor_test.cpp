@@ -67,14 +67,16 @@ TEST_F(ScheduleLibraryEditorTest, AddsReplacesAndRemovesSchedules)
     form->findChild<QPushButton*>(QStringLiteral("btRemove"))->click();
     EXPECT_FALSE(library.SectionExists(QStringLiteral("SY-00-OC")));
     EXPECT_EQ(Listed().size(), 2);
-    EXPECT_TRUE(Status().contains(QStringLiteral("prochain identifiant libre : 00"))) << Status().toStdString();
+    EXPECT_TRUE(Status().contains(QStringLiteral("prochain identifiant libre : 00")))
+        << Status().toStdString();
 }
 
 TEST_F(ScheduleLibraryEditorTest, AFailedSaveIsShown)
 {
     library.SetFileName(QStringLiteral("/no-such-folder/schedules.txt"));
     form->findChild<QPushButton*>(QStringLiteral("btSave"))->click();
-    EXPECT_TRUE(Status().startsWith(QStringLiteral("Impossible d'écraser le fichier"))) << Status().toStdString();
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Impossible d'écraser le fichier")))
+        << Status().toStdString();
 }
 
 }  // namespace
