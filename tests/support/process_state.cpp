@@ -28,6 +28,7 @@
 #include "models/modules/base/pme_library.h"
 #include "models/modules/base/pme_services.h"
 #include "models/modules/refrigeration/rfg_editor_launcher.h"
+#include "simulation/engines/engine_libraries.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/schedule_edit.h"
@@ -321,6 +322,9 @@ const std::vector<TProcessValue>& ProcessValues()
              for (int type = 0; type < CalculationTypeCount; ++type)
                  SetCalculationFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
+        {"engine libraries loaded",
+         [] { return std::string(EngineLibrariesLoaded() ? "loaded" : "not loaded"); },
+         [] { SetEngineLibrariesLoaded(false); }},
     };
     return values;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/interior_lighting.h"
 #include "framework/base/orv_types.h"
 #include "framework/base/sim_types.h"
 #include "framework/localization/static_declaration.h"
@@ -110,6 +111,29 @@ public:
     // lower rank.
     virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
                                                     double Power) const = 0;
+    // The heat pump's heating, respectively cooling, efficiency for the
+    // project type: the ground-source one when Geothermal.
+    virtual double GetHeatPumpHeatingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const = 0;
+    virtual double GetHeatPumpCoolingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const = 0;
+    virtual double GetRefrigerationRecoverySystemEfficiency(int RecoveryKind) const = 0;
+    virtual double GetColdRoomConstant(int TypeOfLevel, int TypeOfConstant) const = 0;
+    virtual double GetDisplayCabinetConstant(int TypeOfCabinet, int TypeOfConstant) const = 0;
+    // The cooking power left once plates and ranges are replaced; the
+    // shares are percentages.
+    virtual double GetComputedElectricalCookingPower(double Power, double PlatesRepartition,
+                                                     double RangesRepartition, bool OldInductionPlate,
+                                                     bool OldConvectionRange, bool NewInductionPlate,
+                                                     bool NewConvectionRange) const = 0;
+    virtual double GetComputedRangeHoodFlow(int OldType, int NewType, double Flow) const = 0;
+    virtual double GetExitSignsPower(int TypeOf) const = 0;
+    // The lighting density left once the groups' lamps are replaced (the
+    // record's final split and reduction are filled on the way) and the
+    // controlled share is regulated.
+    virtual double GetComputedLightingDensity(TOrvInteriorLighting& Repartition, int RegulationType,
+                                              double PctControled, double Density) const = 0;
+    // ResetRepartition clears every group; otherwise each group keeps its
+    // replacements and starts whole, with its lamps all of the first kind.
+    virtual void ResetRemplacement(TOrvInteriorLighting& Repartition, bool ResetRepartition) const = 0;
     // The engine project's yearly efficiency of an energy, as a factor
     // applied to the energy billed; 1 until a simulation project answers.
     virtual double GetAnnualEfficiency(TOrvEnergyType Energy) const
@@ -185,6 +209,22 @@ public:
     double GetGlassCars(int, int) const override { return -1; }
     double GetRecoverySystemEfficiency(int) const override { return -1; }
     double GetComputedExteriorLightingPower(int, int, double, double) const override { return -1; }
+    double GetHeatPumpHeatingEfficiency(TOrvProjectType, bool) const override { return -1; }
+    double GetHeatPumpCoolingEfficiency(TOrvProjectType, bool) const override { return -1; }
+    double GetRefrigerationRecoverySystemEfficiency(int) const override { return -1; }
+    double GetColdRoomConstant(int, int) const override { return -1; }
+    double GetDisplayCabinetConstant(int, int) const override { return -1; }
+    double GetComputedElectricalCookingPower(double, double, double, bool, bool, bool, bool) const override
+    {
+        return -1;
+    }
+    double GetComputedRangeHoodFlow(int, int, double) const override { return -1; }
+    double GetExitSignsPower(int) const override { return -1; }
+    double GetComputedLightingDensity(TOrvInteriorLighting&, int, double, double) const override
+    {
+        return -1;
+    }
+    void ResetRemplacement(TOrvInteriorLighting&, bool) const override {}
 
 private:
     bool FHasProject = false;

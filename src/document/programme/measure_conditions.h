@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/interior_lighting.h"
 #include "document/programme/measure_catalogue.h"
 
 #include <QString>
@@ -10,22 +11,6 @@
 // applies to one pair of objects (R of the reference building, P its
 // companion in the proposed building). Tests read the objects and never add
 // anything to them.
-
-// One of the three parts of the lighting distribution handed to the
-// engine's coefficient functions. Table1 holds InitialRepartition,
-// FinalRepartition, Remplacement2 and BallastRemplacement (four entries
-// each); Table2 entry (j-1)*4+(k-1) is Remplacement1[j,k].
-struct TOrvInteriorLightingPart
-{
-    double Leading = 0;
-    double Ratio = 0;
-    double Table1[16] = {};
-    double Table2[16] = {};
-};
-struct TOrvInteriorLighting
-{
-    TOrvInteriorLightingPart Parts[3];
-};
 
 // What conditions and generation ask of the zones and systems, of the
 // engine project's coefficient functions, of the model builder's code

@@ -295,19 +295,22 @@ TXMLNode* FindById(const std::vector<TXMLNode*>& Items, const QString& Id)
 }
 
 // Lighting distribution entries set to 100 by the replacement measures:
-// part, then the first-table and second-table entries (-1 for none).
+// the group, the lamp kind (0-based) found there at first, the kind whose
+// lamps are replaced (-1 for none), and the kinds of a replacement of one
+// kind by another (-1 for none).
 struct TLightingEntries
 {
     int ID;
-    int Part;
-    int Table1;
-    int Table1b;
-    int Table2;
+    int Group;
+    int Initial;
+    int Remplacement2;
+    int ReplacedKind;
+    int NewKind;
 };
 const TLightingEntries LightingEntries[] = {
-    {7111, 0, 0, -1, 1}, {7112, 0, 0, -1, 2}, {7117, 1, 0, -1, 1},  {7118, 2, 0, -1, 1},
-    {7119, 2, 0, -1, 2}, {7120, 1, 0, 8, -1}, {7122, 1, 1, -1, -1}, {7150, 1, 0, -1, 2},
-    {7151, 1, 1, -1, 6}, {7152, 2, 0, -1, 3}, {7153, 2, 1, -1, 6},  {7154, 2, 1, -1, 7},
+    {7111, 0, 0, -1, 0, 1}, {7112, 0, 0, -1, 0, 2},  {7117, 1, 0, -1, 0, 1},   {7118, 2, 0, -1, 0, 1},
+    {7119, 2, 0, -1, 0, 2}, {7120, 1, 0, 0, -1, -1}, {7122, 1, 1, -1, -1, -1}, {7150, 1, 0, -1, 0, 2},
+    {7151, 1, 1, -1, 1, 2}, {7152, 2, 0, -1, 0, 3},  {7153, 2, 1, -1, 1, 2},   {7154, 2, 1, -1, 1, 3},
 };
 
 void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target, TXMLNode* Found)
@@ -435,8 +438,8 @@ void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target
     if (id >= 7130 && id <= 7140) {
         TOrvInteriorLighting record;
         services.ResetRemplacement(record, true);
-        record.Parts[1].Leading = 100;
-        record.Parts[1].Table1[0] = 100;
+        record[1].TypeRepartition = 100;
+        record[1].InitialRepartition[0] = 100;
         const int regulation = services.LightingControlCodeToRegulation(
             FieldInteger(Target, QStringLiteral("ZonesLightingCtrlsType")));
         M.Set_SpecFieldEffect1(
@@ -448,13 +451,14 @@ void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target
             continue;
         TOrvInteriorLighting record;
         services.ResetRemplacement(record, true);
-        TOrvInteriorLightingPart& part = record.Parts[entries.Part];
-        part.Leading = 100;
-        for (int entry : {entries.Table1, entries.Table1b})
-            if (entry >= 0)
-                part.Table1[entry] = 100;
-        if (entries.Table2 >= 0)
-            part.Table2[entries.Table2] = 100;
+        rInteriorLighting& group = record[static_cast<std::size_t>(entries.Group)];
+        group.TypeRepartition = 100;
+        group.InitialRepartition[static_cast<std::size_t>(entries.Initial)] = 100;
+        if (entries.Remplacement2 >= 0)
+            group.Remplacement2[static_cast<std::size_t>(entries.Remplacement2)] = 100;
+        if (entries.ReplacedKind >= 0)
+            group.Remplacement1[static_cast<std::size_t>(entries.ReplacedKind)]
+                               [static_cast<std::size_t>(entries.NewKind)] = 100;
         // No regulation and no controlled share: these defaults are 0 as
         // the service computes them.
         M.Set_SpecFieldEffect1(Number((1 - services.GetComputedLightingDensity(record, 0, 1, 0)) * 100));

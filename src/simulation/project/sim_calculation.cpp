@@ -1,8 +1,12 @@
 #include "simulation/project/sim_calculation.h"
 
+#include "framework/base/kesto_file_utils.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
 #include "simulation/project/project_tables.h"
+#include "simulation/project/sim_project.h"
 
-#include <array>
+#include <QFileInfo>
 
 namespace
 {
@@ -31,6 +35,100 @@ void TOrvCustomCalculation::Bind(TOrvCalculations* List, TOrvProject* Owner, TOr
     FMinKwh = info.MinKwh;
     SetTag(QString::fromLatin1(info.Tag));
     SetObjectTitle(QString::fromLatin1(info.Tag));
+}
+
+void TOrvCustomCalculation::LoadSettings()
+{
+    LookupCalculationType = FTypeOf;
+    EngineInputFile().SetPrefixSection(FAbrev);
+    const TOrvvarFile* project = VarProject();
+    if (project == nullptr)
+        return;
+    FMaxAutoSizing = project->GetVarF(QStringLiteral("AUTO_SIZE"), 0);
+    FVersion = project->GetVarS(QStringLiteral("VERS_CALC"), 0);
+    FExtMet = project->GetVarS(QStringLiteral("MET_EXT"), 0);
+}
+
+QString TOrvCustomCalculation::Name() const
+{
+    const TOrvCalculationTypeInfo& info = CalculationTypeInfo(FTypeOf);
+    return QString::fromUtf8(gCaptionLanguage == TOrvLanguage::lgEnglish ? info.CaptionEnglish
+                                                                         : info.CaptionFrench);
+}
+
+QString TOrvCustomCalculation::PathExecute() const
+{
+    return FProject ? FProject->PathCAL(FTypeOf) : QString();
+}
+
+QString TOrvCustomCalculation::PathResults() const
+{
+    return FProject ? FProject->PathRES(FTypeOf) : QString();
+}
+
+QString TOrvCustomCalculation::GetPathMET() const
+{
+    if (FProject && FProject->InputFileMode() >= 1)
+        return PathResults();
+    return PathExecute() + QStringLiteral("meteo/");
+}
+
+QString TOrvCustomCalculation::IniFileName() const
+{
+    return PathResults() + GetFileName() + QStringLiteral(".ini");
+}
+
+QString TOrvCustomCalculation::ModifFileName() const
+{
+    return (FProject ? FProject->PathDATA() : QString()) + u'f' + Tag();
+}
+
+QString TOrvCustomCalculation::GetModifyFileName(int AutoSizeMode, const QString& Suffix) const
+{
+    Q_UNUSED(AutoSizeMode);
+    Q_UNUSED(Suffix);
+    return FFileName;
+}
+
+void TOrvCustomCalculation::SetFileExtensions(const QString& Input, const QString& Interm,
+                                              const QString& Output)
+{
+    FInputFileExt = Input;
+    FIntermFileExt = Interm;
+    FOutputFileExt = Output;
+}
+
+bool TOrvCustomCalculation::HasRunOption(const QString& Suffix) const
+{
+    const QFileInfo marker(ModifFileName() + Suffix);
+    return !FindFileCaseInsensitive(marker.path(), marker.fileName()).isEmpty();
+}
+
+void TOrvCustomCalculation::ReadRunOptions()
+{
+    if (FProject == nullptr)
+        return;
+    FProject->SetEstDemandMode(2);
+    FProject->SetHrSimAnalysisMode(2);
+    // Of each pair the "on" marker wins.
+    const auto pair = [this](const char* On, const char* Off, const auto& Set) {
+        if (HasRunOption(QString::fromLatin1(On)))
+            Set(true);
+        else if (HasRunOption(QString::fromLatin1(Off)))
+            Set(false);
+    };
+    pair("ERAS1", "ERAS0", [this](bool On) { FProject->SetEraseFiles(On); });
+    pair("SIMFIC1", "SIMFIC0", [this](bool On) { FProject->SetHrSimAnalysisMode(On ? 1 : 0); });
+    pair("ESTDEM1", "ESTDEM0", [this](bool On) { FProject->SetEstDemandMode(On ? 1 : 0); });
+    if (HasRunOption(QStringLiteral("ERASB0")))
+        FProject->SetEraseBeforeFiles(false);
+    pair("NOSIM", "GOSIM", [this](bool On) { FProject->SetNoSimulation(On); });
+}
+
+QString TOrvCustomCalculation::FindInternalError(const TStringList& Lines) const
+{
+    Q_UNUSED(Lines);
+    return {};
 }
 
 TOrvCustomCalculation* TOrvCalculations::Find(TOrvCalculationType Type) const

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "document/core/engine_services.h"
+#include "framework/base/date_time.h"
 #include "framework/base/sim_types.h"
+#include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
 #include "framework/model/orv_object_list_of.h"
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class TOrvProject;
 class TOrvCalculations;
+class TOrvCustomRule;
+class TOrvCustomBuilding;
 
-// One engine's calculation of a project. The engines derive theirs and
-// are made through the factory table below, which the engine layer fills.
+// One engine's calculation of a project: its run texts, folders, run
+// period, run options and run state. The engines derive theirs and are
+// made through the factory table below, which the engine layer fills.
 class TOrvCustomCalculation : public TOrvObject
 {
 public:
@@ -32,16 +38,142 @@ public:
     // Adds the rule of a rule type; a type without a rule adds nothing.
     virtual void AddRule(TOrvRuleType RuleType) { Q_UNUSED(RuleType); }
     virtual bool GetIsValid() const { return true; }
-    // Reads the calculation's run options.
-    virtual void LoadSettings() {}
+    // Makes this type the look-up default and the engine library's section
+    // prefix, and reads the engine version, weather extension and
+    // auto-sizing limit of the project variables.
+    virtual void LoadSettings();
+
+    // Caption of the type in the interface language.
+    QString Name() const;
+    bool IsDoe21() const { return FTypeOf == TOrvCalculationType::ctDOE2; }
+    bool IsEplus() const { return FTypeOf == TOrvCalculationType::ctEPlus; }
+    bool IsDoe22() const { return FTypeOf == TOrvCalculationType::ctDOE22; }
+    bool IsDoe() const { return IsDoe21() || IsDoe22(); }
+
+    // Folders and names of the run files.
+    QString PathExecute() const;
+    QString PathResults() const;
+    QString PathMET() const { return GetPathMET(); }
+    // Results folder + file name + ".ini".
+    QString IniFileName() const;
+    // Prefix of the run-option marker files: data folder + "f" + tag.
+    QString ModifFileName() const;
+    virtual QString GetFileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
+    virtual QString GetModifyFileName(int AutoSizeMode, const QString& Suffix) const;
+    virtual int GetTotalRuns() { return 1; }
+    int TotalRuns() { return GetTotalRuns(); }
+    const QString& InputFileExt() const { return FInputFileExt; }
+    const QString& IntermFileExt() const { return FIntermFileExt; }
+    const QString& OutputFileExt() const { return FOutputFileExt; }
+
+    // Run state.
+    TOrvCustomRule* Rule() const { return FRule; }
+    void SetRule(TOrvCustomRule* Value) { FRule = Value; }
+    TOrvCustomBuilding* Building() const { return FBuilding; }
+    void SetBuilding(TOrvCustomBuilding* Value) { FBuilding = Value; }
+    TStringList& slInput() { return FslInput; }
+    TStringList& slInterm() { return FslInterm; }
+    TStringList& slOutput() { return FslOutput; }
+    bool RunOK() const { return FRunOK; }
+    void SetRunOK(bool Value) { FRunOK = Value; }
+    bool RunStop() const { return FRunStop; }
+    void SetRunStop(bool Value) { FRunStop = Value; }
+    bool RunGO() const { return FRunOK && !FRunStop; }
+    const QString& RunError() const { return FRunError; }
+    void SetRunError(const QString& Value) { FRunError = Value; }
+    int RunMode() const { return FRunMode; }
+    int RunIndex() const { return FRunIndex; }
+    int ErrorCode() const { return FErrorCode; }
+    void SetErrorCode(int Value) { FErrorCode = Value; }
+    const QString& InternalError() const { return FInternalError; }
+    void SetInternalError(const QString& Value) { FInternalError = Value; }
+    const QString& BaseName() const { return FBaseName; }
+    const QString& Version() const { return FVersion; }
+    const QString& ExtMet() const { return FExtMet; }
+    double MaxAutoSizing() const { return FMaxAutoSizing; }
+    const QString& TagSpace() const { return FTagSpace; }
+    const QString& TagZone() const { return FTagZone; }
+    const QString& NameSep() const { return FNameSep; }
+    bool PlenumEnabled() const { return FPlenumEnabled; }
+    void SetPlenumEnabled(bool Value) { FPlenumEnabled = Value; }
+    bool HaveSizingRatio() const { return FHaveSizingRatio; }
+    void SetHaveSizingRatio(bool Value) { FHaveSizingRatio = Value; }
+
+    // The run-option marker files of the data folder (only their presence
+    // counts) set the project's erasing, simulation and analysis modes;
+    // the two modes start again from 2.
+    virtual void ReadRunOptions();
+    // The internal error that the engine's output lines report.
+    virtual QString FindInternalError(const TStringList& Lines) const;
+
+    // Run period: date 0 first, 1 end of the first calendar year's part, 2
+    // start of the second part, 3 last.
+    TDateTime GetRunPeriodDate(int Index) const;
+    void SetRunPeriodDate(int Index, TDateTime Value);
+    // Date Index as a short date text of the user's settings.
+    virtual QString GetRunPeriod(int Index) const;
+    // English weekday name, whatever the interface language.
+    QString GetRunPeriodDayName(int Index) const;
+    // Part 0 the year, 1 the month, 2 the day of date Index, as text.
+    QString GetRunPeriodDatePart(int Index, int Part) const;
+    // Year of date 0 (k 0) or date 3 (k 1).
+    int GetRunPeriodYear(int k) const;
+    TDateTime StartDate() const { return GetRunPeriodDate(0); }
+    TDateTime EndDate() const { return GetRunPeriodDate(3); }
+    bool HaveSplitYear() const;
+    // Whether the period holds a 29 February.
+    bool HaveFeb29() const;
+
+    // Header words of the hourly-report items (energies 1..4, end uses,
+    // time and weather columns 0..4), "x" where there is none.
+    virtual QString GetEnergyItemName(int Energy) const;
+    virtual QString GetEndUseItemName(int Usage) const;
+    virtual QString GetHourlyItemName(int Index) const;
+
+protected:
+    virtual QString GetPathMET() const;
+    void SetFileExtensions(const QString& Input, const QString& Interm, const QString& Output);
+    void SetTagSpace(const QString& Value) { FTagSpace = Value; }
+    void SetNameSep(const QString& Value) { FNameSep = Value; }
+    // Whether the marker file ModifFileName + Suffix exists.
+    bool HasRunOption(const QString& Suffix) const;
+    // A name made when first asked serves the whole calculation.
+    void KeepFileName(const QString& Value) const { FFileName = Value; }
 
 private:
+    mutable QString FFileName;
     TOrvCalculationType FTypeOf = TOrvCalculationType::ctUndefined;
-    TOrvProject* FProject = nullptr;
     TOrvCalculations* FCalculations = nullptr;
-    QString FAbrev;
-    double FMinKwh = 0;
+    TStringList FslInterm;
+    TStringList FslOutput;
+    TStringList FslInput;
+    QString FOutputFileExt;
+    QString FInputFileExt;
+    QString FIntermFileExt;
+    bool FRunStop = false;
+    QString FRunError;
+    bool FRunOK = true;
+    int FRunMode = -1;
+    TOrvCustomBuilding* FBuilding = nullptr;
+    TOrvProject* FProject = nullptr;
+    double FMaxAutoSizing = 0;
     bool FCustomWeatherFile = false;
+    TOrvCustomRule* FRule = nullptr;
+    std::array<TDateTime, 4> FDatesRunPeriod{};
+    QString FVersion;
+    QString FInternalError;
+    int FErrorCode = 0;
+    QString FExtMet;
+    QString FBaseName;
+    int FRunIndex = 0;
+    QString FTagSpace = QStringLiteral("SP");
+    QString FTagZone = QStringLiteral("ZC");
+    QString FAbrev;
+    QString FNameSep;
+    double FMinKwh = 0;
+    bool FPlenumEnabled = false;
+    bool FHaveSizingRatio = true;
 };
 
 class TOrvCalculations : public TOrvObjectListOf<TOrvCustomCalculation>

@@ -4,6 +4,9 @@
 #include "framework/base/kesto_file_utils.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/sim_var_file.h"
+#include "simulation/project/calculation_type_detection.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -15,6 +18,19 @@ std::size_t Slot(TOrvCalculationType Type)
 {
     const int index = static_cast<int>(Type);
     return index < 0 || index >= CalculationTypeCount ? 0 : static_cast<std::size_t>(index);
+}
+
+quint16 Bit(int Index)
+{
+    return static_cast<quint16>(1u << Index);
+}
+
+TStringList LinesOfFile(const QString& FileName)
+{
+    TStringList lines;
+    if (QFileInfo::exists(FileName))
+        lines.LoadFromFile(FileName);
+    return lines;
 }
 
 bool IsEnergy(int Energy)
@@ -60,6 +76,41 @@ TOrvProject::TOrvProject(TOrvProjectType TypeOfProject, TOrvCalculationTypes cCa
     // A test installation marks itself with this program beside ours: its
     // run files are kept for inspection.
     FEraseFiles = FindFileCaseInsensitive(PathEXE(), QStringLiteral("Quellin.exe")).isEmpty();
+}
+
+TOrvProject::TOrvProject(const TStringList& cSLinputFile, TOrvReferenceCity cWeatherCity, bool cModif)
+    : TOrvProject(cSLinputFile, DetectCalculationType(cSLinputFile), cWeatherCity, cModif)
+{
+}
+
+TOrvProject::TOrvProject(const QString& cInputFileName, TOrvReferenceCity cWeatherCity, bool cModif)
+    : TOrvProject(LinesOfFile(cInputFileName), cWeatherCity, cModif)
+{
+}
+
+TOrvProject::TOrvProject(const TStringList& cSLinputFile, TOrvCalculationType Engine,
+                         TOrvReferenceCity cWeatherCity, bool cModif)
+    : TOrvProject(TOrvProjectType::ptNewConstruction,
+                  static_cast<TOrvCalculationTypes>(Bit(static_cast<int>(Engine))),
+                  Bit(static_cast<int>(TOrvRuleType::rtFile)))
+{
+    FInputFileMode = cModif ? 1 : 2;
+    SetReferenceCity(cWeatherCity);
+    SetCustomWeatherFile(cWeatherCity == TOrvReferenceCity::rcUndefined);
+    FslInputFile = cSLinputFile;
+    // The input-file rule and its proposed building become the current
+    // ones once the calculation has made them.
+    FCalculation = FCalculations.Find(Engine);
+}
+
+TOrvCalculationType TOrvProject::FindCalculationType(const TStringList& Lines)
+{
+    return DetectCalculationType(Lines);
+}
+
+TOrvCalculationType TOrvProject::FindCalculationType(const QString& FileName)
+{
+    return DetectCalculationType(LinesOfFile(FileName));
 }
 
 void TOrvProject::AddCalculation(TOrvCalculationType Type, quint16 cRules)
@@ -130,6 +181,7 @@ void TOrvProject::InitVar()
         }
         SetAnnualEfficiency(energy, efficiency);
     }
+    FDesignDays->ClearCustomValues();
     for (TOrvCustomCalculation* calculation : FCalculations)
         if (calculation->Enabled())
             calculation->LoadSettings();

@@ -4,6 +4,9 @@
 #include "document/core/simulation_enumerations.h"
 #include "framework/base/sim_types.h"
 #include "framework/model/orv_custom_project.h"
+#include "simulation/project/billing_dates.h"
+#include "simulation/project/design_days.h"
+#include "simulation/project/info_nuv.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_calculation.h"
 
@@ -11,6 +14,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 enum class TOrvBuildingCategory
 {
@@ -26,6 +31,14 @@ enum class TOrvBuildingCategory
 using TOrvCalculationTypes = quint8;
 constexpr TOrvCalculationTypes DefaultCalculationTypes = 0x0E;
 constexpr quint16 DefaultRuleTypes = 0x01BE;
+
+// Raised when a calculation starts (RunNo 0) and before each engine run.
+using TCalcRunEvent = std::function<void(TOrvCustomCalculation* Sender, int RunNo, int RunTotal)>;
+// Raised at each poll of a running engine; setting Stop stops the run.
+using TCalcRunCalculatingEvent = std::function<void(TOrvCustomCalculation* Sender, const QString& Msg,
+                                                    bool& Stop, int RunNo, int SecondsLeft)>;
+// Raised by the engine calculations at the end of a run.
+using TCalcRunEndEvent = std::function<void(TOrvCustomCalculation* Sender, const QString& Msg)>;
 
 namespace detail
 {
@@ -57,11 +70,40 @@ public:
     TOrvProject();
     TOrvProject(TOrvCalculationTypes cCalcs, quint16 cRules);
     TOrvProject(TOrvProjectType TypeOfProject, TOrvCalculationTypes cCalcs, quint16 cRules);
+    // A project that runs a given engine input text: new construction, the
+    // calculation of the text's engine with its input-file rule, the
+    // text's lines run with the program's additions when cModif, else
+    // unchanged. Weather city 0 means a custom weather file.
+    TOrvProject(const TStringList& cSLinputFile, TOrvReferenceCity cWeatherCity, bool cModif);
+    // The same over the lines of a file; an empty text when it is missing.
+    TOrvProject(const QString& cInputFileName, TOrvReferenceCity cWeatherCity, bool cModif);
+
+    // The engine of an input text, and of a file's text (empty when it is
+    // missing).
+    static TOrvCalculationType FindCalculationType(const TStringList& Lines);
+    static TOrvCalculationType FindCalculationType(const QString& FileName);
 
     TOrvCalculations& Calculations() { return FCalculations; }
     const TOrvCalculations& Calculations() const { return FCalculations; }
     TOrvCustomCalculation* Calculation() const { return FCalculation; }
     void SetCalculation(TOrvCustomCalculation* Value) { FCalculation = Value; }
+    // The rule and building of the run under way; not owned.
+    TOrvCustomRule* Rule() const { return FRule; }
+    void SetRule(TOrvCustomRule* Value) { FRule = Value; }
+    TOrvCustomBuilding* Building() const { return FBuilding; }
+    void SetBuilding(TOrvCustomBuilding* Value) { FBuilding = Value; }
+    TOrvinfoNuv& InfoNuv() const { return *FinfoNuv; }
+    TOrvBillingDates& BillingDates() const { return *FBillingDates; }
+    TOrvDesignDays& DesignDays() const { return *FDesignDays; }
+    // The lines of the given engine input text (input-file mode).
+    TStringList& slInputFile() { return FslInputFile; }
+
+    const TCalcRunEvent& OnCalcRunStart() const { return FOnCalcRunStart; }
+    void SetOnCalcRunStart(TCalcRunEvent Value) { FOnCalcRunStart = std::move(Value); }
+    const TCalcRunCalculatingEvent& OnCalcRunCalculating() const { return FOnCalcRunCalculating; }
+    void SetOnCalcRunCalculating(TCalcRunCalculatingEvent Value) { FOnCalcRunCalculating = std::move(Value); }
+    const TCalcRunEndEvent& OnCalcRunEnd() const { return FOnCalcRunEnd; }
+    void SetOnCalcRunEnd(TCalcRunEndEvent Value) { FOnCalcRunEnd = std::move(Value); }
 
     // Folders: the program and data folders also set each engine's folder
     // and results folder (the folder + the engine's tag + "/").
@@ -73,8 +115,9 @@ public:
     void SetPathRES(TOrvCalculationType Type, const QString& Folder);
 
     // Makes the missing global variable files, switches the interface
-    // language to the project's, reads the annual efficiencies and lets
-    // each enabled calculation read its settings.
+    // language to the project's, reads the annual efficiencies, forgets the
+    // custom design days and lets each enabled calculation read its
+    // settings.
     void InitVar() override;
     // The project's own variable values come from its document; nothing
     // to read here.
@@ -180,6 +223,11 @@ public:
                                              bool OldInductionPlate, bool OldConvectionRange,
                                              bool NewInductionPlate, bool NewConvectionRange) const;
     double GetRecoverySystemEfficiency(int TypeOf) const;
+    // Fills each group's final split and reduction from its replacements.
+    void GetLightingFinalRepartition(TOrvInteriorLighting& Repartition) const;
+    double GetComputedLightingDensity(TOrvInteriorLighting& Repartition, int RegulationType,
+                                      double PctControled, double Density) const;
+    static void ResetRemplacement(TOrvInteriorLighting& Repartition, bool ResetRepartition);
     double GetRefrigerationRecoverySystemEfficiency(int TypeOf) const;
     double GetExitSignsPower(int TypeOf) const;
     double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const;
@@ -196,13 +244,28 @@ public:
     bool GetMustHave100pcEfficiency(int Utility, TOrvHeatingSource TypeOfFuel) const;
     static bool GetMustHave100pcEfficiency(TOrvRuleType TypeOfRule, int Utility,
                                            TOrvHeatingSource TypeOfFuel);
+    // The tiered aid of the first programme rule for the savings of a
+    // study: its aid by savings levels, capped, and for an existing
+    // building at most its share of the allowed costs. The utility read is
+    // the project's own, whatever Utility says.
+    double GetGistolFinancialAid(TOrvProjectType TypeOfProject, double NuvVersion, double ElectricalSavings,
+                                 double MazoutSavings, double TotalKwhSavings, double ReferenceConsumption,
+                                 double AllowedCosts, int Utility, TOrvBuildingCategory BuildingCategory,
+                                 double& FinancialAidSavings, double& FinancialAidCosts) const;
     static bool GetUtilityWithMazout(int Utility);
     bool GetUtilityWithMazout() const { return GetUtilityWithMazout(FElectricUtility); }
 
 private:
+    TOrvProject(const TStringList& cSLinputFile, TOrvCalculationType Engine, TOrvReferenceCity cWeatherCity,
+                bool cModif);
     void AddCalculation(TOrvCalculationType Type, quint16 cRules);
     void SetEngineFolders(std::array<QString, CalculationTypeCount>& Folders, const QString& Base);
 
+    TCalcRunEvent FOnCalcRunStart;
+    TCalcRunCalculatingEvent FOnCalcRunCalculating;
+    TCalcRunEndEvent FOnCalcRunEnd;
+    TOrvCustomRule* FRule = nullptr;
+    std::unique_ptr<TOrvinfoNuv> FinfoNuv = std::make_unique<TOrvinfoNuv>(this);
     TOrvBuildingCategory FBuildingCategory = TOrvBuildingCategory::bcUndefined;
     double FStudyCost = 0;
     double FAllowedCosts = 0;
@@ -213,7 +276,9 @@ private:
     int FHrSimAnalysisMode = 2;
     TOrvBuildingVocation FBuildingVocation = TOrvBuildingVocation::bvOther;
     TOrvReferenceCity FReferenceCity = TOrvReferenceCity::rcUndefined;
+    std::unique_ptr<TOrvBillingDates> FBillingDates = std::make_unique<TOrvBillingDates>(this);
     TOrvCalculations FCalculations;
+    TOrvCustomBuilding* FBuilding = nullptr;
     TOrvCustomCalculation* FCalculation = nullptr;
     bool FEraseFiles = true;
     TOrvProvinces FProvince = TOrvProvinces::pvUndefined;
@@ -227,10 +292,12 @@ private:
     int FInitLoadNuv = 0;
     mutable bool FIsValid = false;
     mutable bool FIsValidated = false;
+    std::unique_ptr<TOrvDesignDays> FDesignDays = std::make_unique<TOrvDesignDays>(this);
     int FInputFileMode = 0;
     bool FNosimulation = false;
     int FThermalZone = 0;
     std::array<QString, CalculationTypeCount> FPathCAL;
     std::array<QString, CalculationTypeCount> FPathRES;
     bool FEraseDataFiles = true;
+    TStringList FslInputFile;
 };

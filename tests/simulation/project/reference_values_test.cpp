@@ -20,6 +20,20 @@ constexpr double SiFactor = 5.6782633411130639715;
 const char* const Library = "[==V.PROJECT==]\n"
                             "EU_MAZO=1|0\n"
                             "EU_NGAS=0|1\n"
+                            "Gistol_AUTE=0|1\n"
+                            "Gistol_MIN=1000\n"
+                            "Gistol_BATV= A \n"
+                            "Gistol_BANA=L1\n"
+                            "Gistol_BATA=1\n"
+                            "Gistol_AUTO=0|1\n"
+                            "Gistol_PRO=1\n"
+                            "Gistol_NBL=2\n"
+                            "Gistol_MAX=0|10000|50000\n"
+                            "Gistol_RATV=1\n"
+                            "Gistol_RAT1=0.5\n"
+                            "Gistol_AID1=x|0.1|0.05\n"
+                            "Gistol_AID2=x|0.2|0.1\n"
+                            "Gistol_NIVL1=x|10|30\n"
                             "[==V.BUILDING==]\n"
                             "EFF_HEIR=x|1|0.9|0.8;x|1|0.7|0.6\n"
                             "EFF_DEFO=x|1|0.85|0.8;x|1|0.75|0.7\n"
@@ -34,6 +48,8 @@ const char* const Library = "[==V.PROJECT==]\n"
                             "EXHAUST_REP=0|0.2|0.5|1\n"
                             "SR_REP=0.5|0.2\n"
                             "ROF_TF=x|0.3\n"
+                            "LIGHT_REG=0|0.25\n"
+                            "LIGHT_REP0=0.2|0.1|0.5|0|0|0|0|0\n"
                             "[==V.MNECB-A==]\n"
                             "QC-C.ROF3=0|2|-1\n"
                             "QC-C.EWALL=x|4\n"
@@ -188,6 +204,93 @@ TEST_F(ReferenceValues, FuelsAtFullEfficiency)
     EXPECT_FALSE(TOrvProject::GetUtilityWithMazout(0));
 }
 
+TEST_F(ReferenceValues, LightingReplacementsGiveTheFinalSplitAndReduction)
+{
+    TOrvInteriorLighting record;
+    rInteriorLighting& group = record[0];
+    group.TypeRepartition = 100;
+    group.InitialRepartition = {100, 0, 0, 0};
+    // Half of kind 1 becomes kind 2, which loses half of it.
+    group.Remplacement1[0][1] = 50;
+    Project.GetLightingFinalRepartition(record);
+    EXPECT_DOUBLE_EQ(group.ReductionRatio, 0.75);
+    EXPECT_NEAR(group.FinalRepartition[0], 200.0 / 3, 1e-12);
+    EXPECT_NEAR(group.FinalRepartition[1], 100.0 / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(Project.GetComputedLightingDensity(record, 0, 0, 8), 6);
+    // Its lamps (a = 0.2) and half its ballasts (b = 0.1) replaced besides.
+    group.Remplacement1[0][1] = 0;
+    group.Remplacement2[0] = 100;
+    group.BallastRemplacement[0] = 50;
+    Project.GetLightingFinalRepartition(record);
+    EXPECT_DOUBLE_EQ(group.ReductionRatio, 0.95 * 0.8);
+}
+
+TEST_F(ReferenceValues, LightingWithoutSharesKeepsTheDensityButItsRegulation)
+{
+    TOrvInteriorLighting record;
+    // A quarter saved on the 40 % controlled.
+    EXPECT_DOUBLE_EQ(Project.GetComputedLightingDensity(record, 1, 40, 10), 9);
+    for (const rInteriorLighting& group : record) {
+        EXPECT_EQ(group.FinalRepartition, (tILvalues{0, 0, 0, 0}));
+        EXPECT_EQ(group.ReductionRatio, 0);
+    }
+}
+
+TEST(LightingReset, ClearsOrStartsEachGroupWhole)
+{
+    TOrvInteriorLighting record;
+    for (rInteriorLighting& group : record) {
+        group.TypeRepartition = 30;
+        group.Remplacement1[1][2] = 40;
+        group.InitialRepartition = {10, 90, 0, 0};
+    }
+    TOrvProject::ResetRemplacement(record, false);
+    EXPECT_EQ(record[2].ReductionRatio, 1);
+    EXPECT_EQ(record[2].InitialRepartition, (tILvalues{100, 90, 0, 0}));
+    EXPECT_EQ(record[2].Remplacement1[1][2], 40);
+    EXPECT_EQ(record[2].TypeRepartition, 30);
+    TOrvProject::ResetRemplacement(record, true);
+    EXPECT_EQ(record[1].TypeRepartition, 0);
+    EXPECT_EQ(record[1].Remplacement1[1][2], 0);
+    EXPECT_EQ(record[1].InitialRepartition[0], 0);
+}
+
+TEST_F(ReferenceValues, FinancialAidFillsTheLevelsUpToItsCaps)
+{
+    using enum TOrvProjectType;
+    struct TCase
+    {
+        const char* Name;
+        TOrvProjectType Type;
+        double Version, Electrical, Total, Reference, Allowed;
+        double Result, Savings, Costs;
+    };
+    // Utility 0: fuel-oil savings do not count, aids of table 1.
+    const TCase cases[] = {
+        // 100,000 kWh at 0.10 $ reach the 10,000 $ cap of version 2.7.
+        {"capped savings", ptNewConstruction, 2.7, 200000, 300000, 1000000, 0, 10000, 10000, 0},
+        // Version 2.8: 100,000 kWh of level 1 and 100,000 of level 2.
+        {"two levels", ptNewConstruction, 2.8, 200000, 300000, 1000000, 0, 15000, 15000, 0},
+        {"existing, half the allowed costs", ptExistingBuilding, 2.8, 200000, 300000, 1000000, 8000, 4000,
+         15000, 4000},
+        {"total savings bound the eligible", ptNewConstruction, 2.8, 200000, 50000, 1000000, 0, 5000, 5000,
+         0},
+        {"below the minimum", ptExistingBuilding, 2.8, 900, 300000, 1000000, 8000, 0, 0, 0},
+        {"no reference consumption", ptExistingBuilding, 2.8, 200000, 300000, 0, 8000, 0, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        double savings = -1;
+        double costs = -1;
+        EXPECT_DOUBLE_EQ(Project.GetGistolFinancialAid(c.Type, c.Version, c.Electrical, 50000, c.Total,
+                                                       c.Reference, c.Allowed, 1,
+                                                       TOrvBuildingCategory::bcType1, savings, costs),
+                         c.Result)
+            << c.Name;
+        EXPECT_DOUBLE_EQ(savings, c.Savings) << c.Name;
+        EXPECT_DOUBLE_EQ(costs, c.Costs) << c.Name;
+    }
+}
+
 TEST(ReferenceValuesWithoutLibrary, EveryLookupFails)
 {
     test_support::TResetAtExit reset{"simulation variable files"};
@@ -195,6 +298,8 @@ TEST(ReferenceValuesWithoutLibrary, EveryLookupFails)
     TOrvProject project(0, 0);
     EXPECT_DOUBLE_EQ(project.GetRoofIsolation(3, 1), -1);
     EXPECT_DOUBLE_EQ(project.GetStaticPressure(1, 0), -1);
+    TOrvInteriorLighting record;
+    EXPECT_DOUBLE_EQ(project.GetComputedLightingDensity(record, 1, 50, 10), -1);
     EXPECT_FALSE(project.GetMustHave100pcEfficiency(TOrvHeatingSource::hsNaturalGas));
 }
 

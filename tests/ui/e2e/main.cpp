@@ -4,6 +4,7 @@
 // The script's ${WORK} and ${ARTEFACTS} stand for the two folders. The run
 // ends with 0 when every step was done.
 
+#include "simulation/engines/simulation_services.h"
 #include "ui/e2e/ui_driver.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     arguments.push_back(nullptr);
     static int count = static_cast<int>(arguments.size()) - 1;
     InstallDocumentClasses();
+    InstallSimulationServices();
     const int status = RunOrvipr(count, arguments.data());
     SetMainWindowShownHook({});
     if (status != 0) {

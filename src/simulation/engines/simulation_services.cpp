@@ -1,0 +1,29 @@
+#include "simulation/engines/simulation_services.h"
+
+#include "simulation/engines/doe2/doe2_calculation.h"
+#include "simulation/engines/doe22/doe22_calculation.h"
+#include "simulation/engines/energyplus/eplus_calculation.h"
+#include "simulation/engines/sim_engine_services.h"
+
+namespace
+{
+
+std::unique_ptr<IOrvEngineServices> NewSimEngineServices()
+{
+    return std::make_unique<TOrvSimEngineServices>();
+}
+
+template <class T> std::unique_ptr<TOrvCustomCalculation> NewCalculation()
+{
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+void InstallSimulationServices()
+{
+    SetCalculationFactory(TOrvCalculationType::ctDOE2, &NewCalculation<TOrvDOE2Calculation>);
+    SetCalculationFactory(TOrvCalculationType::ctEPlus, &NewCalculation<TOrvEplusCalculation>);
+    SetCalculationFactory(TOrvCalculationType::ctDOE22, &NewCalculation<TOrvDOE22Calculation>);
+    SetEngineServicesFactory(&NewSimEngineServices);
+}
