@@ -111,10 +111,6 @@ public:
     // lower rank.
     virtual double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
                                                     double Power) const = 0;
-    // The heat pump's heating, respectively cooling, efficiency for the
-    // project type: the ground-source one when Geothermal.
-    virtual double GetHeatPumpHeatingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const = 0;
-    virtual double GetHeatPumpCoolingEfficiency(TOrvProjectType TypeOfProject, bool Geothermal) const = 0;
     virtual double GetRefrigerationRecoverySystemEfficiency(int RecoveryKind) const = 0;
     virtual double GetColdRoomConstant(int TypeOfLevel, int TypeOfConstant) const = 0;
     virtual double GetDisplayCabinetConstant(int TypeOfCabinet, int TypeOfConstant) const = 0;
@@ -209,8 +205,6 @@ public:
     double GetGlassCars(int, int) const override { return -1; }
     double GetRecoverySystemEfficiency(int) const override { return -1; }
     double GetComputedExteriorLightingPower(int, int, double, double) const override { return -1; }
-    double GetHeatPumpHeatingEfficiency(TOrvProjectType, bool) const override { return -1; }
-    double GetHeatPumpCoolingEfficiency(TOrvProjectType, bool) const override { return -1; }
     double GetRefrigerationRecoverySystemEfficiency(int) const override { return -1; }
     double GetColdRoomConstant(int, int) const override { return -1; }
     double GetDisplayCabinetConstant(int, int) const override { return -1; }
