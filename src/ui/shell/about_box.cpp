@@ -203,20 +203,20 @@ THelpForm::THelpForm(QWidget* Parent) : QDialog(Parent)
     resize(460, 160);
 }
 
-TAboutBoxDLG* AboutBoxDLG()
+TAboutBoxDLG& AboutBoxDLG()
 {
-    return Instances().About.get();
+    std::unique_ptr<TAboutBoxDLG>& about = Instances().About;
+    if (!about)
+        about = std::make_unique<TAboutBoxDLG>();
+    return *about;
 }
 
-THelpForm* HelpForm()
+THelpForm& HelpForm()
 {
-    return Instances().Help.get();
-}
-
-void CreateAboutBoxAndHelpForm()
-{
-    Instances().About = std::make_unique<TAboutBoxDLG>();
-    Instances().Help = std::make_unique<THelpForm>();
+    std::unique_ptr<THelpForm>& help = Instances().Help;
+    if (!help)
+        help = std::make_unique<THelpForm>();
+    return *help;
 }
 
 void FreeAboutBoxAndHelpForm()

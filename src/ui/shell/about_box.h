@@ -47,8 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 };
 
-// The program's about box and help window, made at start-up.
-TAboutBoxDLG* AboutBoxDLG();
-THelpForm* HelpForm();
-void CreateAboutBoxAndHelpForm();
+// The program's about box and help window, made on their first use.
+TAboutBoxDLG& AboutBoxDLG();
+THelpForm& HelpForm();
 void FreeAboutBoxAndHelpForm();

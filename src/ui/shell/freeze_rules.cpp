@@ -3,7 +3,11 @@
 #include "models/modules/base/main_project.h"
 #include "ui/controls/widgets/control_widgets.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -11,8 +15,12 @@ namespace
 {
 
 const char* const FreezeDisabled = "orvFreezeDisabled";
-const QString StyleBegin = QStringLiteral("/* edit style */");
-const QString StyleEnd = QStringLiteral("/* end edit style */");
+
+bool IsEditField(const QWidget* Widget)
+{
+    return qobject_cast<const QLineEdit*>(Widget) || qobject_cast<const QAbstractSpinBox*>(Widget) ||
+           qobject_cast<const QPlainTextEdit*>(Widget) || qobject_cast<const QTextEdit*>(Widget);
+}
 
 bool IsKeptButton(const QWidget* Widget)
 {
@@ -73,24 +81,19 @@ QList<QWidget*> RfgEditorWindows()
     return windows;
 }
 
-QString TZqEditStyle::StyleSheet(const QColor& Color)
-{
-    return StyleBegin +
-           QStringLiteral(" QLineEdit, QAbstractSpinBox, QPlainTextEdit, QTextEdit { background-color: ") +
-           Color.name() + QStringLiteral("; } ") + StyleEnd;
-}
-
 void TZqEditStyle::Apply(const QList<QWidget*>& Windows) const
 {
-    for (QWidget* window : Windows) {
-        QString sheet = window->styleSheet();
-        const qsizetype begin = sheet.indexOf(StyleBegin);
-        const qsizetype end = sheet.indexOf(StyleEnd);
-        if (begin >= 0 && end > begin)
-            sheet.remove(begin, end + StyleEnd.size() - begin);
-        sheet = sheet.trimmed();
-        window->setStyleSheet((sheet.isEmpty() ? QString() : sheet + u' ') + StyleSheet(FColor));
-    }
+    // Through each field's palette rather than a style sheet: a sheet set on
+    // a window repolishes every widget under it, which made the editors'
+    // first showing slow. Disabled fields take the colour too, as a frozen
+    // editor's fields are.
+    for (QWidget* window : Windows)
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (IsEditField(child)) {
+                QPalette palette = child->palette();
+                palette.setColor(QPalette::Base, FColor);
+                child->setPalette(palette);
+            }
 }
 
 void SetEditorWindowFrozen(QWidget* Window, bool Frozen)
@@ -127,6 +130,7 @@ void TOrvFreezeRules::SetPagesFrozen(qsizetype Count, bool Frozen)
 void TOrvFreezeRules::FreezeAdminPages()
 {
     SetPagesFrozen(FPages.size(), true);
+    FEditorsFrozen = true;
     for (QWidget* editor : Editors())
         SetEditorWindowFrozen(editor, true);
 }
@@ -134,6 +138,7 @@ void TOrvFreezeRules::FreezeAdminPages()
 void TOrvFreezeRules::UnfreezeAdminPages()
 {
     SetPagesFrozen(FPages.size(), false);
+    FEditorsFrozen = false;
     for (QWidget* editor : Editors())
         SetEditorWindowFrozen(editor, false);
 }
@@ -157,6 +162,13 @@ void TOrvFreezeRules::SetLocked(bool Value)
 void TOrvFreezeRules::ApplyEditStyle() const
 {
     FEditStyle.Apply(Editors());
+}
+
+void TOrvFreezeRules::PrepareEditor(QWidget& Window) const
+{
+    FEditStyle.Apply({&Window});
+    if (FEditorsFrozen)
+        SetEditorWindowFrozen(&Window, true);
 }
 
 void TOrvFreezeRules::ApplyFreezeRules(TOrvFileType FileType)

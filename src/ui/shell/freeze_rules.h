@@ -28,10 +28,9 @@ public:
 
     QColor StyleColor() const { return FColor; }
     void SetStyleColor(const QColor& Value) { FColor = Value; }
-    // The style the windows' edit fields take; the rest of a window's own
-    // style sheet is kept.
+    // The background the windows' edit fields take; a window's own style
+    // sheet is left as it is.
     void Apply(const QList<QWidget*>& Windows) const;
-    static QString StyleSheet(const QColor& Color);
 
 private:
     QColor FColor{EditableColor};
@@ -68,6 +67,9 @@ public:
     TZqEditStyle& EditStyle() { return FEditStyle; }
     // The edit style on the editor windows (at the first showing).
     void ApplyEditStyle() const;
+    // An editor window made after the rules last ran takes the edit style,
+    // and the freeze while the editors are frozen.
+    void PrepareEditor(QWidget& Window) const;
 
 private:
     QList<QWidget*> Editors() const;
@@ -79,6 +81,7 @@ private:
     std::function<void(TOrvLockTypes::TTypes)> FOnLockTypes;
     TZqEditStyle FEditStyle;
     bool FLocked = false;
+    bool FEditorsFrozen = false;
 };
 
 // Freezes (or unfreezes) an editor window but for the widgets named

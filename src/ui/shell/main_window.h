@@ -128,6 +128,9 @@ public:
     void ApplyFreezeRules();
     // At the first showing: the editors' unit fields join the unit switch.
     void SetupUnitControls();
+    // A refrigeration editor made on its first use joins the unit switch and
+    // takes the edit style and freeze of the editors made before it.
+    void PrepareRfgEditor(QWidget& Editor);
     // The identification tabs and the submission controls they share.
     TOrvAdminPages* AdminPages() const { return FAdminPages; }
 

@@ -123,18 +123,14 @@ void TfrmVokPME::BuildCommands()
         case THelpRoute::hrHelpWindow:
             break;
         }
-        if (THelpForm* help = HelpForm())
-            help->exec();
+        HelpForm().exec();
     };
     FActions->SetHandler("HelpACT", helpExecute);
     // "Plus de détails..." of the rich-text messages leads to the same guide.
     SetTextDlgMoreDetails(helpExecute);
     FActions->SetHandler("mnuAide1", helpExecute);
     FActions->SetHandler("mnuWebsite", [this] { OpenProgrammeWebsite(FApp.Parameters().InternetAddress()); });
-    FActions->SetHandler("mnuAbout", [] {
-        if (TAboutBoxDLG* about = AboutBoxDLG())
-            about->exec();
-    });
+    FActions->SetHandler("mnuAbout", [] { AboutBoxDLG().exec(); });
     FActions->SetHandler("actShowCalculator",
                          [this] { StartCalculator(FApp.Parameters().CalculatorApplication()); });
     FActions->Find(QStringLiteral("actShowCalculator"))

@@ -99,3 +99,9 @@ void TfrmVokPME::SetupUnitControls()
     SetupRfgUnitEditors(*FUnitSwitch, editors);
     FFreezeRules->ApplyEditStyle();
 }
+
+void TfrmVokPME::PrepareRfgEditor(QWidget& Editor)
+{
+    SetupRfgUnitEditors(*FUnitSwitch, {&Editor});
+    FFreezeRules->PrepareEditor(Editor);
+}

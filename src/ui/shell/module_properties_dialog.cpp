@@ -91,14 +91,10 @@ void TfrmXelProjectProp::UpdateOk()
     FActOk->setEnabled(!FTitle->text().trimmed().isEmpty());
 }
 
-TfrmXelProjectProp* frmXelProjectProp()
+TfrmXelProjectProp& frmXelProjectProp()
 {
-    return Instance().get();
-}
-
-TfrmXelProjectProp& CreatefrmXelProjectProp()
-{
-    Instance() = std::make_unique<TfrmXelProjectProp>();
+    if (!Instance())
+        Instance() = std::make_unique<TfrmXelProjectProp>();
     return *Instance();
 }
 

@@ -41,7 +41,6 @@ private:
     IXMLZqProject* FRecord = nullptr;
 };
 
-// The program's one properties dialog, made at start-up.
-TfrmXelProjectProp* frmXelProjectProp();
-TfrmXelProjectProp& CreatefrmXelProjectProp();
+// The program's one properties dialog, made on its first use.
+TfrmXelProjectProp& frmXelProjectProp();
 void FreefrmXelProjectProp();

@@ -215,19 +215,13 @@ int RunOrvipr(int argc, char** argv)
         SetNewHvacDlgView(&newHvacDialog);
         TNewHvacSystemNamePrompt newHvacSystemName;
         SetHvacSystemNamePrompt(&newHvacSystemName);
-        // The refrigeration module's shared parts, reached through their accessors.
-        CreatedlgRfgNewProject();
+        // The refrigeration module's shared parts, reached through their
+        // accessors; its editors and dialogs are made on their first use.
         CreateDMPME();
-        CreatefrmRfgCondenseur();
-        CreatefrmRfgEvaporateur();
-        CreatefrmRfgCompresseur();
-        CreatefrmRfgProjet();
-        CreatefrmRfgZone();
-        SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>());
         RegisterRefrigerationPageMaker();
         TfrmVokPME mainWindow(controller);
-        CreateAboutBoxAndHelpForm();
-        CreatefrmXelProjectProp();
+        SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>(
+            [&mainWindow](TOrvRfgEditorDialog& Editor) { mainWindow.PrepareRfgEditor(Editor); }));
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
         TShellDocumentUi documentUi(dataModule);
         SetDocumentUi(&documentUi);

@@ -40,10 +40,11 @@ bool TOrvQtFileCommandUi::ShiftHeld() const
 std::optional<TOrvNewProjectAnswer>
 TOrvQtFileCommandUi::ExecuteNewRefrigerationProject(TOrvPmeMainProject& MainPrj)
 {
-    TdlgRfgNewProject* dialog = dlgRfgNewProject();
-    if (!dialog || dialog->Affiche(MainPrj) != QDialog::Accepted || !dialog->RfgProjet())
+    // Made on its first use; the one instance serves every later use.
+    TdlgRfgNewProject& dialog = dlgRfgNewProject() ? *dlgRfgNewProject() : CreatedlgRfgNewProject();
+    if (dialog.Affiche(MainPrj) != QDialog::Accepted || !dialog.RfgProjet())
         return std::nullopt;
-    return TOrvNewProjectAnswer{dialog->RfgProjet(), dialog->Description(), dialog->Title()};
+    return TOrvNewProjectAnswer{dialog.RfgProjet(), dialog.Description(), dialog.Title()};
 }
 
 TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplication& App,

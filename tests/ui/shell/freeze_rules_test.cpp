@@ -4,6 +4,7 @@
 #include "ui/controls/widgets/field_widgets.h"
 #include "ui/modules/refrigeration/widgets/rfg_editor_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -121,17 +122,22 @@ TEST_F(FreezeRulesTest, TheEditPagesUnfreezeWithoutTheSubmissionPage)
 
 TEST_F(FreezeRulesTest, LockingColoursTheEditorsEditsAndKeepsTheirOwnStyle)
 {
+    const auto base = [this](QPalette::ColorGroup Group) {
+        return editor.field->palette().color(Group, QPalette::Base);
+    };
     rules.SetLocked(true);
     EXPECT_EQ(rules.EditStyle().StyleColor(), QColor(0xBF, 0xCD, 0xDB));
-    EXPECT_TRUE(editor.window.styleSheet().contains(QStringLiteral("#bfcddb")));
+    // A frozen editor's disabled fields show the locked colour too.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(base(group), QColor(0xBF, 0xCD, 0xDB)) << group;
     EXPECT_EQ(lockTypes.last(), TOrvLockTypes::TTypes::All());
 
     rules.SetLocked(false);
     EXPECT_EQ(rules.EditStyle().StyleColor(), QColor(0xFF, 0xFF, 0xCC));
-    const QString sheet = editor.window.styleSheet();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("#ffffcc")));
-    EXPECT_FALSE(sheet.contains(QStringLiteral("#bfcddb")));
-    EXPECT_TRUE(sheet.startsWith(QStringLiteral("QDialog { border: 1px solid black; }")));
+    EXPECT_EQ(base(QPalette::Active), QColor(0xFF, 0xFF, 0xCC));
+    EXPECT_EQ(editor.unused->palette().color(QPalette::Active, QPalette::Base),
+              QApplication::palette().color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(editor.window.styleSheet(), QStringLiteral("QDialog { border: 1px solid black; }"));
     EXPECT_TRUE(lockTypes.last().IsEmpty());
     EXPECT_FALSE(project.Locked());
 }

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -566,16 +567,40 @@ TEST_F(CreatedWindowTest, TheFirstShowingEmptiesTheTitleAndStylesTheEditors)
     title->setObjectName(QStringLiteral("edProjectTitle"));
     QDialog editor;
     editor.setObjectName(QStringLiteral("TfrmRfgCompresseur"));
+    auto* field = new QDoubleSpinBox(&editor);
     window->show();
     EXPECT_EQ(title->text(), "");
-    EXPECT_TRUE(editor.styleSheet().contains(QStringLiteral("#ffffcc")));
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xCC));
 
     // A submission file: the editor's fields lose their pale yellow.
     window->SetLocked(true);
     EXPECT_TRUE(window->MainProject()->Locked());
-    EXPECT_TRUE(editor.styleSheet().contains(QStringLiteral("#bfcddb")));
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0xBF, 0xCD, 0xDB));
     window->SetLocked(false);
     window->hide();
+}
+
+// The editors are made on their first use, after the rules last ran: one
+// made while a submission file is shown comes frozen and in the locked colour.
+TEST_F(CreatedWindowTest, AnEditorMadeLaterTakesTheEditorsStyleAndFreeze)
+{
+    Create();
+    window->SetLocked(true);
+    window->FreezeAdminPages();
+    QDialog editor;
+    editor.setObjectName(QStringLiteral("TfrmRfgZone"));
+    auto* field = new QLineEdit(&editor);
+    auto* ok = new QPushButton(&editor);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    window->PrepareRfgEditor(editor);
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0xBF, 0xCD, 0xDB));
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(ok->isEnabled());
+
+    window->UnfreezeAdminPages();
+    window->SetLocked(false);
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xCC));
 }
 
 }  // namespace

@@ -530,29 +530,30 @@ void FreefrmRfgEvaporateur()
     EvaporatorInstance().reset();
 }
 
+template <class TEditor>
+bool TOrvRfgQtEditorLauncher::Open(TEditor* (*Instance)(), TEditor& (*Make)(), TOrvrfgObject& Object, int Cas)
+{
+    TEditor* editor = Instance();
+    if (!editor && FOnMade) {
+        editor = &Make();
+        FOnMade(*editor);
+    }
+    return editor && editor->Editer(Object, Cas);
+}
+
 bool TOrvRfgQtEditorLauncher::Editer(TOrvrfgObject& Object, int Cas)
 {
     switch (Object.TypeOf()) {
     case TOrvrfgComponentType::rctCondenseur:
-        if (TfrmRfgCondenseur* editor = frmRfgCondenseur())
-            return editor->Editer(Object, Cas);
-        return false;
+        return Open(&frmRfgCondenseur, &CreatefrmRfgCondenseur, Object, Cas);
     case TOrvrfgComponentType::rctEvaporateur:
-        if (TfrmRfgEvaporateur* editor = frmRfgEvaporateur())
-            return editor->Editer(Object, Cas);
-        return false;
+        return Open(&frmRfgEvaporateur, &CreatefrmRfgEvaporateur, Object, Cas);
     case TOrvrfgComponentType::rctCompresseur:
-        if (TfrmRfgCompresseur* editor = frmRfgCompresseur())
-            return editor->Editer(Object, Cas);
-        return false;
+        return Open(&frmRfgCompresseur, &CreatefrmRfgCompresseur, Object, Cas);
     case TOrvrfgComponentType::rctProjet:
-        if (TfrmRfgProjet* editor = frmRfgProjet())
-            return editor->Editer(Object, Cas);
-        return false;
+        return Open(&frmRfgProjet, &CreatefrmRfgProjet, Object, Cas);
     case TOrvrfgComponentType::rctZone:
-        if (TfrmRfgZone* editor = frmRfgZone())
-            return editor->Editer(Object, Cas);
-        return false;
+        return Open(&frmRfgZone, &CreatefrmRfgZone, Object, Cas);
     default:
         return false;
     }

@@ -113,10 +113,20 @@ TfrmRfgEvaporateur& CreatefrmRfgEvaporateur();
 void SetfrmRfgEvaporateur(std::unique_ptr<TfrmRfgEvaporateur> Value);
 void FreefrmRfgEvaporateur();
 
-// Opens the single editor of an object's class; the classes without an
-// editor yet are refused.
+// Opens the single editor of an object's class. Given a preparation, it
+// makes an editor not made yet on its first use and prepares it before it
+// opens (the program, which thus builds no editor at start-up); without one,
+// an object whose editor is not made is refused.
 class TOrvRfgQtEditorLauncher : public IOrvRfgEditorLauncher
 {
 public:
+    using TPrepare = std::function<void(TOrvRfgEditorDialog&)>;
+    explicit TOrvRfgQtEditorLauncher(TPrepare OnMade = {}) : FOnMade(std::move(OnMade)) {}
     bool Editer(TOrvrfgObject& Object, int Cas) override;
+
+private:
+    template <class TEditor>
+    bool Open(TEditor* (*Instance)(), TEditor& (*Make)(), TOrvrfgObject& Object, int Cas);
+
+    TPrepare FOnMade;
 };

@@ -147,3 +147,26 @@ TEST_F(RfgCondenserDialog, TheLauncherOpensTheSingleEditorOfTheClass)
     EXPECT_FALSE(launcher.Editer(*Zone, 1));
     FreefrmRfgCondenseur();
 }
+
+// The program's launcher: the editor is made on its first use, prepared once,
+// and the same editor opens from then on.
+TEST_F(RfgCondenserDialog, APreparingLauncherMakesTheEditorOnItsFirstUse)
+{
+    QStringList prepared;
+    const auto closeSoon = [](QDialog* Editor) {
+        QTimer::singleShot(0, Editor, [Editor] { QTest::keyClick(Editor, Qt::Key_Escape); });
+    };
+    TOrvRfgQtEditorLauncher launcher([&](TOrvRfgEditorDialog& Editor) {
+        prepared << Editor.objectName();
+        closeSoon(&Editor);
+    });
+    ASSERT_EQ(frmRfgCondenseur(), nullptr);
+    EXPECT_TRUE(launcher.Editer(*Condenser, 1));
+    TfrmRfgCondenseur* made = frmRfgCondenseur();
+    ASSERT_NE(made, nullptr);
+    closeSoon(made);
+    EXPECT_TRUE(launcher.Editer(*Condenser, 1));
+    EXPECT_EQ(frmRfgCondenseur(), made);
+    EXPECT_EQ(prepared, QStringList{QStringLiteral("TfrmRfgCondenseur")});
+    FreefrmRfgCondenseur();
+}
