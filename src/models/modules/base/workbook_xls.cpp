@@ -1,11 +1,14 @@
 // Reads .xls workbooks (BIFF8): libgsf opens the compound file, the
-// "Workbook" stream's records are read here.
+// "Workbook" stream's records are read here. libgsf is loaded on the first
+// .xls read rather than linked: with it, the program would load GIO, GObject
+// and libxml2 at every start-up.
 
 #include "framework/base/diagnostics.h"
 #include "models/modules/base/workbook_readers.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QScopeGuard>
 
 #include <gsf/gsf-infile-msole.h>
@@ -14,7 +17,7 @@
 #include <gsf/gsf-input.h>
 
 #include <cstring>
-#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace detail
@@ -150,60 +153,107 @@ private:
     qsizetype FPos = 0;
 };
 
+// The libgsf calls the reader makes, and the GLib ones it needs, found in
+// libgsf and the libraries it brings.
+struct TGsfCalls
+{
+    decltype(&gsf_input_stdio_new) InputStdioNew = nullptr;
+    decltype(&gsf_infile_msole_new) InfileMsoleNew = nullptr;
+    decltype(&gsf_infile_child_by_name) ChildByName = nullptr;
+    decltype(&gsf_input_size) InputSize = nullptr;
+    decltype(&gsf_input_read) InputRead = nullptr;
+    decltype(&g_object_unref) ObjectUnref = nullptr;
+    decltype(&g_error_free) ErrorFree = nullptr;
+    decltype(&g_log_set_handler) LogSetHandler = nullptr;
+};
+
+template <class TCall> bool Resolve(QLibrary& Library, const char* Name, TCall& Call)
+{
+    Call = reinterpret_cast<TCall>(Library.resolve(Name));
+    return Call != nullptr;
+}
+
 // libgsf reports damaged containers through GLib's log; those reports go
 // to the developer diagnostics, the reader raises its own error.
-void RouteContainerWarnings()
+void RouteContainerWarnings(const TGsfCalls& Gsf)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const auto handler = [](const gchar* Domain, GLogLevelFlags, const gchar* Message, gpointer) {
-            qCDebug(lcOrvModels) << Domain << Message;
-        };
-        for (const char* domain :
-             {static_cast<const char*>(nullptr), "libgsf", "libgsf:msole", "libgsf:zip", "GLib-GObject"})
-            g_log_set_handler(domain,
-                              GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
-                              handler, nullptr);
-    });
+    const auto handler = [](const gchar* Domain, GLogLevelFlags, const gchar* Message, gpointer) {
+        qCDebug(lcOrvModels) << Domain << Message;
+    };
+    for (const char* domain :
+         {static_cast<const char*>(nullptr), "libgsf", "libgsf:msole", "libgsf:zip", "GLib-GObject"})
+        Gsf.LogSetHandler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                          handler, nullptr);
+}
+
+// Loaded once, at the first .xls read, and kept; none when libgsf is missing.
+const TGsfCalls* GsfCalls()
+{
+    static const std::optional<TGsfCalls> calls = []() -> std::optional<TGsfCalls> {
+        QLibrary library(QStringLiteral(ORV_GSF_LIBRARY));
+        if (!library.load()) {
+            qCWarning(lcOrvModels) << "libgsf not loaded:" << library.errorString();
+            return std::nullopt;
+        }
+        TGsfCalls gsf;
+        if (!Resolve(library, "gsf_input_stdio_new", gsf.InputStdioNew) ||
+            !Resolve(library, "gsf_infile_msole_new", gsf.InfileMsoleNew) ||
+            !Resolve(library, "gsf_infile_child_by_name", gsf.ChildByName) ||
+            !Resolve(library, "gsf_input_size", gsf.InputSize) ||
+            !Resolve(library, "gsf_input_read", gsf.InputRead) ||
+            !Resolve(library, "g_object_unref", gsf.ObjectUnref) ||
+            !Resolve(library, "g_error_free", gsf.ErrorFree) ||
+            !Resolve(library, "g_log_set_handler", gsf.LogSetHandler)) {
+            qCWarning(lcOrvModels) << "libgsf lacks a call the reader makes";
+            return std::nullopt;
+        }
+        RouteContainerWarnings(gsf);
+        return gsf;
+    }();
+    return calls ? &*calls : nullptr;
 }
 
 QByteArray ReadWorkbookStream(const QString& FileName)
 {
-    RouteContainerWarnings();
+    const TGsfCalls* gsf = GsfCalls();
+    if (!gsf)
+        ThrowWorkbookError(FileName, QStringLiteral("la bibliothèque qui lit les classeurs .xls (libgsf) est "
+                                                    "absente de l'installation."));
     GError* error = nullptr;
-    GsfInput* input = gsf_input_stdio_new(QFile::encodeName(FileName).constData(), &error);
+    GsfInput* input = gsf->InputStdioNew(QFile::encodeName(FileName).constData(), &error);
     if (input == nullptr) {
         if (error != nullptr)
-            g_error_free(error);
+            gsf->ErrorFree(error);
         ThrowWorkbookError(FileName, QStringLiteral("le fichier ne s'ouvre pas."));
     }
-    const auto releaseInput = qScopeGuard([input] { g_object_unref(input); });
-    GsfInfile* container = gsf_infile_msole_new(input, &error);
+    const auto unref = [gsf](gpointer Object) { gsf->ObjectUnref(Object); };
+    const auto releaseInput = qScopeGuard([&] { unref(input); });
+    GsfInfile* container = gsf->InfileMsoleNew(input, &error);
     if (container == nullptr) {
         if (error != nullptr)
-            g_error_free(error);
+            gsf->ErrorFree(error);
         ThrowWorkbookError(FileName, QStringLiteral("le conteneur du classeur est endommagé."));
     }
-    const auto releaseContainer = qScopeGuard([container] { g_object_unref(container); });
-    if (GsfInput* encrypted = gsf_infile_child_by_name(container, "EncryptedPackage")) {
-        g_object_unref(encrypted);
+    const auto releaseContainer = qScopeGuard([&] { unref(container); });
+    if (GsfInput* encrypted = gsf->ChildByName(container, "EncryptedPackage")) {
+        unref(encrypted);
         ThrowWorkbookError(FileName, QStringLiteral("il est protégé par un mot de passe."));
     }
-    GsfInput* stream = gsf_infile_child_by_name(container, "Workbook");
+    GsfInput* stream = gsf->ChildByName(container, "Workbook");
     if (stream == nullptr) {
-        if (GsfInput* older = gsf_infile_child_by_name(container, "Book")) {
-            g_object_unref(older);
+        if (GsfInput* older = gsf->ChildByName(container, "Book")) {
+            unref(older);
             ThrowWorkbookError(FileName,
                                QStringLiteral("son format est antérieur à Excel 97, il n'est pas lu."));
         }
         ThrowWorkbookError(FileName, QStringLiteral("il ne contient pas de classeur."));
     }
-    const auto releaseStream = qScopeGuard([stream] { g_object_unref(stream); });
-    const gsf_off_t size = gsf_input_size(stream);
+    const auto releaseStream = qScopeGuard([&] { unref(stream); });
+    const gsf_off_t size = gsf->InputSize(stream);
     if (size < 0 || size > WorkbookMaxPartBytes)
         ThrowWorkbookError(FileName, QStringLiteral("le classeur est trop volumineux."));
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    if (size > 0 && gsf_input_read(stream, size_t(size), reinterpret_cast<guint8*>(bytes.data())) == nullptr)
+    if (size > 0 && gsf->InputRead(stream, size_t(size), reinterpret_cast<guint8*>(bytes.data())) == nullptr)
         ThrowWorkbookError(FileName, QStringLiteral("le classeur est tronqué."));
     return bytes;
 }
