@@ -2,7 +2,9 @@
 // 60 compressors and 20 condensers, every measure checked and every diagram
 // option on: one drawing to a painter that only counts its calls, and 10,000
 // hit tests spread over the diagram. The frame redraws on every move of the
-// mouse, so a drawing should fit in a screen frame (about 16 ms).
+// mouse, so a drawing should fit in a screen frame (about 16 ms). Then the
+// calculated plant at 20, 200 and 2,000 zones, drawn without a change and
+// after one, with their fitted growth.
 #include "models/modules/base/main_project.h"
 #include "models/modules/refrigeration/rfg_painter.h"
 #include "models/modules/refrigeration/rfg_project.h"
@@ -83,6 +85,47 @@ void BM_Draw(benchmark::State& state)
         static_cast<double>(plant.Painter.Calls) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
+
+// The calculated plant of the growth benchmarks, drawn with every option on.
+struct TDrawnPlant
+{
+    explicit TDrawnPlant(int Zones) : Plant(Zones)
+    {
+        Plant.Project->SetDrawCanvas(&Painter);
+        Plant.Project->SetDrawImgList(0, &Icons);
+        Plant.Project->SetDrawImgList(1, &MeasureIcons);
+        Plant.Project->SetDrawOptions({doNames, doLinkALL, doLinkSec, doMesu, doInfo});
+        Plant.Project->Draw();
+    }
+
+    bench_plant::TPlant Plant;
+    TCountingPainter Painter;
+    TIcons Icons{32};
+    TIcons MeasureIcons{16};
+};
+
+// A paint that follows no change (an expose, a pan, a move): no object is
+// validated again.
+void BM_DrawWithoutChange(benchmark::State& state)
+{
+    TDrawnPlant drawn(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        drawn.Plant.Project->Draw();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DrawWithoutChange)->Apply(bench_plant::Sizes)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The first paint after a change: every drawn object is validated once.
+void BM_DrawAfterChange(benchmark::State& state)
+{
+    TDrawnPlant drawn(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        drawn.Plant.Project->InvalidateDrawing();
+        drawn.Plant.Project->Draw();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DrawAfterChange)->Apply(bench_plant::Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_FindObjectFromMouse(benchmark::State& state)
 {

@@ -357,12 +357,22 @@ void TOrvrfgObject::DrawInfo(const TOrvrfgDrawPass& Pass)
         Pass.Painter.Text(QPoint(pos.x() + width + 2, pos.y() - h / 2 + i * (h + 2)), lines[i]);
 }
 
+int TOrvrfgObject::DrawnIdxImg() const
+{
+    const quint64 stamp = FProject ? FProject->DrawStamp() : 0;
+    if (stamp == 0 || stamp != FDrawnStamp) {
+        FDrawnIdxImg = GetDrawIdxImg();
+        FDrawnStamp = stamp;
+    }
+    return FDrawnIdxImg;
+}
+
 void TOrvrfgObject::DrawImage(const TOrvrfgDrawPass& Pass)
 {
     const IOrvrfgImageList* icons = FObjects ? Pass.Project.GetDrawImgList(FObjects->DrawListNo()) : nullptr;
     if (!icons)
         return;
-    Pass.Painter.Image(*icons, GetDrawIdxImg(), GetDrawPos(),
+    Pass.Painter.Image(*icons, DrawnIdxImg(), GetDrawPos(),
                        FEditing ? RfgDiagramColors::EditingBackground : RfgDiagramColors::Background);
 }
 

@@ -143,6 +143,8 @@ public:
     QPoint DrawPos() const { return FDrawPos; }
     void SetDrawPos(QPoint Value) { FDrawPos = Value; }
     int DrawIdxImg() const { return GetDrawIdxImg(); }
+    // GetDrawIdxImg as found under the project's drawing stamp.
+    int DrawnIdxImg() const;
     QString DrawText() const { return GetDrawText(); }
 
     // --- links
@@ -274,6 +276,8 @@ private:
     double FDrawXofs = 0;
     double FDrawYofs = 0;
     QPoint FDrawPos;
+    mutable int FDrawnIdxImg = 0;
+    mutable quint64 FDrawnStamp = 0;
     TStringList FDrawInfoText;
     TStringList FListErrors;
 };

@@ -357,6 +357,7 @@ void TOrvrfgProject::Execute()
 {
     if (MainLocked())
         return;
+    InvalidateDrawing();
     TOrvPmeCustomProject::Execute();
     ExecuteReferenceStep();
     FCompresseurs->UpdateAttributions();

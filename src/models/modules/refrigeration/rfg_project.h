@@ -100,6 +100,11 @@ public:
     void SetDrawImgList(int Index, IOrvrfgImageList* Value);
     // Paints the whole diagram; nothing without a canvas or component icons.
     void Draw();
+    // The icons show each object's validity as found after the last change:
+    // a drawing that follows none (a paint, a pan, a move) validates nothing
+    // again. Execute and the diagram's changes call this.
+    void InvalidateDrawing() { ++FDrawStamp; }
+    quint64 DrawStamp() const { return FDrawStamp; }
     // Pixel height of the diagram texts at the current step (1 to 1000).
     int DrawFontHeight() const;
 
@@ -182,6 +187,8 @@ private:
     TOrvrfgDrawOptions FDrawOptions{TOrvrfgDrawOption::doNames};
     int FDrawNoPeriod = -1;
     IOrvrfgPainter* FDrawCanvas = nullptr;
+    // Starts above the stamp of an object never drawn.
+    quint64 FDrawStamp = 1;
     std::array<IOrvrfgImageList*, 2> FDrawImgList{};
     bool FIsV3 = true;
     bool FIsKR = false;

@@ -140,6 +140,13 @@ void TOrvRfgDiagramFrame::SetAddEnabled(bool Value)
 
 void TOrvRfgDiagramFrame::Draw()
 {
+    if (FProject)
+        FProject->InvalidateDrawing();
+    Repaint();
+}
+
+void TOrvRfgDiagramFrame::Repaint()
+{
     if (FView)
         FView->Repaint();
 }
@@ -158,7 +165,7 @@ void TOrvRfgDiagramFrame::SetZoom(int Value)
         return;
     FProject->SetDrawDXY(std::clamp(Value, MinZoom, MaxZoom));
     UpdateDrawControls();
-    Draw();
+    Repaint();
     DoChange();
 }
 
@@ -168,7 +175,7 @@ void TOrvRfgDiagramFrame::ResetView()
         return;
     FProject->ResetDrawValues();
     UpdateDrawControls();
-    Draw();
+    Repaint();
 }
 
 void TOrvRfgDiagramFrame::ApplyDisplay(bool Names, bool Mesures, bool Info, int PeriodItem)
@@ -195,7 +202,7 @@ void TOrvRfgDiagramFrame::SetDisplay(bool Names, bool Mesures, bool Info, int Pe
         return;
     ApplyDisplay(Names, Mesures, Info, PeriodItem);
     UpdateDrawControls();
-    Draw();
+    Repaint();
     DoChange();
 }
 
@@ -242,7 +249,7 @@ void TOrvRfgDiagramFrame::MouseMove(Qt::KeyboardModifiers Modifiers, QPoint Poin
         FMoved->SetDrawOfs(0, FMoved->DrawXofs() + 4.0 * dx / step);
         FMoved->SetDrawOfs(1, FMoved->DrawYofs() + 4.0 * dy / step);
     }
-    Draw();
+    Repaint();
     FLastPoint = Point;
 }
 
@@ -252,7 +259,7 @@ void TOrvRfgDiagramFrame::MouseUp()
         // Halves go to the even neighbour.
         FMoved->SetDrawOfs(0, std::nearbyint(FMoved->DrawXofs()));
         FMoved->SetDrawOfs(1, std::nearbyint(FMoved->DrawYofs()));
-        Draw();
+        Repaint();
     }
     FMode = TMode::Idle;
 }

@@ -115,7 +115,8 @@ public:
     // left as it was.
     void UpdateDrawControls();
     void SetAddEnabled(bool Value);
-    // Asks the view to paint the diagram again.
+    // After a change of the project: its icons' validity is found again and
+    // the view paints the diagram again.
     void Draw();
     // OnChange, then OnRecalculateNeeded.
     void DoChange();
@@ -150,6 +151,9 @@ public:
     void Execute(const TOrvRfgMenuTarget& Target);
 
 private:
+    // Only the view changed (a pan, a move, the zoom, the display boxes):
+    // the view paints again with the icons it has.
+    void Repaint();
     TOrvrfgObject* Find(QPoint Point) const;
     TOrvrfgObject* Resolve(const TOrvRfgMenuTarget& Target) const;
     bool Locked() const;

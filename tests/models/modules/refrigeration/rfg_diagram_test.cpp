@@ -3,10 +3,12 @@
 #include "framework/base/orv_exception.h"
 #include "models/modules/refrigeration/rfg_cond_evap.h"
 #include "models/modules/refrigeration/rfg_diagram.h"
+#include "models/modules/refrigeration/rfg_zone.h"
 #include "recording_painter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -173,6 +175,39 @@ TEST_F(RfgDiagram, LinksThenNamesThenIconsOfEachList)
     const auto* name = Painter.FindText(First(rctZone)->Name());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->At, QPoint(16, 80 + 32 + 3));
+}
+
+// A paint that follows no change (an expose, a pan, a move) shows the icons
+// found after the last change: it validates nothing again.
+TEST_F(RfgDiagram, IconsShowWhatWasFoundAfterTheLastChange)
+{
+    auto* zone = static_cast<TOrvrfgZone*>(First(rctZone));
+    const auto zoneIcon = [this] {
+        Show({doNames});
+        return Painter.Images.at(1).Index;
+    };
+    const int warehouse = zoneIcon();
+    ASSERT_EQ(warehouse, zone->DrawIdxImg());
+    zone->SetTypeOfZone(TOrvrfgTypeZone::rtzProcede);
+    const int process = zone->DrawIdxImg();
+    ASSERT_NE(process, warehouse);
+
+    EXPECT_EQ(zoneIcon(), warehouse);
+    Project.InvalidateDrawing();
+    EXPECT_EQ(zoneIcon(), process);
+
+    zone->SetTypeOfZone(TOrvrfgTypeZone::rtzEntrepot);
+    EXPECT_EQ(zoneIcon(), process);
+    Project.Execute();
+    EXPECT_EQ(zoneIcon(), warehouse);
+
+    // An object never drawn is found at its first drawing.
+    TOrvrfgObject* added = Project.NewObject(rctZone);
+    Show({doNames});
+    const auto drawn = std::find_if(Painter.Images.begin(), Painter.Images.end(),
+                                    [added](const auto& Image) { return Image.At == added->GetDrawPos(); });
+    ASSERT_NE(drawn, Painter.Images.end());
+    EXPECT_EQ(drawn->Index, added->DrawIdxImg());
 }
 
 TEST_F(RfgDiagram, InactiveObjectsAreNeitherDrawnNorLinked)
