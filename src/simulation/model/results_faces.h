@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/base/string_list.h"
+
+#include <QString>
+
+class TOrvvarList;
+
+// What the simulated building uses of the result readers of its run. They
+// live above the model (simulation/project and the engines) and implement
+// these; the building owns one of each and lists them.
+
+// Reads the engine's reports of a run.
+class IOrvExtractor
+{
+public:
+    virtual ~IOrvExtractor() = default;
+    // The code of the error that stopped the reading; 0 for none.
+    virtual int ErrCode() const = 0;
+    virtual bool RunOK() const = 0;
+};
+
+// The hourly reports asked of the engine and their results.
+class IOrvHourlyReports
+{
+public:
+    virtual ~IOrvHourlyReports() = default;
+    // One request line.
+    virtual void Add(const QString& Line) = 0;
+    virtual QString Tag() const = 0;
+    virtual void Load() = 0;
+    virtual int NbOfResults() const = 0;
+    virtual void Execute() = 0;
+    // Whether the input section (LOADS, SYSTEMS, PLANT...) asks for any.
+    virtual bool GetHaveItems(const QString& Section) const = 0;
+    virtual QString GetResultsFilename(int Kind) const = 0;
+    virtual void AddResultsInfo(TStringList& Lines) const = 0;
+    virtual void AddDates() = 0;
+    virtual void Vlist(TOrvvarList& List) = 0;
+};
+
+// The monthly demand estimated from the hourly results.
+class IOrvEstimatedDemand
+{
+public:
+    virtual ~IOrvEstimatedDemand() = default;
+    virtual void Execute() = 0;
+    // Month 0 to 11.
+    virtual double GetPercentile(int Month) const = 0;
+    virtual double GetStatisticalMarker(int Marker, int Month) const = 0;
+    virtual void Vlist(TOrvvarList& List) = 0;
+};
