@@ -2,6 +2,7 @@
 
 #include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
+#include "simulation/model/geometry_face.h"
 #include "simulation/project/geometry/building_surfaces.h"
 #include "simulation/project/geometry/geometric_levels.h"
 #include "simulation/project/geometry/geometric_spaces.h"
@@ -39,18 +40,18 @@ struct rTOrvPointCoefficients
 // they make: levels, geometric spaces and their surfaces. Footprints and
 // file geometries derive from it and build the spaces; the base sums them.
 // Lengths are in metres, areas in m².
-class TOrvCustomBuildingGeometry : public TOrvObject
+class TOrvCustomBuildingGeometry : public TOrvObject, public IOrvBuildingGeometry
 {
 public:
     explicit TOrvCustomBuildingGeometry(TOrvProject* cProject = nullptr);
     ~TOrvCustomBuildingGeometry() override;
 
     // Reads the definition keys ("GTYP", "GLEN1", ...) of a name=value list.
-    void LoadVar(const TStringList& Values);
+    void LoadVar(const TStringList& Values) override;
     // Stores the file name and loads it.
     void Load(const QString& FileName);
     // The geometry mode and tag keys of the engine input.
-    void ExecuteInput();
+    void ExecuteInput() override;
     // The imported material lines (before "!***EOF MAT") into the engine input.
     void ExecuteMaterials();
 
@@ -66,7 +67,7 @@ public:
     // Section counts per level and, for a template, the floor dimensions.
     virtual void ExecuteSum0();
     // Level outlines and surface sums.
-    virtual void ExecuteSum();
+    void ExecuteSum() override;
     virtual void Execute0() {}
     virtual void Load();
     virtual bool GetOKLoad() const { return true; }
@@ -145,7 +146,7 @@ public:
     void SetUnderGroundHeight(double Value) { FUnderGroundHeight = Value; }
     void SetHaveBottomPlenum(bool Value) { FHaveBottomPlenum = Value; }
     const QString& FileName() const { return FFileName; }
-    bool IsNonGeometric() const { return FIsNonGeometric; }
+    bool IsNonGeometric() const override { return FIsNonGeometric; }
     void SetIsNonGeometric(bool Value) { FIsNonGeometric = Value; }
     bool DimensionsIP() const { return FDimensionsIP; }
     double MinDepth() const { return FMinDepth; }
@@ -169,10 +170,12 @@ public:
     void SetWorldCoordinates(bool Value) { FFrame.WorldCoordinates = Value; }
 
     bool IsDefined() const { return FTypeOf != TOrvBuildingGeometryType::bgtUndefined; }
+    bool GetIsDefined() const override { return IsDefined(); }
     bool IsFromFile() const;
     bool IsTemplate() const { return IsDefined() && !IsFromFile(); }
     bool IsMax() const { return FZoneLayout == TOrvBuildingZoneLayoutType::bzlPerimeterAndCore; }
     bool ImportMaterials() const { return IsFromFile() && FImportMaterials; }
+    bool GetImportMaterials() const override { return ImportMaterials(); }
     double NormDepth() const { return IsMax() ? FMinDepth : 0.0; }
     double LevelHeight() const { return HavePlenum() ? FWallsHeight + FPlenumHeight : FWallsHeight; }
     // Plan and vertical extents of every surface.
@@ -224,6 +227,11 @@ public:
     double BottomAxisMax() const { return GetDrawLimit(1); }
     double LeftAxisMin() const { return GetDrawLimit(2); }
     double LeftAxisMax() const { return GetDrawLimit(3); }
+    double Bound(int Index) const override { return GetDrawLimit(Index); }
+    int GeometricSpaceCount() const override { return FGeometricSpaces.Count(); }
+    IOrvGeometricSpace* GeometricSpace(int Index) const override { return FGeometricSpaces.GetItem(Index); }
+    // The building the geometry belongs to; none until buildings own geometries.
+    TOrvCustomBuilding* Building() const override { return nullptr; }
 
     // Level n, named "Level n", with its twin in Levels2.
     TOrvGeometricLevel* NewLevel(int n);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/model/orv_object.h"
+#include "simulation/model/geometry_face.h"
 #include "simulation/project/geometry/building_surfaces.h"
 #include "simulation/project/geometry/geometric_vertices.h"
 #include "simulation/project/geometry/geometry_types.h"
@@ -16,7 +17,7 @@ class TOrvGeometricSpaces;
 
 // One zone of one level of a building geometry: a plan polygon placed at an
 // origin and elevation, with the surfaces that enclose it.
-class TOrvGeometricSpace : public TOrvObjectOfList
+class TOrvGeometricSpace : public TOrvObjectOfList, public IOrvGeometricSpace
 {
 public:
     explicit TOrvGeometricSpace(TOrvGeometricSpaces* cSpaces);
@@ -28,15 +29,15 @@ public:
     TOrvGeometricVertices& Vertices() { return FVertices; }
     const TOrvGeometricVertices& Vertices() const { return FVertices; }
 
-    int LevelNo() const { return FLevelNo; }
+    int LevelNo() const override { return FLevelNo; }
     void SetLevelNo(int Value) { FLevelNo = Value; }
     int SectionNo() const { return FSectionNo; }
     void SetSectionNo(int Value) { FSectionNo = Value; }
-    int IdxSpace() const { return FidxSpace; }
+    int IdxSpace() const override { return FidxSpace; }
     void SetIdxSpace(int Value) { FidxSpace = Value; }
-    bool IsPlenum() const { return FIsPlenum; }
+    bool IsPlenum() const override { return FIsPlenum; }
     void SetIsPlenum(bool Value) { FIsPlenum = Value; }
-    bool IsUnderGround() const { return FIsUnderGround; }
+    bool IsUnderGround() const override { return FIsUnderGround; }
     void SetIsUnderGround(bool Value) { FIsUnderGround = Value; }
     double WallHeight() const { return FWallHeight; }
     void SetWallHeight(double Value) { FWallHeight = Value; }
@@ -51,7 +52,7 @@ public:
     int VertexNo() const { return FVertexNo; }
     double Multiplier() const { return FMultiplier; }
     void SetMultiplier(double Value) { FMultiplier = Value; }
-    double Height() const { return FHeight; }
+    double Height() const override { return FHeight; }
     // Sets the height; 0 takes the height of the surfaces.
     void SetHeight(double Value);
     void SetRefNo(int Value) { FRefNo = Value; }
@@ -70,17 +71,27 @@ public:
     QString Suffix() const;
     // "ZC" + Suffix until the space belongs to a building.
     QString GetTag() const override;
+    QString Tag() const override { return GetTag(); }
+    QString GetSuffix() const override { return Suffix(); }
+    QString AlternateName() const override { return AltName(); }
+    double GetRoofArea() const override { return RoofArea(); }
+    double GetSoilFloorArea() const override { return SoilFloorArea(); }
+    double GetUnderGroundArea() const override { return UnderGroundArea(); }
+    double GetLength() const override { return Length(); }
+    double GetWidth() const override { return Width(); }
+    // Nothing to link until the space belongs to a building.
+    void AddThermalSpace() override {}
     int GetRefNo() const override { return FRefNo; }
     QString AltName() const;
     QString Name() const;
-    int SortNumber() const { return FLevelNo * 1000 + FSectionNo; }
-    double Area() const { return Farea; }
+    int SortNumber() const override { return FLevelNo * 1000 + FSectionNo; }
+    double Area() const override { return Farea; }
     double AreaIP() const;
     double Volume() const { return Area() * FHeight; }
     double RoofArea() const { return HaveRoof() ? Area() : 0.0; }
     double SoilFloorArea() const { return HaveSoilFloor() ? Area() : 0.0; }
     double UnderGroundArea() const { return FIsUnderGround ? Area() : 0.0; }
-    bool HaveRoof() const;
+    bool HaveRoof() const override;
     bool HaveSoilFloor() const;
     bool HaveRoofOrCeiling() const;
     bool HaveSoilFloorOrFloor() const;

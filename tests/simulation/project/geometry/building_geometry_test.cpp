@@ -294,4 +294,32 @@ TEST(BuildingGeometry, TheOuterCornersOfEachLevelGoToItsTwin)
     EXPECT_NEAR(geometry.LeftAxisMax(), 4.4, 1e-12);
 }
 
+TEST(BuildingGeometry, AnswersTheSimulationModelThroughItsFaces)
+{
+    TOrvCustomBuildingGeometry geometry;
+    geometry.SetTypeOf(GT::bgtRectangle);
+    geometry.SetWallsHeight(3);
+    AddSpace(geometry, 1, 2, Rectangle(0, 0, 10, 5), {}, {}, TOrvEnveloppeSurfaceType::estSoilFloor,
+             TOrvEnveloppeSurfaceType::estRoof);
+    geometry_fixture::SumAll(geometry);
+    const IOrvBuildingGeometry& face = geometry;
+    EXPECT_TRUE(face.GetIsDefined());
+    EXPECT_FALSE(face.GetImportMaterials());
+    EXPECT_DOUBLE_EQ(face.Bound(1), 11.0);
+    EXPECT_DOUBLE_EQ(face.Bound(2), -0.5);
+    EXPECT_EQ(face.Building(), nullptr);
+    ASSERT_EQ(face.GeometricSpaceCount(), 1);
+    const IOrvGeometricSpace* space = face.GeometricSpace(0);
+    EXPECT_EQ(space->GetSuffix(), QStringLiteral("-1-2"));
+    EXPECT_EQ(space->Tag(), QStringLiteral("ZC-1-2"));
+    EXPECT_EQ(space->AlternateName(), QStringLiteral("ZC-1-2"));
+    EXPECT_EQ(space->SortNumber(), 1002);
+    EXPECT_DOUBLE_EQ(space->GetRoofArea(), 50.0);
+    EXPECT_DOUBLE_EQ(space->GetSoilFloorArea(), 50.0);
+    EXPECT_DOUBLE_EQ(space->GetUnderGroundArea(), 0.0);
+    EXPECT_DOUBLE_EQ(space->GetLength(), 10.0);
+    EXPECT_DOUBLE_EQ(space->GetWidth(), 5.0);
+    EXPECT_DOUBLE_EQ(space->Height(), 3.0);
+}
+
 }  // namespace
