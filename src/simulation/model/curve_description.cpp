@@ -71,13 +71,13 @@ QString StripQuotes(QString Text)
 // Keywords of the DOE-2.2 command: padded to 13 characters, then "= ";
 // an empty keyword is 13 blanks alone.
 constexpr int kKeywordWidth = 13;
-void AddKeyword(QString& Out, QLatin1String Keyword)
+void AddKeyword(QString& Out, QStringView Keyword)
 {
     Out += Keyword;
     if (Keyword.size() < kKeywordWidth)
         Out.resize(Out.size() + kKeywordWidth - Keyword.size(), u' ');
     if (!Keyword.isEmpty())
-        Out += QLatin1String("= ");
+        Out += QStringView(u"= ");
 }
 
 void AddGeneral(QString& Out, double Value, int Precision, int Digits)
@@ -92,13 +92,13 @@ template <class TValues> void AddValues(QString& Out, const TValues& Values, int
     bool first = true;
     for (double value : Values) {
         if (!first)
-            Out += QLatin1String(", ");
+            Out += QStringView(u", ");
         AddGeneral(Out, value, Precision, Digits);
         first = false;
     }
 }
 
-const QLatin1String kLineBreak("\r\n");
+constexpr QStringView kLineBreak(u"\r\n");
 
 // The numbers of a list such as "( 1, 2, 3 )" or "(1)(2)(3)".
 std::vector<double> ListNumbers(QStringView Text)
@@ -263,11 +263,10 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
         QStringView keyword;
         QStringView value;
         SplitAtDelimiter(QStringView(line), keyword, value, true, true, u'=');
-        const bool hasEqual = line.contains(u'=');
-        if (keyword == QLatin1String(".."))
+        if (keyword == u"..")
             break;
         // A line without "=" continues the list that the line before opened.
-        if (!hasEqual && (inCoefficients || inData)) {
+        if ((inCoefficients || inData) && !line.contains(u'=')) {
             if (inCoefficients)
                 AddCoefficients(line, coefficients);
             else
@@ -357,60 +356,60 @@ QString TOrvCurveDescription::SaveDoe22Text() const
     QString out;
     out.reserve(320);
     if (!Ftitle.isEmpty()) {
-        out += QLatin1String("$ ");
+        out += QStringView(u"$ ");
         out += Ftitle;
         out += kLineBreak;
     }
     out += u'"';
     out += FName;
-    out += QLatin1String("\" = CURVE-FIT");
+    out += QStringView(u"\" = CURVE-FIT");
     out += kLineBreak;
-    AddKeyword(out, QLatin1String("TYPE"));
+    AddKeyword(out, QStringView(u"TYPE"));
     out += QLatin1String(kFitTypes.at(static_cast<size_t>(FtypeOf)).Doe22);
     out += kLineBreak;
-    AddKeyword(out, QLatin1String("INPUT-TYPE"));
-    out += HaveData() ? QLatin1String("DATA") : QLatin1String("COEFFICIENTS");
+    AddKeyword(out, QStringView(u"INPUT-TYPE"));
+    out += HaveData() ? QStringView(u"DATA") : QStringView(u"COEFFICIENTS");
     out += kLineBreak;
     if (FOutputMin != NoLimit) {
-        AddKeyword(out, QLatin1String("OUTPUT-MIN"));
+        AddKeyword(out, QStringView(u"OUTPUT-MIN"));
         AddGeneral(out, FOutputMin, 10, 4);
         out += kLineBreak;
     }
     if (FOutputMax != NoLimit) {
-        AddKeyword(out, QLatin1String("OUTPUT-MAX"));
+        AddKeyword(out, QStringView(u"OUTPUT-MAX"));
         AddGeneral(out, FOutputMax, 10, 4);
         out += kLineBreak;
     }
     if (HaveData()) {
-        const char* keywords[] = {"INDEPENDENT-1", "INDEPENDENT-2", "DEPENDENT"};
+        const char16_t* keywords[] = {u"INDEPENDENT-1", u"INDEPENDENT-2", u"DEPENDENT"};
         for (size_t column = 0; column < 3; ++column) {
-            AddKeyword(out, QLatin1String(keywords[column]));
-            out += QLatin1String("( ");
+            AddKeyword(out, QStringView(keywords[column]));
+            out += QStringView(u"( ");
             for (int i = 0; i < FNbData; ++i) {
                 if (i > 0)
-                    out += QLatin1String(", ");
+                    out += QStringView(u", ");
                 AddGeneral(out, FData[static_cast<size_t>(i)][column], 15, 4);
             }
-            out += QLatin1String(" )");
+            out += QStringView(u" )");
             out += kLineBreak;
         }
     } else {
         const int n = CoefficientCount(FtypeOf);
         const auto first = FCoef.begin();
-        AddKeyword(out, QLatin1String("COEFFICIENTS"));
-        out += QLatin1String("( ");
+        AddKeyword(out, QStringView(u"COEFFICIENTS"));
+        out += QStringView(u"( ");
         AddValues(out, std::span<const double>(first, first + std::min(4, n)), 15, 8);
-        out += n > 4 ? QLatin1String(",") : QLatin1String(" )");
+        out += n > 4 ? QStringView(u",") : QStringView(u" )");
         out += kLineBreak;
         if (n > 4) {
-            AddKeyword(out, QLatin1String());
-            out += QLatin1String("  ");
+            AddKeyword(out, QStringView());
+            out += QStringView(u"  ");
             AddValues(out, std::span<const double>(first + 4, first + n), 15, 8);
-            out += QLatin1String(" )");
+            out += QStringView(u" )");
             out += kLineBreak;
         }
     }
-    out += QLatin1String("..");
+    out += QStringView(u"..");
     return out;
 }
 
