@@ -4,6 +4,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/project_face.h"
+#include "simulation/model/rule_face.h"
 
 #include <QSet>
 #include <QString>
@@ -117,4 +118,24 @@ private:
     {
         return Ids.contains(XMLID, Qt::CaseInsensitive);
     }
+};
+
+// A rule of a given type over two buildings.
+class TFakeRule : public IOrvRule
+{
+public:
+    explicit TFakeRule(int Type) : FType(Type) {}
+
+    int TypeOf() const override { return FType; }
+    TOrvCustomBuilding* Building() const override { return nullptr; }
+    TOrvCustomBuilding* OtherBuilding() const override { return nullptr; }
+    TOrvProjectBuildingType GetMode() const override { return TOrvProjectBuildingType::pUndefined; }
+    QString GetAbrev() const override { return QStringLiteral("R") + QString::number(FType); }
+    QString GetTag2() const override { return QString::number(FType); }
+    QString GetRunInfo() const override { return QString(); }
+    bool GetDoHrReports() const override { return false; }
+    bool GetDoEstDemand() const override { return false; }
+
+private:
+    int FType;
 };
