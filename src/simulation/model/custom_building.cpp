@@ -1,8 +1,157 @@
 #include "simulation/model/custom_building.h"
 
-TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project)
-    : FProject(Project), FWarnings(this), FErrors(this)
+#include "framework/base/orv_types.h"
+#include "simulation/model/calculation_face.h"
+#include "simulation/model/global_var_files.h"
+#include "simulation/model/project_face.h"
+#include "simulation/model/rule_face.h"
+
+namespace
 {
+
+constexpr std::array<QStringView, 3> kBuildingAbrevs{u"x", u"REF", u"PRO"};
+
+size_t At(int Index)
+{
+    return static_cast<size_t>(Index);
+}
+
+}  // namespace
+
+TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule,
+                                       IOrvCalculation* Calculation)
+    : FProject(Project), FWarnings(this), FErrors(this), FExitSigns(this), FRule(Rule),
+      FCookingSimulation(this), FCalculation(Calculation)
+{
+    FrefNo = -1;
 }
 
 TOrvCustomBuilding::~TOrvCustomBuilding() = default;
+
+QString TOrvCustomBuilding::GetTag() const
+{
+    return QString::number(GetRefNo());
+}
+
+// Names and tags ------------------------------------------------------------
+
+QString TOrvCustomBuilding::Name() const
+{
+    const QString title = BuildingTypeCaption(FTypeOf);
+    return Fidex == 0 ? title : title + QString::number(Fidex + 1);
+}
+
+QString TOrvCustomBuilding::Abrev() const
+{
+    const QString abrev = kBuildingAbrevs.at(At(static_cast<int>(FTypeOf))).toString();
+    return Fidex == 0 ? abrev : abrev + QString::number(Fidex + 1);
+}
+
+QString TOrvCustomBuilding::Tag2() const
+{
+    return QString::number(static_cast<int>(FTypeOf) - 1);
+}
+
+QString TOrvCustomBuilding::TagID() const
+{
+    QString tag = (FRule ? FRule->GetAbrev() : QString()) + u'-' +
+                  ProjectTypeAbbrevs.at(At(static_cast<int>(FProject->TypeOf()))).toString() + u'-' + Abrev();
+    if (IsAutoSize())
+        tag += QStringLiteral("-AS") + QString::number(FAutoSizeMode);
+    return tag;
+}
+
+bool TOrvCustomBuilding::AutoSizeALL() const
+{
+    return FAutoSizeMode == 1 ||
+           (FAutoSizeMode == 0 && FRule && FRule->GetMode() == TOrvProjectBuildingType::pNCref);
+}
+
+bool TOrvCustomBuilding::IsAutoSize() const
+{
+    return AutoSize(TOrvDoe2SectionType::dstLOADS) || AutoSize(TOrvDoe2SectionType::dstSYSTEMS) ||
+           AutoSize(TOrvDoe2SectionType::dstPLANT);
+}
+
+bool TOrvCustomBuilding::DisableMeter(int Energy) const
+{
+    return FDisableMeter.at(At(Energy - 1));
+}
+
+void TOrvCustomBuilding::SetDisableMeter(int Energy, bool Value)
+{
+    FDisableMeter.at(At(Energy - 1)) = Value;
+}
+
+// Defaults ------------------------------------------------------------------
+
+void TOrvCustomBuilding::SetFloorWeight(TOrvFloorWeightType Value)
+{
+    FFloorWeight = Value;
+    const TOrvvarFile* file = VarBuilding();
+    FFloorWeightValue = file ? file->GetVarF(QStringLiteral("FLOOR_W"), static_cast<int>(Value)) : 0;
+}
+
+void TOrvCustomBuilding::InitVar()
+{
+    const TOrvvarFile* file = VarBuilding();
+    const int kind = file ? file->GetVarI(QStringLiteral("FLOOR_WDEFO"), 0) : 0;
+    // A missing or unknown kind leaves the weight undefined.
+    FFloorWeight = kind >= 0 && kind <= static_cast<int>(TOrvFloorWeightType::fwtHeavy)
+                       ? static_cast<TOrvFloorWeightType>(kind)
+                       : TOrvFloorWeightType::fwtUndefined;
+}
+
+// Consumption ---------------------------------------------------------------
+
+double TOrvCustomBuilding::EfficiencyOf(int Energy) const
+{
+    return FProject->UseEquivalentRatio() ? FProject->GetAnnualEfficiency(Energy) : 1;
+}
+
+double TOrvCustomBuilding::MinKwh() const
+{
+    return FCalculation ? FCalculation->MinKwh() : 0;
+}
+
+double TOrvCustomBuilding::KwhConsumption(int Energy) const
+{
+    const double stored = FkWhConsumption.at(At(Energy));
+    return stored < 1 ? 0 : stored * EfficiencyOf(Energy);
+}
+
+void TOrvCustomBuilding::SetKwhConsumption(int Energy, double Value)
+{
+    FkWhConsumption.at(At(Energy)) = Value / EfficiencyOf(Energy);
+}
+
+double TOrvCustomBuilding::EnergyConsumption(int Energy) const
+{
+    return KwhConsumption(Energy) / EnergyUnitToKWh(static_cast<TOrvEnergyType>(Energy));
+}
+
+double TOrvCustomBuilding::MJconsumption(int Energy) const
+{
+    return KwhConsumption(Energy) * 3.6;
+}
+
+double TOrvCustomBuilding::TotalKwhConsumption() const
+{
+    double total = 0;
+    for (int e = 1; e < EnergyCount; ++e)
+        total += KwhConsumption(e);
+    return total < 1 ? 0 : total;
+}
+
+void TOrvCustomBuilding::SetBuildingConsumption()
+{
+    for (int e = 0; e < EnergyCount; ++e) {
+        SetKwhConsumption(e, GetMonthlyConsumption(e, YearMonth));
+        FHasEnergy.at(At(e)) = KwhConsumption(e) != 0;
+    }
+}
+
+bool TOrvCustomBuilding::IsTae() const
+{
+    return !HasEnergy(2) && !HasEnergy(3) && !HasEnergy(4);
+}

@@ -1,29 +1,214 @@
 #pragma once
 
+#include "framework/base/date_time.h"
 #include "framework/model/orv_object.h"
+#include "simulation/model/cooking_simulation.h"
+#include "simulation/model/exit_signs_spec.h"
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/sim_enums.h"
 
+#include <array>
+
+class IOrvCalculation;
 class IOrvModelProject;
+class IOrvRule;
+
+// The engine sections a building may autosize or report hourly, in their
+// stored order.
+enum class TOrvDoe2SectionType
+{
+    dstLOADS,
+    dstSYSTEMS,
+    dstPLANT,
+    dstECONOMICS,
+};
+constexpr int Doe2SectionCount = 4;
+using TOrvDoe2SectionBooleanValues = std::array<bool, Doe2SectionCount>;
+
+enum class TOrvFloorWeightType
+{
+    fwtUndefined,
+    fwtLight,
+    fwtMedium,
+    fwtHeavy,
+};
 
 // One building of one simulation run: reference or proposed, paired with
 // the other building of its rule, with its warnings and errors. The engine
-// buildings derive from it.
-class TOrvCustomBuilding : public TOrvObject
+// buildings derive from it and answer the simulated values (the virtual
+// getters below read 0 until an engine building has results).
+//
+// Energies are indexed 0 to 4 as TOrvEnergyType (other, electricity, natural
+// gas, propane, fuel oil); months 0 to 11, 12 standing for the year; modes 0
+// heating and 1 cooling.
+class TOrvCustomBuilding : public TOrvObjectOfList
 {
 public:
-    explicit TOrvCustomBuilding(IOrvModelProject* Project);
+    static constexpr int EnergyCount = 5;
+    static constexpr int YearMonth = 12;
+
+    explicit TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule = nullptr,
+                                IOrvCalculation* Calculation = nullptr);
     ~TOrvCustomBuilding() override;
 
     IOrvModelProject* Project() const { return FProject; }
+    IOrvRule* Rule() const { return FRule; }
+    IOrvCalculation* Calculation() const { return FCalculation; }
     TOrvBuildingType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TOrvBuildingType Value) { FTypeOf = Value; }
     // The other building of the rule (not owned); none when alone.
     TOrvCustomBuilding* OtherBuilding() const { return FOtherBuilding; }
     void SetOtherBuilding(TOrvCustomBuilding* Value) { FOtherBuilding = Value; }
+    // Index among the buildings of its type in the rule; -1 until set.
+    int Idex() const { return Fidex; }
+    void SetIdex(int Value) { Fidex = Value; }
+    bool GoSysPlant() const { return FGoSysPlant; }
+    void SetGoSysPlant(bool Value) { FGoSysPlant = Value; }
+    bool RunOK() const { return FRunOK; }
+    void SetRunOK(bool Value) { FRunOK = Value; }
+    QString PathRES() const { return FPathRES; }
+    void SetPathRES(const QString& Value) { FPathRES = Value; }
 
     TOrvWarningList& Warnings() { return FWarnings; }
     TOrvErrorList& Errors() { return FErrors; }
+    TOrvExitSignsSpec& ExitSigns() { return FExitSigns; }
+    const TOrvExitSignsSpec& ExitSigns() const { return FExitSigns; }
+    TOrvCookingSimulation& CookingSimulation() { return FCookingSimulation; }
+    const TOrvCookingSimulation& CookingSimulation() const { return FCookingSimulation; }
+
+    QString GetTag() const override;
+
+    // Names and tags.
+    QString Name() const;
+    QString Abrev() const;
+    // The building type less one as text; it names the building's variable files.
+    QString Tag2() const;
+    QString TagID() const;
+
+    // Autosizing: the sections autosized in this run, those wanted, and the mode.
+    bool AutoSize(TOrvDoe2SectionType Section) const { return FAutoSize.at(static_cast<size_t>(Section)); }
+    bool GoAutoSize(TOrvDoe2SectionType Section) const
+    {
+        return FGoAutoSize.at(static_cast<size_t>(Section));
+    }
+    void SetGoAutoSize(TOrvDoe2SectionType Section, bool Value)
+    {
+        FGoAutoSize.at(static_cast<size_t>(Section)) = Value;
+    }
+    int AutoSizeMode() const { return FAutoSizeMode; }
+    bool AutoSizeALL() const;
+    bool IsAutoSize() const;
+
+    // Meters switched off, energies 1 to 4.
+    bool DisableMeter(int Energy) const;
+    void SetDisableMeter(int Energy, bool Value);
+    bool HasEnergy(int Energy) const { return FHasEnergy.at(static_cast<size_t>(Energy)); }
+    bool NeedPlant() const { return FNeedPlant; }
+    void SetNeedPlant(bool Value) { FNeedPlant = Value; }
+
+    TOrvFloorWeightType FloorWeight() const { return FFloorWeight; }
+    // Stores the kind and takes its weight from the building variable file.
+    void SetFloorWeight(TOrvFloorWeightType Value);
+    double FloorWeightValue() const { return FFloorWeightValue; }
+
+    // Defaults of a new building: the floor weight kind of the building
+    // variable file.
+    virtual void InitVar();
+
+    // Consumption as the utility bills it: under 1 kWh reads 0; with the
+    // project's equivalent ratio, the stored value times the annual efficiency
+    // (the setter divides by it).
+    double KwhConsumption(int Energy) const;
+    void SetKwhConsumption(int Energy, double Value);
+    double EnergyConsumption(int Energy) const;
+    double MJconsumption(int Energy) const;
+    double TotalKwhConsumption() const;
+    // Takes each energy's yearly consumption from the results.
+    void SetBuildingConsumption();
+    // All electric: no natural gas, propane or fuel oil in use.
+    bool IsTae() const;
+
+    double Area() const;
+    double TotalkWhToAreaRatio() const;
+    double KWhToAreaRatio(int Energy) const;
+    double EnergyToAreaRatio(int Energy) const;
+    double BillingkWhToAreaRatio(int Energy) const;
+    double BillingToConsumptionRatio(int Energy) const;
+
+    double WinterDemand(int Energy) const;
+    double MonthlyAverageDemand(int Energy, int Month) const;
+    double LoadFactor(int Energy, int Month) const;
+    double MonthlyEnergyConsumption(int Energy, int Month) const;
+    double TotalMonthlyConsumption(int Energy) const;
+    double MonthlyEnergy(TOrvElectricalOrFuel Kind, int Month) const;
+    double EnergyUsage(TOrvElectricalOrFuel Kind, TOrvUsageID Usage) const;
+    double TotalMonthlyUsage(TOrvElectricalOrFuel Kind, int Month) const;
+    double TotalEnergyUsage(TOrvElectricalOrFuel Kind) const;
+    double CorrectedUsage(TOrvElectricalOrFuel Kind, int Month) const;
+    double TotalEnergyEndUse(int Energy) const;
+    double TotalUsage(TOrvUsageID Usage, TOrvElectricalOrFuel Kind) const;
+
+    // Cooking powers of the spaces by energy (0 electricity, 1 natural gas,
+    // 2 propane), in kW.
+    double TotalCookingPower(int Energy) const;
+    bool HasElectricCooking() const;
+    bool HasGasCooking() const;
+    double CookingGasRatio() const;
+    bool HasCooking() const;
+    bool HasProcess() const;
+    double ProcessCookingRatio(bool Fuel) const;
+    bool HasExitSigns() const { return FExitSigns.GetEnabled(); }
+
+    bool IsUnderSizing(int Mode) const { return GetUnderSizingHours(Mode) >= 100; }
+    bool IsOverLoaded(int Mode) const { return GetOverLoadedHours(Mode) >= 100; }
+    int SimulatedPeakModeMonth(int Mode) const;
+
+    // The curve code of a heating source: empty without source, else the
+    // prefix with "1" for a source that must be 100 % efficient, else the
+    // code given, else the rule's default ("4" for the simulation-service and
+    // utility rules, "0" otherwise).
+    QString GetSourceCurveCode(TOrvHeatingSource Source, const QString& Prefix, const QString& Code) const;
+
+    // Simulated values; the engine buildings answer them from their results.
+    virtual double GetSimulatedPeakLoad(int Mode) const;
+    virtual double GetSimulatedEnvelopeValue(int Index) const;
+    virtual double GetSimulatedPeakLoadComponent(int Group, int Mode, int Kind) const;
+    virtual double GetSimulatedModeMonthlyLoad(int Mode, int Month) const;
+    virtual TDateTime GetSimulatedPeakModeDate(int Mode) const;
+    virtual double GetSimulatedPlantEquipmentsMaxLoad(int Mode) const;
+    virtual double GetSimulatedBoilerSize() const;
+    virtual double GetSimulatedBoilerLoad() const;
+    virtual double GetSimulatedEquipmentValue(const QString& Name, int Mode) const;
+    // The hot loop's heating and the chilled loop's cooling plant maximum,
+    // the heat-pump loop's boiler size; 0 for other loops.
+    virtual double GetSimulatedLoopRatedValue(TOrvWaterLoopType LoopKind, int Mode) const;
+    virtual double GetComputedArea() const;
+    virtual double GetTotalExhaustAir() const;
+    virtual double GetTotalOutsideAirRatio() const;
+    virtual double GetTotalOutsideAirByPers() const;
+    virtual double GetDhwCorrection(int Energy) const;
+    virtual double GetCookingCorrection(int Energy) const;
+    virtual double GetProcessCorrection(int Energy) const;
+    virtual double GetCookingTransfertConsumption(int Energy, int Month) const;
+    virtual double GetTotalCharge(int Energy) const;
+    virtual double GetMonthlyCharge(int Energy, int Month) const;
+    virtual double GetTotalEnergyMonthlyCharge(int Month) const;
+    virtual double GetMonthlyConsumption(int Energy, int Month) const;
+    virtual double GetMonthlyDemand(int Energy, int Month) const;
+    // Both kinds together are the sum of the electrical and fuel values; a
+    // single kind is the engine's.
+    virtual double GetMonthlyUsage(TOrvElectricalOrFuel Kind, TOrvUsageID Usage, int Month) const;
+    virtual double GetEnergyEndUse(int Energy, TOrvUsageID Usage) const;
+    virtual double GetPeakBreakDownPourcentage(int Energy, TOrvUsageID Usage, int Month) const;
+    // Exit signs for electricity and the cooking moved to other energies.
+    virtual double GetCorrectedConsumption(int Energy, int Month) const;
+    virtual double GetOverLoadedHours(int Mode) const;
+    virtual double GetUnderSizingHours(int Mode) const;
+    virtual bool GetCoolingTowerDualUse() const;
+    virtual int GetNbOfTitlesHourlyReports() const;
+    virtual QString GetTagLayer() const;
+    virtual QString GetTagConst() const;
+    virtual double GetMonthlyEnergyUsage(TOrvElectricalOrFuel Kind, TOrvUsageID Usage, int Month) const;
 
     // Whether the plant's boilers or chillers, or the HVAC systems, hold an
     // item of that document identifier (compared without regard to case).
@@ -31,10 +216,46 @@ public:
     virtual bool HasChillerXMLID(const QString& XMLID) const = 0;
     virtual bool HasHvacSystemXMLID(const QString& XMLID) const = 0;
 
+protected:
+    // What the building spaces hold; none before spaces are made.
+    virtual double SpacesArea() const { return 0; }
+    virtual double SpacesCookingPower(int /*Energy*/) const { return 0; }
+    virtual bool SpacesHaveCooking() const { return false; }
+    // Process power of a heating source 1 to 5, in kW.
+    virtual double SpacesProcessPower(int /*Source*/) const { return 0; }
+    virtual bool SpacesHaveProcess() const { return false; }
+
+    void SetAutoSize(TOrvDoe2SectionType Section, bool Value)
+    {
+        FAutoSize.at(static_cast<size_t>(Section)) = Value;
+    }
+    void SetAutoSizeModeField(int Value) { FAutoSizeMode = Value; }
+
 private:
+    double EfficiencyOf(int Energy) const;
+    double MinKwh() const;
+
+    mutable double Farea = 0;
+    int Fidex = -1;
     IOrvModelProject* FProject;
     TOrvBuildingType FTypeOf = TOrvBuildingType::buUndefined;
-    TOrvCustomBuilding* FOtherBuilding = nullptr;
     TOrvWarningList FWarnings;
     TOrvErrorList FErrors;
+    TOrvExitSignsSpec FExitSigns;
+    IOrvRule* FRule;
+    TOrvCustomBuilding* FOtherBuilding = nullptr;
+    std::array<double, EnergyCount> FkWhConsumption{};
+    TOrvCookingSimulation FCookingSimulation;
+    bool FGoSysPlant = true;
+    IOrvCalculation* FCalculation;
+    bool FRunOK = false;
+    std::array<bool, EnergyCount> FHasEnergy{};
+    std::array<bool, 4> FDisableMeter{};
+    TOrvFloorWeightType FFloorWeight = TOrvFloorWeightType::fwtUndefined;
+    double FFloorWeightValue = 0;
+    QString FPathRES;
+    bool FNeedPlant = false;
+    TOrvDoe2SectionBooleanValues FAutoSize{};
+    TOrvDoe2SectionBooleanValues FGoAutoSize{};
+    int FAutoSizeMode = -1;
 };

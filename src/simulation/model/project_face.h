@@ -58,6 +58,10 @@ public:
     // Energies 1..4: electricity, natural gas, propane, fuel oil.
     virtual double GetAnnualEfficiency(int Energy) const = 0;
     virtual double GetBillingEquivalentConsumption(int Energy) const = 0;
+    // Power of one exit sign of a kind (TOrvExitSignsType), in W.
+    virtual double GetExitSignsPower(int TypeOf) const = 0;
+    // Whether equipment burning that source must count as 100 % efficient.
+    virtual bool GetMustHave100pcEfficiency(TOrvHeatingSource Source) const = 0;
 
     // A new geometry of a footprint kind; none for a kind without one.
     virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) const = 0;

@@ -26,7 +26,7 @@ public:
     void SetRunOK(bool Value) override { FRunOK = Value; }
     int RunError() const override { return FRunError; }
     void SetRunError(int Value) override { FRunError = Value; }
-    double MinKwh() const override { return 0; }
+    double MinKwh() const override { return MinKwhValue; }
     QString VersionText() const override { return QString(); }
     QString InputFileExt() const override { return QStringLiteral(".inp"); }
     QString BuildingFileName() const override { return QStringLiteral("/runs/Building1"); }
@@ -55,6 +55,7 @@ public:
             OnTransformCurve(Name);
     }
 
+    double MinKwhValue = 0;
     QStringList Schedules;
     QStringList Curves;
     std::function<void(const QString&)> OnTransformCurve;
@@ -75,7 +76,7 @@ public:
     int InitLoadNuv() const override { return 0; }
     int InputFileMode() const override { return 0; }
     bool EraseFiles() const override { return true; }
-    bool UseEquivalentRatio() const override { return false; }
+    bool UseEquivalentRatio() const override { return EquivalentRatio; }
     double BuildingArea() const override { return FArea; }
     void SetBuildingArea(double Value) override { FArea = Value; }
     IOrvCalculation* CurrentCalculation() const override { return nullptr; }
@@ -86,14 +87,22 @@ public:
     void SetPathRES(TOrvCalculationType, const QString&) override {}
     QString ProjectName() const override { return QString(); }
     QString BuildingUseCaption() const override { return QString(); }
-    double GetAnnualEfficiency(int) const override { return 1; }
-    double GetBillingEquivalentConsumption(int) const override { return 0; }
+    double GetAnnualEfficiency(int Energy) const override { return Efficiency.at(size_t(Energy)); }
+    double GetBillingEquivalentConsumption(int Energy) const override { return Billing.at(size_t(Energy)); }
+    double GetExitSignsPower(int TypeOf) const override { return TypeOf * 10.0; }
+    bool GetMustHave100pcEfficiency(TOrvHeatingSource Source) const override
+    {
+        return Source == TOrvHeatingSource::hsElectricity;
+    }
     std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int) const override { return nullptr; }
     double GetAzimuth() const override { return 0; }
     void ExecuteDesignDays() override {}
     const IOrvReferenceData& GetReferenceData() const override { return FReferenceData; }
 
     TOrvBuildingErrorEvent Handler;
+    bool EquivalentRatio = false;
+    std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
+    std::array<double, 5> Billing{};
 
 private:
     double FArea = 0;
