@@ -2,6 +2,8 @@
 
 #include "framework/base/orv_exception.h"
 #include "framework/base/short_codes.h"
+#include "simulation/model/schedule_list.h"
+#include "simulation/model/schedule_names.h"
 
 #include <QSet>
 
@@ -100,6 +102,26 @@ void TOrvScheduleEdit::SectionReplace(const QString& SectionName, const TStringL
         InsertSection(SectionName, at, Save, Lines);
     else
         SectionAdd(SectionName, Lines, Save);
+}
+
+void TOrvScheduleEdit::CompressALL()
+{
+    TOrvscheduleList schedule;
+    for (int i = 0; i < LibraryIndex().Count(); ++i) {
+        const QString name = LibraryIndex().Name(i);
+        const QString code = name.right(2);
+        // A section of another kind would be lost in the schedule's form.
+        if (!name.startsWith(QStringLiteral("SY-")) ||
+            name != MakeScheduleName(name.mid(3, name.size() - 6), code) ||
+            ScheduleTypeCode(ScheduleTypeOfCode(code)) != code)
+            continue;
+        // Each schedule keeps its own period ends only.
+        schedule.Clear();
+        schedule.LoadExpand(name, GetStrings(name).Text());
+        schedule.Condense();
+        SectionReplace(name, schedule.stFinal(), false);
+    }
+    SaveLib();
 }
 
 TStringList TOrvScheduleEdit::GetScheduleList(TOrvScheduleType TypeOf) const

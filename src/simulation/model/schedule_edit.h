@@ -32,6 +32,10 @@ public:
     // the last); nothing when there is none.
     void SectionReplace(const QString& SectionName, const TStringList& Lines, bool Save);
 
+    // Every schedule section condensed in place (other sections are left as
+    // they are), then the library saved once.
+    void CompressALL();
+
     // An empty list for a type without schedules.
     using TOrvInputFile::GetScheduleList;
     TStringList GetScheduleList(TOrvScheduleType TypeOf) const override;

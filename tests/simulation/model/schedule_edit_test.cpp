@@ -115,3 +115,75 @@ TEST(ScheduleEdit, AFailedSaveIsReportedAndKeepsTheLibrary)
 }
 
 }  // namespace
+
+TEST(ScheduleEdit, CompressAllCondensesEverySchedule)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("schedules.lib");
+    TOrvScheduleEdit editor;
+    editor.loadLib(Lines({"[==SY-01-OC==]",
+                          "$ Office",
+                          "SY-01-OC = SCHEDULE",
+                          "THRU JUN 30 (ALL) (1,24) (1)",
+                          "THRU DEC 31 (ALL) (1,24) (0)",
+                          "..",
+                          "[==FREE==]",
+                          "free text",
+                          "[==SY-02-EC==]",
+                          "$ Light",
+                          "SY-02-EC = SCHEDULE",
+                          "THRU DEC 31 (ALL) (1,24) (0.5)",
+                          "..",
+                          "[==SY-03-PC==]",
+                          "$ Heat",
+                          "SD0301PC = DAY-SCHEDULE",
+                          "(1,24)",
+                          "( 18, 18, 18, 18, 18, 18, 18, 18, 21, 21, 21, 21,",
+                          "  21, 21, 21, 21, 21, 18, 18, 18, 18, 18, 18, 18 )",
+                          "..",
+                          "SW0301PC = WEEK-SCHEDULE",
+                          "(ALL) SD0301PC",
+                          "..",
+                          "SY-03-PC = SCHEDULE",
+                          "THRU DEC 31",
+                          "SW0301PC",
+                          ".."}));
+    editor.SetFileName(file);
+    editor.CompressALL();
+
+    EXPECT_EQ(editor.GetStrings("SY-01-OC").Lines(), QStringList({"$ Office",
+                                                                  " ",
+                                                                  "SD-0100-OC = DAY-SCHEDULE",
+                                                                  "(1,24) (1.00)",
+                                                                  "..",
+                                                                  " ",
+                                                                  "SD-0101-OC = DAY-SCHEDULE",
+                                                                  "(1,24) (0.00)",
+                                                                  "..",
+                                                                  " ",
+                                                                  "SW-0100-OC = WEEK-SCHEDULE",
+                                                                  "(ALL) SD-0100-OC  ",
+                                                                  "..",
+                                                                  " ",
+                                                                  "SW-0101-OC = WEEK-SCHEDULE",
+                                                                  "(ALL) SD-0101-OC  ",
+                                                                  "..",
+                                                                  " ",
+                                                                  "SY-01-OC = SCHEDULE",
+                                                                  "THRU JUN 30 ",
+                                                                  "SW-0100-OC",
+                                                                  "THRU DEC 31 ",
+                                                                  "SW-0101-OC",
+                                                                  "..",
+                                                                  " "}));
+    EXPECT_EQ(editor.GetStrings("SY-02-EC").Lines(),
+              QStringList(
+                  {"$ Light", " ", "SY-02-EC = SCHEDULE", "THRU DEC 31", "(ALL) (1,24) (0.50)", "..", " "}));
+    EXPECT_TRUE(editor.GetStrings("SY-03-PC").Lines().contains("SD-0300-PC = DAY-SCHEDULE"));
+    EXPECT_EQ(editor.GetStrings("FREE").Lines(), QStringList({"free text"}));
+    EXPECT_EQ(editor.GetNbOfSchedules(TOrvScheduleType::stOC), 1);
+
+    TStringList saved;
+    ASSERT_TRUE(saved.LoadFromFile(file));
+    EXPECT_EQ(saved.Lines(), editor.Library().Lines());
+}

@@ -1,0 +1,66 @@
+// Schedule texts of the libraries and of the engines: any text reads within
+// the bounds of its records, editing with any index answers -1 or nothing,
+// and once the writer's text has been read it reads back to the same values.
+#include "fuzz_support.h"
+
+#include "simulation/model/schedule_expand.h"
+
+#include <cmath>
+
+namespace
+{
+
+void CheckBounds(const TOrvscheduleList& list, int lineCount)
+{
+    FUZZ_PROMISE(list.nbDays() <= lineCount && list.nbWeeks() <= lineCount && list.nbPeriods() <= lineCount);
+    for (int p = 0; p < list.nbPeriods(); ++p) {
+        FUZZ_PROMISE(list.Periods[p].month >= 1 && list.Periods[p].month <= 12);
+        FUZZ_PROMISE(list.Periods[p].Day >= 1 && list.Periods[p].Day <= 31);
+        for (int d = 0; d < SchDayTypeCount; ++d)
+            for (int h = 0; h < 24; ++h)
+                FUZZ_PROMISE(std::isfinite(list.GetValue(p, d, h)));
+    }
+}
+
+// The list read from the text the given list writes.
+void ReadWritten(TOrvscheduleList& from, TOrvscheduleList& to)
+{
+    from.BuildScheduleText(false);
+    to.SetName("05", "OC");
+    to.SetsTag1("05");
+    to.LoadStrings(from.stFinal());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TStringList lines;
+    lines.SetText(fuzz::Text(data, size));
+    fuzz::Refusable([&] {
+        TOrvscheduleList list("OC");
+        list.SetName("05", "OC");
+        list.SetsTag1("05");
+        list.LoadStrings(lines);
+        CheckBounds(list, lines.Count());
+
+        TOrvscheduleList second("OC"), third("OC"), fourth("OC");
+        ReadWritten(list, second);
+        ReadWritten(second, third);
+        ReadWritten(third, fourth);
+        FUZZ_PROMISE(third.nbPeriods() == fourth.nbPeriods());
+        for (int p = 0; p < third.nbPeriods() && p < fourth.nbPeriods(); ++p)
+            for (int d = 0; d < SchDayTypeCount; ++d)
+                for (int h = 0; h < 24; ++h)
+                    FUZZ_PROMISE(third.GetValue(p, d, h) == fourth.GetValue(p, d, h));
+
+        const int count = list.nbPeriods();
+        for (const int index : {-1, count, count + 7, 1 << 30}) {
+            FUZZ_PROMISE(list.ModifPeriodDate(index, 2, 3) == -1);
+            list.DeletePeriod(index);
+            FUZZ_PROMISE(list.nbPeriods() == count);
+            FUZZ_PROMISE(list.Expand().GetLinkAt(index, index) == -1);
+        }
+    });
+    return 0;
+}

@@ -1,0 +1,321 @@
+#include "simulation/model/schedule_list.h"
+
+#include "framework/base/format_settings.h"
+#include "framework/base/orv_exception.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/schedule_edit.h"
+#include "simulation/model/schedule_expand.h"
+#include "simulation/model/schedule_names.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+bool ValidNbLines(int Value)
+{
+    return Value == 1 || Value == 2 || Value == 3 || Value == 4 || Value == 6;
+}
+
+}  // namespace
+
+TOrvScheduleType ScheduleTypeOfCode(const QString& Code)
+{
+    for (int t = 0; t < ScheduleTypeCount; ++t) {
+        const auto type = static_cast<TOrvScheduleType>(t);
+        if (Code.compare(ScheduleTypeCode(type), Qt::CaseInsensitive) == 0) {
+            return type;
+        }
+    }
+    return TOrvScheduleType::stOC;
+}
+
+TOrvscheduleList::TOrvscheduleList(TOrvScheduleType cTypeOf, int cNbDigits, int cMode, int cNbl)
+    : TOrvscheduleList(ScheduleTypeCode(cTypeOf), cNbDigits, cMode, cNbl)
+{
+}
+
+TOrvscheduleList::TOrvscheduleList(const QString& cID, int cNbDigits, int cMode, int cNbl)
+    : TOrvCustomReport(cID), Fmode(cMode), FExpand(std::make_unique<TOrvScheduleExpand>(*this))
+{
+    SetNbDigits(cNbDigits);
+    SetNbLines(cNbl);
+    SetTypeOf(ScheduleTypeOfCode(cID));
+    FsTag3 = cID;
+}
+
+TOrvscheduleList::TOrvscheduleList(const QString& cID) : TOrvscheduleList(cID, 2, 1, 3) {}
+
+TOrvscheduleList::TOrvscheduleList() : TOrvscheduleList(QString()) {}
+
+TOrvscheduleList::~TOrvscheduleList() = default;
+
+void TOrvscheduleList::SetNbDigits(int Value)
+{
+    if (std::abs(Value) > 15) {
+        throw EOrvException(QStringLiteral("Schedule values are written with at most 15 decimals"));
+    }
+    FnbDigits = Value;
+}
+
+void TOrvscheduleList::SetNbLines(int Value)
+{
+    if (!ValidNbLines(Value)) {
+        throw EOrvException(QStringLiteral("A schedule day is written on 1, 2, 3, 4 or 6 lines"));
+    }
+    FNbLines = Value;
+}
+
+void TOrvscheduleList::SetTypeOf(TOrvScheduleType Value)
+{
+    FtypeOf = Value;
+}
+
+void TOrvscheduleList::SetName(const QString& cTag, const QString& cID)
+{
+    FID = cID;
+    SetTag(cTag);
+    FName = MakeScheduleName(cTag, cID);
+    SetTypeOf(ScheduleTypeOfCode(FID));
+}
+
+void TOrvscheduleList::SetName(const QString& cName)
+{
+    FName = cName;
+    QString id = cName.right(2);
+    if (id.startsWith(u'-')) {
+        id.remove(0, 1);
+    }
+    FID = id;
+    QString tag = cName.mid(2, cName.size() - 4);
+    if (tag.startsWith(u'-')) {
+        tag.remove(0, 1);
+    }
+    if (tag.endsWith(u'-')) {
+        tag.chop(1);
+    }
+    SetTag(tag);
+    SetTypeOf(ScheduleTypeOfCode(FID));
+}
+
+bool TOrvscheduleList::Exists(const QString& sName)
+{
+    if (EngineInputFile().SectionExists(sName)) {
+        return true;
+    }
+    const TOrvScheduleEdit* editor = GlobalScheduleEdit();
+    return editor != nullptr && editor->SectionExists(sName);
+}
+
+void TOrvscheduleList::LoadSch(const QString& cTag)
+{
+    LoadSch(cTag, FID);
+}
+
+void TOrvscheduleList::LoadSch(const QString& cTag, const QString& cID)
+{
+    SetName(cTag, cID);
+    if (EngineInputFile().SectionExists(FName)) {
+        LoadStrings(EngineInputFile().GetStrings(FName));
+        return;
+    }
+    const TOrvScheduleEdit* editor = GlobalScheduleEdit();
+    if (editor != nullptr && editor->SectionExists(FName)) {
+        LoadStrings(editor->GetStrings(FName));
+    } else {
+        ClearSchedules();
+    }
+}
+
+void TOrvscheduleList::LoadText(const QString& Text)
+{
+    TStringList lines;
+    lines.SetText(Text);
+    LoadStrings(lines);
+}
+
+void TOrvscheduleList::LoadStrings(const TStringList& Lines)
+{
+    ClearSchedules();
+    FstFinal = Lines;
+    ParseScheduleText();
+}
+
+void TOrvscheduleList::LoadExpand(const QString& Sname)
+{
+    SetName(Sname);
+    FExpand->LoadSch(Tag(), FID);
+}
+
+void TOrvscheduleList::LoadExpand(const QString& Sname, const QString& Section)
+{
+    SetName(Sname);
+    FExpand->LoadSch(Tag(), FID, Section);
+}
+
+int TOrvscheduleList::DayIndexOf(const rSchPeriod& Period, int DayType) const
+{
+    if (Period.WeekIdx >= 0 && Period.WeekIdx < nbWeeks()) {
+        const rSchWeek& week = Weeks[static_cast<size_t>(Period.WeekIdx)];
+        const int day = week.SameDaysIdx >= 0 ? week.SameDaysIdx
+                        : DayType >= 0 && DayType < SchDayTypeCount
+                            ? week.DaysIdx[static_cast<size_t>(DayType)]
+                            : -1;
+        return day < nbDays() ? day : -1;
+    }
+    return Period.DayIdx < nbDays() ? Period.DayIdx : -1;
+}
+
+double TOrvscheduleList::GetValue(int Period, int DayType, int Hour) const
+{
+    if (Period < 0 || Period >= nbPeriods() || DayType < 0 || DayType >= SchDayTypeCount || Hour < 0 ||
+        Hour > 23) {
+        return 0;
+    }
+    const rSchPeriod& period = Periods[static_cast<size_t>(Period)];
+    if (period.WeekIdx < 0 && period.DayIdx < 0) {
+        return period.Value;
+    }
+    // A day type without day schedule has no value: it reads 0.
+    const int day = DayIndexOf(period, DayType);
+    return day >= 0 ? Days[static_cast<size_t>(day)].Values[static_cast<size_t>(Hour)] : 0;
+}
+
+// The extreme over the constants of the periods without week or day and
+// over every hour of every day, starting from Start.
+template <class Pick> double TOrvscheduleList::Extreme(double Start, Pick pick) const
+{
+    double result = Start;
+    for (const rSchPeriod& period : Periods) {
+        if (period.WeekIdx < 0 && period.DayIdx < 0) {
+            result = pick(result, period.Value);
+        }
+    }
+    for (const rSchDay& day : Days) {
+        for (double v : day.Values) {
+            result = pick(result, v);
+        }
+    }
+    return result;
+}
+
+double TOrvscheduleList::MinV() const
+{
+    return Extreme(999999999, [](double a, double b) { return std::min(a, b); });
+}
+
+double TOrvscheduleList::MaxV() const
+{
+    return Extreme(-999999999, [](double a, double b) { return std::max(a, b); });
+}
+
+QString TOrvscheduleList::PeriodCode(int Month, int Day)
+{
+    return QStringLiteral("%1%2").arg(Month, 2, 10, QLatin1Char('0')).arg(Day, 2, 10, QLatin1Char('0'));
+}
+
+void TOrvscheduleList::SetPeriodDate(rSchPeriod& Period, int Month, int Day)
+{
+    Period.month = Month;
+    Period.Day = Day;
+    Period.Code = PeriodCode(Month, Day);
+    const QString month =
+        Month >= 1 && Month <= 12 ? QLatin1String(SchMonthNames[static_cast<size_t>(Month - 1)]) : QString();
+    Period.Per = QStringLiteral("THRU ") + month + u' ' + QString::number(Day);
+}
+
+void TOrvscheduleList::SortPeriods()
+{
+    std::stable_sort(Periods.begin(), Periods.end(),
+                     [](const rSchPeriod& a, const rSchPeriod& b) { return a.Code < b.Code; });
+}
+
+int TOrvscheduleList::AddPeriod(int newMonth, int newDay)
+{
+    rSchPeriod period;
+    SetPeriodDate(period, newMonth, newDay);
+    Periods.push_back(period);
+    SortPeriods();
+    return PeriodIndex(newMonth, newDay);
+}
+
+int TOrvscheduleList::PeriodIndex(int Month, int Day) const
+{
+    for (int i = 0; i < nbPeriods(); ++i) {
+        if (Periods[static_cast<size_t>(i)].month == Month && Periods[static_cast<size_t>(i)].Day == Day) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TOrvscheduleList::DeletePeriod(int iPer)
+{
+    // The last period closes the year: it stays.
+    if (iPer >= 0 && iPer < nbPeriods() - 1) {
+        Periods.erase(Periods.begin() + iPer);
+    }
+}
+
+void TOrvscheduleList::DeletePeriod(int Month, int Day)
+{
+    DeletePeriod(PeriodIndex(Month, Day));
+}
+
+int TOrvscheduleList::ModifPeriodDate(int iPer, int NewMonth, int NewDay)
+{
+    if (Periods.empty() || iPer < 0 || iPer >= nbPeriods() || PeriodExists(NewMonth, NewDay)) {
+        return -1;
+    }
+    SetPeriodDate(Periods[static_cast<size_t>(iPer)], NewMonth, NewDay);
+    SortPeriods();
+    return PeriodIndex(NewMonth, NewDay);
+}
+
+int TOrvscheduleList::ModifPeriodDate(int Month, int Day, int NewMonth, int NewDay)
+{
+    return ModifPeriodDate(PeriodIndex(Month, Day), NewMonth, NewDay);
+}
+
+QStringList TOrvscheduleList::PeriodsDates() const
+{
+    QStringList result;
+    for (const rSchPeriod& period : Periods) {
+        TDateTime date = 0;
+        TryEncodeDate(2007, period.month, period.Day, date);
+        result << FormatDateTime(QStringLiteral("d mmmm"), date, gUserFormatSettings);
+    }
+    return result;
+}
+
+void TOrvscheduleList::ClearSchedules()
+{
+    Days.clear();
+    Weeks.clear();
+    Periods.clear();
+}
+
+void TOrvscheduleList::Clear()
+{
+    ClearSchedules();
+    FExpand->ClearPeriods();
+    Ftitle.clear();
+    Ftitle2.clear();
+    FModifDate = 0;
+    FstFinal.Clear();
+}
+
+void TOrvscheduleList::Condense(const QString& cTag, const QString& cID)
+{
+    SetName(cTag, cID);
+    Compress(2);
+    FsTag1 = u'-' + cTag;
+    FsTag3 = u'-' + cID;
+    BuildScheduleText(false);
+}
+
+void TOrvscheduleList::Condense()
+{
+    Condense(Tag(), FID);
+}
