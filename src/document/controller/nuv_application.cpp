@@ -1,6 +1,7 @@
 #include "document/controller/nuv_application.h"
 
 #include "document/controller/gui_root_container.h"
+#include "document/controller/nuv_measure_services.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/project_file_codec.h"
 #include "document/programme/prevalidation_items.h"
@@ -104,7 +105,8 @@ TOrvNuvEnvironment TOrvNuvEnvironment::OfProcess()
 }
 
 TOrvNuvApplication::TOrvNuvApplication(const TOrvNuvEnvironment& Environment)
-    : FEngine(NewEngineServices()), FMessageDoc(std::make_unique<TXMLDocument>())
+    : FEngine(NewEngineServices()), FMeasureServices(std::make_unique<TOrvNuvMeasureServices>(*this)),
+      FMessageDoc(std::make_unique<TXMLDocument>())
 {
     FEngine->MakeProject(TOrvProjectType::ptUndefined, {TOrvRuleType::rtGistol2});
     FApplicationPath = IncludeTrailingPathDelimiter(Environment.ProgramFolder);
@@ -128,6 +130,8 @@ TOrvNuvApplication::~TOrvNuvApplication()
         SetPmeApplicationServices(nullptr);
     if (FEngine && InstalledReferenceData() == FEngine.get())
         SetReferenceData(nullptr);
+    if (InstalledMeasureServices() == FMeasureServices.get())
+        SetMeasureServices(nullptr);
     FHints.reset();
     InitCurrents();
     FTemplateRoot = nullptr;
@@ -432,6 +436,11 @@ TOrvProjectType TOrvNuvApplication::Get_EngineProjectTypeByParam(bool NewConstru
     return NewConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;
 }
 
+IOrvMeasureServices& TOrvNuvApplication::NuvMeasureServices() const
+{
+    return *FMeasureServices;
+}
+
 bool TOrvNuvApplication::InitMoteur(TXMLNode* XMLMoteur)
 {
     if (m_bEngineInitialized)
@@ -594,6 +603,7 @@ void SetNuvApplication(std::unique_ptr<TOrvNuvApplication> Application)
         SetOrvDocumentHost(Instance().get());
         SetPmeApplicationServices(Instance().get());
         SetReferenceData(&Instance()->Engine());
+        SetMeasureServices(&Instance()->NuvMeasureServices());
     }
 }
 

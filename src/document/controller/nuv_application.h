@@ -31,6 +31,8 @@ class QIODevice;
 class TGUIRootContainer;
 class TOrvProjectKindRules;
 class TOrvPmeMainProject;
+class TOrvNuvMeasureServices;
+class IOrvMeasureServices;
 
 // Problems met while a file is read.
 enum class TOrvUpdateFlag
@@ -265,6 +267,8 @@ public:
     TOrvProjectKindRules* Rules() const { return FRules; }
     void SetRules(TOrvProjectKindRules* v) { FRules = v; }
     IOrvEngineServices& Engine() const { return *FEngine; }
+    // What measure conditions and generation ask of this controller.
+    IOrvMeasureServices& NuvMeasureServices() const;
     TOrvCustomBuildingSpace* EngineSpaceRef() const { return FEngineSpaceRef; }
     TOrvCustomBuildingSpace* EngineSpaceProp() const { return FEngineSpaceProp; }
     bool EnginePresent() const { return FEnginePresent; }
@@ -344,6 +348,8 @@ private:
     bool FProjectUpdatedDuringOpen = false;
     TOrvProjectKindRules* FRules = nullptr;
     std::unique_ptr<IOrvEngineServices> FEngine;
+    // Installed with the controller (SetNuvApplication).
+    std::unique_ptr<TOrvNuvMeasureServices> FMeasureServices;
     TOrvCustomBuildingSpace* FEngineSpaceRef = nullptr;
     TOrvCustomBuildingSpace* FEngineSpaceProp = nullptr;
     bool FEnginePresent = false;
