@@ -36,6 +36,7 @@
 #include "simulation/model/sim_var_file.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_calculation.h"
+#include "simulation/project/sim_project.h"
 
 #include <QString>
 #include <QStringList>
@@ -325,6 +326,17 @@ const std::vector<TProcessValue>& ProcessValues()
         {"engine libraries loaded",
          [] { return std::string(EngineLibrariesLoaded() ? "loaded" : "not loaded"); },
          [] { SetEngineLibrariesLoaded(false); }},
+        {"simulation geometry factories",
+         [] {
+             std::string state;
+             for (int type = 0; type <= static_cast<int>(TOrvBuildingGeometryType::bgtDoe22); ++type)
+                 state += GeometryFactory(static_cast<TOrvBuildingGeometryType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type <= static_cast<int>(TOrvBuildingGeometryType::bgtDoe22); ++type)
+                 SetGeometryFactory(static_cast<TOrvBuildingGeometryType>(type), nullptr);
+         }},
     };
     return values;
 }

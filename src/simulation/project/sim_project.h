@@ -6,6 +6,7 @@
 #include "framework/model/orv_custom_project.h"
 #include "simulation/project/billing_dates.h"
 #include "simulation/project/design_days.h"
+#include "simulation/project/geometry/geometry_types.h"
 #include "simulation/project/info_nuv.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_calculation.h"
@@ -39,6 +40,16 @@ using TCalcRunCalculatingEvent = std::function<void(TOrvCustomCalculation* Sende
                                                     bool& Stop, int RunNo, int SecondsLeft)>;
 // Raised by the engine calculations at the end of a run.
 using TCalcRunEndEvent = std::function<void(TOrvCustomCalculation* Sender, const QString& Msg)>;
+
+class TOrvProject;
+class TOrvCustomBuildingGeometry;
+
+// Makes the geometry class of one footprint or file geometry type for a
+// project; the geometry layers install theirs, and a type without one gets
+// no geometry.
+using TOrvGeometryFactory = std::unique_ptr<TOrvCustomBuildingGeometry> (*)(TOrvProject* Project);
+void SetGeometryFactory(TOrvBuildingGeometryType Type, TOrvGeometryFactory Factory);
+TOrvGeometryFactory GeometryFactory(TOrvBuildingGeometryType Type);
 
 namespace detail
 {
@@ -77,6 +88,10 @@ public:
     TOrvProject(const TStringList& cSLinputFile, TOrvReferenceCity cWeatherCity, bool cModif);
     // The same over the lines of a file; an empty text when it is missing.
     TOrvProject(const QString& cInputFileName, TOrvReferenceCity cWeatherCity, bool cModif);
+
+    // A new geometry of the type, made for this project; none for a type
+    // whose class is not installed.
+    std::unique_ptr<TOrvCustomBuildingGeometry> GetGeometry(TOrvBuildingGeometryType Type);
 
     // The engine of an input text, and of a file's text (empty when it is
     // missing).
