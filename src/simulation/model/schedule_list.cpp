@@ -2,6 +2,7 @@
 
 #include "framework/base/format_settings.h"
 #include "framework/base/orv_exception.h"
+#include "simulation/model/calculation_face.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_expand.h"
@@ -126,6 +127,51 @@ void TOrvscheduleList::LoadSch(const QString& cTag, const QString& cID)
     } else {
         ClearSchedules();
     }
+}
+
+void TOrvscheduleList::Save(const QString& tag1)
+{
+    Save(tag1, FID, FID);
+}
+
+void TOrvscheduleList::Save(const QString& tag1, const QString& tag2)
+{
+    Save(tag1, tag2, FID);
+}
+
+void TOrvscheduleList::Save(const QString& tag1, const QString& tag2, const QString& tag3)
+{
+    const QString key = MakeScheduleKey(tag3);
+    SetName(tag1, tag2);
+    TOrvInputFile& input = EngineInputFile();
+    if (input.SectionPfxExists(FName)) {
+        input.AddSchedule(key, FName, true);
+        return;
+    }
+    IOrvCalculation* calculation = GetCalculation();
+    if (calculation == nullptr) {
+        return;
+    }
+    const TOrvScheduleEdit* editor = GlobalScheduleEdit();
+    const QString text = editor != nullptr && editor->SectionExists(FName) ? editor->GetStrings(FName).Text()
+                                                                           : FstFinal.Text();
+    calculation->TransformSchedule(key, FName, QString(), text);
+}
+
+void TOrvscheduleList::SaveReference(const QString& tag)
+{
+    SetName(tag, FID);
+    EngineInputFile().AddSchedulePP(MakeScheduleKey(FID), FName);
+}
+
+void TOrvscheduleList::ExecuteOFF()
+{
+    EngineInputFile().AddSchedulePP(MakeScheduleKey(FID), QStringLiteral("SY-OFF"));
+}
+
+IOrvCalculation* TOrvscheduleList::GetCalculation() const
+{
+    return EngineInputFile().Calculation();
 }
 
 void TOrvscheduleList::LoadText(const QString& Text)

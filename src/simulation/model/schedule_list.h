@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class IOrvCalculation;
 class TOrvScheduleExpand;
 
 using tSchValues = std::array<double, 24>;
@@ -83,6 +84,20 @@ public:
     // Names the list, loads it (from Section when given) and expands it.
     void LoadExpand(const QString& Sname);
     void LoadExpand(const QString& Sname, const QString& Section);
+
+    // Sets the field "SY_" + tag3 of the model input file to the schedule
+    // tag1/tag2: the library's when it holds it, else the calculation
+    // writes it from the schedule editor's section or from stFinal.
+    void Save(const QString& tag1);
+    void Save(const QString& tag1, const QString& tag2);
+    void Save(const QString& tag1, const QString& tag2, const QString& tag3);
+    // The library schedule of the tag used as it stands.
+    void SaveReference(const QString& tag);
+    // The field of the list's type set to the always-off schedule.
+    void ExecuteOFF();
+    // The calculation that the model input file serves; the owners' own
+    // come with them.
+    IOrvCalculation* GetCalculation() const;
 
     // Reads stFinal into the records; never fails.
     void ParseScheduleText();
