@@ -6,6 +6,8 @@
 #include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -21,12 +23,24 @@ size_t At(int Index)
 TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule,
                                        IOrvCalculation* Calculation)
     : FProject(Project), FWarnings(this), FErrors(this), FExitSigns(this), FRule(Rule),
-      FCookingSimulation(this), FCalculation(Calculation)
+      FCookingSimulation(this), FCalculation(Calculation),
+      FWaterLoops(this), FEtmWaterLoops{TOrvWaterLoopsView(this, QStringLiteral("CH loops")),
+                                        TOrvWaterLoopsView(this, QStringLiteral("RF loops"))}
 {
     FrefNo = -1;
+    FEtmWaterLoops[0].Add(HotWaterLoop());
+    FEtmWaterLoops[0].Add(HotLtWaterLoop());
+    FEtmWaterLoops[1].Add(ChilledWaterLoop());
+    FEtmWaterLoops[1].Add(FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilledDummy));
 }
 
 TOrvCustomBuilding::~TOrvCustomBuilding() = default;
+
+int TOrvBuildings::CountOf(TOrvBuildingType Type) const
+{
+    return static_cast<int>(std::count_if(
+        begin(), end(), [Type](const TOrvCustomBuilding* building) { return building->TypeOf() == Type; }));
+}
 
 QString TOrvCustomBuilding::GetTag() const
 {

@@ -6,6 +6,7 @@
 #include "simulation/model/exit_signs_spec.h"
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/sim_enums.h"
+#include "simulation/model/water_loops.h"
 
 #include <array>
 
@@ -75,6 +76,26 @@ public:
     const TOrvExitSignsSpec& ExitSigns() const { return FExitSigns; }
     TOrvCookingSimulation& CookingSimulation() { return FCookingSimulation; }
     const TOrvCookingSimulation& CookingSimulation() const { return FCookingSimulation; }
+
+    // The water loops, one of each type, and those of each energy-transfer
+    // mode ("CH loops": hot and low-temperature hot; "RF loops": chilled and
+    // dummy chilled).
+    const TOrvWaterLoops& WaterLoops() const { return FWaterLoops; }
+    const TOrvWaterLoopsView& EtmWaterLoops(TOrvEnergyTransfertMode Mode) const
+    {
+        return FEtmWaterLoops.at(static_cast<size_t>(Mode));
+    }
+    TOrvCustomWaterLoop* HotWaterLoop() const { return FWaterLoops.FindLoop(TOrvWaterLoopType::wltHot); }
+    TOrvCustomWaterLoop* ChilledWaterLoop() const
+    {
+        return FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilled);
+    }
+    TOrvCustomWaterLoop* HpWaterLoop() const { return FWaterLoops.FindLoop(TOrvWaterLoopType::wltHeatPump); }
+    TOrvCustomWaterLoop* HotLtWaterLoop() const { return FWaterLoops.FindLoop(TOrvWaterLoopType::wltHotLT); }
+    TOrvCustomWaterLoop* CooledWaterLoop() const
+    {
+        return FWaterLoops.FindLoop(TOrvWaterLoopType::wltCooled);
+    }
 
     QString GetTag() const override;
 
@@ -258,4 +279,21 @@ private:
     TOrvDoe2SectionBooleanValues FAutoSize{};
     TOrvDoe2SectionBooleanValues FGoAutoSize{};
     int FAutoSizeMode = -1;
+    // Declared after the loops they view, so freed before them.
+    TOrvWaterLoops FWaterLoops;
+    std::array<TOrvWaterLoopsView, 2> FEtmWaterLoops;
+};
+
+// The buildings of one rule.
+class TOrvBuildings : public TOrvObjectListOf<TOrvCustomBuilding>
+{
+public:
+    explicit TOrvBuildings(IOrvRule* Rule) : FRule(Rule) {}
+
+    IOrvRule* Rule() const { return FRule; }
+    // How many buildings are of that type.
+    int CountOf(TOrvBuildingType Type) const;
+
+private:
+    IOrvRule* FRule;
 };
