@@ -78,6 +78,10 @@ constexpr int wtFixedNoFrame = 1;  // window frame kind
 // Cooling sources of a default cooling efficiency.
 constexpr int cstDx = 0;        // direct expansion
 constexpr int cstHeatPump = 1;  // heat pump
+// Constant kinds of the refrigeration libraries.
+constexpr int rktVentilation = 1;
+constexpr int rktLighting = 2;
+constexpr int rktAntiFogging = 3;
 }  // namespace OrvReference
 
 // Reference values that the engine project's libraries give; -1 when the

@@ -105,6 +105,19 @@ TValueCheckResult FillElementText(IXMLElementVokelle& Element, const QString& De
     return vcrKept;
 }
 
+void ClampWithDefault(IXMLElementVokelle& Element, double Default, double Lower, double Upper)
+{
+    if (Default < 0)
+        ClampElementValue(Element, false, Lower, Lower, Upper);
+    else
+        ClampElementValue(Element, true, Default, Lower, Upper);
+}
+
+double Round2(double Value)
+{
+    return std::nearbyint(Value * 100) / 100;
+}
+
 TValueCheckResult CheckListChoice(IXMLElementVokelle& Element, const QString& ListName, int Default,
                                   const QString& Caption)
 {

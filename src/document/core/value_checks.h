@@ -25,6 +25,10 @@ inline constexpr double NoUpperBound = 1.7e308;
 // current number (Default when empty) as its default and follows later ones.
 TValueCheckResult ClampElementValue(IXMLElementVokelle& Element, bool RecordDefault, double Default,
                                     double Lower, double Upper);
+// Into [Lower, Upper] with Default recorded as the element's default; a
+// failed lookup (negative default) records nothing and an empty number takes
+// the lower bound.
+void ClampWithDefault(IXMLElementVokelle& Element, double Default, double Lower, double Upper);
 TValueCheckResult ClampPEBCValue(IXMLElementVokelle& Element, double Default, double Lower, double Upper);
 // A day number in "ValueDouble"; "Value" is rewritten as "yyyy.mm.dd".
 TValueCheckResult ClampElementDate(IXMLElementVokelle& Element, double Default, double Lower, double Upper);
@@ -57,6 +61,8 @@ public:
 // The number rounded to the nearest whole number, halves to even; raises
 // ERangeError outside the 32-bit range (and for a number that is no number).
 int RoundToInteger(double Value);
+// To two decimals, halves to even.
+double Round2(double Value);
 
 // Ascending order of additional-information contents by their "ID" text,
 // ASCII letters in either case alike.

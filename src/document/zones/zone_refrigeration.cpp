@@ -11,12 +11,17 @@ constexpr QStringView ChilledCounterClasses[] = {u"LowTempChilledCounter", u"Mid
                                                  u"HighTempChilledCounter"};
 constexpr QStringView WalkInCoolerClasses[] = {u"LowTempWalkInCooler", u"MidTempWalkInCooler"};
 
+template <std::size_t N> int IndexIn(QStringView Tag, const QStringView (&Tags)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (Tag == Tags[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 template <std::size_t N> bool IsOneOf(QStringView Tag, const QStringView (&Tags)[N])
 {
-    for (QStringView candidate : Tags)
-        if (Tag == candidate)
-            return true;
-    return false;
+    return IndexIn(Tag, Tags) >= 0;
 }
 
 }  // namespace
@@ -32,19 +37,18 @@ double TXMLChilledCounterType::GetTotalLength()
 {
     // A total reads what is there and plants nothing.
     TXMLNode* list = FindChildNode(u"ChilledCounter");
-    TXMLNode* data = list ? list->FindChildNode(u"Data") : nullptr;
-    double length = 0;
-    if (data)
-        for (TXMLNode* item : data->ChildElements())
-            if (auto* value = dynamic_cast<TXMLElementVokelle*>(item->FindChildNode(u"ChilledCounterLength")))
-                length += value->ValueAsDouble(0);
-    return length;
+    auto* data = list ? dynamic_cast<TXMLChilledCounterData*>(list->FindChildNode(u"Data")) : nullptr;
+    return data ? data->GetTotalCounterLength() : 0;
 }
 
 TXMLNodeFactory TXMLZonesChilledCounters::FactoryFor(QStringView tag) const
 {
-    if (IsOneOf(tag, ChilledCounterClasses))
-        return &TXMLNodeFactoryOf<TXMLChilledCounterType>;
+    if (tag == ChilledCounterClasses[0])
+        return &TXMLNodeFactoryOf<TXMLChilledCounterLowTemperature>;
+    if (tag == ChilledCounterClasses[1])
+        return &TXMLNodeFactoryOf<TXMLChilledCounterMidTemperature>;
+    if (tag == ChilledCounterClasses[2])
+        return &TXMLNodeFactoryOf<TXMLChilledCounterHighTemperature>;
     return TXMLRefrigerationRecord::FactoryFor(tag);
 }
 
@@ -91,15 +95,24 @@ int TXMLZonesChilledCounters::CountAdditionalChilledCounters() const
     return count;
 }
 
+namespace
+{
+
+// "CoolerArea" of a walk-in level, read without creating it.
+double PeekArea(const TXMLNode& Level)
+{
+    auto* value = dynamic_cast<const TXMLElementVokelle*>(Level.FindChildNode(u"CoolerArea"));
+    return value ? value->ValueAsDouble(0) : 0;
+}
+
+}  // namespace
+
 double TXMLZonesWalkInCoolers::GetTotalWalkInArea() const
 {
     double area = 0;
-    for (QStringView tag : WalkInCoolerClasses) {
-        const TXMLNode* type = FindChildNode(tag);
-        if (auto* value =
-                type ? dynamic_cast<const TXMLElementVokelle*>(type->FindChildNode(u"CoolerArea")) : nullptr)
-            area += value->ValueAsDouble(0);
-    }
+    for (QStringView tag : WalkInCoolerClasses)
+        if (const TXMLNode* type = FindChildNode(tag))
+            area += PeekArea(*type);
     return area;
 }
 
@@ -125,4 +138,78 @@ bool TXMLZonesChilledCounters::HasDisplayCasesOnSystem()
 bool TXMLZonesWalkInCoolers::HasWalkInsOnSystem()
 {
     return GetTotalWalkInArea() > 0 && OnRefrigerationSystem(*this);
+}
+
+namespace
+{
+
+// The levels of a zone's block can be active only where its category allows
+// them and its system carries refrigeration.
+bool LevelsAllowed(const TXMLNode& Block, bool (TXMLZoneContainer::*Option)())
+{
+    auto* zone = dynamic_cast<TXMLZone*>(Block.ParentNode());
+    TXMLCVC* system = zone ? zone->GetCVCSystem() : nullptr;
+    TXMLZoneContainer* category = zone ? zone->GetCategory() : nullptr;
+    return system && category && (category->*Option)() && system->CarriesRefrigeration();
+}
+
+}  // namespace
+
+TXMLChilledCounterType* TXMLZonesChilledCounters::GetActiveChilledCounterLevel(int N)
+{
+    for (int level = 0; level < 3; ++level) {
+        TXMLChilledCounterType* type = GetClass(level);
+        if (type->GetTotalLength() > 0 && N-- == 0)
+            return type;
+    }
+    return nullptr;
+}
+
+int TXMLZonesChilledCounters::CountActiveChilledCounterLevels()
+{
+    if (!LevelsAllowed(*this, &TXMLZoneContainer::Get_CHILLED_COUNTER))
+        return 0;
+    int count = 0;
+    for (QStringView tag : ChilledCounterClasses)
+        if (auto* type = FindChild<TXMLChilledCounterType>(tag); type && type->GetTotalLength() > 0)
+            ++count;
+    return count;
+}
+
+TXMLChilledCounter* TXMLZonesChilledCounters::FindChilledCounterById(const QString& Id)
+{
+    for (int level = 0; level < 3; ++level) {
+        TXMLChilledCounterData* cases = GetClass(level)->Cases();
+        for (int i = 0; i < cases->Count(); ++i)
+            if (TXMLChilledCounter* item = cases->GetChilledCounter(i); item->Get_Id() == Id)
+                return item;
+    }
+    return nullptr;
+}
+
+int TXMLWalkInCoolerType::GetLevel() const
+{
+    const int index = IndexIn(LocalName(), WalkInCoolerClasses);
+    return index < 0 ? 255 : index;
+}
+
+int TXMLZonesWalkInCoolers::CountActiveWalkInLevels()
+{
+    if (!LevelsAllowed(*this, &TXMLZoneContainer::Get_WALK_IN_COOLER))
+        return 0;
+    int count = 0;
+    for (QStringView tag : WalkInCoolerClasses)
+        if (const TXMLNode* type = FindChildNode(tag); type && PeekArea(*type) > 0)
+            ++count;
+    return count;
+}
+
+TXMLWalkInCoolerType* TXMLZonesWalkInCoolers::GetActiveWalkInLevel(int N)
+{
+    for (int level = 0; level < 2; ++level) {
+        TXMLWalkInCoolerType* type = GetClass(level);
+        if (PeekArea(*type) > 0 && N-- == 0)
+            return type;
+    }
+    return nullptr;
 }

@@ -4,7 +4,10 @@
 #include "document/core/xml_element_vokelle.h"
 #include "document/core/xml_node.h"
 
+#include <QString>
 #include <QStringView>
+
+class TXMLZone;
 
 // The refrigeration of a zone: its display cases in three temperature
 // classes ("ZonesChilledCounters") and its walk-in coolers in two
@@ -28,9 +31,24 @@ class TXMLChilledCounter : public TXMLRefrigerationRecord
 {
 public:
     TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionChilledCounter(this, Building); }
+    int GetClassId() { return Value(u"ChilledCounterClass")->ValueAsInteger(0); }
+    double GetLength() { return Value(u"ChilledCounterLength")->ValueAsDouble(0); }
+    QString Get_Id() { return ChildText(u"Id"); }
+    QString Get_DisplayName() { return ChildText(u"DisplayName"); }
+    bool Get_ProposedChanged() { return ChildBoolean(u"ProposedChanged"); }
+    void Set_Id(const QString& Id) { SetChildText(u"Id", Id); }
+    void Set_DisplayName(const QString& Name) { SetChildText(u"DisplayName", Name); }
+    void Set_ProposedChanged(bool Changed) { SetChildBoolean(u"ProposedChanged", Changed); }
+    // The zone that holds the case; none outside a zone.
+    TXMLZone* GetZone() const;
+    // In the reference building the figures are bounded and take the
+    // cabinet constants of the case's class; in the proposed building they
+    // are the companion's.
+    void CheckValues();
 };
 using IXMLChilledCounter = TXMLChilledCounter;
 
+// The display cases of a level: every item is a case, none a template.
 class TXMLChilledCounterData : public TXMLNode
 {
 public:
@@ -38,6 +56,24 @@ public:
     {
         return &TXMLNodeFactoryOf<TXMLChilledCounter>;
     }
+    int Count() const { return ChildElementCount(); }
+    // None outside the list.
+    TXMLChilledCounter* GetChilledCounter(int Index) const;
+    TXMLChilledCounter* Add() { return As<TXMLChilledCounter>(AppendChild(u"DataItem")); }
+    // A new case with a new "Id"; with Mirror, a case of a reference zone is
+    // copied (same "Id") to the same level of the companion zone. An empty
+    // name adds nothing.
+    TXMLChilledCounter* AddChilledCounter(const QString& Name, bool Mirror);
+    bool CanAddChilledCounter() const { return true; }
+    double GetTotalCounterLength() const;
+    // The first case of that class; none.
+    TXMLChilledCounter* FindCounterByClass(int ClassId) const;
+    // The N-th case (from 0) of some length; none.
+    TXMLChilledCounter* GetActiveCounter(int N) const;
+    int CountActiveCounters() const;
+    // One case per entry of the level's class list, then every case checked
+    // and those of class 0 removed.
+    void SyncCountersWithClassList(const QString& ListName);
 };
 
 class TXMLChilledCounterList : public TXMLNode
@@ -45,6 +81,12 @@ class TXMLChilledCounterList : public TXMLNode
 public:
 #define TXMLCHILLEDCOUNTERLIST_CHILDREN(X) X(List, Data, TXMLChilledCounterData)
     ORV_XML_CHILDREN(TXMLChilledCounterList, TXMLCHILLEDCOUNTERLIST_CHILDREN)
+    int MinOccurs()
+    {
+        return ChildInteger(u"MinOccurs");
+    }
+    // 99 when absent or not a number.
+    int MaxOccurs();
 };
 
 // The display cases of one temperature (low, middle or high: the tag).
@@ -57,11 +99,30 @@ public:
         return FindCompanionChilledCounterType(this, Building);
     }
     TXMLChilledCounterList* Get_ChilledCounter() { return As<TXMLChilledCounterList>(ChildNode(u"ChilledCounter")); }
+    TXMLChilledCounterData* Cases() { return Get_ChilledCounter()->Get_Data(); }
     // "ChilledCounterLength" of every case, the template included; reading
     // it creates nothing.
     double GetTotalLength();
+    // 0 low, 1 middle, 2 high.
+    virtual int GetLevel() const = 0;
+    QString GetLevelDescription() const;
+    // The case of that class in this level; none.
+    TXMLChilledCounter* GetCounter(int ClassId) { return Cases()->FindCounterByClass(ClassId); }
+    // The library's efficiency of the level's kind; negative when it fails.
+    double GetDefaultRefrigerationEfficiency() const;
+    bool ApplyDefaultRefrigerationEfficiency();
+    void CheckValues();
 };
 using IXMLChilledCounterType = TXMLChilledCounterType;
+
+template <int Level> class TXMLChilledCounterLevel : public TXMLChilledCounterType
+{
+public:
+    int GetLevel() const override { return Level; }
+};
+using TXMLChilledCounterLowTemperature = TXMLChilledCounterLevel<0>;
+using TXMLChilledCounterMidTemperature = TXMLChilledCounterLevel<1>;
+using TXMLChilledCounterHighTemperature = TXMLChilledCounterLevel<2>;
 
 class TXMLZonesChilledCounters : public TXMLRefrigerationRecord
 {
@@ -80,6 +141,14 @@ public:
     int CountAdditionalChilledCounters() const;
     // Cases of some length in a zone whose system carries refrigeration.
     bool HasDisplayCasesOnSystem();
+    // The levels with cases of some length, none unless the zone's category
+    // allows display cases on a system that carries refrigeration.
+    int CountActiveChilledCounterLevels();
+    // The N-th (from 0) level with cases of some length, low first; none.
+    TXMLChilledCounterType* GetActiveChilledCounterLevel(int N);
+    // Low, then middle, then high level; none.
+    TXMLChilledCounter* FindChilledCounterById(const QString& Id);
+    void CheckValues();
 };
 using IXMLZonesChilledCounters = TXMLZonesChilledCounters;
 
@@ -88,6 +157,12 @@ class TXMLWalkInCoolerType : public TXMLRefrigerationRecord
 {
 public:
     TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionWalkInCoolerType(this, Building); }
+    // 0 low, 1 middle, 255 under another tag.
+    int GetLevel() const;
+    QString GetLevelDescription() const;
+    double GetDefaultRefrigerationEfficiency() const;
+    bool ApplyDefaultRefrigerationEfficiency();
+    void CheckValues();
 };
 using IXMLWalkInCoolerType = TXMLWalkInCoolerType;
 
@@ -102,5 +177,9 @@ public:
     double GetTotalWalkInArea() const;
     // Coolers of some area in a zone whose system carries refrigeration.
     bool HasWalkInsOnSystem();
+    // As for display cases, with the levels of some area.
+    int CountActiveWalkInLevels();
+    TXMLWalkInCoolerType* GetActiveWalkInLevel(int N);
+    void CheckValues();
 };
 using IXMLZonesWalkInCoolers = TXMLZonesWalkInCoolers;

@@ -34,12 +34,6 @@ TXMLNodeFactory FactoryIn(std::initializer_list<TTypedChild> Table, QStringView 
     return &TXMLNodeFactoryOf<TXMLElementVokelle>;
 }
 
-// To two decimals, halves to even.
-double Round2(double Value)
-{
-    return std::nearbyint(Value * 100) / 100;
-}
-
 }  // namespace
 
 // ---- items of a building ----
@@ -439,17 +433,6 @@ namespace
 double Inverse(double Value)
 {
     return Value != 0 ? 1 / Value : Value;
-}
-
-// Into [Lower, Upper] with Default recorded as the element's default; a
-// failed lookup (negative default) records nothing and an empty number takes
-// the lower bound.
-void ClampWithDefault(TXMLElementVokelle& Element, double Default, double Lower, double Upper)
-{
-    if (Default < 0)
-        ClampElementValue(Element, false, Lower, Lower, Upper);
-    else
-        ClampElementValue(Element, true, Default, Lower, Upper);
 }
 
 void EnsureTemplateItem(TXMLNode* Data)

@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
-// Every list the value checks and the terminal setters of the zones and
-// their systems read, with round identifiers, descriptions "E<identifier>"
+// Every list the value checks and the terminal setters of the zones, their
+// refrigeration and their systems read, with round identifiers, descriptions "E<identifier>"
 // and the first as the default.
 class THvacListsHost : public IOrvDocumentHost
 {
@@ -31,6 +31,17 @@ public:
         Add("ZonesCVCTerminalHeatingType", {0, 1440, 1441, 1442, 1443, 1444, 1445});
         Add("ZonesCVCTerminalHeatingEnergy", {1411, 1412, 1413, 1414, 1415, 1416});
         Add("ZonesCVCTerminalPerimHeatingType", {0, 1470, 1471});
+        Add("ChilledCounterClassLowTemp", {3100, 3103, 3105, 3109});
+        Add("ChilledCounterClassMidTemp", {3101, 3102, 3104, 3106, 3110});
+        Add("ChilledCounterClassHighTemp", {3107, 3108, 3112, 3111});
+        Add("CompressorCondensingType", {2300, 2301});
+        Add("PressureControl", {2310, 2311});
+        Add("ChilledCountersDehumidification", {2320, 2321});
+        Add("CoolingRecoveryType", {0, 2501});
+        Add("DefrostingType", {2350, 2351});
+        // The checks' own default (2400) is not the list's.
+        Add("DefrostingControlType", {2401, 2400});
+        Add("AntiCondensationControlType", {2450, 2451});
     }
     TOrvItemList* GetListByName(const QString& Name) const override
     {

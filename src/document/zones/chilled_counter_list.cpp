@@ -1,0 +1,126 @@
+#include "document/core/document_host.h"
+#include "document/core/document_navigation.h"
+#include "document/core/item_list.h"
+#include "document/core/unique_id.h"
+#include "document/zones/zone_refrigeration.h"
+#include "document/zones/zone_sections.h"
+
+#include <utility>
+
+namespace
+{
+
+// Length of a case, read without creating it.
+double PeekLength(const TXMLNode& Case)
+{
+    auto* value = dynamic_cast<const TXMLElementVokelle*>(Case.FindChildNode(u"ChilledCounterLength"));
+    return value ? value->ValueAsDouble(0) : 0;
+}
+
+// The copy of a reference zone's new case goes to the same level of the
+// companion zone, with the same "Id".
+void MirrorChilledCounter(TXMLChilledCounter& Case, int Level)
+{
+    TXMLZone* zone = Case.GetZone();
+    if (!zone || !IsZoneInReferenceBuilding(zone))
+        return;
+    auto* companion = dynamic_cast<TXMLZone*>(zone->FindCompanion(nullptr));
+    if (companion)
+        companion->Get_ZonesChilledCounters()->GetClass(Level)->Cases()->AppendDeepCopy(Case);
+}
+
+}  // namespace
+
+int TXMLChilledCounterList::MaxOccurs()
+{
+    bool number = false;
+    const int value = ChildText(u"MaxOccurs").toInt(&number);
+    return number ? value : 99;
+}
+
+TXMLZone* TXMLChilledCounter::GetZone() const
+{
+    const TXMLNode* node = this;
+    for (int i = 0; node && i < 5; ++i)
+        node = node->ParentNode();
+    return dynamic_cast<TXMLZone*>(const_cast<TXMLNode*>(node));
+}
+
+TXMLChilledCounter* TXMLChilledCounterData::GetChilledCounter(int Index) const
+{
+    const std::vector<TXMLNode*> items = ChildElements();
+    return Index >= 0 && Index < static_cast<int>(items.size())
+               ? As<TXMLChilledCounter>(items[static_cast<std::size_t>(Index)])
+               : nullptr;
+}
+
+TXMLChilledCounter* TXMLChilledCounterData::AddChilledCounter(const QString& Name, bool Mirror)
+{
+    if (Name.isEmpty())
+        return nullptr;
+    TXMLChilledCounter* item = Add();
+    item->Set_Id(GenerateUniqueID());
+    item->Set_DisplayName(Name);
+    if (Mirror)
+        MirrorChilledCounter(*item, As<TXMLChilledCounterType>(ParentNode()->ParentNode())->GetLevel());
+    return item;
+}
+
+double TXMLChilledCounterData::GetTotalCounterLength() const
+{
+    double length = 0;
+    for (const TXMLNode* item : ChildElements())
+        length += PeekLength(*item);
+    return length;
+}
+
+TXMLChilledCounter* TXMLChilledCounterData::FindCounterByClass(int ClassId) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TXMLChilledCounter* item = GetChilledCounter(i); item->GetClassId() == ClassId)
+            return item;
+    return nullptr;
+}
+
+TXMLChilledCounter* TXMLChilledCounterData::GetActiveCounter(int N) const
+{
+    for (TXMLNode* item : ChildElements())
+        if (PeekLength(*item) > 0 && N-- == 0)
+            return As<TXMLChilledCounter>(item);
+    return nullptr;
+}
+
+int TXMLChilledCounterData::CountActiveCounters() const
+{
+    int count = 0;
+    for (const TXMLNode* item : ChildElements())
+        if (PeekLength(*item) > 0)
+            ++count;
+    return count;
+}
+
+void TXMLChilledCounterData::SyncCountersWithClassList(const QString& ListName)
+{
+    const IOrvDocumentHost* host = OrvDocumentHost();
+    if (const TOrvItemList* list = host ? host->GetListByName(ListName) : nullptr) {
+        const int level = As<TXMLChilledCounterType>(ParentNode()->ParentNode())->GetLevel();
+        for (int i = 0; i < list->Count(); ++i) {
+            const TOrvItemOfList entry = list->GetItem(i);
+            if (FindCounterByClass(entry.ID))
+                continue;
+            // The class is written before the case is mirrored: a copy
+            // without it would be removed by the proposed building's check.
+            TXMLChilledCounter* item = AddChilledCounter(entry.Description, false);
+            item->Value(u"ChilledCounterClass")->SetValues(entry.Description, entry.ID);
+            MirrorChilledCounter(*item, level);
+        }
+    }
+    const std::vector<TXMLNode*> items = ChildElements();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        TXMLChilledCounter* item = As<TXMLChilledCounter>(*it);
+        if (item->GetClassId() != 0)
+            item->CheckValues();
+        else
+            DeleteChild(item);
+    }
+}
