@@ -1,9 +1,13 @@
+#include "document/core/document_dialogs.h"
 #include "document/core/document_host.h"
 #include "document/core/document_navigation.h"
 #include "document/core/item_list.h"
 #include "document/core/unique_id.h"
+#include "document/zones/mirrored_item_questions.h"
 #include "document/zones/zone_refrigeration.h"
 #include "document/zones/zone_sections.h"
+#include "framework/localization/caption_table.h"
+#include "framework/localization/velta_localizer.h"
 
 #include <utility>
 
@@ -46,6 +50,49 @@ TXMLZone* TXMLChilledCounter::GetZone() const
     return dynamic_cast<TXMLZone*>(const_cast<TXMLNode*>(node));
 }
 
+bool TXMLChilledCounter::IsProposedCopy()
+{
+    TXMLZone* zone = GetZone();
+    return zone && !IsZoneInReferenceBuilding(zone);
+}
+
+TXMLChilledCounter* TXMLChilledCounter::Companion()
+{
+    return dynamic_cast<TXMLChilledCounter*>(FindCompanion(nullptr));
+}
+
+bool TXMLChilledCounter::RenameChilledCounter(const QString& NewName)
+{
+    if (IsProposedCopy())
+        return false;
+    QString name;
+    if (!AskItemName(NewName, Get_DisplayName(), QStringLiteral("Renommer le comptoir réfrigéré : "),
+                     QStringLiteral("Entrez le nouveau nom du comptoir :"), name))
+        return false;
+    Set_DisplayName(name);
+    if (TXMLChilledCounter* companion = Companion())
+        companion->Set_DisplayName(name);
+    return true;
+}
+
+bool TXMLChilledCounter::DeleteChilledCounter(bool MirrorDelete, bool Ask)
+{
+    if (IsProposedCopy())
+        return false;
+    TXMLChilledCounter* companion = Companion();
+    bool withCompanion = false;
+    if (!ConfirmMirroredDeletion(Get_DisplayName(), Ask, MirrorDelete,
+                                 companion && companion->Get_ProposedChanged(),
+                                 QStringLiteral("Voulez-vous supprimer le comptoir correspondant dans le "
+                                                "bâtiment proposé?"),
+                                 withCompanion))
+        return false;
+    if (withCompanion && companion)
+        companion->ParentNode()->DeleteChild(companion);
+    ParentNode()->DeleteChild(this);
+    return true;
+}
+
 TXMLChilledCounter* TXMLChilledCounterData::GetChilledCounter(int Index) const
 {
     const std::vector<TXMLNode*> items = ChildElements();
@@ -56,11 +103,16 @@ TXMLChilledCounter* TXMLChilledCounterData::GetChilledCounter(int Index) const
 
 TXMLChilledCounter* TXMLChilledCounterData::AddChilledCounter(const QString& Name, bool Mirror)
 {
-    if (Name.isEmpty())
-        return nullptr;
+    QString name = Name;
+    if (name.isEmpty()) {
+        name = VeltaLocalizer().GetRessString(STRSansTitre1);
+        if (!ShowInputQuery(QStringLiteral("Création d'un nouveau comptoir réfrigéré"),
+                            QStringLiteral("Entrez le nom du comptoir :"), name))
+            return nullptr;
+    }
     TXMLChilledCounter* item = Add();
     item->Set_Id(GenerateUniqueID());
-    item->Set_DisplayName(Name);
+    item->Set_DisplayName(name);
     if (Mirror)
         MirrorChilledCounter(*item, As<TXMLChilledCounterType>(ParentNode()->ParentNode())->GetLevel());
     return item;

@@ -2,6 +2,7 @@
 #include "document/core/document_dialogs.h"
 #include "document/core/hvac_code_converters.h"
 #include "document/core/unique_id.h"
+#include "document/zones/mirrored_item_questions.h"
 #include "document/zones/zone_sections.h"
 #include "framework/base/number_format.h"
 #include "framework/base/orv_exception.h"
@@ -356,19 +357,14 @@ bool TXMLCVC::DeleteCVC(bool MirrorDelete, bool Ask)
     if (IsProposedCopy())
         return false;
     TXMLCVC* companion = CompanionCVC();
-    bool withCompanion = companion && MirrorDelete;
-    if (Ask) {
-        const QString question = QStringLiteral("Confirmez la suppression de « %1 » s'il vous plaît.");
-        if (ShowMessageDlg(question.arg(Get_DisplayName()), TMsgDlgType::mtConfirmation,
-                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
-            return false;
-        withCompanion =
-            companion &&
-            (!companion->GetIsProposedChanged() ||
-             ShowMessageDlg(QStringLiteral("Voulez-vous supprimer le CVCA correspondant dans le "
-                                           "bâtiment proposé?"),
-                            TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == mrYes);
-    }
+    bool withCompanion = false;
+    if (!ConfirmMirroredDeletion(Get_DisplayName(), Ask, MirrorDelete,
+                                 companion && companion->GetIsProposedChanged(),
+                                 QStringLiteral("Voulez-vous supprimer le CVCA correspondant dans le "
+                                                "bâtiment proposé?"),
+                                 withCompanion))
+        return false;
+    withCompanion = withCompanion && companion;
     if (withCompanion)
         RemoveSystem(*companion);
     RemoveSystem(*this);
@@ -379,14 +375,10 @@ bool TXMLCVC::RenameCVC(const QString& NewName)
 {
     if (IsProposedCopy())
         return false;
-    QString name = NewName;
-    if (name.isEmpty()) {
-        name = Get_DisplayName();
-        if (!ShowInputQuery(QStringLiteral("Renommer le système CVCA : ") + name,
-                            QStringLiteral("Entrez le nouveau nom du système :"), name))
-            return false;
-    }
-    name = name.trimmed();
+    QString name;
+    if (!AskItemName(NewName, Get_DisplayName(), QStringLiteral("Renommer le système CVCA : "),
+                     QStringLiteral("Entrez le nouveau nom du système :"), name))
+        return false;
     Set_DisplayName(name);
     if (TXMLCVC* companion = CompanionCVC())
         companion->Set_DisplayName(name);

@@ -41,10 +41,20 @@ public:
     void Set_ProposedChanged(bool Changed) { SetChildBoolean(u"ProposedChanged", Changed); }
     // The zone that holds the case; none outside a zone.
     TXMLZone* GetZone() const;
+    bool IsProposedCopy();
+    // Renaming and deleting start in the reference building and carry to
+    // the companion; a proposed copy refuses. An empty name is asked for.
+    bool RenameChilledCounter(const QString& NewName);
+    // With Ask, confirmed first, and the companion asked about only when
+    // it was changed in the proposed building.
+    bool DeleteChilledCounter(bool MirrorDelete, bool Ask);
     // In the reference building the figures are bounded and take the
     // cabinet constants of the case's class; in the proposed building they
     // are the companion's.
     void CheckValues();
+
+private:
+    TXMLChilledCounter* Companion();
 };
 using IXMLChilledCounter = TXMLChilledCounter;
 
@@ -60,9 +70,9 @@ public:
     // None outside the list.
     TXMLChilledCounter* GetChilledCounter(int Index) const;
     TXMLChilledCounter* Add() { return As<TXMLChilledCounter>(AppendChild(u"DataItem")); }
-    // A new case with a new "Id"; with Mirror, a case of a reference zone is
-    // copied (same "Id") to the same level of the companion zone. An empty
-    // name adds nothing.
+    // A new case with a new "Id", its name asked for when empty (none when
+    // cancelled); with Mirror, a case of a reference zone is
+    // copied (same "Id") to the same level of the companion zone.
     TXMLChilledCounter* AddChilledCounter(const QString& Name, bool Mirror);
     bool CanAddChilledCounter() const { return true; }
     double GetTotalCounterLength() const;

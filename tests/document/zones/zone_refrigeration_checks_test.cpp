@@ -1,9 +1,13 @@
 #include "document/building/vocation.h"
+#include "document/core/document_dialogs.h"
 #include "document/core/document_host.h"
 #include "document/core/engine_services.h"
 #include "document/zones/hvac_lists_host.h"
 #include "document/zones/zone_refrigeration.h"
 #include "document/zones/zone_sections.h"
+#include "framework/app/dialog_backend.h"
+#include "framework/app/scripted_dialog_backend.h"
+#include "support/scripted_input_query.h"
 
 #include <QString>
 
@@ -53,9 +57,13 @@ protected:
         InstallZoneClasses();
         SetOrvDocumentHost(&host);
         SetReferenceData(&library);
+        SetKestoDialogBackend(&dialogs);
+        SetInputQueryBackend(&input);
     }
     ~ZoneRefrigerationChecksTest() override
     {
+        SetInputQueryBackend(nullptr);
+        SetKestoDialogBackend(nullptr);
         SetReferenceData(nullptr);
         SetOrvDocumentHost(nullptr);
         ResetZoneClasses();
@@ -89,7 +97,14 @@ protected:
         return TXMLNode::As<TXMLZonesWalkInCoolers>(Zone(building)->ChildNode(u"ZonesWalkInCoolers"));
     }
 
+    TXMLChilledCounter* Counter(int building, const char* id)
+    {
+        return Cases(building)->FindChilledCounterById(QLatin1String(id));
+    }
+
     THvacListsHost host;
+    TScriptedDialogBackend dialogs;
+    ScriptedInputQuery input;
     TRefrigerationLibrary library;
     TXMLDocument document;
     TXMLVocationContainer* root = nullptr;
@@ -264,4 +279,52 @@ TEST_F(ZoneRefrigerationChecksTest, ActiveLevelsNeedASystemThatCarriesRefrigerat
     EXPECT_EQ(Cases(0)->FindChilledCounterById(QStringLiteral("H1")),
               Cases(0)->GetClass(2)->GetCounter(3107));
     EXPECT_EQ(Cases(0)->FindChilledCounterById(QStringLiteral("none")), nullptr);
+}
+
+TEST_F(ZoneRefrigerationChecksTest, DeletingAsksAboutAChangedCopyOnly)
+{
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        Load(LowCases(Case("A", 3100, 5)));
+        Counter(0, "A")->Set_DisplayName(QStringLiteral("Surgelés"));
+        Counter(1, "A")->Set_ProposedChanged(changed);
+        dialogs = TScriptedDialogBackend();
+        dialogs.Answer(QStringLiteral("Oui"));
+        dialogs.Answer(QStringLiteral("Non"));
+        EXPECT_TRUE(Counter(0, "A")->DeleteChilledCounter(false, true));
+        EXPECT_EQ(Counter(0, "A"), nullptr);
+        EXPECT_EQ(dialogs.Shown()[0].Instruction + dialogs.Shown()[0].Content,
+                  QStringLiteral("Confirmez la suppression de « Surgelés » s'il vous plaît."));
+        // The changed copy asks a second question, answered no.
+        EXPECT_EQ(dialogs.Shown().size(), changed ? 2u : 1u);
+        EXPECT_EQ(Counter(1, "A") != nullptr, changed);
+    }
+}
+
+TEST_F(ZoneRefrigerationChecksTest, AProposedCopyRefusesAndTheReferenceCarriesToIt)
+{
+    Load(LowCases(Case("A", 3100, 5)));
+    EXPECT_FALSE(Counter(1, "A")->DeleteChilledCounter(true, false));
+    EXPECT_FALSE(Counter(1, "A")->RenameChilledCounter(QStringLiteral("X")));
+    EXPECT_TRUE(Counter(0, "A")->RenameChilledCounter(QStringLiteral(" Viandes ")));
+    EXPECT_EQ(Counter(1, "A")->Get_DisplayName(), QStringLiteral("Viandes"));
+    EXPECT_TRUE(Counter(0, "A")->DeleteChilledCounter(true, false));
+    EXPECT_EQ(Counter(1, "A"), nullptr);
+}
+
+TEST_F(ZoneRefrigerationChecksTest, AnEmptyNameIsAskedForAndCancellingAddsNothing)
+{
+    Load(QString());
+    TXMLChilledCounterData* low = Cases(0)->GetClass(0)->Cases();
+    EXPECT_EQ(low->AddChilledCounter(QString(), true), nullptr);
+    ASSERT_EQ(input.Asked.size(), 1u);
+    EXPECT_EQ(input.Asked[0].Caption, QStringLiteral("Création d'un nouveau comptoir réfrigéré"));
+    EXPECT_EQ(input.Asked[0].Prompt, QStringLiteral("Entrez le nom du comptoir :"));
+    EXPECT_EQ(low->Count(), 0);
+
+    input.Answer = QStringLiteral("Produits laitiers");
+    TXMLChilledCounter* item = low->AddChilledCounter(QString(), true);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Get_DisplayName(), QStringLiteral("Produits laitiers"));
+    EXPECT_EQ(Cases(1)->GetClass(0)->Cases()->GetChilledCounter(0)->Get_Id(), item->Get_Id());
 }
