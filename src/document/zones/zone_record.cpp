@@ -183,12 +183,29 @@ bool TXMLZone::IsLightingControlAllowed()
     return !(category && category->Get_NO_LIGHTING_REG());
 }
 
-bool TXMLZone::CanHoldChilledCounters()
+bool TXMLZone::IsFirstZoneOnMBSystem(bool (TXMLZoneContainer::*Option)())
 {
     TXMLZoneContainer* category = GetCategory();
     TXMLCVC* system = GetCVCSystem();
-    return category && category->Get_CHILLED_COUNTER() && system && system->CarriesRefrigeration() &&
+    return category && (category->*Option)() && system && system->CarriesRefrigeration() &&
            category->Get_Data()->Get_Zone(1) == this;
+}
+
+bool TXMLZone::CanHoldChilledCounters()
+{
+    return IsFirstZoneOnMBSystem(&TXMLZoneContainer::Get_CHILLED_COUNTER);
+}
+
+bool TXMLZone::CanHavePool()
+{
+    return IsFirstZoneOnMBSystem(&TXMLZoneContainer::Get_POOL);
+}
+
+bool TXMLZone::IsPoolOnMBSystem()
+{
+    TXMLCVC* system = GetCVCSystem();
+    return PeekNumber(u"ZonesArea") > 0 && PeekNumber(u"ZonesPoolArea") > 0 && system && system->IsMBKind() &&
+           system->IsMZKind() && !system->IsAirKind();
 }
 
 bool TXMLZone::CanHoldWalkInCoolers()

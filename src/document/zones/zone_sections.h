@@ -132,6 +132,11 @@ public:
     // a system that can carry in-zone refrigeration.
     bool CanHoldChilledCounters();
     bool CanHoldWalkInCoolers();
+    // The same for a "POOL" category.
+    bool CanHavePool();
+    // A pool of some area in a zone of some area on a single-zone system of
+    // the MB kind, not of the air kind.
+    bool IsPoolOnMBSystem();
 
     // ---- the HVAC system that serves the zone ----
     // Leaves the list (and counter) of its system, joins the system Id
@@ -162,6 +167,7 @@ public:
 
 private:
     void ApplySystemTerminals(TXMLCVC* System, bool ServedAlready);
+    bool IsFirstZoneOnMBSystem(bool (TXMLZoneContainer::*Option)());
 };
 
 // A zone list: item 0 is the category's template zone.

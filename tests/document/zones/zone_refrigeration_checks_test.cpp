@@ -69,20 +69,23 @@ protected:
         ResetZoneClasses();
     }
 
-    // Two buildings alike: one zone "Z1" of 200 m² on system "S1" of the
-    // given type (by default a single-zone one that carries refrigeration),
-    // in a category with display cases and walk-ins.
+    // Two buildings alike: zones "Z1" (first of its list) and "Z2" of 200 m²
+    // with a pool, on system "S1" of the given type (by default a
+    // single-zone one that carries refrigeration), in a category with display
+    // cases, walk-ins and pools; the refrigeration is Z1's.
     void Load(const QString& refrigeration, int systemType = 1213, bool newConstruction = false)
     {
         const QString building =
             QStringLiteral("<VocationItem><Etude><New><Value>%1</Value></New></Etude>"
                            "<CVC><Data><DataItem/><DataItem><Id>S1</Id>%2</DataItem></Data></CVC>"
                            "<Zones><ZoneCategoryData><Cat/><Cat><Index>1</Index>"
-                           "<Options>CHILLED_COUNTER=1|WALK_IN_COOLER=1</Options><Data><DataItem/>"
-                           "<DataItem><Id>Z1</Id><CVC>S1</CVC>%3%4</DataItem></Data></Cat>"
+                           "<Options>CHILLED_COUNTER=1|WALK_IN_COOLER=1|POOL=1</Options><Data><DataItem/>"
+                           "<DataItem><Id>Z1</Id><CVC>S1</CVC>%3%4</DataItem>"
+                           "<DataItem><Id>Z2</Id><CVC>S1</CVC>%3</DataItem></Data></Cat>"
                            "</ZoneCategoryData></Zones></VocationItem>")
                 .arg(newConstruction ? 1 : 0)
-                .arg(N("SystemType", systemType), N("ZonesArea", 200), refrigeration);
+                .arg(N("SystemType", systemType), N("ZonesArea", 200) + N("ZonesPoolArea", 20),
+                     refrigeration);
         document.LoadFromBytes(
             (QStringLiteral("<Root>") + building + building + QStringLiteral("</Root>")).toUtf8());
         root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
@@ -327,4 +330,31 @@ TEST_F(ZoneRefrigerationChecksTest, AnEmptyNameIsAskedForAndCancellingAddsNothin
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Get_DisplayName(), QStringLiteral("Produits laitiers"));
     EXPECT_EQ(Cases(1)->GetClass(0)->Cases()->GetChilledCounter(0)->Get_Id(), item->Get_Id());
+}
+
+TEST_F(ZoneRefrigerationChecksTest, TheMBSystemTestsFollowTheKindsAndTheZonesPlace)
+{
+    const struct
+    {
+        int systemType;
+        bool cases, walkIns, pool, poolOnSystem;
+    } kinds[] = {
+        {1213, true, true, true, true},
+        {1223 /* air */, false, false, false, false},
+        {1214 /* induction */, false, false, false, true},
+        {1217 /* several zones */, false, false, false, false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.systemType);
+        Load(QString(), kind.systemType);
+        TXMLZone* first = Zone(0);
+        TXMLZone* second = ZoneCategoriesOf(root->VocationItem()[0])->FindZoneById(QStringLiteral("Z2"));
+        EXPECT_EQ(first->CanHoldChilledCounters(), kind.cases);
+        EXPECT_FALSE(second->CanHoldChilledCounters());
+        EXPECT_EQ(first->CanHoldWalkInCoolers(), kind.walkIns);
+        EXPECT_EQ(second->CanHoldWalkInCoolers(), kind.walkIns);
+        EXPECT_EQ(first->CanHavePool(), kind.pool);
+        EXPECT_FALSE(second->CanHavePool());
+        EXPECT_EQ(second->IsPoolOnMBSystem(), kind.poolOnSystem);
+    }
 }
