@@ -244,6 +244,17 @@ public:
     using TOrvObject::Vlist;
 
 protected:
+    // The stored dimensions, before any bound.
+    double StoredLength1() const { return FLength1; }
+    double StoredWidth1() const { return FWidth1; }
+    double StoredLength2() const { return FLength2; }
+    double StoredWidth2() const { return FWidth2; }
+    double StoredEnd1() const { return FEnd1; }
+    double StoredEnd2() const { return FEnd2; }
+    double StoredOffSet1() const { return FOffSet1; }
+    double StoredOffSet2() const { return FOffSet2; }
+    double StoredOffSet3() const { return FOffSet3; }
+
     // Values a file geometry reads.
     std::vector<rFloorDimValues> FFloorsDim;
     TOrvCalculationType FTypeOfCalc = TOrvCalculationType::ctUndefined;
