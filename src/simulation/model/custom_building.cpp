@@ -1,7 +1,9 @@
 #include "simulation/model/custom_building.h"
 
 #include "framework/base/orv_types.h"
+#include "framework/base/string_list.h"
 #include "simulation/model/calculation_face.h"
+#include "simulation/model/geometry_face.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
@@ -12,6 +14,11 @@ namespace
 {
 
 constexpr std::array<QStringView, 3> kBuildingAbrevs{u"x", u"REF", u"PRO"};
+
+// Footprint codes of kinds 1 to 14.
+constexpr std::array<QStringView, 14> kGeometryCodes{u"RECT",   u"O-SH",   u"H-SH",  u"L-SH", u"S-SH",
+                                                     u"T-SH",   u"U-SH",   u"W-SH",  u"Y-SH", u"+SH",
+                                                     u"C-RECT", u"TRAPEZ", u"EPLUS", u"DOE22"};
 
 size_t At(int Index)
 {
@@ -32,6 +39,34 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     FEtmWaterLoops[0].Add(HotLtWaterLoop());
     FEtmWaterLoops[1].Add(ChilledWaterLoop());
     FEtmWaterLoops[1].Add(FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilledDummy));
+    NewGeometry(0);
+}
+
+// Geometry ------------------------------------------------------------------
+
+void TOrvCustomBuilding::NewGeometry(int Kind)
+{
+    FGeometry.reset();
+    FGeometry = FProject->GetGeometry(Kind);
+}
+
+int TOrvCustomBuilding::GeometryKindOfCode(const QString& Code)
+{
+    for (size_t i = 0; i < kGeometryCodes.size(); ++i)
+        if (Code.compare(kGeometryCodes.at(i), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+int TOrvCustomBuilding::NewGeometry(const TStringList& List)
+{
+    const int kind = GeometryKindOfCode(List.Values(QStringLiteral("GTYP")));
+    if (kind == 0)
+        return 0;
+    NewGeometry(kind);
+    if (FGeometry)
+        FGeometry->LoadVar(List);
+    return kind;
 }
 
 TOrvCustomBuilding::~TOrvCustomBuilding() = default;

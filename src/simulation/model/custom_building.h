@@ -9,7 +9,9 @@
 #include "simulation/model/water_loops.h"
 
 #include <array>
+#include <memory>
 
+class IOrvBuildingGeometry;
 class IOrvCalculation;
 class IOrvModelProject;
 class IOrvRule;
@@ -98,6 +100,17 @@ public:
     }
 
     QString GetTag() const override;
+
+    // The footprint; none until a geometry is made.
+    IOrvBuildingGeometry* Geometry() const { return FGeometry.get(); }
+    // Replaces the geometry by a new one of that footprint kind.
+    void NewGeometry(int Kind);
+    // A new geometry of the footprint kind that key "GTYP" of a variable
+    // list names, reading the list; an unknown code makes none and gives 0.
+    int NewGeometry(const TStringList& List);
+    // The footprint kind of a "GTYP" code (1 to 14, case ignored); 0 for
+    // any other code.
+    static int GeometryKindOfCode(const QString& Code);
 
     // Names and tags.
     QString Name() const;
@@ -282,6 +295,7 @@ private:
     // Declared after the loops they view, so freed before them.
     TOrvWaterLoops FWaterLoops;
     std::array<TOrvWaterLoopsView, 2> FEtmWaterLoops;
+    std::unique_ptr<IOrvBuildingGeometry> FGeometry;
 };
 
 // The buildings of one rule.

@@ -3,6 +3,8 @@
 #include "simulation/model/rule_face.h"
 #include "simulation/model/support/model_doubles.h"
 
+#include "framework/base/string_list.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -286,6 +288,30 @@ TEST_F(Building, LoopRatedValues)
     EXPECT_EQ(building.GetSimulatedLoopRatedValue(TOrvWaterLoopType::wltDHW, 0), 0);
     EXPECT_FALSE(building.IsOverLoaded(0));
     EXPECT_FALSE(building.IsUnderSizing(1));
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST(BuildingGeometry, FootprintCodes)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"RECT", 1}, {"rect", 1}, {"+SH", 10}, {"DOE22", 14}, {"C-RECT", 11}, {"", 0}, {"RECTX", 0},
+    };
+    for (const auto& [code, kind] : cases)
+        EXPECT_EQ(TOrvCustomBuilding::GeometryKindOfCode(QString::fromLatin1(code)), kind) << code;
+}
+
+TEST(BuildingGeometry, AnUnknownCodeMakesNoGeometry)
+{
+    TFakeProject project;
+    TStubBuilding building(&project);
+    TStringList list;
+    list.Add(QStringLiteral("GTYP=ZZ"));
+    EXPECT_EQ(building.NewGeometry(list), 0);
+    EXPECT_EQ(building.Geometry(), nullptr);
 }
 
 }  // namespace
