@@ -4,6 +4,7 @@
 #include "simulation/engines/doe22/doe22_calculation.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/sim_engine_services.h"
+#include "simulation/project/footprint_factories.h"
 
 namespace
 {
@@ -26,4 +27,5 @@ void InstallSimulationServices()
     SetCalculationFactory(TOrvCalculationType::ctEPlus, &NewCalculation<TOrvEplusCalculation>);
     SetCalculationFactory(TOrvCalculationType::ctDOE22, &NewCalculation<TOrvDOE22Calculation>);
     SetEngineServicesFactory(&NewSimEngineServices);
+    InstallFootprintGeometries();
 }

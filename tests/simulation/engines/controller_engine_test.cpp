@@ -44,8 +44,8 @@ protected:
     }
 
     test_support::TResetAtExit Reset{"engine services factory", "simulation calculation factories",
-                                     "simulation input files", "simulation variable files",
-                                     "caption language"};
+                                     "simulation input files",  "simulation variable files",
+                                     "caption language",        "simulation geometry factories"};
     TScriptedDialogBackend Dialogs;
     QTemporaryDir Folder;
 };

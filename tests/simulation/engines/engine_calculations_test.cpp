@@ -36,7 +36,8 @@ protected:
     }
 
     test_support::TResetAtExit Reset{"engine services factory", "simulation calculation factories",
-                                     "simulation input files", "simulation variable files"};
+                                     "simulation input files", "simulation variable files",
+                                     "simulation geometry factories"};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;

@@ -5,6 +5,8 @@
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/project/geometry/footprint_shapes.h"
+#include "simulation/project/sim_project.h"
 #include "support/process_state.h"
 
 #include <QBuffer>
@@ -121,10 +123,32 @@ TEST_F(SimEngineServices, FoldersGoToTheProject)
 TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 {
     test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
-                                     "project type"};
+                                     "project type", "simulation geometry factories"};
     InstallSimulationServices();
     const std::unique_ptr<IOrvEngineServices> engine = NewEngineServices();
     EXPECT_NE(dynamic_cast<TOrvSimEngineServices*>(engine.get()), nullptr);
+}
+
+TEST(SimulationServices, InstallGivesTheProjectEveryFootprintButTheEngineFileGeometries)
+{
+    test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
+                                     "project type", "simulation geometry factories"};
+    InstallSimulationServices();
+    TOrvProject project(0, 0);
+    for (int type = static_cast<int>(TOrvBuildingGeometryType::bgtRectangle);
+         type <= static_cast<int>(TOrvBuildingGeometryType::bgtTrapeze); ++type) {
+        const auto geometryType = static_cast<TOrvBuildingGeometryType>(type);
+        const std::unique_ptr<TOrvCustomBuildingGeometry> geometry = project.GetGeometry(geometryType);
+        ASSERT_NE(dynamic_cast<TOrvFootprintBuildingGeometry*>(geometry.get()), nullptr) << type;
+        EXPECT_EQ(geometry->TypeOf(), geometryType);
+        EXPECT_EQ(geometry->Project(), &project);
+    }
+    EXPECT_NE(dynamic_cast<TOrvCourtYardBuildingGeometry*>(
+                  project.GetGeometry(TOrvBuildingGeometryType::bgtCourtYard).get()),
+              nullptr);
+    EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtUndefined), nullptr);
+    EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtEplus), nullptr);
+    EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtDoe22), nullptr);
 }
 
 class EngineLibraries : public testing::Test
