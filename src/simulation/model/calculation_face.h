@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class TOrvCustomBuilding;
+class TStringList;
+
 // What the simulated building uses of the engine calculation that runs it.
 // The calculation classes live above the model (simulation/project and the
 // engines) and implement this; the keyword tables, which depend only on the
@@ -22,17 +25,29 @@ public:
     virtual QString GetName() const = 0;
     virtual QString CalculationTag() const = 0;
 
-    // Run state: RunOK is cleared to stop a run; RunError is the code of
-    // the error that stopped it (0 for none).
+    // Run state: RunOK is cleared to stop a run; RunError is the text of
+    // the error that stopped it (empty for none).
     virtual bool RunOK() const = 0;
     virtual void SetRunOK(bool Value) = 0;
-    virtual int RunError() const = 0;
-    virtual void SetRunError(int Value) = 0;
+    virtual QString RunError() const = 0;
+    virtual void SetRunError(const QString& Value) = 0;
     virtual double MinKwh() const = 0;
     virtual QString VersionText() const = 0;
+    // The building being run; none between runs.
+    virtual void SetBuilding(TOrvCustomBuilding* Value) = 0;
+    // Runs the engine for one part (0 the loads, 1 systems and plant).
+    virtual void Run(int Part) = 0;
+
+    // The engine's input, intermediate and output texts of the run, with
+    // the extensions of their files.
+    virtual TStringList& slInput() = 0;
+    virtual TStringList& slInterm() = 0;
+    virtual TStringList& slOutput() = 0;
+    virtual QString InputFileExt() const = 0;
+    virtual QString IntermFileExt() const = 0;
+    virtual QString OutputFileExt() const = 0;
 
     // Files and folders of a run.
-    virtual QString InputFileExt() const = 0;
     // The building's file name (folder and name, no extension) of the run.
     virtual QString BuildingFileName() const = 0;
     virtual QString GetModifyFileName(int AutoSizeMode, const QString& Tag) const = 0;

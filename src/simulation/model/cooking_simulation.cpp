@@ -109,7 +109,7 @@ void TOrvCookingSimulation::SaveInfo(TStringList& List) const
 {
     for (int s = 0; s < Count; ++s)
         for (int i = 0; i < Count; ++i)
-            List.Add(PowerKey(s, i) + u'=' + QString::number(static_cast<qint64>(Power(s, i))));
+            List.Add(PowerKey(s, i) + u'=' + RunInfoWholeText(Power(s, i)));
 }
 
 void TOrvCookingSimulation::WriteReport(TStringList& Lines) const

@@ -6,6 +6,7 @@
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/project_face.h"
+#include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     FEtmWaterLoops[1].Add(ChilledWaterLoop());
     FEtmWaterLoops[1].Add(FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilledDummy));
     NewGeometry(0);
+    FHourlyReports = FProject->NewHourlyReports(this);
+    FEstimatedDemand = FProject->NewEstimatedDemand(this);
 }
 
 // Geometry ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "simulation/model/cooking_simulation.h"
 #include "simulation/model/exit_signs_spec.h"
 #include "simulation/model/msg_validation_list.h"
+#include "simulation/model/run_info_file.h"
 #include "simulation/model/sim_enums.h"
 #include "simulation/model/water_loops.h"
 
@@ -13,6 +14,9 @@
 
 class IOrvBuildingGeometry;
 class IOrvCalculation;
+class IOrvEstimatedDemand;
+class IOrvExtractor;
+class IOrvHourlyReports;
 class IOrvModelProject;
 class IOrvRule;
 
@@ -69,8 +73,11 @@ public:
     void SetGoSysPlant(bool Value) { FGoSysPlant = Value; }
     bool RunOK() const { return FRunOK; }
     void SetRunOK(bool Value) { FRunOK = Value; }
-    QString PathRES() const { return FPathRES; }
+    // The calculation's results folder, taken on first use and kept.
+    QString PathRES() const;
     void SetPathRES(const QString& Value) { FPathRES = Value; }
+    // The calculation's engine folder.
+    QString PathCAL() const;
 
     TOrvWarningList& Warnings() { return FWarnings; }
     TOrvErrorList& Errors() { return FErrors; }
@@ -100,6 +107,81 @@ public:
     }
 
     QString GetTag() const override;
+
+    // The run: nothing once the calculation has failed; the run information
+    // file is written whatever happens in the steps.
+    void Execute() override;
+    // Step one writes, runs and checks the engine input; step two reads the
+    // results.
+    virtual void ExecuteInput();
+    virtual void ExecuteResults() {}
+    // Input-writing steps the engine buildings call.
+    virtual void ExecuteHeader();
+    virtual void ExecuteRunPeriods();
+    virtual void ExecuteHeadEnd();
+    void ExecuteTitle();
+    void ExecuteRule();
+    // A construction and its layers by material tag: Index -1 for the
+    // names that carry the input file's suffix number.
+    void ExecuteConstruction(const QString& TagMat, int Index);
+    void ExecuteGeometry();
+    // The hourly report requests of the library, of the modification
+    // folder's files and of List.
+    void SetHourlyReports();
+    void SetHourlyReports(const TStringList& List);
+    // Saves the run texts beside the building's file name, unless the
+    // project erases them; Reload first copies the calculation's texts.
+    void SaveRunFiles(bool Reload);
+    void SetTitleLine4();
+    // Deletes the files of the results folder named after the building;
+    // folders stay.
+    virtual void DeleteResultFiles();
+    virtual void RunCalculation(int Part);
+    virtual void ExecuteSimulatedSystems() {}
+    virtual void LoadHourlyResults() {}
+    virtual void ReadResultFiles() {}
+    virtual void ConvertHourlyReports(int Mode) { Q_UNUSED(Mode); }
+
+    // Autosizing: a mode sets the sections autosized and the input file's name.
+    void SetAutoSizeMode(int Mode);
+    virtual void InitAutoSize();
+
+    // Folder and name, without extension, of the building's run files.
+    virtual QString GetFileName() const;
+    QString FileName0() const;
+    QString FileName2() const;
+
+    // Run messages quoting the rule's run caption; an error stops the run.
+    void AddRunError(const QString& ErrMsg);
+    void AddRunError(const IOrvExtractor& Extractor);
+    void AddRunWarning(const QString& ErrMsg);
+
+    // The run information file "<GetFileName>.ini", and its reading back
+    // (an empty name reads that file).
+    void ExecuteInfo();
+    void LoadInfo(const QString& FileName = QString());
+    // Reloads the building from its run information: 0, or -1 with ErrMsg
+    // when the file is missing (CheckIni) or unreadable. Name receives the
+    // file name without extension.
+    virtual int Load(const QString& Path, const QString& FileName, QString& ErrMsg, QString& Name,
+                     bool CheckIni);
+    int Load();
+    int Load(QString& ErrMsg);
+    int Load(const QString& Path, QString& ErrMsg);
+    int LoadFile(const QString& FileName);
+    // What an engine building does once it has re-read its results.
+    void LoadResults();
+    void LoadReports();
+    void ExecuteReports();
+    // Empties the spaces, the HVAC systems, the errors and the warnings.
+    void Clear();
+
+    TStringList& slInput() { return FslInput; }
+    TStringList& slInterm() { return FslInterm; }
+    TStringList& slOutput() { return FslOutput; }
+    // None until the project layer makes them.
+    IOrvHourlyReports* HourlyReports() const { return FHourlyReports.get(); }
+    IOrvEstimatedDemand* EstimatedDemand() const { return FEstimatedDemand.get(); }
 
     // The footprint; none until a geometry is made.
     IOrvBuildingGeometry* Geometry() const { return FGeometry.get(); }
@@ -259,6 +341,15 @@ protected:
     virtual double SpacesProcessPower(int /*Source*/) const { return 0; }
     virtual bool SpacesHaveProcess() const { return false; }
 
+    // What the run information holds of the spaces, the HVAC systems and
+    // the plant assignment: collected, emptied before a reading, and made
+    // again from it. Nothing before those parts are made.
+    virtual void SaveRunInfoParts(TOrvRunInfo& Info) const { Q_UNUSED(Info); }
+    virtual void ClearRunInfoParts() {}
+    virtual void LoadRunInfoParts(const TOrvRunInfo& Info) { Q_UNUSED(Info); }
+    // The year the copyright line of the input carries.
+    virtual int CurrentYear() const;
+
     void SetAutoSize(TOrvDoe2SectionType Section, bool Value)
     {
         FAutoSize.at(static_cast<size_t>(Section)) = Value;
@@ -267,6 +358,8 @@ protected:
 
 private:
     double EfficiencyOf(int Energy) const;
+    // The calculation's run error quoting the rule's run caption; returned.
+    QString SetRunErrorText(const QString& ErrMsg);
     double MinKwh() const;
 
     mutable double Farea = 0;
@@ -287,7 +380,7 @@ private:
     std::array<bool, 4> FDisableMeter{};
     TOrvFloorWeightType FFloorWeight = TOrvFloorWeightType::fwtUndefined;
     double FFloorWeightValue = 0;
-    QString FPathRES;
+    mutable QString FPathRES;
     bool FNeedPlant = false;
     TOrvDoe2SectionBooleanValues FAutoSize{};
     TOrvDoe2SectionBooleanValues FGoAutoSize{};
@@ -296,6 +389,11 @@ private:
     TOrvWaterLoops FWaterLoops;
     std::array<TOrvWaterLoopsView, 2> FEtmWaterLoops;
     std::unique_ptr<IOrvBuildingGeometry> FGeometry;
+    std::unique_ptr<IOrvHourlyReports> FHourlyReports;
+    std::unique_ptr<IOrvEstimatedDemand> FEstimatedDemand;
+    TStringList FslInterm;
+    TStringList FslOutput;
+    TStringList FslInput;
 };
 
 // The buildings of one rule.

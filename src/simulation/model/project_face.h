@@ -3,6 +3,7 @@
 #include "document/core/engine_services.h"
 #include "framework/base/orv_types.h"
 #include "framework/base/sim_types.h"
+#include "simulation/model/results_faces.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@
 class IOrvBuildingGeometry;
 class IOrvCalculation;
 class IOrvRule;
+class TOrvCustomBuilding;
 class TOrvMsgValidationList;
 
 // Gives the text of a building message: Sender is the list the message
@@ -43,6 +45,8 @@ public:
     // The calculation and rule being run; none between runs.
     virtual IOrvCalculation* CurrentCalculation() const = 0;
     virtual IOrvRule* CurrentRule() const = 0;
+    // The building being run; set by its run.
+    virtual void SetCurrentBuilding(TOrvCustomBuilding* Value) = 0;
 
     // Folders.
     virtual QString LibraryFolder() const = 0;
@@ -54,6 +58,7 @@ public:
     // Information of the project.
     virtual QString ProjectName() const = 0;
     virtual QString BuildingUseCaption() const = 0;
+    virtual QString VersionText() const = 0;
 
     // Energies 1..4: electricity, natural gas, propane, fuel oil.
     virtual double GetAnnualEfficiency(int Energy) const = 0;
@@ -65,6 +70,18 @@ public:
 
     // A new geometry of a footprint kind; none for a kind without one.
     virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) const = 0;
+    // The hourly reports and the estimated demand of a new building; none
+    // until the project layer makes them.
+    virtual std::unique_ptr<IOrvHourlyReports> NewHourlyReports(TOrvCustomBuilding* Building) const
+    {
+        Q_UNUSED(Building);
+        return nullptr;
+    }
+    virtual std::unique_ptr<IOrvEstimatedDemand> NewEstimatedDemand(TOrvCustomBuilding* Building) const
+    {
+        Q_UNUSED(Building);
+        return nullptr;
+    }
     // The building azimuth within [-360, 360].
     virtual double GetAzimuth() const = 0;
     virtual void ExecuteDesignDays() = 0;

@@ -48,5 +48,8 @@ public:
     // Month 0 to 11.
     virtual double GetPercentile(int Month) const = 0;
     virtual double GetStatisticalMarker(int Marker, int Month) const = 0;
+    // Its lines of the building's run information, and their reading back.
+    virtual void SaveResults(TStringList& Lines) const = 0;
+    virtual void LoadResults(const TStringList& Lines) = 0;
     virtual void Vlist(TOrvvarList& List) = 0;
 };

@@ -14,14 +14,19 @@ public:
     virtual ~IOrvRule() = default;
 
     virtual int TypeOf() const = 0;
+    // The building being run and its other building; set by the run.
     virtual TOrvCustomBuilding* Building() const = 0;
+    virtual void SetBuilding(TOrvCustomBuilding* Value) = 0;
     virtual TOrvCustomBuilding* OtherBuilding() const = 0;
+    virtual void SetOtherBuilding(TOrvCustomBuilding* Value) = 0;
     // The project-building mode: 0 without building or project, else
     // (1 for a proposed building, else 0) + (3 for new construction, else 1).
     virtual TOrvProjectBuildingType GetMode() const = 0;
+    // The rule's tag.
     virtual QString GetAbrev() const = 0;
     // The rule number as text.
     virtual QString GetTag2() const = 0;
+    // The caption of the run under way, which the run errors quote.
     virtual QString GetRunInfo() const = 0;
     virtual bool GetDoHrReports() const = 0;
     virtual bool GetDoEstDemand() const = 0;

@@ -17,7 +17,9 @@ class TFakeRule : public IOrvRule
 public:
     int TypeOf() const override { return Type; }
     TOrvCustomBuilding* Building() const override { return nullptr; }
+    void SetBuilding(TOrvCustomBuilding*) override {}
     TOrvCustomBuilding* OtherBuilding() const override { return nullptr; }
+    void SetOtherBuilding(TOrvCustomBuilding*) override {}
     TOrvProjectBuildingType GetMode() const override { return Mode; }
     QString GetAbrev() const override { return QStringLiteral("R1"); }
     QString GetTag2() const override { return QStringLiteral("1"); }

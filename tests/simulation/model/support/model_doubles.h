@@ -6,6 +6,9 @@
 #include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
 
+#include "framework/base/string_list.h"
+
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -24,22 +27,40 @@ public:
     QString CalculationTag() const override { return QStringLiteral("F"); }
     bool RunOK() const override { return FRunOK; }
     void SetRunOK(bool Value) override { FRunOK = Value; }
-    int RunError() const override { return FRunError; }
-    void SetRunError(int Value) override { FRunError = Value; }
+    QString RunError() const override { return FRunError; }
+    void SetRunError(const QString& Value) override { FRunError = Value; }
     double MinKwh() const override { return MinKwhValue; }
     QString VersionText() const override { return QString(); }
+    void SetBuilding(TOrvCustomBuilding* Value) override { Building = Value; }
+    void Run(int Part) override { Runs << Part; }
+    TStringList& slInput() override { return Input; }
+    TStringList& slInterm() override { return Interm; }
+    TStringList& slOutput() override { return Output; }
     QString InputFileExt() const override { return QStringLiteral(".inp"); }
+    QString IntermFileExt() const override { return QStringLiteral(".bdl"); }
+    QString OutputFileExt() const override { return QStringLiteral(".sim"); }
     QString BuildingFileName() const override { return QStringLiteral("/runs/Building1"); }
-    QString GetModifyFileName(int, const QString&) const override { return QString(); }
-    QString ModifFileName() const override { return QString(); }
-    QString GetPathResults() const override { return QString(); }
-    QString GetPathExecute() const override { return QString(); }
-    QString GetRunPeriod(int) const override { return QString(); }
-    QString GetRunPeriodDatePart(int, int) const override { return QString(); }
-    QString GetRunPeriodDayName(int) const override { return QString(); }
+    // As the EnergyPlus calculation names its passes.
+    QString GetModifyFileName(int AutoSizeMode, const QString& Tag) const override
+    {
+        return AutoSizeMode >= 0 ? QStringLiteral("AutoSize") + Tag + QString::number(AutoSizeMode)
+                                 : QStringLiteral("Moteur") + Tag;
+    }
+    QString ModifFileName() const override { return ModifFolder; }
+    QString GetPathResults() const override { return ResultsFolder; }
+    QString GetPathExecute() const override { return QStringLiteral("/engine/"); }
+    // "2026-01-0<i>" and its parts, "Jour<i>".
+    QString GetRunPeriod(int Index) const override { return QStringLiteral("2026-01-0%1").arg(Index + 1); }
+    QString GetRunPeriodDatePart(int Index, int Part) const override
+    {
+        return Part == 0   ? QStringLiteral("2026")
+               : Part == 1 ? QStringLiteral("1")
+                           : QString::number(Index + 1);
+    }
+    QString GetRunPeriodDayName(int Index) const override { return QStringLiteral("Jour%1").arg(Index); }
     bool GetHaveSplitYear() const override { return false; }
-    void InitInputFile(bool) override {}
-    void LoadInfo() override {}
+    void InitInputFile(bool) override { ++InputFileStarts; }
+    void LoadInfo() override { ++InfoLoads; }
 
     // "field|name|title|section" per four-part call, "name" per short one.
     void TransformSchedule(const QString& Field, const QString& SchName, const QString& Title,
@@ -56,6 +77,13 @@ public:
     }
 
     double MinKwhValue = 0;
+    QString ResultsFolder;
+    QString ModifFolder;
+    int InputFileStarts = 0;
+    int InfoLoads = 0;
+    TOrvCustomBuilding* Building = nullptr;
+    QList<int> Runs;
+    TStringList Input, Interm, Output;
     QStringList Schedules;
     QStringList Curves;
     std::function<void(const QString&)> OnTransformCurve;
@@ -63,7 +91,7 @@ public:
 private:
     TOrvCalculationType FType;
     bool FRunOK = false;
-    int FRunError = 0;
+    QString FRunError;
 };
 
 // A project whose building-error handler can be set; other answers are
@@ -75,18 +103,20 @@ public:
     const TOrvBuildingErrorEvent& OnBuildingError() const override { return Handler; }
     int InitLoadNuv() const override { return 0; }
     int InputFileMode() const override { return 0; }
-    bool EraseFiles() const override { return true; }
+    bool EraseFiles() const override { return Erase; }
     bool UseEquivalentRatio() const override { return EquivalentRatio; }
     double BuildingArea() const override { return FArea; }
     void SetBuildingArea(double Value) override { FArea = Value; }
     IOrvCalculation* CurrentCalculation() const override { return nullptr; }
     IOrvRule* CurrentRule() const override { return nullptr; }
+    void SetCurrentBuilding(TOrvCustomBuilding* Value) override { CurrentBuilding = Value; }
     QString LibraryFolder() const override { return QString(); }
     QString ProgramFolder() const override { return QString(); }
     QString DataFolder() const override { return QString(); }
-    void SetPathRES(TOrvCalculationType, const QString&) override {}
-    QString ProjectName() const override { return QString(); }
-    QString BuildingUseCaption() const override { return QString(); }
+    void SetPathRES(TOrvCalculationType, const QString& Folder) override { PathRES = Folder; }
+    QString ProjectName() const override { return QStringLiteral("Projet"); }
+    QString BuildingUseCaption() const override { return QStringLiteral("Bureaux"); }
+    QString VersionText() const override { return QStringLiteral("21.0"); }
     double GetAnnualEfficiency(int Energy) const override { return Efficiency.at(size_t(Energy)); }
     double GetBillingEquivalentConsumption(int Energy) const override { return Billing.at(size_t(Energy)); }
     double GetExitSignsPower(int TypeOf) const override { return TypeOf * 10.0; }
@@ -100,6 +130,9 @@ public:
     const IOrvReferenceData& GetReferenceData() const override { return FReferenceData; }
 
     TOrvBuildingErrorEvent Handler;
+    TOrvCustomBuilding* CurrentBuilding = nullptr;
+    bool Erase = true;
+    QString PathRES;
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
     std::array<double, 5> Billing{};
@@ -136,15 +169,24 @@ public:
     explicit TFakeRule(int Type) : FType(Type) {}
 
     int TypeOf() const override { return FType; }
-    TOrvCustomBuilding* Building() const override { return nullptr; }
-    TOrvCustomBuilding* OtherBuilding() const override { return nullptr; }
-    TOrvProjectBuildingType GetMode() const override { return TOrvProjectBuildingType::pUndefined; }
+    TOrvCustomBuilding* Building() const override { return FBuilding; }
+    void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
+    TOrvCustomBuilding* OtherBuilding() const override { return FOtherBuilding; }
+    void SetOtherBuilding(TOrvCustomBuilding* Value) override { FOtherBuilding = Value; }
+    TOrvProjectBuildingType GetMode() const override { return Mode; }
     QString GetAbrev() const override { return QStringLiteral("R") + QString::number(FType); }
     QString GetTag2() const override { return QString::number(FType); }
-    QString GetRunInfo() const override { return QString(); }
-    bool GetDoHrReports() const override { return false; }
-    bool GetDoEstDemand() const override { return false; }
+    QString GetRunInfo() const override { return RunInfo; }
+    bool GetDoHrReports() const override { return DoHrReports; }
+    bool GetDoEstDemand() const override { return DoEstDemand; }
+
+    TOrvProjectBuildingType Mode = TOrvProjectBuildingType::pUndefined;
+    QString RunInfo;
+    bool DoHrReports = false;
+    bool DoEstDemand = false;
 
 private:
     int FType;
+    TOrvCustomBuilding* FBuilding = nullptr;
+    TOrvCustomBuilding* FOtherBuilding = nullptr;
 };
