@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <span>
 #include <vector>
 
 class TOrvProject;
@@ -33,6 +34,17 @@ struct rTOrvPointCoefficients
 {
     std::array<qint32, 6> x{};
     std::array<qint32, 6> y{};
+};
+
+// The convex parts that make the floor and the ceiling of a zone that is
+// not convex: per part its point count, its origin and its points relative
+// to that origin, parts one after the other.
+struct rTOrvFloorParts
+{
+    int Count = 0;
+    std::span<const int> PointCounts;
+    std::span<const rTOrvPointCoefficients> Origins;
+    std::span<const rTOrvPointCoefficients> Points;
 };
 
 // The geometry of one simulated building: the footprint kind and its
@@ -237,6 +249,30 @@ public:
     TOrvGeometricLevel* NewLevel(int n);
     // A space on level 1, section 1, without points.
     TOrvGeometricSpace* NewGeometricSpace();
+    // A space of a footprint: LevelNo Level + 1, SectionNo Section + 1, its
+    // polygon at Origin turned by Rotation, an edge code per point.
+    TOrvGeometricSpace* NewGeometricSpace(int Level, int Section, bool IsPlenum, bool IsUnderGround,
+                                          const rTOrvxyzValues& Origin, double Rotation,
+                                          const aTOrvxyzValues& Points, std::span<const int> EdgeCodes);
+    // A zone or plenum space with its walls and windows and, when asked, its
+    // floor and its ceiling or roof (from the floor parts when the polygon
+    // is not convex); none under 1 m².
+    TOrvGeometricSpace* NewZoneSpace(int Level, int Section, bool WithFloorAndCeiling, bool IsUnderGround,
+                                     bool IsPlenum, const rTOrvFloorParts& Parts,
+                                     std::span<const int> EdgeCodes, const aTOrvxyzValues& Points,
+                                     const rTOrvxyzValues& Origin);
+    // The outline level, then for every level from the lowest its plenum
+    // and one space per zone. Points are coefficient records; zone and part
+    // points are relative to their origins; edge codes as in
+    // TOrvGeometricSpace::Boundary.
+    void BuildFootprintZones(int NbZones, int NbOutline, int NbFloorParts,
+                             std::span<const int> ZonePointCounts, std::span<const int> PartPointCounts,
+                             std::span<const int> ZoneEdgeCodes, std::span<const int> OutlineEdgeCodes,
+                             std::span<const rTOrvPointCoefficients> ZoneOrigins,
+                             std::span<const rTOrvPointCoefficients> PartOrigins,
+                             std::span<const rTOrvPointCoefficients> ZonePoints,
+                             std::span<const rTOrvPointCoefficients> OutlinePoints,
+                             std::span<const rTOrvPointCoefficients> PartPoints);
     // Spaces, surfaces and levels go.
     void ClearGeometry();
 
@@ -262,6 +298,10 @@ protected:
     bool FImportMaterials = false;
 
 private:
+    void AddPlenumPieces(TOrvGeometricSpace& Plenum, int Level, int NbZones,
+                         std::span<const int> ZonePointCounts,
+                         std::span<const rTOrvPointCoefficients> ZoneOrigins,
+                         std::span<const rTOrvPointCoefficients> ZonePoints);
     double GetDrawLimit(int Index) const;
     bool DimensionEnabled(int Column) const;
     double Dimension(int Column, double Value) const;

@@ -35,9 +35,8 @@ TOrvCourtYardBuildingGeometry::TOrvCourtYardBuildingGeometry(TOrvProject* cProje
     : TOrvFootprintBuildingGeometry(gt::bgtCourtYard, cProject)
 {
 }
-void TOrvCourtYardBuildingGeometry::ExecuteGeom()
+void TOrvCourtYardBuildingGeometry::ExecuteDerivedValues()
 {
-    TOrvFootprintBuildingGeometry::ExecuteGeom();
     FDepthHor = (Length1() - Length2() - 4.0 * NormDepth()) / 2.0;
     FDepthVer = (Width1() - Width2() - 4.0 * NormDepth()) / 2.0;
 }
@@ -386,9 +385,8 @@ TOrvCutRectangleBuildingGeometry::TOrvCutRectangleBuildingGeometry(TOrvProject* 
     : TOrvFootprintBuildingGeometry(gt::bgtCutRect, cProject)
 {
 }
-void TOrvCutRectangleBuildingGeometry::ExecuteGeom()
+void TOrvCutRectangleBuildingGeometry::ExecuteDerivedValues()
 {
-    TOrvFootprintBuildingGeometry::ExecuteGeom();
     CutAngle = std::atan2(Length1() - End2(), Width1() - End1());
     Xoffset = std::tan((M_PI / 2.0 - CutAngle) / 2.0) * NormDepth();
     Yoffset = std::tan(CutAngle / 2.0) * NormDepth();
@@ -430,9 +428,8 @@ TOrvTrapezeBuildingGeometry::TOrvTrapezeBuildingGeometry(TOrvProject* cProject)
     : TOrvFootprintBuildingGeometry(gt::bgtTrapeze, cProject)
 {
 }
-void TOrvTrapezeBuildingGeometry::ExecuteGeom()
+void TOrvTrapezeBuildingGeometry::ExecuteDerivedValues()
 {
-    TOrvFootprintBuildingGeometry::ExecuteGeom();
     CutAngle = std::atan2(Length1(), Width1() - Width2());
     YoffsetRight = std::tan(CutAngle / 2.0) * NormDepth();
     YoffsetLeft = NormDepth() / std::tan(CutAngle / 2.0);

@@ -19,13 +19,13 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvCourtYardBuildingGeometry : public TOrvFootprintBuildingGeometry
 {
 public:
     explicit TOrvCourtYardBuildingGeometry(TOrvProject* cProject = nullptr);
-    void ExecuteGeom() override;
     double GetLength1() const override;
     double GetWidth1() const override;
     double GetLength2() const override;
@@ -35,10 +35,14 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 
     // Gaps between the perimeter band and the band along the court.
     double FDepthHor = 0.0;
     double FDepthVer = 0.0;
+
+protected:
+    void ExecuteDerivedValues() override;
 };
 
 class TOrvHshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -58,6 +62,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvLshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -72,6 +77,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvSshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -88,6 +94,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvTshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -103,6 +110,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvUshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -120,6 +128,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvWshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -136,6 +145,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvYshapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -155,6 +165,7 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
 };
 
 class TOrvPlusShapeBuildingGeometry : public TOrvFootprintBuildingGeometry
@@ -169,6 +180,10 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
+    // The geometry's listing, then the derived values under the type's title.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvFootprintBuildingGeometry::Vlist;
     // The arms' lengths beyond the crossing.
     double OffSet11() const { return (Length1() - End1()) / 2.0; }
     double OffSet22() const { return (Width1() - End2()) / 2.0; }
@@ -178,7 +193,6 @@ class TOrvCutRectangleBuildingGeometry : public TOrvFootprintBuildingGeometry
 {
 public:
     explicit TOrvCutRectangleBuildingGeometry(TOrvProject* cProject = nullptr);
-    void ExecuteGeom() override;
     double GetLength1() const override;
     double GetWidth1() const override;
     double GetEnd1() const override;
@@ -188,19 +202,25 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
+    // The geometry's listing, then the derived values under the type's title.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvFootprintBuildingGeometry::Vlist;
 
     // The cut's angle from the y axis, in radians, and the shifts of the
     // inset points along it.
     double CutAngle = 0.0;
     double Xoffset = 0.0;
     double Yoffset = 0.0;
+
+protected:
+    void ExecuteDerivedValues() override;
 };
 
 class TOrvTrapezeBuildingGeometry : public TOrvFootprintBuildingGeometry
 {
 public:
     explicit TOrvTrapezeBuildingGeometry(TOrvProject* cProject = nullptr);
-    void ExecuteGeom() override;
     double GetLength1() const override;
     double GetWidth1() const override;
     double GetWidth2() const override;
@@ -209,10 +229,17 @@ public:
     std::array<double, 6> XList() const override;
     std::array<double, 6> YList() const override;
     const aTOrvPointCoefficients& OutlinePoints() const override;
+    const TOrvFootprintLayouts& Layouts() const override;
+    // The geometry's listing, then the derived values under the type's title.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvFootprintBuildingGeometry::Vlist;
 
     // The slope's angle from the y axis, in radians, and the shifts of the
     // inset points along it.
     double CutAngle = 0.0;
     double YoffsetLeft = 0.0;
     double YoffsetRight = 0.0;
+
+protected:
+    void ExecuteDerivedValues() override;
 };

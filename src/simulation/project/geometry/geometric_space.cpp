@@ -49,6 +49,21 @@ bool SameDirection(const rTOrvxyzValues& A, const rTOrvxyzValues& B, const rTOrv
     return difference <= SameDirectionDegrees || 180.0 - difference <= SameDirectionDegrees;
 }
 
+// A polygon reaches an inner ring (a court) by a slit: edge k, run there
+// and back by another edge of the same polygon, bounds no room on either
+// side.
+bool RunsBack(const TOrvGeometricVertices& Polygon, int k)
+{
+    const int n = Polygon.Count();
+    const rTOrvxyzValues& a = Polygon.GetItem(k)->Start();
+    const rTOrvxyzValues& b = Polygon.GetItem((k + 1) % n)->Start();
+    for (int j = 0; j < n; ++j)
+        if (j != k && SamePointXY(Polygon.GetItem(j)->Start(), b, OnEdgeTolerance) &&
+            SamePointXY(Polygon.GetItem((j + 1) % n)->Start(), a, OnEdgeTolerance))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 TOrvGeometricSpace::TOrvGeometricSpace(TOrvGeometricSpaces* cSpaces)
@@ -247,7 +262,7 @@ void TOrvGeometricSpace::AddWallsAndWindows()
                           : FIsUnderGround ? FGeometry->UnderGroundHeight()
                                            : FGeometry->WallsHeight();
     for (int k = 0; k < FVertices.Count(); ++k) {
-        if (FVertices.GetItem(k)->Module() <= 0.0)
+        if (FVertices.GetItem(k)->Module() <= 0.0 || RunsBack(FVertices, k))
             continue;
         const int code = k < static_cast<int>(Boundary.size()) ? Boundary[static_cast<std::size_t>(k)] : 0;
         const Type wallType = code > 0         ? Type::estIntWall

@@ -61,6 +61,7 @@ public:
     double Azimuth() const { return FAzimuth; }
     void SetAzimuth(double Value) { FAzimuth = Value; }
     bool IsConvex() const { return FIsConvex; }
+    void SetIsConvex(bool Value) { FIsConvex = Value; }
     void SetArea(double Value) { Farea = Value; }
     // The edge code of each polygon point: below 0 an exterior wall, above
     // 0 the neighbouring zone's edge (10 x zone + edge), 0 an outer wall
@@ -128,7 +129,8 @@ public:
     // bottom (floors face down); Count is how many of Points it takes.
     TOrvCustomBuildingSurface* NewFloorOrCeiling(TOrvEnveloppeSurfaceType Type, int Count,
                                                  const aTOrvxyzValues& Points, double Height);
-    // A wall over each edge of the polygon, and a window in each exterior wall.
+    // A wall over each edge of the polygon (none over a slit that the
+    // polygon runs there and back), and a window in each exterior wall.
     void AddWallsAndWindows();
     void ExecuteSum();
 

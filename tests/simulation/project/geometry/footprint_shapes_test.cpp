@@ -1,5 +1,7 @@
 #include "simulation/project/geometry/footprint_shapes.h"
 
+#include "footprint_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,25 +11,9 @@
 namespace
 {
 using bzl = TOrvBuildingZoneLayoutType;
-using Maker = std::function<std::unique_ptr<TOrvFootprintBuildingGeometry>()>;
-
-template <class T> Maker Make()
-{
-    return [] { return std::make_unique<T>(); };
-}
-
-const std::vector<Maker>& AllShapes()
-{
-    static const std::vector<Maker> shapes{
-        Make<TOrvRectangleBuildingGeometry>(),    Make<TOrvCourtYardBuildingGeometry>(),
-        Make<TOrvHshapeBuildingGeometry>(),       Make<TOrvLshapeBuildingGeometry>(),
-        Make<TOrvSshapeBuildingGeometry>(),       Make<TOrvTshapeBuildingGeometry>(),
-        Make<TOrvUshapeBuildingGeometry>(),       Make<TOrvWshapeBuildingGeometry>(),
-        Make<TOrvYshapeBuildingGeometry>(),       Make<TOrvPlusShapeBuildingGeometry>(),
-        Make<TOrvCutRectangleBuildingGeometry>(), Make<TOrvTrapezeBuildingGeometry>(),
-    };
-    return shapes;
-}
+using footprint_fixture::AllShapes;
+using footprint_fixture::Make;
+using footprint_fixture::Maker;
 
 struct Dims
 {
