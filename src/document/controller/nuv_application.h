@@ -256,10 +256,11 @@ public:
     bool PrevalidationAllowed() const { return FPrevalidationAllowed; }
     bool DerogationAllowed() const { return FDerogationAllowed; }
     TOrvFlavour Flavour() const override { return FFlavour; }
-    bool SilentMode() const { return FSilentMode; }
+    bool SilentMode() const override { return FSilentMode; }
     void SetSilentMode(bool v) { FSilentMode = v; }
     TOrvUpdateFlags UpdateFlags() const { return FUpdateFlags; }
     void SetUpdateFlags(TOrvUpdateFlags v) { FUpdateFlags = v; }
+    void AddUpdateErrorFlag() override { FUpdateFlags.Include(TOrvUpdateFlag::ufError); }
     TOrvCalculationType CurrentCalculation() const { return FCurrentCalculation; }
     void SetCurrentCalculation(TOrvCalculationType v) { FCurrentCalculation = v; }
     bool ProjectUpdatedDuringOpen() const { return FProjectUpdatedDuringOpen; }

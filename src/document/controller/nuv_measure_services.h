@@ -1,14 +1,14 @@
 #pragma once
 
-#include "document/programme/measure_conditions.h"
+#include "document/zones/zone_measure_services.h"
 
 class TOrvNuvApplication;
 
-// What measure conditions and generation ask of the controller: the engine
-// project's coefficients (where its library has no answer, the stand-in's
-// "no saving" stays), the model builder's code converters and the
-// controller's wait cursor.
-class TOrvNuvMeasureServices : public IOrvMeasureServices
+// What measure conditions and generation ask of the controller: the zone
+// and plant answers of the zone classes, the engine project's coefficients
+// (where its library has no answer, the stand-in's "no saving" stays), the
+// model builder's code converters and the controller's wait cursor.
+class TOrvNuvMeasureServices : public TOrvZoneMeasureServices
 {
 public:
     explicit TOrvNuvMeasureServices(TOrvNuvApplication& Application) : FApplication(Application) {}

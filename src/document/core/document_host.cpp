@@ -41,3 +41,10 @@ TOrvFlavour IOrvDocumentHost::Flavour() const
 {
     return TOrvFlavour::flUnknown;
 }
+
+bool IOrvDocumentHost::SilentMode() const
+{
+    return false;
+}
+
+void IOrvDocumentHost::AddUpdateErrorFlag() {}

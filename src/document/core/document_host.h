@@ -32,6 +32,10 @@ public:
     virtual TXMLNode* OpenProjectRoot() const;
     // flUnknown until the controller is initialized.
     virtual TOrvFlavour Flavour() const;
+    // A silent update (no one to answer a dialog) is running: what would
+    // warn the user is an error instead, recorded with AddUpdateErrorFlag.
+    virtual bool SilentMode() const;
+    virtual void AddUpdateErrorFlag();
 };
 
 inline IOrvDocumentHost::~IOrvDocumentHost() = default;

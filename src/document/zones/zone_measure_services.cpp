@@ -1,5 +1,7 @@
 #include "document/zones/zone_measure_services.h"
 
+#include "document/zones/boiler_groups.h"
+#include "document/zones/chiller_groups.h"
 #include "document/zones/zone_sections.h"
 
 bool TOrvZoneMeasureServices::CanHoldChilledCounters(TXMLNode* Zone)
@@ -30,6 +32,24 @@ double TOrvZoneMeasureServices::GetTotalDisplayCaseLength(TXMLNode* Block)
 {
     auto* block = dynamic_cast<TXMLZonesChilledCounters*>(Block);
     return block ? block->GetTotalDisplayCaseLength() : IOrvMeasureServices::GetTotalDisplayCaseLength(Block);
+}
+
+int TOrvZoneMeasureServices::CountActiveBoilerGroups(TXMLNode* Building)
+{
+    TXMLChaudiereDataContainer* groups = BoilerGroupsOf(Building);
+    return groups ? groups->CountBoilerGroupsInUse() : IOrvMeasureServices::CountActiveBoilerGroups(Building);
+}
+
+int TOrvZoneMeasureServices::CountActiveChillerGroups(TXMLNode* Building)
+{
+    TXMLRefroidisseurDataContainer* groups = ChillerGroupsOf(Building);
+    return groups ? groups->CountWithChillers() : IOrvMeasureServices::CountActiveChillerGroups(Building);
+}
+
+bool TOrvZoneMeasureServices::HasHeatPumpBoiler(TXMLNode* Building)
+{
+    TXMLChaudiereDataContainer* groups = BoilerGroupsOf(Building);
+    return groups ? groups->HasGeothermalBoiler() : IOrvMeasureServices::HasHeatPumpBoiler(Building);
 }
 
 int TOrvZoneMeasureServices::GetServedZoneCount(TXMLNode* System)

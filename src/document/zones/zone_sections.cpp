@@ -8,6 +8,8 @@
 #include "document/core/project_routines.h"
 #include "document/core/regulation_bits.h"
 #include "document/core/value_checks.h"
+#include "document/zones/boiler_groups.h"
+#include "document/zones/chiller_groups.h"
 #include "document/zones/system_elements.h"
 #include "document/zones/zone_refrigeration.h"
 
@@ -16,25 +18,6 @@
 
 #include <cmath>
 #include <initializer_list>
-
-namespace
-{
-
-struct TTypedChild
-{
-    QStringView Tag;
-    TXMLNodeFactory Factory;
-};
-
-TXMLNodeFactory FactoryIn(std::initializer_list<TTypedChild> Table, QStringView Tag)
-{
-    for (const TTypedChild& row : Table)
-        if (row.Tag == Tag)
-            return row.Factory;
-    return &TXMLNodeFactoryOf<TXMLElementVokelle>;
-}
-
-}  // namespace
 
 // ---- items of a building ----
 
@@ -649,135 +632,6 @@ bool TXMLCVCContainer::UsesChilledWaterCoil(TXMLNode* System)
 bool TXMLCVCContainer::IsAllElectric()
 {
     return Get_Data()->AreAllCVCElectricOrHotWater();
-}
-
-// ---- boiler and chiller groups ----
-
-TXMLNodeFactory TXMLChaudiere::FactoryFor(QStringView tag) const
-{
-    return FactoryIn(
-        {
-            {u"BoilersEnergySource", &TXMLNodeFactoryOf<TXMLEC_Boiler_Energy>},
-            {u"BoilersType", &TXMLNodeFactoryOf<TXMLEC_Boiler_Type>},
-            {u"BoilersNumber", &TXMLNodeFactoryOf<TXMLEC_Boiler_Number>},
-        },
-        tag);
-}
-
-double TXMLChaudiere::GetDefaultBoilerEfficiency()
-{
-    double efficiency;
-    if (Value(u"BoilersType")->Get_ValueDouble() != 3803) {
-        const TOrvHeatingSource source = BoilerEnergyCodeToSource(Value(u"BoilersEnergySource")->ValueAsId());
-        efficiency = ReferenceData().GetDefaultHeatingSystemEfficiency(GetProjectType(), source);
-        if (efficiency != 0)
-            efficiency = 1 / efficiency * 100;
-    } else {
-        efficiency = ReferenceData().GetGeothermicHeatPumpEfficiency(GetProjectType());
-        if (efficiency != 0)
-            efficiency = 1 / efficiency;
-    }
-    return Round2(efficiency);
-}
-
-bool TXMLChaudiere::ApplyDefaultBoilerEfficiency()
-{
-    TXMLElementVokelle* efficiency = Value(u"BoilersEfficiency");
-    if (Value(u"BoilersEnergySource")->ValueAsId() == 1530)
-        efficiency->Set_Mod(false);
-    const double byDefault = GetDefaultBoilerEfficiency();
-    if (byDefault >= 0)
-        efficiency->Set_DefModValueDouble(byDefault);
-    return true;
-}
-
-void TXMLChaudiere::CheckValues()
-{
-    ClampElementValue(*Value(u"BoilersCapacity"), false, 0, 0, 50000000);
-    CheckListChoiceOrDefault(*Value(u"BoilersEnergySource"), QStringLiteral("BoilersEnergySource"), false);
-    CheckListChoiceOrDefault(*Value(u"BoilersType"), QStringLiteral("BoilersType"), false);
-    const bool geothermal = Value(u"BoilersType")->Get_ValueDouble() == 3803;
-    const double lower = geothermal ? 1 : 50;
-    const double upper = geothermal ? 10 : 100;
-    // A failed lookup stands in with the lower bound.
-    double byDefault = GetDefaultBoilerEfficiency();
-    if (byDefault < 0)
-        byDefault = lower;
-    ClampElementValue(*Value(u"BoilersEfficiency"), false, byDefault, lower, upper);
-    ClampPEBCValue(*Value(u"BoilersEfficiency"), byDefault, lower, upper);
-    CheckListChoiceOrDefault(*Value(u"BoilersModulation"), QStringLiteral("BoilersModulation"), false);
-    ClampElementInteger(*Value(u"BoilersNumber"), 0, 0, 5);
-    ClampElementInteger(*Value(u"BoilersPriority"), 1, 1, 2);
-}
-
-void TXMLChaudiereContainer::CheckValues()
-{
-    EnsureTemplateItem(Get_Data());
-    TXMLChaudiereDataContainer* groups = Get_Data();
-    for (int i = 1; i < groups->Count(); ++i)
-        groups->Get_Item(i)->CheckValues();
-}
-
-double TXMLRefroidisseur::GetDefaultChillerEfficiency()
-{
-    using enum TOrvCoolingSystemCondensationType;
-    TOrvCoolingSystemCondensationType condensation = csctAirCondenser;
-    switch (Value(u"ChillersCondenserType")->ValueAsId()) {
-    case 1621:
-    case 1622:
-        condensation = csctCoolingTower;
-        break;
-    case 1623:
-        condensation = csctGeothermal;
-        break;
-    default:
-        break;
-    }
-    const TOrvCoolingSystemCompressorType compressor =
-        ChillerTypeCodeToCompressor(Value(u"ChillersType")->ValueAsId());
-    const double ratio =
-        ReferenceData().GetChillerEfficiency(static_cast<int>(compressor), static_cast<int>(condensation));
-    return Round2(ratio != 0 ? 3.41214163312794 / ratio : ratio);
-}
-
-void TXMLRefroidisseur::CheckValues()
-{
-    CheckListChoiceOrDefault(*Value(u"ChillersCondenserType"), QStringLiteral("ChillersCondenserType"),
-                             false);
-    CheckListChoiceOrDefault(*Value(u"ChillersType"), QStringLiteral("ChillersType"), false);
-    ClampWithDefault(*Value(u"ChillerEficiency"), GetDefaultChillerEfficiency(), 4, 30);
-    ClampElementValue(*Value(u"ChillerCapacity"), false, 0, 0, 50000000);
-    const bool variableSpeed = Value(u"ChillersVariableSpeedCompressor")->ValueAsBoolean(false);
-    ClampElementInteger(*Value(u"ChillersNumber"), 0, 0, variableSpeed ? 1 : 5);
-    ClampElementInteger(*Value(u"ChillersPriority"), 1, 1, 2);
-}
-
-void TXMLRefroidisseurContainer::CheckValues()
-{
-    EnsureTemplateItem(Get_Data());
-    TXMLRefroidisseurDataContainer* groups = Get_Data();
-    for (int i = 1; i < groups->Count(); ++i)
-        groups->Get_Item(i)->CheckValues();
-}
-
-TXMLNodeFactory TXMLRefroidisseur::FactoryFor(QStringView tag) const
-{
-    return FactoryIn(
-        {
-            {u"ChillersCondenserType", &TXMLNodeFactoryOf<TXMLEC_Chiller_CondenserType>},
-            {u"ChillersNumber", &TXMLNodeFactoryOf<TXMLEC_Chiller_Number>},
-            {u"ChillersVariableSpeedCompressor", &TXMLNodeFactoryOf<TXMLEC_Chiller_VariableSpeedCompressor>},
-        },
-        tag);
-}
-
-int TXMLRefroidisseurDataContainer::CountWithChillers() const
-{
-    int count = 0;
-    for (int i = 0; i < Count(); ++i)
-        if (Get_Item(i)->Value(u"ChillersNumber")->Get_ValueDouble() > 0)
-            ++count;
-    return count;
 }
 
 void InstallZoneClasses()

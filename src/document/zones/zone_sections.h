@@ -740,67 +740,6 @@ public:
 TXMLZoneCategoryDataContainer* ZoneCategoriesOf(TXMLNode* Building);
 TXMLCVCDataContainer* HvacSystemsOf(TXMLNode* Building);
 
-class TXMLChaudiere : public TXMLBuildingItem<3>
-{
-public:
-    TXMLNodeFactory FactoryFor(QStringView tag) const override;
-    TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionChaudiere(this, Building); }
-
-    // The simulation project's efficiency for the group's energy, as a
-    // percentage, or the ground-source heat pump's coefficient for type
-    // 3803; to two decimals, negative when the lookup failed.
-    double GetDefaultBoilerEfficiency();
-    // "BoilersEfficiency" takes that default (an electric group's
-    // efficiency follows it again); a failed lookup records nothing.
-    bool ApplyDefaultBoilerEfficiency();
-    void CheckValues();
-};
-using TXMLChaudiereDataContainer = TXMLItemList<TXMLChaudiere>;
-class TXMLChaudiereContainer : public IXMLChaudiereContainer
-{
-public:
-#define TXMLCHAUDIERECONTAINER_CHILDREN(X)                                                                   \
-    X(Integer, Index, void)                                                                                  \
-    X(Integer, MinOccurs, void)                                                                              \
-    X(Integer, MaxOccurs, void)                                                                              \
-    X(List, Data, TXMLChaudiereDataContainer)
-    ORV_XML_CHILDREN(TXMLChaudiereContainer, TXMLCHAUDIERECONTAINER_CHILDREN)
-
-    // A list without its template gets an empty one; every real group is
-    // checked.
-    void CheckValues() override;
-};
-
-class TXMLRefroidisseur : public TXMLBuildingItem<3>
-{
-public:
-    TXMLNodeFactory FactoryFor(QStringView tag) const override;
-    TXMLNode* FindCompanion(TXMLNode* Building) override
-    {
-        return FindCompanionRefroidisseur(this, Building);
-    }
-    // The simulation project's efficiency ratio of the group's compressor and
-    // condenser; negative when the lookup failed.
-    double GetDefaultChillerEfficiency();
-    void CheckValues();
-};
-class TXMLRefroidisseurDataContainer : public TXMLItemList<TXMLRefroidisseur>
-{
-public:
-    // Groups with chillers, the template included.
-    int CountWithChillers() const;
-};
-class TXMLRefroidisseurContainer : public IXMLRefroidisseurContainer
-{
-public:
-#define TXMLREFROIDISSEURCONTAINER_CHILDREN(X) X(List, Data, TXMLRefroidisseurDataContainer)
-    ORV_XML_CHILDREN(TXMLRefroidisseurContainer, TXMLREFROIDISSEURCONTAINER_CHILDREN)
-
-    // A list without its template gets an empty one; every real group is
-    // checked.
-    void CheckValues() override;
-};
-
 // The building sections become the classes above; ResetZoneClasses puts
 // the plain sections back.
 void InstallZoneClasses();

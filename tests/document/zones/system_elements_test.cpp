@@ -5,6 +5,8 @@
 #include "document/core/engine_services.h"
 #include "document/core/item_list.h"
 #include "document/core/value_checks.h"
+#include "document/zones/boiler_groups.h"
+#include "document/zones/chiller_groups.h"
 #include "document/zones/zone_refrigeration.h"
 #include "document/zones/zone_sections.h"
 

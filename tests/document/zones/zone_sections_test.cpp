@@ -3,6 +3,8 @@
 #include "document/building/vocation.h"
 #include "document/core/document_navigation.h"
 #include "document/core/engine_services.h"
+#include "document/zones/boiler_groups.h"
+#include "document/zones/chiller_groups.h"
 #include "framework/base/orv_exception.h"
 
 #include <QFile>

@@ -131,6 +131,9 @@ TEST_F(ZonedProjectTest, MeasureConditionsGetTheStoredAnswersThroughTheZoneClass
             for (TXMLZone* zone : zones)
                 EXPECT_EQ(classes.ServesZone(system, zone), stored.ServesZone(system, zone));
         }
+        EXPECT_EQ(classes.CountActiveBoilerGroups(vocation), stored.CountActiveBoilerGroups(vocation));
+        EXPECT_EQ(classes.CountActiveChillerGroups(vocation), stored.CountActiveChillerGroups(vocation));
+        EXPECT_EQ(classes.HasHeatPumpBoiler(vocation), stored.HasHeatPumpBoiler(vocation));
         for (const QString& system : {QStringLiteral("{S1}"), QStringLiteral("{S2}"), QString()})
             for (const QString& excluded : {QStringLiteral("{Z1}"), QStringLiteral("{Z4}"), QString()})
                 EXPECT_EQ(classes.FindZoneByCVC(vocation, system, excluded),
