@@ -22,43 +22,6 @@ TOrvProjectType ProjectTypeOf(bool NewConstruction)
     return NewConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;
 }
 
-// The reference city of an existing building's weather station.
-TOrvReferenceCity ReferenceCityOfStation(int Station)
-{
-    switch (Station) {
-    case 1:
-        return TOrvReferenceCity::rcMontreal;
-    case 3:
-        return TOrvReferenceCity::rcSherbrooke;
-    case 4:
-        return TOrvReferenceCity::rcQuebec;
-    case 5:
-        return TOrvReferenceCity::rcRoberval;
-    case 6:
-        return TOrvReferenceCity::rcBagotville;
-    case 7:
-        return TOrvReferenceCity::rcBaieComeau;
-    case 8:
-        return TOrvReferenceCity::rcSeptIles;
-    case 9:
-        return TOrvReferenceCity::rcValDor;
-    case 10:
-        return TOrvReferenceCity::rcMirabel;
-    case 11:
-        return TOrvReferenceCity::rcStJovite;
-    case 12:
-        return TOrvReferenceCity::rcStHubert;
-    case 13:
-        return TOrvReferenceCity::rcGatineau;
-    case 14:
-        return TOrvReferenceCity::rcMontJoli;
-    case 15:
-        return TOrvReferenceCity::rcSchefferville;
-    default:
-        return TOrvReferenceCity::rcUndefined;
-    }
-}
-
 // Rank of an exterior lighting type: the order in which the types save
 // energy, 0 for a type of no rank.
 int LightingRank(int Type)
@@ -91,7 +54,7 @@ TClimate ClimateOf(TXMLEtudeContainer& Study)
         return {static_cast<int>(ProvinceCodeToProvince(region)),
                 static_cast<int>(RegionCodeToRegion(region))};
     }
-    const TOrvReferenceCity city = ReferenceCityOfStation(weather->ValueAsInteger(0));
+    const TOrvReferenceCity city = WeatherStationCodeToReferenceCity(weather->ValueAsInteger(0));
     return {OrvReference::pvQuebec, ReferenceData().GetQuebecRegion(static_cast<int>(city))};
 }
 

@@ -136,6 +136,42 @@ TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code)
                                                             : TVeltaApplicationClient::vacDrom_Quv);
 }
 
+TOrvReferenceCity WeatherStationCodeToReferenceCity(int Code)
+{
+    switch (Code) {
+    case 1:
+        return TOrvReferenceCity::rcMontreal;
+    case 3:
+        return TOrvReferenceCity::rcSherbrooke;
+    case 4:
+        return TOrvReferenceCity::rcQuebec;
+    case 5:
+        return TOrvReferenceCity::rcRoberval;
+    case 6:
+        return TOrvReferenceCity::rcBagotville;
+    case 7:
+        return TOrvReferenceCity::rcBaieComeau;
+    case 8:
+        return TOrvReferenceCity::rcSeptIles;
+    case 9:
+        return TOrvReferenceCity::rcValDor;
+    case 10:
+        return TOrvReferenceCity::rcMirabel;
+    case 11:
+        return TOrvReferenceCity::rcStJovite;
+    case 12:
+        return TOrvReferenceCity::rcStHubert;
+    case 13:
+        return TOrvReferenceCity::rcGatineau;
+    case 14:
+        return TOrvReferenceCity::rcMontJoli;
+    case 15:
+        return TOrvReferenceCity::rcSchefferville;
+    default:
+        return TOrvReferenceCity::rcUndefined;
+    }
+}
+
 int TariffCodeToRateType(int Code)
 {
     if (Code >= 1 && Code <= 5)

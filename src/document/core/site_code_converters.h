@@ -17,6 +17,9 @@ TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code, TVeltaApplicationClie
 // With the client of the application object; without one, as the first
 // edition.
 TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code);
+// The reference city of an existing building's weather station (1, 3..15);
+// rcUndefined for another code.
+TOrvReferenceCity WeatherStationCodeToReferenceCity(int Code);
 // The position in the utility's rate-type list of a customer account's
 // tariff 1..7 (6 and 7 trade places); 0 for another code, silently.
 int TariffCodeToRateType(int Code);

@@ -303,15 +303,3 @@ bool TXMLZoneCategoryContainer::HasExploitationOption(TXMLNode* Category)
     auto* category = dynamic_cast<TXMLZoneContainer*>(Category);
     return category && category->HasOption(u"EXPLOITATION");
 }
-
-bool TXMLZoneCategoryContainer::IsNewAirChanged(TXMLNode* Zone)
-{
-    auto* zone = dynamic_cast<TXMLZone*>(Zone);
-    if (!zone || !HasExploitationOption(zone->GetCategory()))
-        return false;
-    const double newAir = zone->Get_ZonesNewAir()->Get_ValueDouble();
-    if (newAir != zone->Get_ZonesNewAirPerOccupant()->Get_ValueDouble())
-        return true;
-    return !zone->Get_ZonesNewAirIsPerOccupant()->ValueAsBoolean(false) &&
-           newAir != zone->Get_ZonesNewAirPerSurface()->Get_ValueDouble();
-}

@@ -1,29 +1,13 @@
 #include "document/building/vocation.h"
-#include "document/core/document_host.h"
 #include "document/core/engine_services.h"
 #include "document/core/hvac_code_converters.h"
-#include "document/core/item_list.h"
+#include "document/zones/zone_list_choices.h"
 #include "document/zones/zone_sections.h"
-#include "framework/localization/velta_localizer.h"
 
 #include <cmath>
 
 namespace
 {
-
-// The choice Id into Element, with the description of its list's entry in
-// the interface language; without the list, the number only.
-void WriteChoice(TXMLElementVokelle& Element, int Id)
-{
-    Element.Set_ValueDouble(Id);
-    const IOrvDocumentHost* host = OrvDocumentHost();
-    const TOrvItemList* list = host ? host->GetListByName(Element.LocalName()) : nullptr;
-    if (!list)
-        return;
-    const TOrvItemOfList entry = list->GetItemByID(Id);
-    const bool english = VeltaLocalizer().GetCurrentLangueID() == TKestoLangue::klEN;
-    Element.Set_Value(english ? entry.DescriptionEn : entry.Description);
-}
 
 // To Decimals decimals, halves to the even neighbour.
 double RoundEven(double Value, int Decimals)
@@ -151,14 +135,14 @@ int TXMLZone::GetDefaultTerminalEnergy()
 
 void TXMLZone::SetPerimeterHeatingType(int Id)
 {
-    WriteChoice(*Get_ZonesCVCTerminalPerimHeatingType(), Id);
+    WriteListChoice(*Get_ZonesCVCTerminalPerimHeatingType(), Id);
     if (TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(GetVocation()))
         zones->SyncTerminalsOfCVC(Get_CVC(), *this);
 }
 
 void TXMLZone::SetTerminalHeatingType(int Id)
 {
-    WriteChoice(*Get_ZonesCVCTerminalHeatingType(), Id);
+    WriteListChoice(*Get_ZonesCVCTerminalHeatingType(), Id);
     Get_ZonesCVCTerminalHeatingEnabled()->Set_ValueBoolean(Id != 0);
     Get_ZonesCVCTerminalCoolingEnabled()->Set_ValueBoolean(Id == 1442 || Id == 1444 || Id == 1445);
     SetTerminalHeatingEnergy(IsTerminalEnergyValidForType()
@@ -168,7 +152,7 @@ void TXMLZone::SetTerminalHeatingType(int Id)
 
 void TXMLZone::SetTerminalHeatingEnergy(int Id)
 {
-    WriteChoice(*Get_ZonesCVCTerminalHeatingEnergy(), Id);
+    WriteListChoice(*Get_ZonesCVCTerminalHeatingEnergy(), Id);
     if (Get_ZonesCVCTerminalHeatingType()->ValueAsInteger(0) != 0)
         ApplyDefaultTerminalEfficiencies();
     if (TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(GetVocation()))

@@ -165,7 +165,65 @@ public:
     // terminal efficiencies.
     bool ApplyDefaultTerminalEfficiencies();
 
+    // ---- envelope ----
+    // The reference insulations for the zone's main energy (and roof type)
+    // and the study's weather station, to two decimals; negative when the
+    // lookup failed.
+    double GetDefaultRoofInsulation();
+    double GetDefaultWallInsulation();
+    // The default as the number, unless Force is off and the user changed
+    // the value ("PropChanged"); a failed lookup writes nothing.
+    bool ApplyDefaultRoofInsulation(bool Force);
+    bool ApplyDefaultWallInsulation(bool Force);
+    // The user's conductance for a user-defined glazing (1399), else the
+    // glazing type's; -1 for an unknown type.
+    double GetWindowUN();
+    double GetWindowUE();
+    double GetWindowUS();
+    double GetWindowUW();
+    double GetReferenceWindowU();
+    // Some window area, of a known glazing whose conductance is at most 90 %
+    // of the reference one.
+    bool IsEfficientWindowN();
+    bool IsEfficientWindowE();
+    bool IsEfficientWindowS();
+    bool IsEfficientWindowW();
+    int GetEfficientWindowCount();
+    // Floor, walls of ten times the floor's side, windows as a share of
+    // them, roof and slab; perimeter heating on electricity when asked.
+    void QuickSetup(int WindowPercent, bool Perimeter, double FloorArea, double RoofArea, double SlabArea);
+
+    // ---- occupancy, cooking and the category ----
+    // In an "EXPLOITATION" category: the fresh air differs from the rate of
+    // the side that the density chooses.
+    bool IsNewAirChanged();
+    // Plug load, fresh-air side, rates and density within bounds.
+    void NormalizeOccupancy();
+    // In an existing building, the proposed twin's electric cooking power
+    // after the replacements; false otherwise or without both twins.
+    bool ComputeProposedCookingPower();
+    // The cooking becomes a process load of its dominant energy and its
+    // exhaust joins the zone's; the cooking is then cleared.
+    void ConvertCookingToProcess();
+    // Lighting, insulations and controls back to the reference values.
+    void ResetToReferenceDefaults();
+    // What the zone's category forbids: systems, pools, cooking, exhaust.
+    void ApplyCategoryRules();
+
+    // ---- lighting ----
+    // In an existing building, the final lamp split and the density of the
+    // reference zone and of its proposed twin; false otherwise or without
+    // both twins.
+    bool ComputeLightingInventory();
+    // The share of the lighting energy that the zone's controls save.
+    double GetLightingControlSavings();
+    // A new building's density once its incandescent share is replaced,
+    // never above the default density.
+    double GetLightingDensityAfterReplacement();
+
 private:
+    double WindowU(int Side);
+    bool IsEfficientWindow(int Side);
     void ApplySystemTerminals(TXMLCVC* System, bool ServedAlready);
     bool IsFirstZoneOnMBSystem(bool (TXMLZoneContainer::*Option)());
 };

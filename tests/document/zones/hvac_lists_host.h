@@ -42,6 +42,13 @@ public:
         // The checks' own default (2400) is not the list's.
         Add("DefrostingControlType", {2401, 2400});
         Add("AntiCondensationControlType", {2450, 2451});
+        Add("ZonesWindowType", {1310, 1311, 1316, 1318, 1399});
+        Add("ZonesWindowsMountType", {3401, 3402});
+        Add("ZonesRoofType", {3302, 3300, 3301});
+        Add("ZonesSlabOnGradeIsolation", {1699, 1601});
+        Add("ZonesBasementWallIsolation", {1599, 1501});
+        Add("ZonesPoolDeshumidification", {2201, 2202, 2203});
+        Add("ZonesLightingCtrlsType", {0, 1481, 1482, 1488});
     }
     TOrvItemList* GetListByName(const QString& Name) const override
     {
