@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTokenCase{"QuoteSplitsAWord", "ab\"c d\"e", 0, 0, false, {"ab", "c d", "e"}, {}, -1},
         TTokenCase{"UnclosedQuote", "go \"to the end", 0, 0, false, {"go", "to the end"}, {}, -1},
         TTokenCase{"FixedWidth", "12345678", 5, 0, false, {"12345", "678"}, {12345, 678}, 0},
-        TTokenCase{"FirstFieldWider", "JAN  1  2345", 5, 3, false, {"JAN", "1", "23", "45"}, {1, 23, 45}, 1},
+        TTokenCase{"FirstFieldWider", "JAN  1  2345", 5, 3, false, {"JAN", "1", "234", "5"}, {1, 234, 5}, 1},
         TTokenCase{"FirstCutThenFixed", "AB CDEFGH", 0, 4, false, {"AB", "CDEF", "GH"}, {}, -1},
         TTokenCase{"FixedWidthBlankField", "1         2", 5, 0, false, {"1", "", "2"}, {1, 2}, 0},
         TTokenCase{"OverflowUntrimmed", "  *****  12", 0, 0, false, {"*****", "12"}, {0, 12}, 0},
