@@ -10,6 +10,7 @@
 #include "framework/base/diagnostics.h"
 #include "framework/base/orv_exception.h"
 #include "framework/base/string_list.h"
+#include "framework/base/text_codec.h"
 
 #include <QFileInfo>
 
@@ -58,9 +59,8 @@ void TOrvCustomBuilding::ExecuteInfo()
     SaveRunInfoParts(info);
     info.Errors = FErrors.Lines();
     info.Warnings = FWarnings.Lines();
-    WriteRunInfo(info, lines);
     const QString fileName = IniName(GetFileName());
-    if (!lines.SaveToFile(fileName))
+    if (!WriteUtf8BomFile(fileName, lines.Text() + RunInfoText(info)))
         qCWarning(lcOrvSimulation) << "run information not written:" << fileName;
 }
 

@@ -57,8 +57,9 @@ struct TOrvRunInfo
     bool operator==(const TOrvRunInfo&) const = default;
 };
 
-// Adds the keys of Info, from "P5" on, in the order of the file.
-void WriteRunInfo(const TOrvRunInfo& Info, TStringList& Lines);
+// The lines of the keys of Info, from "P5" on, in the order of the file,
+// each followed by a line break.
+QString RunInfoText(const TOrvRunInfo& Info);
 
 // Reads the keys from "P5" on. A count that announces more items than the
 // file has lines raises the French error naming FileName, so that a damaged

@@ -6,17 +6,21 @@
 
 #include <cmath>
 
-bool TryRunInfoNumber(const TStringList& List, const QString& Name, double& Value)
+bool TryRunInfoNumberText(QStringView Text, double& Value)
 {
-    const QString text = List.Values(Name);
     double value = 0;
-    if ((TryStrToFloat(text, value, gFileFormatSettings) ||
-         TryStrToFloat(text, value, gCommaFormatSettings)) &&
+    if ((TryStrToFloat(Text, value, gFileFormatSettings) ||
+         TryStrToFloat(Text, value, gCommaFormatSettings)) &&
         std::isfinite(value)) {
         Value = value;
         return true;
     }
     return false;
+}
+
+bool TryRunInfoNumber(const TStringList& List, const QString& Name, double& Value)
+{
+    return TryRunInfoNumberText(List.Values(Name), Value);
 }
 
 double RunInfoNumber(const TStringList& List, const QString& Name)
@@ -25,10 +29,10 @@ double RunInfoNumber(const TStringList& List, const QString& Name)
     return TryRunInfoNumber(List, Name, value) ? value : 0;
 }
 
-int RunInfoCount(const TStringList& List, const QString& Name)
+int RunInfoCountText(QStringView Text)
 {
-    const int count = StrToIntDef(List.Values(Name).trimmed(), 0);
-    return count > 0 ? count : 0;
+    int count = 0;
+    return TryStrToInt(Text.trimmed(), count) && count > 0 ? count : 0;
 }
 
 QString RunInfoNumberText(double Value)

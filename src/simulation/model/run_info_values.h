@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class TStringList;
 
@@ -10,8 +11,9 @@ class TStringList;
 double RunInfoNumber(const TStringList& List, const QString& Name);
 // The same, telling whether the value was a finite number.
 bool TryRunInfoNumber(const TStringList& List, const QString& Name, double& Value);
-// A whole count of the file: 0 when missing, unreadable or negative.
-int RunInfoCount(const TStringList& List, const QString& Name);
+bool TryRunInfoNumberText(QStringView Text, double& Value);
+// A whole count of the file: 0 when unreadable or negative.
+int RunInfoCountText(QStringView Text);
 
 // General form, 15 significant digits.
 QString RunInfoNumberText(double Value);

@@ -40,7 +40,7 @@ TOrvRunInfo FullInfo()
 TEST(RunInfoFile, WritesTheKeysInTheOrderOfTheFile)
 {
     TStringList lines;
-    WriteRunInfo(FullInfo(), lines);
+    lines.SetText(RunInfoText(FullInfo()));
     QStringList expected{"P5=1000", "P6=2000", "P7=0",   "P41=1",  "P42=2",  "P43=3", "P44=4", "P45=5",
                          "GN=10.5", "WN=20",   "GE=11",  "WE=21",  "GS=12",  "WS=22", "GW=13", "WW=23.25",
                          "FL=100",  "RF=101",  "UF=102", "UW=103", "PL=104", "HW=8"};
@@ -70,7 +70,7 @@ TEST(RunInfoFile, ReadsBackWhatItWrote)
 {
     TOrvRunInfo info = FullInfo();
     TStringList lines;
-    WriteRunInfo(info, lines);
+    lines.SetText(RunInfoText(info));
     // Whole powers are cut to their integer part.
     info.CookingPower = {1000, 2000, 0};
     info.ProcessPower = {1, 2, 3, 4, 5};
@@ -83,7 +83,7 @@ TEST(RunInfoFile, MessagesAndNamesStayOnOneLine)
     info.Errors = QStringList{"A\n\nB", "C\r\nD\rE"};
     info.SpaceNames = QStringList{"Z\nZ"};
     TStringList lines;
-    WriteRunInfo(info, lines);
+    lines.SetText(RunInfoText(info));
     EXPECT_EQ(lines.Values("ER0"), "A. B");
     EXPECT_EQ(lines.Values("ER1"), "C D E");
     EXPECT_EQ(lines.Values("Z0"), "Z Z");
