@@ -134,6 +134,15 @@ TEST(RunInfoFile, EachSpaceTakesTheNextNameWithinTwiceTheCount)
         EXPECT_EQ(ReadRunInfo(Lines(c.Text), "b.ini").SpaceNames, c.Names) << c.Text;
 }
 
+TEST(RunInfoFile, NamesCompareWithoutCaseAndTheFirstLineWins)
+{
+    const TOrvRunInfo info =
+        ReadRunInfo(Lines("zn=1\nZN=5\nZ0 =blank\nz0=a\nZ0=b\nern=2\nER00=padded\nEr1=e\nfl=3"), "b.ini");
+    EXPECT_EQ(info.SpaceNames, QStringList{"a"});
+    EXPECT_EQ(info.Errors, QStringList{"e"});
+    EXPECT_EQ(info.FloorArea, 3);
+}
+
 TEST(RunInfoFile, ReadsSystemsAndMessagesByTheirCounts)
 {
     const TOrvRunInfo info =
