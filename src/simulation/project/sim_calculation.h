@@ -14,6 +14,24 @@
 
 class TOrvProject;
 class TOrvCalculations;
+
+// Run errors of an engine run besides the system's error numbers of a
+// program that would not start.
+constexpr int RunErrorStepException = 888;
+constexpr int RunErrorEnvironment = 997;
+constexpr int RunErrorTimeOut = 998;
+constexpr int RunErrorInternal = 999;
+constexpr int DefaultRunTimeOut = 14400;
+
+// Progress bookkeeping of the engine run under way, for the engines'
+// progress readers; zero at each engine start.
+struct TOrvRunProgress
+{
+    TDateTime RunStartTime = 0;
+    TDateTime RunUpdateTime = 0;
+    int RunUpdateNo = 0;
+    quint16 RunUpdateMonth = 0;
+};
 class TOrvCustomRule;
 class TOrvCustomBuilding;
 
@@ -131,7 +149,30 @@ public:
     virtual QString GetEndUseItemName(int Usage) const;
     virtual QString GetHourlyItemName(int Index) const;
 
+    // Engine runs (calculation_run_engine.cpp) ----------------------------
+    // Runs the engine program Folder + ExeName in Folder, with only the
+    // Environment entries ("NAME=value") as its environment, and waits for
+    // it, raising the project's OnCalcRunCalculating at each poll (at most
+    // every 500 ms) and stopping it when the event asks. Nothing runs when
+    // RunStop or ErrorCode is set. The outcome is in RunOK, RunStop,
+    // ErrorCode and InternalError and in the building's run errors; the
+    // results folder gets BaseName + ".Process.log" (the runner's trace)
+    // and + ".exe.log" (what the engine wrote).
+    void RunEngine(const QString& Folder, const QString& ExeName, const QStringList& Environment);
+    // What a chunk of engine output says of the progress: run number (-1
+    // for none), message and seconds left. The base finds nothing.
+    virtual void ParseRunProgress(const QString& Chunk, int& RunNo, QString& Msg, int& SecondsLeft);
+    // The building records the run error (the code alone while the project
+    // erases its run files, else the text) and RunOK goes off.
+    void AddRunError(int Code, const QString& Text);
+    // Seconds an engine may run before it is stopped; 0 for no limit.
+    int RunTimeOut() const { return FRunTimeOut; }
+    void SetRunTimeOut(int Seconds) { FRunTimeOut = Seconds; }
+    void SetBaseName(const QString& Value) { FBaseName = Value; }
+    const TOrvRunProgress& RunProgress() const { return FRunProgress; }
+
 protected:
+    TOrvRunProgress& RunProgress() { return FRunProgress; }
     virtual QString GetPathMET() const;
     void SetFileExtensions(const QString& Input, const QString& Interm, const QString& Output);
     void SetTagSpace(const QString& Value) { FTagSpace = Value; }
@@ -174,6 +215,12 @@ private:
     double FMinKwh = 0;
     bool FPlenumEnabled = false;
     bool FHaveSizingRatio = true;
+
+    // The engine run itself, once its environment is checked.
+    void RunEngineProcess(const QString& Program, const QString& Folder, const QStringList& Environment,
+                          QString& StartError);
+    int FRunTimeOut = DefaultRunTimeOut;
+    TOrvRunProgress FRunProgress;
 };
 
 class TOrvCalculations : public TOrvObjectListOf<TOrvCustomCalculation>

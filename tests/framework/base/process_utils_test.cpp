@@ -1,5 +1,7 @@
 #include "framework/base/process_utils.h"
 
+#include "support/process_probe.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -13,24 +15,14 @@
 namespace
 {
 
-// A process is gone when /proc has no entry for it or it is a zombie
-// waiting for a parent to reap it.
-bool IsRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
-    return state != "Z" && state != "X";
-}
+using test_support::IsProcessRunning;
 
 bool AllGoneWithin(const QList<qint64>& pids, int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < milliseconds) {
-        if (std::none_of(pids.begin(), pids.end(), IsRunning))
+        if (std::none_of(pids.begin(), pids.end(), IsProcessRunning))
             return true;
         QThread::msleep(10);
     }
@@ -44,7 +36,7 @@ struct Leftovers
     ~Leftovers()
     {
         for (const qint64 pid : pids)
-            if (IsRunning(pid))
+            if (IsProcessRunning(pid))
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
 };
@@ -73,7 +65,7 @@ TEST(KillProcessTree, KillsTheWholeGroupOfAProcessThatLeadsOne)
     const Leftovers leftovers{pids};
     ASSERT_EQ(pids.size(), 3);
     for (const qint64 pid : pids)
-        ASSERT_TRUE(IsRunning(pid)) << pid;
+        ASSERT_TRUE(IsProcessRunning(pid)) << pid;
 
     EXPECT_TRUE(KillProcessTree(static_cast<int>(process.processId())));
     EXPECT_TRUE(process.waitForFinished(5000));
