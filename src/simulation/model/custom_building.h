@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/simulation_enumerations.h"
 #include "framework/base/date_time.h"
 #include "framework/model/orv_object.h"
 #include "simulation/model/cooking_simulation.h"
@@ -31,14 +32,6 @@ enum class TOrvDoe2SectionType
 };
 constexpr int Doe2SectionCount = 4;
 using TOrvDoe2SectionBooleanValues = std::array<bool, Doe2SectionCount>;
-
-enum class TOrvFloorWeightType
-{
-    fwtUndefined,
-    fwtLight,
-    fwtMedium,
-    fwtHeavy,
-};
 
 // One building of one simulation run: reference or proposed, paired with
 // the other building of its rule, with its warnings and errors. The engine

@@ -1,4 +1,5 @@
 #include "framework/base/orv_exception.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/project/engine_process.h"
 #include "simulation/project/engine_run_log.h"
 #include "simulation/project/sim_calculation.h"
@@ -32,7 +33,13 @@ void TOrvCustomCalculation::ParseRunProgress(const QString& Chunk, int& RunNo, Q
 void TOrvCustomCalculation::AddRunError(int Code, const QString& Text)
 {
     const bool codeOnly = FProject != nullptr && FProject->EraseFiles();
-    FRunError = codeOnly ? QString::number(Code) : Text;
+    const QString message = codeOnly ? QString::number(Code) : Text;
+    // The building records it with the rule's run caption and tells its
+    // calculation; without one the text is kept here.
+    if (FBuilding != nullptr && FBuilding->Calculation() != nullptr)
+        FBuilding->AddRunError(message);
+    else
+        FRunError = message;
     FRunOK = false;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/base/format_settings.h"
 #include "framework/base/orv_exception.h"
+#include "simulation/model/support/model_doubles.h"
 #include "simulation/project/engine_process.h"
 #include "simulation/project/engine_run_log.h"
 #include "simulation/project/sim_calculation.h"
@@ -187,6 +188,23 @@ TEST_F(EngineRunner, AnInternalErrorInTheOutputIsRecordedAs999)
     Calculation.SetRunOK(true);
     Run();
     EXPECT_EQ(Calculation.RunError(), QStringLiteral("999"));
+    EXPECT_FALSE(Calculation.RunOK());
+}
+
+TEST_F(EngineRunner, TheBuildingUnderWayRecordsTheRunError)
+{
+    TFakeProject modelProject;
+    TFakeRule rule{1};
+    rule.RunInfo = QStringLiteral("R1");
+    TFakeCalculation modelCalculation{TOrvCalculationType::ctDOE2};
+    TStubBuilding building(&modelProject, &rule, &modelCalculation);
+    Calculation.SetBuilding(&building);
+    Ini(QStringLiteral("error_line=x\n"));
+    Run();
+    ASSERT_EQ(building.Errors().Count(), 1);
+    EXPECT_EQ(building.Errors().Code(0), 100060);
+    EXPECT_EQ(modelCalculation.RunError(), QStringLiteral("R1 : x"));
+    EXPECT_FALSE(modelCalculation.RunOK());
     EXPECT_FALSE(Calculation.RunOK());
 }
 
