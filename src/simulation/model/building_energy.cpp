@@ -1,6 +1,7 @@
 // The building's areas, demands, usages and cooking shares, and the base
 // answers of the simulated values that the engine buildings replace.
 
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/project_face.h"
@@ -45,7 +46,7 @@ double Ratio(double Value, double Over)
 double TOrvCustomBuilding::Area() const
 {
     if (Farea == 0)
-        Farea = SpacesArea();
+        Farea = FBuildingSpaces->Area();
     return Farea;
 }
 
@@ -192,7 +193,7 @@ double TOrvCustomBuilding::TotalUsage(TOrvUsageID Usage, TOrvElectricalOrFuel Ki
 
 double TOrvCustomBuilding::TotalCookingPower(int Energy) const
 {
-    return SpacesCookingPower(Energy) / EnergyHeatingValues.front();
+    return FBuildingSpaces->CookingPower(Energy) / EnergyHeatingValues.front();
 }
 
 bool TOrvCustomBuilding::HasElectricCooking() const
@@ -212,23 +213,23 @@ double TOrvCustomBuilding::CookingGasRatio() const
 
 bool TOrvCustomBuilding::HasCooking() const
 {
-    return SpacesHaveCooking() || HasElectricCooking() || HasGasCooking();
+    return FBuildingSpaces->HasCooking() || HasElectricCooking() || HasGasCooking();
 }
 
 bool TOrvCustomBuilding::HasProcess() const
 {
-    double total = 0;
-    for (int source = 1; source <= 5; ++source)
-        total += SpacesProcessPower(source);
-    return SpacesHaveProcess() || total > 0;
+    return FBuildingSpaces->HasProcess() || FBuildingSpaces->TotalProcessPower() > 0;
 }
 
 double TOrvCustomBuilding::ProcessCookingRatio(bool Fuel) const
 {
     if (!HasProcess() && !HasCooking())
         return 0;
-    const double process =
-        Fuel ? SpacesProcessPower(3) + SpacesProcessPower(4) + SpacesProcessPower(5) : SpacesProcessPower(1);
+    // Both in kW: the spaces give their process power in Btu/h.
+    const TOrvBuildingSpaces& spaces = *FBuildingSpaces;
+    const double process = (Fuel ? spaces.ProcessPower(3) + spaces.ProcessPower(4) + spaces.ProcessPower(5)
+                                 : spaces.ProcessPower(1)) /
+                           BtuhPerKw;
     const double cooking = Fuel ? TotalCookingPower(1) + TotalCookingPower(2) : TotalCookingPower(0);
     return process + cooking > 0 ? process / (process + cooking) : 0;
 }

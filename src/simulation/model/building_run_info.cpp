@@ -1,5 +1,6 @@
 // The run information file of a building and its reload without an engine
 // run.
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/project_face.h"
@@ -53,9 +54,9 @@ void TOrvCustomBuilding::ExecuteInfo()
         FEstimatedDemand->SaveResults(lines);
     TOrvRunInfo info;
     for (int c = 0; c < int(info.CookingPower.size()); ++c)
-        info.CookingPower.at(size_t(c)) = SpacesCookingPower(c);
+        info.CookingPower.at(size_t(c)) = FBuildingSpaces->CookingPower(c);
     for (int s = 0; s < int(info.ProcessPower.size()); ++s)
-        info.ProcessPower.at(size_t(s)) = SpacesProcessPower(s + 1);
+        info.ProcessPower.at(size_t(s)) = FBuildingSpaces->ProcessPower(s + 1);
     SaveRunInfoParts(info);
     info.Errors = FErrors.Lines();
     info.Warnings = FWarnings.Lines();

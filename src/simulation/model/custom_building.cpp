@@ -2,6 +2,7 @@
 
 #include "framework/base/orv_types.h"
 #include "framework/base/string_list.h"
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_var_files.h"
@@ -30,8 +31,9 @@ size_t At(int Index)
 
 TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule,
                                        IOrvCalculation* Calculation)
-    : FProject(Project), FWarnings(this), FErrors(this), FExitSigns(this), FRule(Rule),
-      FCookingSimulation(this), FCalculation(Calculation),
+    : FThermalSpaces(std::make_unique<TOrvThermalSpaces>(this)),
+      FBuildingSpaces(std::make_unique<TOrvBuildingSpaces>(this)), FProject(Project), FWarnings(this),
+      FErrors(this), FExitSigns(this), FRule(Rule), FCookingSimulation(this), FCalculation(Calculation),
       FWaterLoops(this), FEtmWaterLoops{TOrvWaterLoopsView(this, QStringLiteral("CH loops")),
                                         TOrvWaterLoopsView(this, QStringLiteral("RF loops"))}
 {

@@ -20,6 +20,8 @@ class IOrvExtractor;
 class IOrvHourlyReports;
 class IOrvModelProject;
 class IOrvRule;
+class TOrvBuildingSpaces;
+class TOrvThermalSpaces;
 
 // The engine sections a building may autosize or report hourly, in their
 // stored order.
@@ -176,6 +178,10 @@ public:
     IOrvHourlyReports* HourlyReports() const { return FHourlyReports.get(); }
     IOrvEstimatedDemand* EstimatedDemand() const { return FEstimatedDemand.get(); }
 
+    // The building spaces, and every thermal space of the building.
+    TOrvBuildingSpaces& BuildingSpaces() const { return *FBuildingSpaces; }
+    TOrvThermalSpaces& ThermalSpaces() const { return *FThermalSpaces; }
+
     // The footprint; none until a geometry is made.
     IOrvBuildingGeometry* Geometry() const { return FGeometry.get(); }
     // Replaces the geometry by a new one of that footprint kind.
@@ -326,14 +332,6 @@ public:
     virtual bool HasHvacSystemXMLID(const QString& XMLID) const = 0;
 
 protected:
-    // What the building spaces hold; none before spaces are made.
-    virtual double SpacesArea() const { return 0; }
-    virtual double SpacesCookingPower(int /*Energy*/) const { return 0; }
-    virtual bool SpacesHaveCooking() const { return false; }
-    // Process power of a heating source 1 to 5, in kW.
-    virtual double SpacesProcessPower(int /*Source*/) const { return 0; }
-    virtual bool SpacesHaveProcess() const { return false; }
-
     // What the run information holds of the spaces, the HVAC systems and
     // the plant assignment: collected, emptied before a reading, and made
     // again from it. Nothing before those parts are made.
@@ -356,6 +354,9 @@ private:
     double MinKwh() const;
 
     mutable double Farea = 0;
+    // The thermal spaces outlive the building spaces, whose views see them.
+    std::unique_ptr<TOrvThermalSpaces> FThermalSpaces;
+    std::unique_ptr<TOrvBuildingSpaces> FBuildingSpaces;
     int Fidex = -1;
     IOrvModelProject* FProject;
     TOrvBuildingType FTypeOf = TOrvBuildingType::buUndefined;

@@ -14,6 +14,7 @@ class IOrvBuildingGeometry;
 class IOrvCalculation;
 class IOrvRule;
 class TOrvCustomBuilding;
+class TOrvCustomThermalSpace;
 class TOrvMsgValidationList;
 
 // Gives the text of a building message: Sender is the list the message
@@ -68,6 +69,9 @@ public:
     // Whether equipment burning that source must count as 100 % efficient.
     virtual bool GetMustHave100pcEfficiency(TOrvHeatingSource Source) const = 0;
 
+    // A new thermal space of the calculation type's class; none for a type
+    // without one.
+    virtual std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const;
     // A new geometry of a footprint kind; none for a kind without one.
     virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) const = 0;
     // The hourly reports and the estimated demand of a new building; none

@@ -1,5 +1,6 @@
 #include "simulation/model/custom_building.h"
 
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/rule_face.h"
 #include "simulation/model/support/model_doubles.h"
 
@@ -59,14 +60,16 @@ public:
     TDateTime GetSimulatedPeakModeDate(int) const override { return PeakDate; }
 
     std::map<std::pair<int, int>, double> Consumption, Demand, Usage_;
-    double SpaceArea = 0;
-    double GasCooking = 0;  // Btu/h
     double CookingTransfer = 0;
     TDateTime PeakDate = 0;
 
-protected:
-    double SpacesArea() const override { return SpaceArea; }
-    double SpacesCookingPower(int Energy) const override { return Energy == 1 ? GasCooking : 0; }
+    TOrvCustomBuildingSpace& AddSpace()
+    {
+        auto space = std::make_unique<TOrvCustomBuildingSpace>(this);
+        TOrvCustomBuildingSpace& added = *space;
+        BuildingSpaces().Add(std::move(space));
+        return added;
+    }
 
 private:
     static double Find(const std::map<std::pair<int, int>, double>& Values, int A, int B)
@@ -198,7 +201,7 @@ TEST_F(Building, RatiosOverAreaAreNothingWithoutArea)
     EXPECT_EQ(building.BillingkWhToAreaRatio(1), 0);
     EXPECT_EQ(building.BillingToConsumptionRatio(1), 0);
 
-    building.SpaceArea = 100;
+    building.AddSpace().SetZoneArea(100);
     EXPECT_DOUBLE_EQ(building.TotalkWhToAreaRatio(), 10);
     EXPECT_DOUBLE_EQ(building.BillingkWhToAreaRatio(1), 5);
     building.Consumption[{1, 12}] = 250;
@@ -224,7 +227,9 @@ TEST_F(Building, ExitSignsAndCookingCorrectTheConsumption)
     EXPECT_DOUBLE_EQ(building.GetCorrectedConsumption(1, 12), 1200);
     EXPECT_DOUBLE_EQ(building.GetCorrectedConsumption(1, 3), 100);
     EXPECT_EQ(building.GetCorrectedConsumption(2, 12), 0);  // no cooking in the spaces
-    building.GasCooking = 3412.969;
+    TOrvCookingSpec& cooking = building.AddSpace().CookingSpec();
+    cooking.SetRepartition(1, 3412.969);
+    cooking.SetPowerBTUH(3412.969);
     EXPECT_DOUBLE_EQ(building.GetCorrectedConsumption(2, 12), 300);
     EXPECT_DOUBLE_EQ(building.CorrectedUsage(TOrvElectricalOrFuel::uBoth, 12), 1500);
     EXPECT_DOUBLE_EQ(building.TotalCookingPower(1), 1);

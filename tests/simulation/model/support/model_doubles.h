@@ -5,6 +5,7 @@
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
+#include "simulation/model/thermal_space.h"
 
 #include "framework/base/string_list.h"
 
@@ -124,6 +125,10 @@ public:
     {
         return Source == TOrvHeatingSource::hsElectricity;
     }
+    std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType) const override
+    {
+        return MakesThermalSpaces ? std::make_unique<TOrvCustomThermalSpace>() : nullptr;
+    }
     std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int) const override { return nullptr; }
     double GetAzimuth() const override { return 0; }
     void ExecuteDesignDays() override {}
@@ -133,6 +138,7 @@ public:
     TOrvCustomBuilding* CurrentBuilding = nullptr;
     bool Erase = true;
     QString PathRES;
+    bool MakesThermalSpaces = true;
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
     std::array<double, 5> Billing{};
