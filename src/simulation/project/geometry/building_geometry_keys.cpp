@@ -94,9 +94,12 @@ void TOrvCustomBuildingGeometry::LoadVar(const TStringList& Values)
     if (IsOne(Values, QStringLiteral("GPLEB")))
         FHaveBottomPlenum = true;
     const QString letters = QStringLiteral("NESW");
-    for (int o = 1; o <= 4; ++o)
+    // A window covers at most its wall.
+    for (int o = 1; o <= 4; ++o) {
+        const QString key = QStringLiteral("GWTW") + letters[o - 1];
         FWindowToWallRatio[static_cast<std::size_t>(o)] =
-            ReadNumber(Values, QStringLiteral("GWTW") + letters[o - 1]) / 100.0;
+            Bounded(key, ReadNumber(Values, key), 0.0, 100.0) / 100.0;
+    }
     FFileName = Values.Values(QStringLiteral("GFIC"));
     if (IsOne(Values, QStringLiteral("GMAT")))
         FImportMaterials = true;

@@ -76,11 +76,13 @@ TEST(BuildingGeometryKeys, ValuesFromTheDocumentAreBounded)
     const auto floors = [](const TOrvCustomBuildingGeometry& g) { return double(g.NbOfFloors()); };
     const auto length = [](const TOrvCustomBuildingGeometry& g) { return g.Length1(); };
     const auto height = [](const TOrvCustomBuildingGeometry& g) { return g.WallsHeight(); };
+    const auto north = [](const TOrvCustomBuildingGeometry& g) { return g.WindowToWallRatio(1); };
     const TCase cases[] = {
-        {"GNBFL=500", 200, floors},    {"GNBFL=-3", 0, floors},  {"GNBFL=two", 0, floors},
-        {"GLEN1=1e9", 100000, length}, {"GLEN1=-5", 0, length},  {"GLEN1=NAN", 0, length},
-        {"GLEN1=INF", 0, length},      {"GLEN1=3,5", 0, length}, {"GWALH=5000", 1000, height},
-        {"GWALH=3.5", 3.5, height},
+        {"GNBFL=500", 200, floors},    {"GNBFL=-3", 0, floors},   {"GNBFL=two", 0, floors},
+        {"GLEN1=1e9", 100000, length}, {"GLEN1=-5", 0, length},   {"GLEN1=NAN", 0, length},
+        {"GLEN1=INF", 0, length},      {"GLEN1=3,5", 0, length},  {"GWALH=5000", 1000, height},
+        {"GWALH=3.5", 3.5, height},    {"GWTWN=1e308", 1, north}, {"GWTWN=-20", 0, north},
+        {"GWTWN=35", 0.35, north},
     };
     for (const TCase& c : cases) {
         TOrvCustomBuildingGeometry geometry;
