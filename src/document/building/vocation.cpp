@@ -80,6 +80,8 @@ void ConvertInsulationToFactor(TXMLNode* Zone, QStringView ChoiceTag, int Explic
     SetExplicit(Zone, ChoiceTag, Explicit);
 }
 
+}  // namespace
+
 const TResStringRec STRCreationZone{u"Création d'une zone"};
 const TResStringRec STRIndiquelenomDelaZone{u"Indiquez le nom de la zone"};
 const TResStringRec STRRenommerLaZone{u"Renommer la zone"};
@@ -87,8 +89,6 @@ const TResStringRec STRIndiqueleNouvNomDelaZone{u"Entrez le nouveau nom de la zo
 const TResStringRec STRRenommerLeCVCA{u"Renommer le système CVCA"};
 const TResStringRec STRIndiqueleNouvNomDuCVCA{u"Entrez le nouveau nom du système"};
 const TResStringRec STRConfirmezSuppression{u"Confirmez la suppression de « %s » s'il vous plaît."};
-
-}  // namespace
 
 const QStringView ZoneCategoryOptionKeywords[20] = {
     u"POOL",

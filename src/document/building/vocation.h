@@ -8,6 +8,7 @@
 #include "document/core/xml_element_vokelle.h"
 #include "document/core/xml_node.h"
 #include "document/core/xml_node_collection.h"
+#include "framework/localization/res_string.h"
 #include "framework/localization/static_declaration.h"
 
 #include <QString>
@@ -193,3 +194,8 @@ extern const QStringView ZoneCategoryOptionKeywords[20];
 // The zone and HVAC captions of the document, given to the localizer once.
 class TVeltaLocalizer;
 void RegisterDocumentCaptions(TVeltaLocalizer& Localizer);
+extern const TResStringRec STRCreationZone;
+extern const TResStringRec STRIndiquelenomDelaZone;
+extern const TResStringRec STRRenommerLaZone;
+extern const TResStringRec STRIndiqueleNouvNomDelaZone;
+extern const TResStringRec STRConfirmezSuppression;

@@ -104,6 +104,24 @@ public:
     // Only a heat-pump terminal (1442) refuses perimeter type 1470.
     bool IsPerimeterTypeValidForTerminal();
     bool HasCompanion() { return FindCompanion(nullptr) != nullptr; }
+
+    // ---- the zone in its list ----
+    // Each starts in the reference building and repeats on the companion.
+    // A zone leaves its system before it leaves its list.
+
+    // A read-only zone and a zone of the proposed building are not deleted.
+    bool Delete(bool Confirm);
+    // An empty name is asked for (a read-only zone keeps its "§ " mark);
+    // the trimmed name goes to the companion too. A zone of the proposed
+    // building is not renamed.
+    bool Rename(const QString& NewName);
+    // A copy appended to the list with its own "Id" (the companion's copy
+    // takes the same), not read-only, of no system, its terminal reset when
+    // it needs a system.
+    TXMLZone* Duplicate();
+    // Other's figures added into this zone, which Other leaves; only within
+    // one category.
+    bool MergeWith(TXMLZone* Other);
     // Heated by an electric or hot-water terminal, without gas or propane
     // cooking, and without display cases dehumidified by gas (3201);
     // creates nothing.
@@ -242,6 +260,17 @@ public:
     // Below the category's maximum and 9999, in the reference building:
     // zones are created there only.
     bool CanAddZone();
+    // A copy of the template named Name (asked for when empty: none when
+    // cancelled), with a new "Id", read-only when asked; with Mirror its
+    // copy (same "Id") joins the companion list. None, after a warning,
+    // when CanAddZone refuses.
+    TXMLZone* AddZone(const QString& Name, bool ReadOnly, bool Mirror);
+    // A copy of Source joins the list, of no system and its terminal reset
+    // when it needs one; with Synchronise it takes the list template's
+    // defaults and, from the reference building, Source's companion joins
+    // the companion list the same way. RemoveSource takes Source out of its
+    // list: the pair moves a zone. False without a source.
+    bool AttachZone(TXMLZone* Source, bool RemoveSource, bool Synchronise);
 };
 
 // A zone category: its zones and option flags.
@@ -310,6 +339,9 @@ public:
 
     // The flag of one of the keywords above; creates nothing.
     bool HasOption(QStringView Keyword) const;
+    // Removes the category, its zones leaving their systems first; from the
+    // reference building its companion goes too.
+    void DeleteCategory();
 };
 
 class TXMLZoneCategoryDataContainer : public TXMLItemList<TXMLZoneContainer>

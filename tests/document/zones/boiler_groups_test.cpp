@@ -3,6 +3,7 @@
 #include "document/building/vocation.h"
 #include "document/core/engine_services.h"
 #include "document/zones/hvac_lists_host.h"
+#include "document/zones/shown_dialog_text.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "framework/base/orv_exception.h"
@@ -178,7 +179,7 @@ TEST_F(BoilerGroupsTest, ATurnOfTheLimitIsRefusedWithItsWarningOrAnErrorInASilen
     EXPECT_EQ(Groups(0)->AddChaudiere(QStringLiteral("X"), false, true), nullptr);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(
-        dialogs.Shown()[0].Instruction + dialogs.Shown()[0].Content,
+        ShownDialogText(dialogs, 0),
         QStringLiteral("Vous ne pouvez pas ajouter de groupe de chaudières car vous avez dépassé le nombre "
                        "maximum de groupes dans le bâtiment proposé."));
     // Filling the layout meets the same refusal and ends without a word.
@@ -190,7 +191,7 @@ TEST_F(BoilerGroupsTest, ATurnOfTheLimitIsRefusedWithItsWarningOrAnErrorInASilen
     EXPECT_EQ(Groups(0)->AddChaudiere(QStringLiteral("Y"), false, false), nullptr);
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_EQ(
-        dialogs.Shown()[1].Instruction + dialogs.Shown()[1].Content,
+        ShownDialogText(dialogs, 1),
         QStringLiteral("Vous ne pouvez pas ajouter de groupe de chaudières car vous avez dépassé le nombre "
                        "maximum de groupes."));
     // The read-only group does not count against the limit.

@@ -3,6 +3,7 @@
 #include "document/building/vocation.h"
 #include "document/core/engine_services.h"
 #include "document/zones/hvac_lists_host.h"
+#include "document/zones/shown_dialog_text.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "support/scripted_input_query.h"
@@ -77,11 +78,7 @@ protected:
     {
         return Groups(Building)->FindRefroidisseurById(QLatin1String(Id));
     }
-    QString Shown(std::size_t I) const
-    {
-        return I < dialogs.Shown().size() ? dialogs.Shown()[I].Instruction + dialogs.Shown()[I].Content
-                                          : QString();
-    }
+    QString Shown(std::size_t I) const { return ShownDialogText(dialogs, I); }
 
     THvacListsHost host;
     FakeReference reference;
