@@ -393,9 +393,3 @@ double TOrvCustomBuilding::GetMonthlyEnergyUsage(TOrvElectricalOrFuel, TOrvUsage
 {
     return 0;
 }
-
-// The building spaces' under-sizing hours come with the spaces.
-double TOrvCustomBuilding::GetUnderSizingHours(int) const
-{
-    return 0;
-}

@@ -1,5 +1,6 @@
 // The run of one building and the steps its engine building calls while
 // writing the engine input.
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/geometry_face.h"
@@ -179,7 +180,7 @@ void TOrvCustomBuilding::ExecuteGeometry()
         return;
     if (FGeometry->GetIsDefined()) {
         FGeometry->Execute();
-        // The spaces add their thermal spaces once the building owns them.
+        FBuildingSpaces->AddThermalSpaces();
     } else {
         FGeometry->ExecuteSum();
     }

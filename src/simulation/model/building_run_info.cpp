@@ -1,6 +1,5 @@
 // The run information file of a building and its reload without an engine
 // run.
-#include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/project_face.h"
@@ -53,10 +52,7 @@ void TOrvCustomBuilding::ExecuteInfo()
     if (FEstimatedDemand && FRule && FRule->GetDoEstDemand())
         FEstimatedDemand->SaveResults(lines);
     TOrvRunInfo info;
-    for (int c = 0; c < int(info.CookingPower.size()); ++c)
-        info.CookingPower.at(size_t(c)) = FBuildingSpaces->CookingPower(c);
-    for (int s = 0; s < int(info.ProcessPower.size()); ++s)
-        info.ProcessPower.at(size_t(s)) = FBuildingSpaces->ProcessPower(s + 1);
+    SaveSpacesRunInfo(info);
     SaveRunInfoParts(info);
     info.Errors = FErrors.Lines();
     info.Warnings = FWarnings.Lines();
@@ -67,6 +63,7 @@ void TOrvCustomBuilding::ExecuteInfo()
 
 void TOrvCustomBuilding::LoadInfo(const QString& FileName)
 {
+    ClearSpaces();
     ClearRunInfoParts();
     const QString fileName = FileName.isEmpty() ? IniName(GetFileName()) : FileName;
     const QFileInfo file(fileName);
@@ -89,6 +86,7 @@ void TOrvCustomBuilding::LoadInfo(const QString& FileName)
             FCookingSimulation.SetPower(1, c, info.CookingPower.at(size_t(c)));
     if (FEstimatedDemand)
         FEstimatedDemand->LoadResults(lines);
+    LoadSpacesRunInfo(info);
     LoadRunInfoParts(info);
     LoadMessages(FErrors, info.Errors);
     LoadMessages(FWarnings, info.Warnings);
@@ -147,6 +145,7 @@ int TOrvCustomBuilding::LoadFile(const QString& FileName)
 
 void TOrvCustomBuilding::Clear()
 {
+    ClearSpaces();
     ClearRunInfoParts();
     FErrors.Clear();
     FWarnings.Clear();

@@ -31,6 +31,19 @@ public:
     double UGFloorArea() const;
     double UGWallsArea() const;
     double TotalFloorArea() const { return FloorArea() + UGFloorArea(); }
+    // The totals a run information file gives back.
+    void SetPlenumsArea(double Value) { FPlenumsArea = Value; }
+    void SetRoofArea(double Value) { FRoofArea = Value; }
+    void SetFloorArea(double Value) { FFloorArea = Value; }
+    void SetUGFloorArea(double Value) { FUgFloorArea = Value; }
+    void SetUGWallsArea(double Value) { FUgWallsArea = Value; }
+    void SetDirWallsArea(TOrvOrientation o, double Value) { FWallsArea.at(static_cast<size_t>(o)) = Value; }
+    void SetDirWindowsArea(TOrvOrientation o, double Value)
+    {
+        FWindowsArea.at(static_cast<size_t>(o)) = Value;
+    }
+    void SetProcessPower(int Source, double Value) { FProcessPower.at(static_cast<size_t>(Source)) = Value; }
+    void SetCookingPower(int Energy, double Value) { FCookingPower.at(static_cast<size_t>(Energy)) = Value; }
     // North to west; 0 for another orientation.
     double DirWallsArea(TOrvOrientation o) const;
     double DirWindowsArea(TOrvOrientation o) const;

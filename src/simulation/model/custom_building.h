@@ -21,6 +21,7 @@ class IOrvHourlyReports;
 class IOrvModelProject;
 class IOrvRule;
 class TOrvBuildingSpaces;
+class TOrvCustomBuildingSpace;
 class TOrvThermalSpaces;
 
 // The engine sections a building may autosize or report hourly, in their
@@ -181,6 +182,21 @@ public:
     // The building spaces, and every thermal space of the building.
     TOrvBuildingSpaces& BuildingSpaces() const { return *FBuildingSpaces; }
     TOrvThermalSpaces& ThermalSpaces() const { return *FThermalSpaces; }
+    // A new conditioned space of the calculation's class, numbered from 1,
+    // with its defaults unless Init is false; a plenum takes its set points
+    // from the load variable file.
+    TOrvCustomBuildingSpace* NewSpace();
+    TOrvCustomBuildingSpace* NewSpace(TOrvCalculationType Type, bool Init);
+    TOrvCustomBuildingSpace* NewPlenumSpace(bool Init);
+    // The real spaces; the thermal spaces, counted once.
+    int NbOfBuildingSpaces() const;
+    int NbOfThermalSpaces() const;
+    QString ThermalSpaceTag() const { return GetThermalSpaceTag(); }
+    // The loads tag of the first thermal space of the first space, of the
+    // second space when the first one's is a plenum; empty without one.
+    virtual QString GetThermalSpaceTag() const;
+    // Adds the messages of the building and its spaces; false on an error.
+    virtual bool GetIsValid();
 
     // The footprint; none until a geometry is made.
     IOrvBuildingGeometry* Geometry() const { return FGeometry.get(); }
@@ -332,6 +348,8 @@ public:
     virtual bool HasHvacSystemXMLID(const QString& XMLID) const = 0;
 
 protected:
+    // The building space of the engine's class; the engine buildings make theirs.
+    virtual std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type);
     // What the run information holds of the spaces, the HVAC systems and
     // the plant assignment: collected, emptied before a reading, and made
     // again from it. Nothing before those parts are made.
@@ -348,6 +366,10 @@ protected:
     void SetAutoSizeModeField(int Value) { FAutoSizeMode = Value; }
 
 private:
+    // The spaces' share of the run information.
+    void SaveSpacesRunInfo(TOrvRunInfo& Info) const;
+    void LoadSpacesRunInfo(const TOrvRunInfo& Info);
+    void ClearSpaces();
     double EfficiencyOf(int Energy) const;
     // The calculation's run error quoting the rule's run caption; returned.
     QString SetRunErrorText(const QString& ErrMsg);
@@ -357,6 +379,7 @@ private:
     // The thermal spaces outlive the building spaces, whose views see them.
     std::unique_ptr<TOrvThermalSpaces> FThermalSpaces;
     std::unique_ptr<TOrvBuildingSpaces> FBuildingSpaces;
+    mutable int FNbOfThermalSpaces = 0;
     int Fidex = -1;
     IOrvModelProject* FProject;
     TOrvBuildingType FTypeOf = TOrvBuildingType::buUndefined;
