@@ -1,8 +1,11 @@
 #include "simulation/project/geometry/footprint_shapes.h"
 
+#include "framework/base/string_list.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -184,6 +187,29 @@ TEST_F(FootprintBuilderTest, TablesShorterThanTheirCountsBuildNothing)
     rectangle.BuildFootprintZones(1, 4, 0, counts, {}, codes, codes, points, {}, points, points, {});
     EXPECT_EQ(rectangle.GeometricSpaces().Count(), 0);
     EXPECT_EQ(rectangle.Levels().Count(), 0);
+}
+
+// The building turns by its azimuth, every space about the same point,
+// while its walls keep the orientations of the plan, which the window
+// ratios name: the north window stays in the 30 m wall drawn facing north.
+TEST_F(FootprintBuilderTest, TheAzimuthTurnsEverySpaceAboutOnePoint)
+{
+    TStringList keys;
+    keys.SetText(QStringLiteral("GTYP=RECT\nGLAY=MAX\nGLEN1=30\nGWID1=20\nGWALH=3\nGWTWN=50\nGAZIM=90"));
+    rectangle.LoadVar(keys);
+    rectangle.Execute();
+    ASSERT_EQ(rectangle.GeometricSpaces().Count(), 5);
+    std::vector<double> windowed;
+    for (const TOrvGeometricSpace* space : rectangle.GeometricSpaces()) {
+        EXPECT_DOUBLE_EQ(space->Vertices().Rotation(), 90.0);
+        for (const TOrvCustomBuildingSurface* surface : space->Surfaces())
+            if (surface->IsWall() && surface->Windows().Count() > 0)
+                windowed.push_back(surface->Length());
+    }
+    EXPECT_EQ(windowed, std::vector<double>{30.0});
+    const rTOrvxyzValues corner = Space(rectangle, 0)->Vertices().GetItem(1)->StartAbs();
+    EXPECT_NEAR(corner.x, 0.0, 1e-9);
+    EXPECT_NEAR(corner.y, -30.0, 1e-9);
 }
 
 }  // namespace

@@ -236,6 +236,29 @@ double WalledPerimeter(const aTOrvxyzValues& Outline)
     return length;
 }
 
+double Turn(const rTOrvxyzValues& o, const rTOrvxyzValues& p, const rTOrvxyzValues& q)
+{
+    return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+}
+
+// No two edges of the outline cross; a slit touches itself without
+// crossing.
+bool IsSimple(const aTOrvxyzValues& Outline, double Scale)
+{
+    const double tolerance = 1e-9 * Scale * Scale;
+    const std::size_t n = Outline.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const rTOrvxyzValues &a = Outline[i], &b = At(Outline, i + 1);
+            const rTOrvxyzValues &c = Outline[j], &d = At(Outline, j + 1);
+            if (Turn(a, b, c) * Turn(a, b, d) < -tolerance && Turn(c, d, a) * Turn(c, d, b) < -tolerance)
+                return false;
+        }
+    return true;
+}
+
 double ExteriorWallsLength(const TOrvCustomBuildingGeometry& g, bool Plenum)
 {
     double length = 0.0;
@@ -300,6 +323,7 @@ TEST(FootprintZoningTest, ZonesTileTheOutlineOnAnyDimensions)
                 }
                 EXPECT_NEAR(sum, area, scale) << where;
                 const aTOrvxyzValues outline = g->Outline();
+                EXPECT_TRUE(IsSimple(outline, std::max(1.0, g->Length1() + g->Width1()))) << where;
                 const TOrvGeometricSpace* plenum = g->GeometricSpaces().GetItem(0);
                 ASSERT_TRUE(plenum->IsPlenum()) << where;
                 EXPECT_NEAR(plenum->Area(), area, scale) << where;
