@@ -19,6 +19,8 @@ public:
     explicit TOrvInputFile(IOrvCalculation* Calculation);
 
     IOrvCalculation* Calculation() const { return FCalculation; }
+    // A calculation that goes unbinds itself.
+    void SetCalculation(IOrvCalculation* Value) { FCalculation = Value; }
 
     // Section prefix and comment delimiter of a calculation type.
     static QString SectionPrefix(TOrvCalculationType Type);

@@ -73,7 +73,7 @@ public:
     // without one.
     virtual std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const;
     // A new geometry of a footprint kind; none for a kind without one.
-    virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) const = 0;
+    virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) = 0;
     // The hourly reports and the estimated demand of a new building; none
     // until the project layer makes them.
     virtual std::unique_ptr<IOrvHourlyReports> NewHourlyReports(TOrvCustomBuilding* Building) const

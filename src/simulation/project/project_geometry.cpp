@@ -40,3 +40,10 @@ std::unique_ptr<TOrvCustomBuildingGeometry> TOrvProject::GetGeometry(TOrvBuildin
     geometry->SetTypeOf(Type);
     return geometry;
 }
+
+std::unique_ptr<IOrvBuildingGeometry> TOrvProject::GetGeometry(int Kind)
+{
+    if (Kind < 0 || Kind >= GeometryTypeCount)
+        return nullptr;
+    return GetGeometry(static_cast<TOrvBuildingGeometryType>(Kind));
+}

@@ -1,8 +1,10 @@
 #include "simulation/project/sim_calculation.h"
 
 #include "framework/base/kesto_file_utils.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/schedule_names.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_project.h"
 
@@ -24,6 +26,13 @@ bool IsKnownType(TOrvCalculationType Type)
 }
 
 }  // namespace
+
+TOrvCustomCalculation::~TOrvCustomCalculation()
+{
+    TOrvInputFile* input = ExistingGlobalInputFile(TOrvEngineLibrary::elDOE2Input);
+    if (input && input->Calculation() == this)
+        input->SetCalculation(nullptr);
+}
 
 void TOrvCustomCalculation::Bind(TOrvCalculations* List, TOrvProject* Owner, TOrvCalculationType Type)
 {
@@ -88,6 +97,44 @@ QString TOrvCustomCalculation::GetModifyFileName(int AutoSizeMode, const QString
     Q_UNUSED(AutoSizeMode);
     Q_UNUSED(Suffix);
     return FFileName;
+}
+
+QString TOrvCustomCalculation::BuildingFileName() const
+{
+    if (FBuilding == nullptr)
+        return QString();
+    return FBuilding->PathRES() + GetModifyFileName(FBuilding->AutoSizeMode(), FBuilding->GetTag());
+}
+
+void TOrvCustomCalculation::InitInputFile(bool cClearTot)
+{
+    EngineInputFile().InitAll(this, BuildingFileName() + InputFileExt(), cClearTot,
+                              TOrvInputFile::CommentDelimiter(FTypeOf),
+                              TOrvInputFile::SectionPrefix(FTypeOf));
+    FRunOK = true;
+}
+
+void TOrvCustomCalculation::Run(int Part)
+{
+    Q_UNUSED(Part);
+    FRunOK = false;
+}
+
+void TOrvCustomCalculation::TransformSchedule(const QString& Field, const QString& SchName,
+                                              const QString& Title, const QString& SectionText)
+{
+    Q_UNUSED(Title);
+    EngineInputFile().AddSchedule2(Field, SchName, SectionText);
+}
+
+void TOrvCustomCalculation::TransformSchedule(const QString& SchName)
+{
+    TransformSchedule(MakeScheduleKeyFromCode(SchName), SchName, QString(), QString());
+}
+
+void TOrvCustomCalculation::TransformCurve(const QString& CrvName)
+{
+    EngineInputFile().ListCRVinput.Add(CrvName);
 }
 
 void TOrvCustomCalculation::SetFileExtensions(const QString& Input, const QString& Interm,

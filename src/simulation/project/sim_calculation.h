@@ -6,6 +6,7 @@
 #include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
 #include "framework/model/orv_object_list_of.h"
+#include "simulation/model/calculation_face.h"
 
 #include <QString>
 
@@ -32,20 +33,27 @@ struct TOrvRunProgress
     int RunUpdateNo = 0;
     quint16 RunUpdateMonth = 0;
 };
-class TOrvCustomRule;
+class IOrvRule;
 class TOrvCustomBuilding;
 
 // One engine's calculation of a project: its run texts, folders, run
-// period, run options and run state. The engines derive theirs and are
+// period, run options and run state, as the simulated building sees them
+// through the model's calculation face. The engines derive theirs and are
 // made through the factory table below, which the engine layer fills.
-class TOrvCustomCalculation : public TOrvObject
+class TOrvCustomCalculation : public TOrvObject, public IOrvCalculation
 {
 public:
-    TOrvCalculationType TypeOf() const { return FTypeOf; }
+    TOrvCustomCalculation() = default;
+    // The model input file forgets a calculation that goes.
+    ~TOrvCustomCalculation() override;
+    TOrvCustomCalculation(const TOrvCustomCalculation&) = delete;
+    TOrvCustomCalculation& operator=(const TOrvCustomCalculation&) = delete;
+
+    TOrvCalculationType TypeOf() const override { return FTypeOf; }
     TOrvProject* Project() const { return FProject; }
     TOrvCalculations* Calculations() const { return FCalculations; }
     const QString& Abrev() const { return FAbrev; }
-    double MinKwh() const { return FMinKwh; }
+    double MinKwh() const override { return FMinKwh; }
     bool CustomWeatherFile() const { return FCustomWeatherFile; }
     void SetCustomWeatherFile(bool Value) { FCustomWeatherFile = Value; }
 
@@ -53,7 +61,8 @@ public:
     // tag, prefix and threshold of its type.
     void Bind(TOrvCalculations* List, TOrvProject* Owner, TOrvCalculationType Type);
 
-    // Adds the rule of a rule type; a type without a rule adds nothing.
+    // Adds the rule of a rule type. No rule class exists yet, so every
+    // type adds nothing.
     virtual void AddRule(TOrvRuleType RuleType) { Q_UNUSED(RuleType); }
     virtual bool GetIsValid() const { return true; }
     // Makes this type the look-up default and the engine library's section
@@ -63,43 +72,66 @@ public:
 
     // Caption of the type in the interface language.
     QString Name() const;
-    bool IsDoe21() const { return FTypeOf == TOrvCalculationType::ctDOE2; }
-    bool IsEplus() const { return FTypeOf == TOrvCalculationType::ctEPlus; }
-    bool IsDoe22() const { return FTypeOf == TOrvCalculationType::ctDOE22; }
-    bool IsDoe() const { return IsDoe21() || IsDoe22(); }
+    QString GetName() const override { return Name(); }
+    QString CalculationTag() const override { return Tag(); }
 
     // Folders and names of the run files.
     QString PathExecute() const;
     QString PathResults() const;
+    QString GetPathExecute() const override { return PathExecute(); }
+    QString GetPathResults() const override { return PathResults(); }
     QString PathMET() const { return GetPathMET(); }
     // Results folder + file name + ".ini".
     QString IniFileName() const;
     // Prefix of the run-option marker files: data folder + "f" + tag.
-    QString ModifFileName() const;
+    QString ModifFileName() const override;
     virtual QString GetFileName() const { return FFileName; }
     void SetFileName(const QString& Value) { FFileName = Value; }
-    virtual QString GetModifyFileName(int AutoSizeMode, const QString& Suffix) const;
+    QString GetModifyFileName(int AutoSizeMode, const QString& Suffix) const override;
     virtual int GetTotalRuns() { return 1; }
     int TotalRuns() { return GetTotalRuns(); }
-    const QString& InputFileExt() const { return FInputFileExt; }
-    const QString& IntermFileExt() const { return FIntermFileExt; }
-    const QString& OutputFileExt() const { return FOutputFileExt; }
+    QString InputFileExt() const override { return FInputFileExt; }
+    QString IntermFileExt() const override { return FIntermFileExt; }
+    QString OutputFileExt() const override { return FOutputFileExt; }
+
+    // The building being run: folder and name of its run files, without
+    // extension; empty without a building.
+    QString BuildingFileName() const override;
+    // Binds the model input file to this calculation for the building's
+    // input file, with the type's prefix and delimiter, and clears RunOK's
+    // earlier failure.
+    void InitInputFile(bool cClearTot) override;
+    // The project and the rules read the run information file; neither
+    // reader exists yet, so nothing is read.
+    void LoadInfo() override {}
+    // A schedule the library lacks in this engine's form: DOE-2 takes the
+    // library text as it stands (the title is not written).
+    void TransformSchedule(const QString& Field, const QString& SchName, const QString& Title,
+                           const QString& SectionText) override;
+    // The schedule's field is named from its type code.
+    void TransformSchedule(const QString& SchName) override;
+    // Notes the curve as written in the model input file.
+    void TransformCurve(const QString& CrvName) override;
+
+    // Runs the engine for one part of the building's run. The engines run
+    // theirs; a calculation without its engine's run fails the run.
+    void Run(int Part) override;
 
     // Run state.
-    TOrvCustomRule* Rule() const { return FRule; }
-    void SetRule(TOrvCustomRule* Value) { FRule = Value; }
+    IOrvRule* Rule() const { return FRule; }
+    void SetRule(IOrvRule* Value) { FRule = Value; }
     TOrvCustomBuilding* Building() const { return FBuilding; }
-    void SetBuilding(TOrvCustomBuilding* Value) { FBuilding = Value; }
-    TStringList& slInput() { return FslInput; }
-    TStringList& slInterm() { return FslInterm; }
-    TStringList& slOutput() { return FslOutput; }
-    bool RunOK() const { return FRunOK; }
-    void SetRunOK(bool Value) { FRunOK = Value; }
+    void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
+    TStringList& slInput() override { return FslInput; }
+    TStringList& slInterm() override { return FslInterm; }
+    TStringList& slOutput() override { return FslOutput; }
+    bool RunOK() const override { return FRunOK; }
+    void SetRunOK(bool Value) override { FRunOK = Value; }
     bool RunStop() const { return FRunStop; }
     void SetRunStop(bool Value) { FRunStop = Value; }
     bool RunGO() const { return FRunOK && !FRunStop; }
-    const QString& RunError() const { return FRunError; }
-    void SetRunError(const QString& Value) { FRunError = Value; }
+    QString RunError() const override { return FRunError; }
+    void SetRunError(const QString& Value) override { FRunError = Value; }
     int RunMode() const { return FRunMode; }
     int RunIndex() const { return FRunIndex; }
     int ErrorCode() const { return FErrorCode; }
@@ -108,10 +140,9 @@ public:
     void SetInternalError(const QString& Value) { FInternalError = Value; }
     const QString& BaseName() const { return FBaseName; }
     const QString& Version() const { return FVersion; }
+    QString VersionText() const override { return FVersion; }
     const QString& ExtMet() const { return FExtMet; }
     double MaxAutoSizing() const { return FMaxAutoSizing; }
-    const QString& TagSpace() const { return FTagSpace; }
-    const QString& TagZone() const { return FTagZone; }
     const QString& NameSep() const { return FNameSep; }
     bool PlenumEnabled() const { return FPlenumEnabled; }
     void SetPlenumEnabled(bool Value) { FPlenumEnabled = Value; }
@@ -130,16 +161,17 @@ public:
     TDateTime GetRunPeriodDate(int Index) const;
     void SetRunPeriodDate(int Index, TDateTime Value);
     // Date Index as a short date text of the user's settings.
-    virtual QString GetRunPeriod(int Index) const;
+    QString GetRunPeriod(int Index) const override;
     // English weekday name, whatever the interface language.
-    QString GetRunPeriodDayName(int Index) const;
+    QString GetRunPeriodDayName(int Index) const override;
     // Part 0 the year, 1 the month, 2 the day of date Index, as text.
-    QString GetRunPeriodDatePart(int Index, int Part) const;
+    QString GetRunPeriodDatePart(int Index, int Part) const override;
     // Year of date 0 (k 0) or date 3 (k 1).
     int GetRunPeriodYear(int k) const;
     TDateTime StartDate() const { return GetRunPeriodDate(0); }
     TDateTime EndDate() const { return GetRunPeriodDate(3); }
     bool HaveSplitYear() const;
+    bool GetHaveSplitYear() const override { return HaveSplitYear(); }
     // Whether the period holds a 29 February.
     bool HaveFeb29() const;
 
@@ -175,7 +207,6 @@ protected:
     TOrvRunProgress& RunProgress() { return FRunProgress; }
     virtual QString GetPathMET() const;
     void SetFileExtensions(const QString& Input, const QString& Interm, const QString& Output);
-    void SetTagSpace(const QString& Value) { FTagSpace = Value; }
     void SetNameSep(const QString& Value) { FNameSep = Value; }
     // Whether the marker file ModifFileName + Suffix exists.
     bool HasRunOption(const QString& Suffix) const;
@@ -200,7 +231,7 @@ private:
     TOrvProject* FProject = nullptr;
     double FMaxAutoSizing = 0;
     bool FCustomWeatherFile = false;
-    TOrvCustomRule* FRule = nullptr;
+    IOrvRule* FRule = nullptr;
     std::array<TDateTime, 4> FDatesRunPeriod{};
     QString FVersion;
     QString FInternalError;
@@ -208,8 +239,6 @@ private:
     QString FExtMet;
     QString FBaseName;
     int FRunIndex = 0;
-    QString FTagSpace = QStringLiteral("SP");
-    QString FTagZone = QStringLiteral("ZC");
     QString FAbrev;
     QString FNameSep;
     double FMinKwh = 0;

@@ -4,10 +4,12 @@
 #include "document/core/simulation_enumerations.h"
 #include "framework/base/sim_types.h"
 #include "framework/model/orv_custom_project.h"
+#include "simulation/model/project_face.h"
 #include "simulation/project/billing_dates.h"
 #include "simulation/project/design_days.h"
 #include "simulation/project/geometry/geometry_types.h"
 #include "simulation/project/info_nuv.h"
+#include "simulation/project/project_reference_data.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_calculation.h"
 
@@ -72,9 +74,10 @@ private:
 }  // namespace detail
 
 // The root of one simulation: one calculation per engine type, the
-// project-wide data the rules and buildings read, the engines' folders,
-// and the reference values of the variable library (reference_values.cpp).
-class TOrvProject : private detail::TLookupDefaultsKeeper, public TOrvCustomProject
+// project-wide data the rules and buildings read (through the model's
+// project face), the engines' folders, and the reference values of the
+// variable library (reference_values.cpp).
+class TOrvProject : private detail::TLookupDefaultsKeeper, public TOrvCustomProject, public IOrvModelProject
 {
 public:
     // A new-construction project with the default calculation and rule sets.
@@ -92,6 +95,8 @@ public:
     // A new geometry of the type, made for this project; none for a type
     // whose class is not installed.
     std::unique_ptr<TOrvCustomBuildingGeometry> GetGeometry(TOrvBuildingGeometryType Type);
+    // The same by the ordinal of the type; none outside the types.
+    std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) override;
 
     // The engine of an input text, and of a file's text (empty when it is
     // missing).
@@ -102,11 +107,14 @@ public:
     const TOrvCalculations& Calculations() const { return FCalculations; }
     TOrvCustomCalculation* Calculation() const { return FCalculation; }
     void SetCalculation(TOrvCustomCalculation* Value) { FCalculation = Value; }
+    IOrvCalculation* CurrentCalculation() const override { return FCalculation; }
     // The rule and building of the run under way; not owned.
-    TOrvCustomRule* Rule() const { return FRule; }
-    void SetRule(TOrvCustomRule* Value) { FRule = Value; }
+    IOrvRule* Rule() const { return FRule; }
+    void SetRule(IOrvRule* Value) { FRule = Value; }
+    IOrvRule* CurrentRule() const override { return FRule; }
     TOrvCustomBuilding* Building() const { return FBuilding; }
     void SetBuilding(TOrvCustomBuilding* Value) { FBuilding = Value; }
+    void SetCurrentBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
     TOrvinfoNuv& InfoNuv() const { return *FinfoNuv; }
     TOrvBillingDates& BillingDates() const { return *FBillingDates; }
     TOrvDesignDays& DesignDays() const { return *FDesignDays; }
@@ -119,6 +127,20 @@ public:
     void SetOnCalcRunCalculating(TCalcRunCalculatingEvent Value) { FOnCalcRunCalculating = std::move(Value); }
     const TCalcRunEndEvent& OnCalcRunEnd() const { return FOnCalcRunEnd; }
     void SetOnCalcRunEnd(TCalcRunEndEvent Value) { FOnCalcRunEnd = std::move(Value); }
+    const TOrvBuildingErrorEvent& OnBuildingError() const override { return FOnBuildingError; }
+    void SetOnBuildingError(TOrvBuildingErrorEvent Value) { FOnBuildingError = std::move(Value); }
+
+    TOrvProjectType TypeOf() const override { return TOrvCustomProject::TypeOf(); }
+    QString LibraryFolder() const override { return PathLIB(); }
+    QString ProgramFolder() const override { return PathEXE(); }
+    QString DataFolder() const override { return PathDATA(); }
+    QString ProjectName() const override { return FinfoNuv->Projet(); }
+    QString BuildingUseCaption() const override { return FinfoNuv->VocationBuilding(); }
+    QString VersionText() const override { return VersionString(); }
+    const IOrvReferenceData& GetReferenceData() const override { return FReferenceData; }
+    double GetAzimuth() const override { return Azimuth(); }
+    // The design days compute nothing yet: they keep their values.
+    void ExecuteDesignDays() override {}
 
     // Folders: the program and data folders also set each engine's folder
     // and results folder (the folder + the engine's tag + "/").
@@ -127,7 +149,7 @@ public:
     QString PathCAL(TOrvCalculationType Type) const;
     QString PathRES(TOrvCalculationType Type) const;
     void SetPathCAL(TOrvCalculationType Type, const QString& Folder);
-    void SetPathRES(TOrvCalculationType Type, const QString& Folder);
+    void SetPathRES(TOrvCalculationType Type, const QString& Folder) override;
 
     // Makes the missing global variable files, switches the interface
     // language to the project's, reads the annual efficiencies, forgets the
@@ -150,29 +172,29 @@ public:
     void SetStudyCost(double Value) { FStudyCost = Value; }
     double AllowedCosts() const { return FAllowedCosts; }
     void SetAllowedCosts(double Value) { FAllowedCosts = Value; }
-    bool UseEquivalentRatio() const { return FUseEquivalentRatio; }
+    bool UseEquivalentRatio() const override { return FUseEquivalentRatio; }
     void SetUseEquivalentRatio(bool Value) { FUseEquivalentRatio = Value; }
     int EstDemandMode() const { return FEstDemandMode; }
     void SetEstDemandMode(int Value) { FEstDemandMode = Value; }
     int HrSimAnalysisMode() const { return FHrSimAnalysisMode; }
     void SetHrSimAnalysisMode(int Value) { FHrSimAnalysisMode = Value; }
-    bool EraseFiles() const { return FEraseFiles; }
+    bool EraseFiles() const override { return FEraseFiles; }
     void SetEraseFiles(bool Value) { FEraseFiles = Value; }
     bool EraseDataFiles() const { return FEraseDataFiles || FEraseFiles; }
     void SetEraseDataFiles(bool Value) { FEraseDataFiles = Value; }
     bool EraseBeforeFiles() const { return FEraseBeforeFiles; }
     void SetEraseBeforeFiles(bool Value) { FEraseBeforeFiles = Value; }
-    int InputFileMode() const { return FInputFileMode; }
+    int InputFileMode() const override { return FInputFileMode; }
     bool NoSimulation() const { return FNosimulation; }
     void SetNoSimulation(bool Value) { FNosimulation = Value; }
-    int InitLoadNuv() const { return FInitLoadNuv; }
+    int InitLoadNuv() const override { return FInitLoadNuv; }
     void SetInitLoadNuv(int Value) { FInitLoadNuv = Value; }
     quint8 TypeOfRate() const { return FTypeOfRate; }
     void SetTypeOfRate(quint8 Value) { FTypeOfRate = Value; }
     quint8 ElectricUtility() const { return FElectricUtility; }
     void SetElectricUtility(quint8 Value) { FElectricUtility = Value; }
-    double BuildingArea() const { return FBuildingArea; }
-    void SetBuildingArea(double Value) { FBuildingArea = Value; }
+    double BuildingArea() const override { return FBuildingArea; }
+    void SetBuildingArea(double Value) override { FBuildingArea = Value; }
     // Read clamped to [-360, 360].
     double Azimuth() const;
     void SetAzimuth(double Value) { FAzimuth = Value; }
@@ -201,14 +223,14 @@ public:
 
     // Energies 1..4: electricity, natural gas, propane, fuel oil; another
     // energy reads 0 and is not stored.
-    double GetAnnualEfficiency(int Energy) const;
+    double GetAnnualEfficiency(int Energy) const override;
     void SetAnnualEfficiency(int Energy, double Value);
     double GetBillingConsumption(int Energy) const;
     void SetBillingConsumption(int Energy, double Value);
     void ResetBillingConsumptions();
     // kWh of an energy's billed consumption, through its annual efficiency
     // when UseEquivalentRatio is on; energy 12 sums energies 1..4.
-    double GetBillingEquivalentConsumption(int Energy) const;
+    double GetBillingEquivalentConsumption(int Energy) const override;
 
     // Reference values of the variable library (-1 where a look-up fails).
     double GetRoofIsolation(TOrvProvinces Province, TOrvRegions Region, int MainSource, int TypeOf) const;
@@ -244,7 +266,7 @@ public:
                                       double PctControled, double Density) const;
     static void ResetRemplacement(TOrvInteriorLighting& Repartition, bool ResetRepartition);
     double GetRefrigerationRecoverySystemEfficiency(int TypeOf) const;
-    double GetExitSignsPower(int TypeOf) const;
+    double GetExitSignsPower(int TypeOf) const override;
     double GetOutsideSurfaceThermTransFactor(int SurfaceType, int IsolationType) const;
     static double GetFuelEquivalentRatio(int EnergyID);
     double GetDisplayCabinetConstant(int TypeOfCabinet, int TypeOfConstant) const;
@@ -255,7 +277,7 @@ public:
     double GetReturnStaticPressure(int TypeOfSys, int idex) const;
     double GetMotorEfficiency(TOrvProjectType TypeOfProject) const;
     double GetMotorEfficiency() const;
-    bool GetMustHave100pcEfficiency(TOrvHeatingSource TypeOfFuel) const;
+    bool GetMustHave100pcEfficiency(TOrvHeatingSource TypeOfFuel) const override;
     bool GetMustHave100pcEfficiency(int Utility, TOrvHeatingSource TypeOfFuel) const;
     static bool GetMustHave100pcEfficiency(TOrvRuleType TypeOfRule, int Utility,
                                            TOrvHeatingSource TypeOfFuel);
@@ -279,7 +301,8 @@ private:
     TCalcRunEvent FOnCalcRunStart;
     TCalcRunCalculatingEvent FOnCalcRunCalculating;
     TCalcRunEndEvent FOnCalcRunEnd;
-    TOrvCustomRule* FRule = nullptr;
+    TOrvBuildingErrorEvent FOnBuildingError;
+    IOrvRule* FRule = nullptr;
     std::unique_ptr<TOrvinfoNuv> FinfoNuv = std::make_unique<TOrvinfoNuv>(this);
     TOrvBuildingCategory FBuildingCategory = TOrvBuildingCategory::bcUndefined;
     double FStudyCost = 0;
@@ -315,4 +338,5 @@ private:
     std::array<QString, CalculationTypeCount> FPathRES;
     bool FEraseDataFiles = true;
     TStringList FslInputFile;
+    TOrvProjectReferenceData FReferenceData{*this};
 };

@@ -122,10 +122,10 @@ TEST_F(SimCalculation, EachTypeKnowsItsCaptionAndKind)
 {
     const TOrvCustomCalculation& eplus = *Project.Calculations().Find(TOrvCalculationType::ctEPlus);
     EXPECT_EQ(eplus.Name(), QStringLiteral("Energy Plus"));
-    EXPECT_TRUE(eplus.IsEplus());
-    EXPECT_FALSE(eplus.IsDoe());
-    EXPECT_TRUE(Project.Calculations().Find(TOrvCalculationType::ctDOE22)->IsDoe());
-    EXPECT_EQ(eplus.TagSpace(), QStringLiteral("SP"));
+    EXPECT_TRUE(eplus.GetIsEplus());
+    EXPECT_FALSE(eplus.GetIsDoe());
+    EXPECT_TRUE(Project.Calculations().Find(TOrvCalculationType::ctDOE22)->GetIsDoe());
+    EXPECT_EQ(eplus.TagSpace(), QStringLiteral("ZC"));
     EXPECT_EQ(eplus.TagZone(), QStringLiteral("ZC"));
 }
 

@@ -6,8 +6,6 @@
 TOrvDOE2Calculation::TOrvDOE2Calculation()
 {
     SetFileExtensions(QStringLiteral(".inp"), QStringLiteral(".bdl"), QStringLiteral(".sim"));
-    // The zone tag also names the spaces.
-    SetTagSpace(TagZone());
 }
 
 void TOrvDOE2Calculation::SetFileNameKind(TOrvDoeFileNameType Value)

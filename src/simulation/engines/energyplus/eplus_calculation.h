@@ -3,8 +3,8 @@
 #include "simulation/engines/energyplus/eplus_types.h"
 #include "simulation/project/sim_calculation.h"
 
-// The EnergyPlus calculation: its run files are named from "Moteur", its
-// spaces with the zone tag, and plenums are modelled.
+// The EnergyPlus calculation: its run files are named from "Moteur" and
+// plenums are modelled.
 class TOrvEplusCalculation : public TOrvCustomCalculation
 {
 public:
@@ -12,7 +12,6 @@ public:
     {
         SetFileName(QStringLiteral("Moteur"));
         SetFileExtensions(QStringLiteral(".idf"), QStringLiteral(".expidf"), QStringLiteral("table.tab"));
-        SetTagSpace(TagZone());
         SetPlenumEnabled(true);
     }
 };

@@ -129,7 +129,7 @@ public:
     {
         return MakesThermalSpaces ? std::make_unique<TOrvCustomThermalSpace>() : nullptr;
     }
-    std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int) const override { return nullptr; }
+    std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int) override { return nullptr; }
     double GetAzimuth() const override { return 0; }
     void ExecuteDesignDays() override {}
     const IOrvReferenceData& GetReferenceData() const override { return FReferenceData; }
