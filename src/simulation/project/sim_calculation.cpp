@@ -101,9 +101,7 @@ QString TOrvCustomCalculation::GetModifyFileName(int AutoSizeMode, const QString
 
 QString TOrvCustomCalculation::BuildingFileName() const
 {
-    if (FBuilding == nullptr)
-        return QString();
-    return FBuilding->PathRES() + GetModifyFileName(FBuilding->AutoSizeMode(), FBuilding->GetTag());
+    return FBuilding ? FBuilding->GetFileName() : QString();
 }
 
 void TOrvCustomCalculation::InitInputFile(bool cClearTot)

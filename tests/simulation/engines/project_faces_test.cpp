@@ -109,9 +109,8 @@ TEST_F(ProjectFaces, TheInputFileServesTheCalculationThatStartsIt)
     };
     Eplus().SetBuilding(&Building);
     const TCase cases[] = {
-        {Doe2(), QStringLiteral("/runs/Moteur") + Building.GetTag() + QStringLiteral(".inp"), QString(),
-         QChar()},
-        {Eplus(), QStringLiteral("/runs/Moteur.idf"), QStringLiteral("EP."), u'!'},
+        {Doe2(), Building.GetFileName() + QStringLiteral(".inp"), QString(), QChar()},
+        {Eplus(), Building.GetFileName() + QStringLiteral(".idf"), QStringLiteral("EP."), u'!'},
     };
     for (const TCase& c : cases) {
         c.Calculation.SetRunOK(false);
