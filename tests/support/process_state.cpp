@@ -323,6 +323,17 @@ const std::vector<TProcessValue>& ProcessValues()
              for (int type = 0; type < CalculationTypeCount; ++type)
                  SetCalculationFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
+        {"simulation thermal-space factories",
+         [] {
+             std::string state;
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += ThermalSpaceFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 SetThermalSpaceFactory(static_cast<TOrvCalculationType>(type), nullptr);
+         }},
         {"engine libraries loaded",
          [] { return std::string(EngineLibrariesLoaded() ? "loaded" : "not loaded"); },
          [] { SetEngineLibrariesLoaded(false); }},

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <array>
+
 // What each calculation type stands for: the engine's folder and tag, the
 // prefix of its sections in the shared engine library, its smallest
 // meaningful consumption, its caption and its weather file extension.
@@ -21,6 +23,30 @@ struct TOrvCalculationTypeInfo
 const TOrvCalculationTypeInfo& CalculationTypeInfo(TOrvCalculationType Type);
 QString CalculationTypeTag(TOrvCalculationType Type);
 constexpr int CalculationTypeCount = 4;
+
+// One maker per engine type, which the engine layer installs; type 0
+// stands for no engine and never has one.
+template <class TMaker> class TOrvEngineMakers
+{
+public:
+    void Set(TOrvCalculationType Type, TMaker Maker)
+    {
+        if (IsEngine(Type))
+            FMakers[static_cast<std::size_t>(Type)] = Maker;
+    }
+    TMaker Get(TOrvCalculationType Type) const
+    {
+        return IsEngine(Type) ? FMakers[static_cast<std::size_t>(Type)] : nullptr;
+    }
+
+private:
+    static bool IsEngine(TOrvCalculationType Type)
+    {
+        const int index = static_cast<int>(Type);
+        return index > 0 && index < CalculationTypeCount;
+    }
+    std::array<TMaker, CalculationTypeCount> FMakers{};
+};
 
 // The region, thermal zone and abbreviation of a reference city.
 TOrvRegions QuebecRegionOf(TOrvReferenceCity City);

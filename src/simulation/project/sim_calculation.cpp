@@ -13,16 +13,10 @@
 namespace
 {
 
-std::array<TOrvCalculationFactory, CalculationTypeCount>& Factories()
+TOrvEngineMakers<TOrvCalculationFactory>& Factories()
 {
-    static std::array<TOrvCalculationFactory, CalculationTypeCount> factories{};
+    static TOrvEngineMakers<TOrvCalculationFactory> factories;
     return factories;
-}
-
-bool IsKnownType(TOrvCalculationType Type)
-{
-    const int index = static_cast<int>(Type);
-    return index >= 0 && index < CalculationTypeCount;
 }
 
 }  // namespace
@@ -186,14 +180,10 @@ TOrvCustomCalculation* TOrvCalculations::Find(TOrvCalculationType Type) const
 
 void SetCalculationFactory(TOrvCalculationType Type, TOrvCalculationFactory Factory)
 {
-    if (IsKnownType(Type))
-        Factories()[static_cast<std::size_t>(Type)] = Factory;
+    Factories().Set(Type, Factory);
 }
 
 TOrvCalculationFactory CalculationFactory(TOrvCalculationType Type)
 {
-    // Type 0 stands for no engine: it never gets a calculation.
-    if (!IsKnownType(Type) || Type == TOrvCalculationType::ctUndefined)
-        return nullptr;
-    return Factories()[static_cast<std::size_t>(Type)];
+    return Factories().Get(Type);
 }

@@ -53,6 +53,12 @@ using TOrvGeometryFactory = std::unique_ptr<TOrvCustomBuildingGeometry> (*)(TOrv
 void SetGeometryFactory(TOrvBuildingGeometryType Type, TOrvGeometryFactory Factory);
 TOrvGeometryFactory GeometryFactory(TOrvBuildingGeometryType Type);
 
+// Makes the thermal-space class of one engine type; the engine layer
+// installs one per engine, and a type without one gets no thermal space.
+using TOrvThermalSpaceFactory = std::unique_ptr<TOrvCustomThermalSpace> (*)();
+void SetThermalSpaceFactory(TOrvCalculationType Type, TOrvThermalSpaceFactory Factory);
+TOrvThermalSpaceFactory ThermalSpaceFactory(TOrvCalculationType Type);
+
 namespace detail
 {
 // The look-up defaults of the variable files as a project found them; a
@@ -97,6 +103,9 @@ public:
     std::unique_ptr<TOrvCustomBuildingGeometry> GetGeometry(TOrvBuildingGeometryType Type);
     // The same by the ordinal of the type; none outside the types.
     std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) override;
+    // A new thermal space of the engine's class; none for a type whose
+    // class is not installed.
+    std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const override;
 
     // The engine of an input text, and of a file's text (empty when it is
     // missing).

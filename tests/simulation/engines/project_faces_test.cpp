@@ -3,6 +3,7 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/schedule_list.h"
 #include "simulation/model/support/model_doubles.h"
+#include "simulation/model/thermal_space.h"
 #include "simulation/project/sim_project.h"
 #include "support/process_state.h"
 
@@ -37,9 +38,10 @@ protected:
         return *Project.Calculations().Find(TOrvCalculationType::ctEPlus);
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",       "simulation calculation factories",
-                                     "simulation input files",        "simulation variable files",
-                                     "simulation geometry factories", "simulation look-up types"};
+    test_support::TResetAtExit Reset{
+        "engine services factory",           "simulation calculation factories", "simulation input files",
+        "simulation variable files",         "simulation geometry factories",    "simulation look-up types",
+        "simulation thermal-space factories"};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;
@@ -95,6 +97,18 @@ TEST_F(ProjectFaces, GeometriesAreMadeByKindWithinTheTypes)
         Building.NewGeometry(kind);
         EXPECT_EQ(Building.Geometry(), nullptr) << kind;
     }
+}
+
+TEST_F(ProjectFaces, ThermalSpacesAreOfTheClassTheEngineInstalled)
+{
+    SetThermalSpaceFactory(TOrvCalculationType::ctDOE2,
+                           [] { return std::make_unique<TOrvCustomThermalSpace>(); });
+    SetThermalSpaceFactory(TOrvCalculationType::ctUndefined,
+                           [] { return std::make_unique<TOrvCustomThermalSpace>(); });
+    const IOrvModelProject& project = Project;
+    EXPECT_NE(project.GetThermalSpace(TOrvCalculationType::ctDOE2), nullptr);
+    EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctEPlus), nullptr);
+    EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctUndefined), nullptr);
 }
 
 TEST_F(ProjectFaces, TheInputFileServesTheCalculationThatStartsIt)
