@@ -5,6 +5,7 @@
 
 #include "simulation/model/schedule_expand.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -61,6 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_PROMISE(list.nbPeriods() == count);
             FUZZ_PROMISE(list.Expand().GetLinkAt(index, index) == -1);
         }
+
+        // The expanded form edited with any index keeps one slot of each
+        // day type for every period end, and compresses within bounds.
+        TOrvScheduleExpand& expand = list.Expand();
+        expand.ExpandSchedule();
+        const int ends = expand.NbOfPeriods();
+        tSchValues ones;
+        ones.fill(1);
+        for (const int index : {-1, 0, ends - 1, ends, 1 << 30}) {
+            FUZZ_PROMISE(expand.ModifPeriodDate(index, 2, 30) == -1 || index >= 0);
+            FUZZ_PROMISE(expand.AddPeriod(index, index) == -1 || (index >= 1 && index <= 12));
+            expand.SetDaysValues(index, {index, 0, 7}, ones);
+            expand.CopyDays(index, index, {1, index});
+            expand.CopyPeriod(index, 0);
+            expand.SwapPeriodSlots(index, ends - 1);
+            expand.DeletePeriod(index);
+            FUZZ_PROMISE(expand.Values.size() == static_cast<std::size_t>(expand.NbOfPeriods()) * SchDayTypeCount);
+            FUZZ_PROMISE(expand.Values0.size() == expand.Values.size());
+        }
+        list.Compress(2);
+        CheckBounds(list, std::max(lines.Count(), expand.NbOfPeriods()) * (SchDayTypeCount + 1));
     });
     return 0;
 }

@@ -37,8 +37,9 @@ TOrvCustomBuildingSpace::TOrvCustomBuildingSpace() : TOrvCustomBuildingSpace(nul
 TOrvCustomBuildingSpace::TOrvCustomBuildingSpace(TOrvCustomBuilding* Building, TOrvHvacCustomSystem* System)
     : FBuilding(Building), FCookingSpec(this), FElectricalLoad(this), FFloor(this), FHvacSystem(System),
       Foccupancy(this, TOrvProcessID::pidOccupancy), FOutsideWalls(this), FOutsideWindows(this), FRoof(this),
-      FUnderGround(this), FThermalSpaces(this), FThermalZones(this),
-      FInfiltration(this, TOrvProcessID::pidInfiltration), FProcess(this, TOrvProcessID::pidProcess)
+      FUnderGround(this), FThermalSpaces(this), FHeatingSchedule(this), FCoolingSchedule(this),
+      FThermalZones(this), FInfiltration(this, TOrvProcessID::pidInfiltration),
+      FProcess(this, TOrvProcessID::pidProcess)
 {
 }
 

@@ -102,14 +102,24 @@ void TOrvScheduleExpand::ResetFromBase()
     Values = Values0;
 }
 
-void TOrvScheduleExpand::CombineWith(int /*i*/, int mode)
+void TOrvScheduleExpand::CombineWith(int i, int mode)
 {
+    const size_t slotCount = std::min(Values.size(), Values0.size());
+    if (mode == 2) {
+        const double flow = FScheduleList.SpaceOutsideAirFlow(i);
+        for (size_t s = 0; s < slotCount; ++s) {
+            for (size_t h = 0; h < 24; ++h) {
+                const double occupied = Values0[s].v[h];
+                Values[s].v[h] += flow * (occupied > 0.5 ? 1 : occupied);
+            }
+        }
+        return;
+    }
     const bool minimum = mode == 0 || mode == 10;
     const bool maximum = mode == 1 || mode == 11;
     if (!minimum && !maximum) {
         return;
     }
-    const size_t slotCount = std::min(Values.size(), Values0.size());
     for (size_t s = 0; s < slotCount; ++s) {
         for (size_t h = 0; h < 24; ++h) {
             double& v = Values[s].v[h];
@@ -118,8 +128,50 @@ void TOrvScheduleExpand::CombineWith(int /*i*/, int mode)
     }
 }
 
+int TOrvScheduleExpand::CoveringSlot(const QString& End, int DayType) const
+{
+    if (NbOfPeriods() == 0) {
+        return -1;
+    }
+    const auto at = std::lower_bound(EndPer.begin(), EndPer.end(), End);
+    const int period = at == EndPer.end() ? 0 : static_cast<int>(at - EndPer.begin());
+    return IsValidSlot(period, DayType, 0) ? SlotIndex(period, DayType) : -1;
+}
+
+void TOrvScheduleExpand::OutsideAirFractions()
+{
+    const double supply = FScheduleList.SupplyFlow();
+    const double exhaust = FScheduleList.ExhaustToSupplyRatio();
+    const TOrvscheduleList* linked = FScheduleList.LinkedSchedule();
+    const TOrvScheduleExpand* ventilation = linked != nullptr ? &linked->Expand() : nullptr;
+    for (int p = 0; p < NbOfPeriods(); ++p) {
+        for (int d = 0; d < SchDayTypeCount; ++d) {
+            if (!IsValidSlot(p, d, 0)) {
+                continue;
+            }
+            tSchValues& v = Values[static_cast<size_t>(SlotIndex(p, d))].v;
+            // Without a ventilation schedule to follow the fan runs always.
+            const int running = ventilation != nullptr ? ventilation->CoveringSlot(EndPer[p], d) : -1;
+            for (size_t h = 0; h < 24; ++h) {
+                const bool on = running < 0 || ventilation->Values[static_cast<size_t>(running)].v[h] > 0;
+                if (!on) {
+                    v[h] = 0;
+                    continue;
+                }
+                // Without a supply flow any flow is the whole supply.
+                const double fraction = supply > 0 ? std::min(v[h] / supply, 1.0) : v[h] > 0 ? 1 : 0;
+                v[h] = std::max(std::max(fraction, exhaust), 0.01);
+            }
+        }
+    }
+}
+
 void TOrvScheduleExpand::PostProcess(int mode)
 {
+    if (mode == 2) {
+        OutsideAirFractions();
+        return;
+    }
     for (rSchExpand& slot : Values) {
         if (mode == 3) {
             for (double& v : slot.v) {
@@ -206,4 +258,144 @@ int TOrvScheduleExpand::GetPeriodEndPart(int i, int Which) const
 int TOrvScheduleExpand::PeriodIndex(int Month, int Day) const
 {
     return static_cast<int>(EndPer.indexOf(TOrvscheduleList::PeriodCode(Month, Day)));
+}
+
+// Editing ------------------------------------------------------------------------
+
+bool TOrvScheduleExpand::IsValidPeriod(int Period) const
+{
+    return IsValidSlot(Period, SchDayTypeCount - 1, 0);
+}
+
+void TOrvScheduleExpand::ClearLinks()
+{
+    for (rSchExpand& slot : Values) {
+        slot.Indx = -1;
+    }
+}
+
+void TOrvScheduleExpand::SetDaysValues(int Period, const QList<int>& DayTypes, const tSchValues& DayValues)
+{
+    if (!IsValidPeriod(Period)) {
+        return;
+    }
+    ClearLinks();
+    for (const int d : DayTypes) {
+        if (d >= 0 && d < SchDayTypeCount) {
+            Values[static_cast<size_t>(SlotIndex(Period, d))].v = DayValues;
+        }
+    }
+}
+
+void TOrvScheduleExpand::CopyDays(int Period, int SourceDayType, const QList<int>& DayTypes)
+{
+    if (IsValidSlot(Period, SourceDayType, 0)) {
+        SetDaysValues(Period, DayTypes, Values[static_cast<size_t>(SlotIndex(Period, SourceDayType))].v);
+    }
+}
+
+void TOrvScheduleExpand::CopyPeriod(int SrcPer, int DestPer)
+{
+    if (!IsValidPeriod(SrcPer) || !IsValidPeriod(DestPer)) {
+        return;
+    }
+    ClearLinks();
+    std::copy_n(Values.begin() + SlotIndex(SrcPer, 0), SchDayTypeCount,
+                Values.begin() + SlotIndex(DestPer, 0));
+}
+
+void TOrvScheduleExpand::SwapPeriodSlots(int Per1, int Per2)
+{
+    if (!IsValidPeriod(Per1) || !IsValidPeriod(Per2)) {
+        return;
+    }
+    ClearLinks();
+    std::swap_ranges(Values.begin() + SlotIndex(Per1, 0), Values.begin() + SlotIndex(Per1 + 1, 0),
+                     Values.begin() + SlotIndex(Per2, 0));
+}
+
+bool TOrvScheduleExpand::IsAllocated() const
+{
+    const size_t slotCount = static_cast<size_t>(NbOfPeriods()) * SchDayTypeCount;
+    return Values.size() == slotCount && Values0.size() == slotCount;
+}
+
+std::vector<rSchExpand> TOrvScheduleExpand::TakeSlots(std::vector<rSchExpand>& From, int Period)
+{
+    const auto first = From.begin() + SlotIndex(Period, 0);
+    std::vector<rSchExpand> taken(first, first + SchDayTypeCount);
+    From.erase(first, first + SchDayTypeCount);
+    return taken;
+}
+
+void TOrvScheduleExpand::PutSlots(std::vector<rSchExpand>& Into, int Period,
+                                  const std::vector<rSchExpand>& Slots)
+{
+    Into.insert(Into.begin() + SlotIndex(Period, 0), Slots.begin(), Slots.end());
+}
+
+int TOrvScheduleExpand::AddPeriod(int newMonth, int newDay)
+{
+    if (!TOrvscheduleList::IsPeriodDate(newMonth, newDay) || PeriodExists(newMonth, newDay)) {
+        return -1;
+    }
+    ClearLinks();
+    // Slots move with their ends only once the arrays hold every end;
+    // before that the next allocation sizes them.
+    const bool allocated = IsAllocated();
+    AddEnd(TOrvscheduleList::PeriodCode(newMonth, newDay));
+    const int period = PeriodIndex(newMonth, newDay);
+    if (allocated) {
+        const std::vector<rSchExpand> zeros(SchDayTypeCount);
+        PutSlots(Values, period, zeros);
+        PutSlots(Values0, period, zeros);
+    }
+    return period;
+}
+
+void TOrvScheduleExpand::DeletePeriod(int iPer)
+{
+    // The last period end closes the year: it stays.
+    if (iPer < 0 || iPer >= NbOfPeriods() - 1) {
+        return;
+    }
+    ClearLinks();
+    if (IsAllocated()) {
+        TakeSlots(Values, iPer);
+        TakeSlots(Values0, iPer);
+    }
+    EndPer.removeAt(iPer);
+}
+
+void TOrvScheduleExpand::DeletePeriod(int Month, int Day)
+{
+    DeletePeriod(PeriodIndex(Month, Day));
+}
+
+int TOrvScheduleExpand::ModifPeriodDate(int iPer, int NewMonth, int NewDay)
+{
+    if (iPer < 0 || iPer >= NbOfPeriods() || !TOrvscheduleList::IsPeriodDate(NewMonth, NewDay) ||
+        PeriodExists(NewMonth, NewDay)) {
+        return -1;
+    }
+    ClearLinks();
+    const bool allocated = IsAllocated();
+    std::vector<rSchExpand> working, base;
+    if (allocated) {
+        working = TakeSlots(Values, iPer);
+        base = TakeSlots(Values0, iPer);
+    }
+    EndPer.removeAt(iPer);
+    AddEnd(TOrvscheduleList::PeriodCode(NewMonth, NewDay));
+    const int period = PeriodIndex(NewMonth, NewDay);
+    if (allocated) {
+        PutSlots(Values, period, working);
+        PutSlots(Values0, period, base);
+    }
+    return period;
+}
+
+int TOrvScheduleExpand::ModifPeriodDate(int Month, int Day, int NewMonth, int NewDay)
+{
+    return ModifPeriodDate(PeriodIndex(Month, Day), NewMonth, NewDay);
 }

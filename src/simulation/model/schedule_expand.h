@@ -37,17 +37,22 @@ public:
     void FillBase();
     void ResetFromBase();
     // Merges the base into the working days: modes 0 and 10 keep the
-    // minimum, 1 and 11 the maximum; others leave them.
+    // minimum, 1 and 11 the maximum; mode 2 adds the outside-air flow of the
+    // list's i-th space where it is occupied (in full above 0.5, else in
+    // that share); others leave them.
     void CombineWith(int i, int mode);
-    // Mode 3: two levels by the threshold; mode 4: a flag per day, 0 for a
-    // day without any value and the threshold otherwise.
+    // Mode 2: the flows become outside-air fractions of the supply flow
+    // (at most 1, at least the exhaust ratio and 0.01) in the hours the
+    // linked ventilation schedule runs, 0 in the others; mode 3: two levels
+    // by the threshold; mode 4: a flag per day, 0 for a day without any
+    // value and the threshold otherwise.
     void PostProcess(int mode);
     void LinkEqualDays();
 
     int NbOfPeriods() const { return static_cast<int>(EndPer.size()); }
     QStringList PeriodsDates() const;
     bool IsValidSlot(int Period, int DayType, int Hour) const;
-    int SlotIndex(int Period, int DayType) const { return Period * SchDayTypeCount + DayType; }
+    static int SlotIndex(int Period, int DayType) { return Period * SchDayTypeCount + DayType; }
     int GetLink(int Slot) const;
     // -1 when the slot is invalid.
     int GetLinkAt(int Period, int DayType) const;
@@ -59,6 +64,25 @@ public:
     int PeriodIndex(int Month, int Day) const;
     bool PeriodExists(int Month, int Day) const { return PeriodIndex(Month, Day) >= 0; }
 
+    // Editing of the working days. Invalid periods and day types are left
+    // out. Every edit drops the links between slots, since slots change or
+    // move under them; compression links equal days again.
+    void SetDaysValues(int Period, const QList<int>& DayTypes, const tSchValues& DayValues);
+    void CopyDays(int Period, int SourceDayType, const QList<int>& DayTypes);
+    void CopyPeriod(int SrcPer, int DestPer);
+    void SwapPeriodSlots(int Per1, int Per2);
+    // A new period end with 8 slots of zeros at its sorted place; its index,
+    // or -1 for a date that is no day of a month or already an end.
+    int AddPeriod(int newMonth, int newDay);
+    // Every period end but the last may go; others are ignored.
+    void DeletePeriod(int iPer);
+    void DeletePeriod(int Month, int Day);
+    // Moves the period end and its slots to the new date's sorted place and
+    // answers its new index; -1 without periods, for an invalid index, or
+    // for a new date that is no day of a month or already an end.
+    int ModifPeriodDate(int iPer, int NewMonth, int NewDay);
+    int ModifPeriodDate(int Month, int Day, int NewMonth, int NewDay);
+
     double FLim = 0;
     double Fniv1 = 0;
     double Fniv2 = 0;
@@ -68,6 +92,17 @@ public:
 
 private:
     void AddEnd(const QString& Code);
+    bool IsValidPeriod(int Period) const;
+    void OutsideAirFractions();
+    // The slot of a linked expander that runs at period end p and day type
+    // d: its first end not earlier than p, else its first; -1 without slots.
+    int CoveringSlot(const QString& End, int DayType) const;
+    void ClearLinks();
+    // Both arrays hold the 8 slots of every period end.
+    bool IsAllocated() const;
+    // The 8 slots of a period end, taken out of an array or put into it.
+    static std::vector<rSchExpand> TakeSlots(std::vector<rSchExpand>& From, int Period);
+    static void PutSlots(std::vector<rSchExpand>& Into, int Period, const std::vector<rSchExpand>& Slots);
 
     TOrvscheduleList& FScheduleList;
 };

@@ -2,8 +2,12 @@
 
 #include "framework/base/format_settings.h"
 #include "framework/base/orv_exception.h"
+#include "framework/model/var_list.h"
+#include "simulation/model/building_space.h"
 #include "simulation/model/calculation_face.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_expand.h"
 #include "simulation/model/schedule_names.h"
@@ -169,9 +173,98 @@ void TOrvscheduleList::ExecuteOFF()
     EngineInputFile().AddSchedulePP(MakeScheduleKey(FID), QStringLiteral("SY-OFF"));
 }
 
+void TOrvscheduleList::Save2()
+{
+    // The caption that tells the engine input which system combined it.
+    constexpr int CombinedCaptionLine = 16;
+    const TStringList* captions = StringTable();
+    const QString caption = captions != nullptr && captions->Count() > CombinedCaptionLine
+                                ? (*captions)[CombinedCaptionLine]
+                                : QString();
+    Save2(MakeScheduleKey(FID), QStringLiteral("SY") + GetTagSys() + FsTag2 + FsTag3,
+          caption + GetTagSys() + Ftitle2);
+}
+
+void TOrvscheduleList::Save2(const QString& Field, const QString& Sname)
+{
+    CutTitle();
+    SaveCombined(Field, Sname);
+}
+
+void TOrvscheduleList::Save2(const QString& Field, const QString& Sname, const QString& AddTitle)
+{
+    CutTitle();
+    Ftitle += QStringLiteral(" - ") + AddTitle;
+    SaveCombined(Field, Sname);
+}
+
+void TOrvscheduleList::CutTitle()
+{
+    const qsizetype at = Ftitle.indexOf(QStringLiteral("PEBC"));
+    if (at >= 0) {
+        Ftitle.truncate(at);
+    }
+}
+
+void TOrvscheduleList::SaveCombined(const QString& Field, const QString& Sname)
+{
+    FName = Sname;
+    TOrvInputFile& input = EngineInputFile();
+    const int written = input.ListSCH2input.IndexOf(Sname);
+    if (written < 0) {
+        FsTag1 = GetTagSys();
+        BuildScheduleText(false);
+        if (IOrvCalculation* calculation = GetCalculation()) {
+            calculation->TransformSchedule(Field, Sname, Ftitle, FstFinal.Text());
+        }
+    } else if (written > 0 && written < input.ListSCH2.Count()) {
+        FstFinal.SetText(input.ListSCH2[written]);
+    }
+    input.addText(Field, Sname);
+}
+
 IOrvCalculation* TOrvscheduleList::GetCalculation() const
 {
+    const TOrvCustomBuilding* building = FBuildingSpace != nullptr ? FBuildingSpace->Building() : nullptr;
+    if (building != nullptr && building->Calculation() != nullptr) {
+        return building->Calculation();
+    }
     return EngineInputFile().Calculation();
+}
+
+void TOrvscheduleList::Vlist(TOrvvarList& sl)
+{
+    TOrvObject::Vlist(sl, ClassName());
+    if (FBuildingSpace != nullptr) {
+        sl.addFmt(QStringLiteral("BuildingSpace"), FBuildingSpace->Name());
+    }
+    if (const IOrvCalculation* calculation = GetCalculation()) {
+        sl.addFmt(QStringLiteral("Calculation"), calculation->GetName());
+    }
+    if (FLinkedSchedule != nullptr) {
+        sl.addFmt(QStringLiteral("LinkedSchedule"), FLinkedSchedule->Name());
+    }
+    sl.addFmt(QStringLiteral("TagSys"), GetTagSys());
+    sl.addFmt(QStringLiteral("StripHoursMode"), FStripHoursMode);
+    sl.addFmt(QStringLiteral("GoStripHours"), FGoStripHours, false);
+    sl.addFmt(QStringLiteral("GoCO2sensor"), FGoCO2sensor, false);
+    sl.addFmt(QStringLiteral("TypeOf"), ScheduleTypeCode(FtypeOf));
+    sl.addFmt(QStringLiteral("Title"), Ftitle);
+    sl.addFmt(QStringLiteral("NbDigits"), FnbDigits);
+    sl.addFmt(QStringLiteral("Name"), FName);
+    sl.addFmt(QStringLiteral("Mode"), Fmode);
+    sl.addFmt(QStringLiteral("NbLines"), FNbLines);
+    sl.addFmt(QStringLiteral("sTag1"), FsTag1);
+    sl.addFmt(QStringLiteral("sTag2"), FsTag2);
+    sl.addFmt(QStringLiteral("sTag3"), FsTag3);
+    sl.addFmt(QStringLiteral("IsCustom"), GetIsCustom(), false);
+    sl.addFmt(QStringLiteral("PeriodsDates"), static_cast<int>(PeriodsDates().size()));
+    sl.addFmt(QStringLiteral("stFinal"), FstFinal.Count());
+    if (FModifDate != 0) {
+        sl.addFmt(QStringLiteral("ModifDate"), FModifDate, gUserFormatSettings);
+    }
+    sl.SetGoSort(false);
+    sl.DecLevel();
 }
 
 void TOrvscheduleList::LoadText(const QString& Text)
@@ -279,6 +372,9 @@ void TOrvscheduleList::SortPeriods()
 
 int TOrvscheduleList::AddPeriod(int newMonth, int newDay)
 {
+    if (!IsPeriodDate(newMonth, newDay)) {
+        return -1;
+    }
     rSchPeriod period;
     SetPeriodDate(period, newMonth, newDay);
     Periods.push_back(period);
@@ -311,7 +407,8 @@ void TOrvscheduleList::DeletePeriod(int Month, int Day)
 
 int TOrvscheduleList::ModifPeriodDate(int iPer, int NewMonth, int NewDay)
 {
-    if (Periods.empty() || iPer < 0 || iPer >= nbPeriods() || PeriodExists(NewMonth, NewDay)) {
+    if (Periods.empty() || iPer < 0 || iPer >= nbPeriods() || !IsPeriodDate(NewMonth, NewDay) ||
+        PeriodExists(NewMonth, NewDay)) {
         return -1;
     }
     SetPeriodDate(Periods[static_cast<size_t>(iPer)], NewMonth, NewDay);

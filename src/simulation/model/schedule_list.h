@@ -11,6 +11,7 @@
 #include <vector>
 
 class IOrvCalculation;
+class TOrvCustomBuildingSpace;
 class TOrvScheduleExpand;
 
 using tSchValues = std::array<double, 24>;
@@ -93,11 +94,24 @@ public:
     void Save(const QString& tag1, const QString& tag2, const QString& tag3);
     // The library schedule of the tag used as it stands.
     void SaveReference(const QString& tag);
+    // Writes the list as the combined schedule of its system, named "SY" +
+    // GetTagSys + sTag2 + sTag3 in the field of its type, the title
+    // followed by caption 16, GetTagSys and Title2.
+    void Save2();
+    // Writes the list under Sname into Field, the title cut before "PEBC"
+    // and followed by " - " + AddTitle when given. The first time the name
+    // is met in an input the calculation transforms the list's text;
+    // afterwards only the field is set.
+    void Save2(const QString& Field, const QString& Sname);
+    void Save2(const QString& Field, const QString& Sname, const QString& AddTitle);
     // The field of the list's type set to the always-off schedule.
     void ExecuteOFF();
-    // The calculation that the model input file serves; the owners' own
-    // come with them.
+    // The calculation of the owner's building, else the one that the model
+    // input file serves.
     IOrvCalculation* GetCalculation() const;
+
+    using TOrvCustomReport::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
     // Reads stFinal into the records; never fails.
     void ParseScheduleText();
@@ -122,7 +136,8 @@ public:
                               const QStringList& Tags2);
     void StripHours();
 
-    // Period editing; -1 answers a refused change, which leaves the periods.
+    // Period editing; -1 answers a refused change (also a date that is no
+    // day of a month), which leaves the periods.
     int AddPeriod(int newMonth, int newDay);
     int PeriodIndex(int Month, int Day) const;
     bool PeriodExists(int Month, int Day) const { return PeriodIndex(Month, Day) >= 0; }
@@ -138,8 +153,20 @@ public:
 
     virtual QString GetTagSys() const { return QString(); }
     virtual bool GetIsCustom() const { return false; }
+    // What the outside-air combination needs of the list's HVAC system:
+    // the outside-air flow of its i-th space, its ventilation supply flow
+    // and its exhaust-to-supply ratio. A list without a system has none;
+    // the systems' lists answer them.
+    virtual double SpaceOutsideAirFlow(int i) const
+    {
+        Q_UNUSED(i);
+        return 0;
+    }
+    virtual double SupplyFlow() const { return 0; }
+    virtual double ExhaustToSupplyRatio() const { return 0; }
 
     TOrvScheduleExpand& Expand() { return *FExpand; }
+    const TOrvScheduleExpand& Expand() const { return *FExpand; }
     TStringList& stFinal() { return FstFinal; }
     const TStringList& stFinal() const { return FstFinal; }
     TOrvScheduleType TypeOf() const { return FtypeOf; }
@@ -164,6 +191,7 @@ public:
     void SetModifDate(TDateTime Value) { FModifDate = Value; }
     int StripHoursMode() const { return FStripHoursMode; }
     void SetStripHoursMode(int Value) { FStripHoursMode = Value; }
+    TOrvCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     TOrvscheduleList* LinkedSchedule() const { return FLinkedSchedule; }
     void SetLinkedSchedule(TOrvscheduleList* Value) { FLinkedSchedule = Value; }
 
@@ -172,6 +200,12 @@ public:
     int nbPeriods() const { return static_cast<int>(Periods.size()); }
     // Sort code of a period end: month then day, two digits each.
     static QString PeriodCode(int Month, int Day);
+    // A period ends on a month 1-12 and a day 1-31, so that its sort code
+    // keeps two digits each.
+    static bool IsPeriodDate(int Month, int Day)
+    {
+        return Month >= 1 && Month <= 12 && Day >= 1 && Day <= 31;
+    }
     // Sets the period's date, sort code and "THRU" text.
     static void SetPeriodDate(rSchPeriod& Period, int Month, int Day);
 
@@ -182,6 +216,7 @@ public:
 protected:
     void SetTypeOf(TOrvScheduleType Value);
 
+    TOrvCustomBuildingSpace* FBuildingSpace = nullptr;
     TOrvscheduleList* FLinkedSchedule = nullptr;
     QString Ftitle;
     QString Ftitle2;
@@ -197,6 +232,9 @@ protected:
     bool FGoCO2sensor = false;
 
 private:
+    // The title cut before "PEBC".
+    void CutTitle();
+    void SaveCombined(const QString& Field, const QString& Sname);
     void SortPeriods();
     template <class Pick> double Extreme(double Start, Pick pick) const;
     // Index of the day whose values the period gives the day type; -1 when none.

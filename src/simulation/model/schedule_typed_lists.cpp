@@ -1,5 +1,6 @@
 #include "simulation/model/schedule_typed_lists.h"
 
+#include "simulation/model/building_space.h"
 #include "simulation/model/schedule_expand.h"
 
 #include <algorithm>
@@ -25,16 +26,107 @@ TOrvScheduleListDA::TOrvScheduleListDA() : TOrvscheduleList(TOrvScheduleType::st
     Expand().Fniv2 = 0;
 }
 
-TOrvScheduleListSpace::TOrvScheduleListSpace(const QString& cID, int cMode)
+TOrvScheduleListSpace::TOrvScheduleListSpace(TOrvCustomBuildingSpace* Space, int cMode, const QString& cID)
     : TOrvscheduleList(cID, 1, cMode, 2)
+{
+    FBuildingSpace = Space;
+}
+
+bool TOrvScheduleListSpace::GetIsCustom() const
+{
+    return FBuildingSpace != nullptr && FBuildingSpace->HaveCustomSchedule(TypeOf());
+}
+
+QString TOrvScheduleListSpace::SpaceTag() const
+{
+    return FBuildingSpace != nullptr ? FBuildingSpace->IndScheduleIdx(TypeOf()) : QString();
+}
+
+void TOrvScheduleListSpace::LoadSch()
+{
+    LoadSch(SpaceTag());
+}
+
+void TOrvScheduleListSpace::Execute()
+{
+    if (FBuildingSpace == nullptr) {
+        return;
+    }
+    if (GetIsCustom()) {
+        Save(SpaceTag());
+    } else {
+        SaveReference(SpaceTag());
+    }
+}
+
+TOrvScheduleListSpaceHT::TOrvScheduleListSpaceHT(TOrvCustomBuildingSpace* Space)
+    : TOrvScheduleListSpace(Space, 11, QStringLiteral("PC"))
 {
 }
 
-TOrvScheduleListSpaceHT::TOrvScheduleListSpaceHT() : TOrvScheduleListSpace(QStringLiteral("PC"), 11) {}
+void TOrvScheduleListSpaceHT::Execute()
+{
+    if (FBuildingSpace == nullptr) {
+        return;
+    }
+    const TOrvCustomBuildingSpace& space = *FBuildingSpace;
+    const bool scr = space.SCRRegulators();
+    const bool radiant = space.RadiantFloor();
+    if (GetIsCustom() || (!scr && !radiant && space.NightSetBack())) {
+        Save(SpaceTag());
+        return;
+    }
+    const QString tag = SpaceTag();
+    LoadSch(tag);
+    Ftitle2.clear();
+    if (!space.NightSetBack()) {
+        KeepOneLevel();
+        Ftitle2 = QStringLiteral(" sans RN");
+    }
+    if (scr || radiant) {
+        LowerBy(std::min(2, (scr ? 1 : 0) + (radiant ? 2 : 0)));
+        Ftitle2 += QStringLiteral(" avec ") + (scr ? QStringLiteral("SCR ") : QString()) +
+                   (scr && radiant ? QStringLiteral("et ") : QString()) +
+                   (radiant ? QStringLiteral("Plancher radiant") : QString());
+    }
+    FsTag2 = tag;
+    Save2();
+}
 
-TOrvScheduleListSpaceCL::TOrvScheduleListSpaceCL() : TOrvScheduleListSpace(QStringLiteral("PR"), 0) {}
+void TOrvScheduleListSpaceHT::KeepOneLevel()
+{
+    double level = 0;
+    for (const rSchDay& day : Days) {
+        level = std::max(level, *std::min_element(day.Values.begin(), day.Values.end()));
+    }
+    for (rSchDay& day : Days) {
+        day.Values.fill(level);
+    }
+}
 
-TOrvScheduleListSpaceEC::TOrvScheduleListSpaceEC() : TOrvScheduleListSpace(QStringLiteral("EC"), 3) {}
+void TOrvScheduleListSpaceHT::LowerBy(double Degrees)
+{
+    for (rSchPeriod& period : Periods) {
+        if (period.WeekIdx < 0 && period.DayIdx < 0) {
+            period.Value -= Degrees;
+        }
+    }
+    for (rSchDay& day : Days) {
+        for (double& v : day.Values) {
+            v -= Degrees;
+        }
+    }
+}
+
+TOrvScheduleListSpaceCL::TOrvScheduleListSpaceCL(TOrvCustomBuildingSpace* Space)
+    : TOrvScheduleListSpace(Space, 0, QStringLiteral("PR"))
+{
+}
+
+TOrvScheduleListSpaceEC::TOrvScheduleListSpaceEC(TOrvCustomBuildingSpace* Space)
+    : TOrvScheduleListSpace(Space, 3, QStringLiteral("EC"))
+{
+}
 
 double TOrvScheduleListSpace::OnOffValue(int Period, int DayType, int Hour) const
 {

@@ -33,10 +33,23 @@ public:
 class TOrvScheduleListSpace : public TOrvscheduleList
 {
 public:
-    TOrvScheduleListSpace(const QString& cID, int cMode);
+    TOrvScheduleListSpace(TOrvCustomBuildingSpace* Space, int cMode, const QString& cID);
 
-    // The space's system number; "00" without a system.
+    // The space's system number; "00" without a system (the systems'
+    // numbers come with them).
     QString GetTagSys() const override { return QStringLiteral("00"); }
+    // The space names a schedule of the list's type that the library lacks.
+    bool GetIsCustom() const override;
+    // The space's schedule tag of the list's type; empty without a space.
+    QString SpaceTag() const;
+
+    // A custom schedule goes to the calculation, a library one is used as
+    // it stands. (The spaces of systems that supply others indirectly link
+    // their set points instead; that comes with the systems.)
+    void Execute() override;
+    using TOrvscheduleList::LoadSch;
+    // The space's schedule of the list's type.
+    void LoadSch();
 
     // Loads the schedule of the tag and rewrites its days as set-point
     // levels: the occupied level (the maximum for a heating list, mode 11;
@@ -52,20 +65,33 @@ private:
     double OnOffValue(int Period, int DayType, int Hour) const;
 };
 
+// The heating set point of a space: the library's, or derived for SCR
+// regulators, a radiant floor or the lack of a night setback.
 class TOrvScheduleListSpaceHT : public TOrvScheduleListSpace
 {
 public:
-    TOrvScheduleListSpaceHT();
+    explicit TOrvScheduleListSpaceHT(TOrvCustomBuildingSpace* Space = nullptr);
+
+    // A custom schedule and a space with none of those features save the
+    // schedule as the base list does; any other derives it: one constant
+    // level without night setback (the largest of the days' minimums, not
+    // below 0), lowered by 1 degree for SCR regulators and 2 for a radiant
+    // floor (2 for both), written as a combined schedule.
+    void Execute() override;
+
+private:
+    void KeepOneLevel();
+    void LowerBy(double Degrees);
 };
 
 class TOrvScheduleListSpaceCL : public TOrvScheduleListSpace
 {
 public:
-    TOrvScheduleListSpaceCL();
+    explicit TOrvScheduleListSpaceCL(TOrvCustomBuildingSpace* Space = nullptr);
 };
 
 class TOrvScheduleListSpaceEC : public TOrvScheduleListSpace
 {
 public:
-    TOrvScheduleListSpaceEC();
+    explicit TOrvScheduleListSpaceEC(TOrvCustomBuildingSpace* Space = nullptr);
 };

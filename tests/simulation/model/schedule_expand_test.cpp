@@ -183,4 +183,50 @@ TEST(ScheduleExpand, PostProcessingSetsLevelsAndDayFlags)
     EXPECT_EQ(expand.GetPeriodEndPart(0, 1), 31);
 }
 
+// An outside-air list whose system serves two spaces of 100 and 200 cfm.
+class TOutsideAirList : public TOrvscheduleList
+{
+public:
+    TOutsideAirList() : TOrvscheduleList("AN", 2, 2, 3) {}
+    double SpaceOutsideAirFlow(int i) const override { return i == 0 ? 100 : 200; }
+    double SupplyFlow() const override { return Supply; }
+    double ExhaustToSupplyRatio() const override { return Ratio; }
+
+    double Supply = 0;
+    double Ratio = 0;
+};
+
+TEST_F(ScheduleLibrary, OutsideAirFlowsBecomeFractionsWhileTheFanRuns)
+{
+    // Occupancy 1 and, in the second space, 0.25 then 0.75 (counted whole).
+    Install({"[==SY-01-OC==]", "$ a", "SY-01-OC = SCHEDULE", "THRU DEC 31 (ALL) (1,24) (1)", "..",
+             "[==SY-02-OC==]", "$ b", "SY-02-OC = SCHEDULE", "THRU JUN 30 (ALL) (1,24) (0.25)",
+             "THRU DEC 31 (ALL) (1,24) (0.75)", ".."});
+    TOrvscheduleList ventilation("VN");
+    ventilation.Days = {MakeDay("01", 0, 1, 8, 17)};
+    ventilation.Weeks = {MakeSameWeek("01", 0)};
+    ventilation.Periods = {MakePeriod(12, 31, 0)};
+    ventilation.Expand().ExpandSchedule();
+
+    struct Case
+    {
+        double Supply, Ratio, FirstHalf, SecondHalf;
+    };
+    // 150 and 300 cfm of outside air; no supply flow counts as all of it.
+    for (const Case& c :
+         {Case{300, 0, 0.5, 1}, Case{3000, 0.2, 0.2, 0.2}, Case{30000, 0, 0.01, 0.01}, Case{0, 0, 1, 1}}) {
+        TOutsideAirList list;
+        list.Supply = c.Supply;
+        list.Ratio = c.Ratio;
+        list.SetLinkedSchedule(&ventilation);
+        list.CombineOfType({"01", "02"}, TOrvScheduleType::stOC);
+        const TOrvScheduleExpand& expand = list.Expand();
+        ASSERT_EQ(expand.NbOfPeriods(), 2);
+        EXPECT_DOUBLE_EQ(expand.GetDayValues(0, 2)[10], c.FirstHalf) << c.Supply;
+        EXPECT_DOUBLE_EQ(expand.GetDayValues(1, 7)[10], c.SecondHalf) << c.Supply;
+        EXPECT_EQ(expand.GetDayValues(0, 2)[3], 0) << c.Supply;
+        EXPECT_EQ(expand.GetDayValues(1, 7)[20], 0) << c.Supply;
+    }
+}
+
 }  // namespace

@@ -43,4 +43,38 @@ TEST_F(ScheduleSave, ALibraryScheduleIsNamedAndAnOtherIsHandedToTheCalculation)
     EXPECT_TRUE(calculation.Schedules[1].startsWith("SY_OC|SY-OFF|"));
 }
 
+TEST_F(ScheduleSave, ACombinedScheduleIsTransformedOnceAndNamedAfterwards)
+{
+    TOrvscheduleList list("OC");
+    list.LoadText("$ Bureaux PEBC 2020\nSY-05-OC = SCHEDULE\nTHRU DEC 31 (ALL) (1,24) (1)\n..");
+    list.Save2("SY_OC", "SY0105OC", "Ventilation");
+    ASSERT_EQ(calculation.Schedules.size(), 1);
+    const QStringList parts = calculation.Schedules[0].split(u'|');
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(parts.mid(0, 3), QStringList({"SY_OC", "SY0105OC", "Bureaux  - Ventilation"}));
+    EXPECT_TRUE(parts[3].startsWith("$ Bureaux  - Ventilation"));
+    EXPECT_TRUE(parts[3].contains("SY0105OC = SCHEDULE"));
+    EXPECT_EQ(list.Name(), "SY0105OC");
+    EXPECT_EQ(EngineInputFile().ListVal.Values("SY_OC"), "SY0105OC");
+
+    // Written once into this input (the calculation notes the names it
+    // writes): only the field is set.
+    EngineInputFile().ListSCH2input.Add("SY0105OC");
+    list.Save2("SY_OC2", "SY0105OC");
+    EXPECT_EQ(calculation.Schedules.size(), 1);
+    EXPECT_EQ(EngineInputFile().ListVal.Values("SY_OC2"), "SY0105OC");
+}
+
+TEST_F(ScheduleSave, TheSystemsFormIsNamedAfterItsTags)
+{
+    TOrvscheduleList list("OC");
+    list.LoadText("$ Bureaux\nSY-05-OC = SCHEDULE\nTHRU DEC 31 (ALL) (1,24) (1)\n..");
+    list.SetsTag2("05");
+    list.SetTitle2(" sans RN");
+    list.Save2();
+    ASSERT_EQ(calculation.Schedules.size(), 1);
+    EXPECT_TRUE(calculation.Schedules[0].startsWith("SY_OC|SY05OC|Bureaux -  sans RN|"))
+        << calculation.Schedules[0].toStdString();
+}
+
 }  // namespace

@@ -261,6 +261,12 @@ TEST(SchedulePeriods, EditingKeepsTheYearClosed)
     list.DeletePeriod(6, 30);
     EXPECT_EQ(list.nbPeriods(), 2);
     EXPECT_FALSE(list.PeriodExists(6, 30));
+
+    // A day past 99 would write a sort code of five digits, ordered wrongly.
+    EXPECT_EQ(list.AddPeriod(1, 100), -1);
+    EXPECT_EQ(list.AddPeriod(13, 1), -1);
+    EXPECT_EQ(list.ModifPeriodDate(0, 2, 0), -1);
+    EXPECT_EQ(list.nbPeriods(), 2);
 }
 
 TEST(SchedulePeriods, MinimumAndMaximumCoverDaysAndConstants)

@@ -1,9 +1,12 @@
 #include "simulation/model/schedule_typed_lists.h"
 
+#include "framework/model/var_list.h"
+#include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_expand.h"
 #include "support/schedule_builders.h"
+#include "support/space_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +93,8 @@ TEST_F(SetPointLink, DaysTakeTheLevelsOfTheLinkedHours)
         std::unique_ptr<TOrvScheduleListSpace> List;
         double Off, On, Start;
     };
-    Case cases[] = {{"heating", std::make_unique<TOrvScheduleListSpaceHT>(), 18, 21, 19.5},
-                    {"cooling", std::make_unique<TOrvScheduleListSpaceCL>(), 21, 18, 18}};
+    Case cases[] = {{"heating", std::make_unique<TOrvScheduleListSpaceHT>(nullptr), 18, 21, 19.5},
+                    {"cooling", std::make_unique<TOrvScheduleListSpaceCL>(nullptr), 21, 18, 18}};
     for (Case& c : cases) {
         c.List->SetLinkedSchedule(&availability);
         c.List->ExecuteLink("S1");
@@ -104,6 +107,107 @@ TEST_F(SetPointLink, DaysTakeTheLevelsOfTheLinkedHours)
         EXPECT_EQ(v[20], c.Off) << c.Name;
         EXPECT_TRUE(c.List->Days[0].Check) << c.Name;
     }
+}
+
+// A space of a building whose calculation is not the one the model input
+// file serves; the input's library holds the heating set point "S1".
+class SpaceSchedules : public SpaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        TOrvInputFile& input = EngineInputFile();
+        input.InitAll(&served, QString(), true, u'$', QString());
+        input.loadLib(TStringList(SetPointSection("PC")));
+        auto editor = std::make_unique<TOrvScheduleEdit>();
+        editor->loadLib(TStringList(SetPointSection("PC").replaceInStrings("S1", "C9")));
+        SetGlobalScheduleEdit(std::move(editor));
+    }
+    void TearDown() override
+    {
+        SetGlobalScheduleEdit(nullptr);
+        FreeGlobalInputFiles();
+    }
+
+    TFakeCalculation served{TOrvCalculationType::ctDOE2};
+};
+
+TEST_F(SpaceSchedules, ListsOfASpaceWorkForItsBuildingsCalculation)
+{
+    TOrvCustomBuildingSpace& space = AddSpace();
+    space.SetName("Bureau");
+    space.SetScheduleIdx("S1");
+    TOrvScheduleListSpaceHT& heating = space.HeatingSchedule();
+    EXPECT_EQ(heating.BuildingSpace(), &space);
+    EXPECT_EQ(heating.GetCalculation(), &calculation);
+    EXPECT_EQ(TOrvscheduleList("OC").GetCalculation(), &served);
+    EXPECT_EQ(heating.SpaceTag(), "S1");
+    EXPECT_FALSE(heating.GetIsCustom());
+    space.SetOverrideScheduleIdx(TOrvScheduleType::stPC, "C9");
+    EXPECT_EQ(heating.SpaceTag(), "C9");
+    EXPECT_TRUE(heating.GetIsCustom());
+
+    heating.LoadSch();
+    TOrvvarList sl;
+    heating.Vlist(sl);
+    for (const char* line : {"BuildingSpace=Bureau", "Calculation=Fake", "TagSys=00", "TypeOf=PC", "Mode=11",
+                             "Name=SY-C9-PC", "IsCustom=Oui", "PeriodsDates=1", "stFinal=13"})
+        EXPECT_TRUE(sl.Lines().contains(QString::fromLatin1(line))) << line << "\n"
+                                                                    << sl.Text().toStdString();
+    EXPECT_FALSE(sl.Text().contains("ModifDate"));
+}
+
+TEST_F(SpaceSchedules, HeatingSetPointsAreDerivedForTheSpacesFeatures)
+{
+    struct Case
+    {
+        const char* Name;
+        bool NightSetBack, SCR, Radiant;
+        double Night, Day;
+        const char* Suffix;
+    };
+    const Case cases[] = {
+        {"setback only", true, false, false, 18, 21, nullptr},
+        {"no setback", false, false, false, 18, 18, " sans RN"},
+        {"SCR", true, true, false, 17, 20, " avec SCR "},
+        {"SCR and radiant floor", true, true, true, 16, 19, " avec SCR et Plancher radiant"},
+        {"radiant, no setback", false, false, true, 16, 16, " sans RN avec Plancher radiant"},
+    };
+    for (const Case& c : cases) {
+        calculation.Schedules.clear();
+        EngineInputFile().ListVal.Clear();
+        TOrvCustomBuildingSpace& space = AddSpace();
+        space.SetScheduleIdx("S1");
+        space.SetNightSetBack(c.NightSetBack);
+        space.SetSCRRegulators(c.SCR);
+        space.SetRadiantFloor(c.Radiant);
+        TOrvScheduleListSpaceHT& heating = space.HeatingSchedule();
+        heating.Execute();
+        if (c.Suffix == nullptr) {
+            EXPECT_TRUE(calculation.Schedules.isEmpty()) << c.Name;
+            EXPECT_EQ(EngineInputFile().ListVal.Values("SY_PC"), "SY-S1-PC") << c.Name;
+            continue;
+        }
+        EXPECT_EQ(EngineInputFile().ListVal.Values("SY_PC"), "SY00S1PC") << c.Name;
+        ASSERT_EQ(calculation.Schedules.size(), 1) << c.Name;
+        EXPECT_TRUE(calculation.Schedules[0].startsWith(QStringLiteral("SY_PC|SY00S1PC|set point - 00") +
+                                                        c.Suffix + u'|'))
+            << c.Name << ": " << calculation.Schedules[0].toStdString();
+        EXPECT_EQ(heating.GetValue(0, 0, 3), c.Night) << c.Name;
+        EXPECT_EQ(heating.GetValue(0, 6, 10), c.Day) << c.Name;
+    }
+}
+
+TEST_F(SpaceSchedules, ACustomHeatingSetPointIsSavedAsItIs)
+{
+    TOrvCustomBuildingSpace& space = AddSpace();
+    space.SetOverrideScheduleIdx(TOrvScheduleType::stPC, "C9");
+    space.SetNightSetBack(false);
+    space.SetRadiantFloor(true);
+    space.HeatingSchedule().Execute();
+    ASSERT_EQ(calculation.Schedules.size(), 1);
+    EXPECT_TRUE(calculation.Schedules[0].startsWith("SY_PC|SY-C9-PC||$ set point"));
+    EXPECT_TRUE(calculation.Schedules[0].contains("21, 21"));
 }
 
 }  // namespace
