@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -26,6 +27,10 @@ constexpr std::array<QStringView, 5> kModeCodes{u"x", u"BEref", u"BEpro", u"NCre
 
 constexpr int kRunErrorCode = 100060;
 constexpr int kRunWarningCode = 200400;
+constexpr int kCoolingOverloadWarning = 200004;
+
+constexpr std::array<QStringView, Doe2SectionCount> kSectionNames{u"LOADS", u"SYSTEMS", u"PLANT",
+                                                                  u"ECONOMICS"};
 
 // The text of the first line holding "LINE-4" cut after its first "=" and
 // followed by the tag between stars; nothing without such a line or "=".
@@ -184,6 +189,7 @@ void TOrvCustomBuilding::ExecuteGeometry()
     } else {
         FGeometry->ExecuteSum();
     }
+    FGeometry->ExecuteOutsideBoundary();
 }
 
 void TOrvCustomBuilding::SetHourlyReports()
@@ -208,6 +214,39 @@ void TOrvCustomBuilding::SetHourlyReports(const TStringList& List)
     AddFileLines(*FHourlyReports, base + rule + Tag2() + QStringLiteral(".txt"));
     for (const QString& line : List.Lines())
         FHourlyReports->Add(line);
+}
+
+bool TOrvCustomBuilding::DoHourlyReport(TOrvDoe2SectionType Section) const
+{
+    return FHourlyReports &&
+           FHourlyReports->GetHaveItems(kSectionNames.at(static_cast<size_t>(Section)).toString());
+}
+
+bool TOrvCustomBuilding::HasHourlyReportsResults() const
+{
+    if (!FHourlyReports)
+        return false;
+    for (int kind = 0; kind < 2; ++kind) {
+        const QString fileName = FHourlyReports->GetResultsFilename(kind);
+        if (!fileName.isEmpty() && QFileInfo(fileName).isFile())
+            return true;
+    }
+    return false;
+}
+
+// Checks after the run ------------------------------------------------------
+
+bool TOrvCustomBuilding::ValidPostProcessing()
+{
+    // The heating overload with boilers, and the spaces' and systems' own
+    // checks, join here as the building comes to own its plant and systems.
+    const int cooling = static_cast<int>(TOrvEnergyTransfertMode::etmCooling);
+    if (IsOverLoaded(cooling))
+        FWarnings.AddError(
+            kCoolingOverloadWarning,
+            {OrvMessageKey::NbHours + QString::number(std::trunc(GetOverLoadedHours(cooling)), 'f', 0)},
+            QString());
+    return true;
 }
 
 // Run files ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The run information file of a building and its reload without an engine
 // run.
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/project_face.h"
@@ -158,10 +159,11 @@ void TOrvCustomBuilding::LoadResults()
     FCalculation->LoadInfo();
     ExecuteSimulatedSystems();
     LoadReports();
-    // The spaces take the computed area once the building owns them; the
-    // project's area is theirs.
+    // The reloaded spaces have no figures of their own: they take the area
+    // the engine computed, and the project takes theirs.
+    FBuildingSpaces->SetArea(GetComputedArea());
     Farea = 0;
-    FProject->SetBuildingArea(GetComputedArea());
+    FProject->SetBuildingArea(FBuildingSpaces->Area());
     SetBuildingConsumption();
     if (FEstimatedDemand && FRule && FRule->GetDoEstDemand())
         FEstimatedDemand->Execute();

@@ -93,6 +93,11 @@ double TOrvCustomBuilding::GetUnderSizingHours(int Mode) const
     return hours;
 }
 
+bool TOrvCustomBuilding::GetNeedWaterLoop(TOrvWaterLoopType LoopKind) const
+{
+    return FBuildingSpaces->NeedWaterLoop(LoopKind);
+}
+
 bool TOrvCustomBuilding::GetIsValid()
 {
     bool valid = true;

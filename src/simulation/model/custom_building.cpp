@@ -5,7 +5,6 @@
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/geometry_face.h"
-#include "simulation/model/global_var_files.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
@@ -45,6 +44,13 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     NewGeometry(0);
     FHourlyReports = FProject->NewHourlyReports(this);
     FEstimatedDemand = FProject->NewEstimatedDemand(this);
+    FExtractor2 = NewExtractor();
+    FExtractor1 = NewExtractor();
+}
+
+std::unique_ptr<IOrvExtractor> TOrvCustomBuilding::NewExtractor() const
+{
+    return FProject->NewExtractor(FCalculation ? FCalculation->TypeOf() : TOrvCalculationType::ctUndefined);
 }
 
 // Geometry ------------------------------------------------------------------
@@ -53,6 +59,8 @@ void TOrvCustomBuilding::NewGeometry(int Kind)
 {
     FGeometry.reset();
     FGeometry = FProject->GetGeometry(Kind);
+    if (FGeometry)
+        FGeometry->SetBuilding(this);
 }
 
 int TOrvCustomBuilding::GeometryKindOfCode(const QString& Code)
@@ -135,25 +143,6 @@ bool TOrvCustomBuilding::DisableMeter(int Energy) const
 void TOrvCustomBuilding::SetDisableMeter(int Energy, bool Value)
 {
     FDisableMeter.at(At(Energy - 1)) = Value;
-}
-
-// Defaults ------------------------------------------------------------------
-
-void TOrvCustomBuilding::SetFloorWeight(TOrvFloorWeightType Value)
-{
-    FFloorWeight = Value;
-    const TOrvvarFile* file = VarBuilding();
-    FFloorWeightValue = file ? file->GetVarF(QStringLiteral("FLOOR_W"), static_cast<int>(Value)) : 0;
-}
-
-void TOrvCustomBuilding::InitVar()
-{
-    const TOrvvarFile* file = VarBuilding();
-    const int kind = file ? file->GetVarI(QStringLiteral("FLOOR_WDEFO"), 0) : 0;
-    // A missing or unknown kind leaves the weight undefined.
-    FFloorWeight = kind >= 0 && kind <= static_cast<int>(TOrvFloorWeightType::fwtHeavy)
-                       ? static_cast<TOrvFloorWeightType>(kind)
-                       : TOrvFloorWeightType::fwtUndefined;
 }
 
 // Consumption ---------------------------------------------------------------

@@ -111,6 +111,32 @@ public:
     // results.
     virtual void ExecuteInput();
     virtual void ExecuteResults() {}
+    // The engine buildings write their loads section and their section heads.
+    virtual void ExecuteLoads() = 0;
+    virtual void WriteSectionHead() = 0;
+    virtual void ExecuteEngineOptions(int Mode) { Q_UNUSED(Mode); }
+    virtual void ExecuteRun() {}
+    // Reads up to Max values of an engine data file, counting them in Count.
+    virtual void ReadDataFile(const QString& FileName, int& Count, int Max)
+    {
+        Q_UNUSED(FileName);
+        Q_UNUSED(Count);
+        Q_UNUSED(Max);
+    }
+    // Whether a line of the engine's messages, a warning line, and all the
+    // messages let the run go on.
+    virtual bool CheckEngineMessage(const QString& Line)
+    {
+        Q_UNUSED(Line);
+        return true;
+    }
+    virtual bool CheckEngineWarning(const QString& Line)
+    {
+        Q_UNUSED(Line);
+        return true;
+    }
+    virtual bool CheckEngineMessages() { return true; }
+    virtual void LoadGeometryFile(const QString& FileName) { Q_UNUSED(FileName); }
     // Input-writing steps the engine buildings call.
     virtual void ExecuteHeader();
     virtual void ExecuteRunPeriods();
@@ -178,6 +204,15 @@ public:
     // None until the project layer makes them.
     IOrvHourlyReports* HourlyReports() const { return FHourlyReports.get(); }
     IOrvEstimatedDemand* EstimatedDemand() const { return FEstimatedDemand.get(); }
+    IOrvExtractor* Extractor1() const { return FExtractor1.get(); }
+    IOrvExtractor* Extractor2() const { return FExtractor2.get(); }
+    // A result extractor of the calculation's engine; none for an engine
+    // without one.
+    std::unique_ptr<IOrvExtractor> NewExtractor() const;
+    // Whether the hourly reports ask anything of that engine section.
+    bool DoHourlyReport(TOrvDoe2SectionType Section) const;
+    // The hourly results file of either kind exists.
+    bool HasHourlyReportsResults() const;
 
     // The building spaces, and every thermal space of the building.
     TOrvBuildingSpaces& BuildingSpaces() const { return *FBuildingSpaces; }
@@ -197,6 +232,9 @@ public:
     virtual QString GetThermalSpaceTag() const;
     // Adds the messages of the building and its spaces; false on an error.
     virtual bool GetIsValid();
+    // The checks after the run: a cooling overload of 100 hours or more
+    // warns with its hours; false on an error.
+    bool ValidPostProcessing();
 
     // The footprint; none until a geometry is made.
     IOrvBuildingGeometry* Geometry() const { return FGeometry.get(); }
@@ -243,7 +281,8 @@ public:
     double FloorWeightValue() const { return FFloorWeightValue; }
 
     // Defaults of a new building: the floor weight kind of the building
-    // variable file.
+    // variable file, then, when the project asks for it, the build from the
+    // variable files of its library folder.
     virtual void InitVar();
 
     // Consumption as the utility bills it: under 1 kWh reads 0; with the
@@ -336,6 +375,9 @@ public:
     virtual double GetOverLoadedHours(int Mode) const;
     virtual double GetUnderSizingHours(int Mode) const;
     virtual bool GetCoolingTowerDualUse() const;
+    // Some building space needs a loop of that kind (the HVAC systems join
+    // once the building owns them).
+    virtual bool GetNeedWaterLoop(TOrvWaterLoopType LoopKind) const;
     virtual int GetNbOfTitlesHourlyReports() const;
     virtual QString GetTagLayer() const;
     virtual QString GetTagConst() const;
@@ -356,6 +398,10 @@ protected:
     virtual void SaveRunInfoParts(TOrvRunInfo& Info) const { Q_UNUSED(Info); }
     virtual void ClearRunInfoParts() {}
     virtual void LoadRunInfoParts(const TOrvRunInfo& Info) { Q_UNUSED(Info); }
+    // The lines of the name=value file of the project's library folder
+    // (its name's letter case ignored), else of the template input file's
+    // section of that name.
+    TStringList ReadVarBuildList(const QString& FileName, const QString& Section) const;
     // The year the copyright line of the input carries.
     virtual int CurrentYear() const;
 
@@ -366,6 +412,9 @@ protected:
     void SetAutoSizeModeField(int Value) { FAutoSizeMode = Value; }
 
 private:
+    // The building's own file: spaces and systems counted, exit signs,
+    // floor weight and consumptions.
+    void BuildFromVarFiles();
     // The spaces' share of the run information.
     void SaveSpacesRunInfo(TOrvRunInfo& Info) const;
     void LoadSpacesRunInfo(const TOrvRunInfo& Info);
@@ -411,6 +460,9 @@ private:
     TStringList FslInterm;
     TStringList FslOutput;
     TStringList FslInput;
+    // Declared last: freed first.
+    std::unique_ptr<IOrvExtractor> FExtractor2;
+    std::unique_ptr<IOrvExtractor> FExtractor1;
 };
 
 // The buildings of one rule.

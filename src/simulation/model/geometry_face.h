@@ -51,6 +51,8 @@ public:
     virtual bool GetImportMaterials() const = 0;
     virtual void Execute() = 0;
     virtual void ExecuteSum() = 0;
+    // Links each surface to the one on its other side.
+    virtual void ExecuteOutsideBoundary() = 0;
     virtual void ExecuteInput() = 0;
     virtual void LoadVar(const TStringList& List) = 0;
     // Bounds 0 to 3: x from 0 to 1, y from 2 to 3.
@@ -58,4 +60,12 @@ public:
     virtual int GeometricSpaceCount() const = 0;
     virtual IOrvGeometricSpace* GeometricSpace(int Index) const = 0;
     virtual TOrvCustomBuilding* Building() const = 0;
+    virtual void SetBuilding(TOrvCustomBuilding* Value) = 0;
 };
+
+// The order in which a geometry sorts its spaces: ascending SortNumber;
+// -1, 0 or 1.
+inline int CompareGeometricSpaces(const IOrvGeometricSpace& A, const IOrvGeometricSpace& B)
+{
+    return A.SortNumber() < B.SortNumber() ? -1 : A.SortNumber() > B.SortNumber() ? 1 : 0;
+}

@@ -86,6 +86,13 @@ public:
         Q_UNUSED(Building);
         return nullptr;
     }
+    // A result extractor of the engine of a calculation type; none until
+    // the engine layer makes them.
+    virtual std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCalculationType Type) const
+    {
+        Q_UNUSED(Type);
+        return nullptr;
+    }
     // The building azimuth within [-360, 360].
     virtual double GetAzimuth() const = 0;
     virtual void ExecuteDesignDays() = 0;

@@ -5,6 +5,7 @@
 #include "simulation/model/results_faces.h"
 #include "support/model_doubles.h"
 
+#include "framework/base/format_settings.h"
 #include "framework/base/orv_exception.h"
 #include "framework/base/string_list.h"
 
@@ -47,13 +48,15 @@ public:
     void Load() override { Calls << "load"; }
     int NbOfResults() const override { return Results; }
     void Execute() override { Calls << "execute"; }
-    bool GetHaveItems(const QString&) const override { return false; }
-    QString GetResultsFilename(int) const override { return QString(); }
+    bool GetHaveItems(const QString& Section) const override { return Sections.contains(Section); }
+    QString GetResultsFilename(int Kind) const override { return ResultFiles.value(Kind); }
     void AddResultsInfo(TStringList&) const override {}
     void AddDates() override { Calls << "dates"; }
     void Vlist(TOrvvarList&) override {}
 
     QStringList Requests;
+    QStringList Sections;
+    QStringList ResultFiles;
     QStringList& Calls;
     int Results = 0;
 
@@ -90,9 +93,13 @@ public:
         SaveRunFiles(false);
     }
     int CurrentYear() const override { return 2031; }
+    double GetOverLoadedHours(int Mode) const override { return OverLoaded.at(size_t(Mode)); }
+    double GetComputedArea() const override { return ComputedArea; }
 
     QStringList Log;
     bool InputFails = false;
+    std::array<double, 2> OverLoaded{};
+    double ComputedArea = 0;
     TOrvRunInfo Parts;
     std::optional<TOrvRunInfo> Loaded;
     int Clears = 0;
@@ -369,6 +376,24 @@ TEST_F(BuildingRun, ReloadsWhatTheRunInformationKept)
     EXPECT_EQ(reloaded.Errors().Count(), 0);
 }
 
+TEST_F(BuildingRun, TheRunInformationMovesBetweenLocales)
+{
+    {
+        TUserFormatSettingsScope french(FrenchUserFormatSettings());
+        building.ExitSigns().SetConsumption(876.25);
+        building.CookingSimulation().SetPower(1, 0, 1234.5);
+        building.ExecuteInfo();
+    }
+    EXPECT_TRUE(ReadLines(IniFile()).contains(QStringLiteral("P0=876.25")));
+    TUserFormatSettingsScope english(EnglishUserFormatSettings());
+    TRunBuilding reloaded(&project, &rule, &calculation);
+    reloaded.SetRefNo(1);
+    QString message;
+    ASSERT_EQ(reloaded.Load(message), 0);
+    EXPECT_EQ(reloaded.ExitSigns().Consumption(), 876.25);
+    EXPECT_EQ(reloaded.CookingSimulation().Power(1, 0), 1234);
+}
+
 TEST_F(BuildingRun, OlderCookingPowerGoesToTheCookingSimulationToo)
 {
     WriteFile(IniFile(), QStringLiteral("P0=1\nP2=10"));
@@ -409,7 +434,11 @@ TEST_F(BuildingRun, AHostileCountMakesNothingAndSaysWhy)
 
 TEST_F(BuildingRun, ReloadedResultsLoadTheReportsWhenNoneWereKept)
 {
+    building.ComputedArea = 500;
     building.LoadResults();
+    // The reloaded spaces take the engine's area, and the project theirs.
+    EXPECT_EQ(building.Area(), 500);
+    EXPECT_EQ(project.BuildingArea(), 500);
     EXPECT_EQ(calculation.InfoLoads, 1);
     EXPECT_EQ(project.Log, QStringList({"load", "execute"}));
     project.Log.clear();
@@ -417,6 +446,53 @@ TEST_F(BuildingRun, ReloadedResultsLoadTheReportsWhenNoneWereKept)
     building.LoadResults();
     EXPECT_EQ(project.Log, QStringList({"load"}));
     EXPECT_TRUE(building.GetEnabled());
+}
+
+TEST_F(BuildingRun, ACoolingOverloadWarnsWithItsWholeHours)
+{
+    struct TCase
+    {
+        double Heating, Cooling;
+        QStringList Parameters;
+    };
+    const TCase cases[] = {
+        {0, 150.7, {"NbHours=150"}},
+        {0, 100, {"NbHours=100"}},
+        {0, 99.9, {}},
+        {500, 0, {}},
+    };
+    QStringList params;
+    project.Handler = [&](TOrvMsgValidationList*, int, const QString& ValChamp, const QString&,
+                          QString& Text) {
+        params << ValChamp;
+        Text = ValChamp;
+    };
+    for (const TCase& c : cases) {
+        params.clear();
+        building.Warnings().Clear();
+        building.OverLoaded = {c.Heating, c.Cooling};
+        EXPECT_TRUE(building.ValidPostProcessing()) << c.Cooling;
+        EXPECT_EQ(params, c.Parameters) << c.Cooling;
+        EXPECT_EQ(building.Warnings().Count(), int(c.Parameters.size())) << c.Cooling;
+        if (!c.Parameters.isEmpty()) {
+            EXPECT_EQ(building.Warnings().Code(0), 200004);
+        }
+        EXPECT_EQ(building.Errors().Count(), 0);
+    }
+}
+
+TEST_F(BuildingRun, HourlyReportsTellTheirSectionsAndResults)
+{
+    Reports().Sections = QStringList{"SYSTEMS"};
+    EXPECT_TRUE(building.DoHourlyReport(TOrvDoe2SectionType::dstSYSTEMS));
+    EXPECT_FALSE(building.DoHourlyReport(TOrvDoe2SectionType::dstLOADS));
+
+    EXPECT_FALSE(building.HasHourlyReportsResults());
+    const QString second = folder.filePath(QStringLiteral("hr2.csv"));
+    Reports().ResultFiles = QStringList{folder.filePath(QStringLiteral("hr1.csv")), second};
+    EXPECT_FALSE(building.HasHourlyReportsResults());
+    WriteFile(second, QStringLiteral("x"));
+    EXPECT_TRUE(building.HasHourlyReportsResults());
 }
 
 }  // namespace

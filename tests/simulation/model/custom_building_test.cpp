@@ -289,6 +289,17 @@ TEST_F(Building, ExitSignsOfAKindUseTheProjectPowerAllYear)
     EXPECT_FALSE(building.HasExitSigns());
 }
 
+TEST_F(Building, SpacesTellWhichLoopsTheBuildingNeeds)
+{
+    EXPECT_FALSE(building.GetNeedWaterLoop(TOrvWaterLoopType::wltHot));
+    building.AddSpace();
+    TOrvProcessEquipment& process = building.AddSpace().Process();
+    process.SetEnergySource(TOrvHeatingSource::hsHotWater);
+    process.SetPowerBTUH(1000);
+    EXPECT_TRUE(building.GetNeedWaterLoop(TOrvWaterLoopType::wltHot));
+    EXPECT_FALSE(building.GetNeedWaterLoop(TOrvWaterLoopType::wltHotLT));
+}
+
 TEST_F(Building, LoopRatedValues)
 {
     EXPECT_EQ(building.GetSimulatedLoopRatedValue(TOrvWaterLoopType::wltHot, 0), 0);
@@ -319,6 +330,31 @@ TEST(BuildingGeometry, AnUnknownCodeMakesNoGeometry)
     list.Add(QStringLiteral("GTYP=ZZ"));
     EXPECT_EQ(building.NewGeometry(list), 0);
     EXPECT_EQ(building.Geometry(), nullptr);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST(BuildingGeometry, TheGeometryBelongsToItsBuildingAndRunsItsSteps)
+{
+    TFakeProject project;
+    project.MakesGeometries = true;
+    TStubBuilding building(&project);
+    ASSERT_NE(building.Geometry(), nullptr);
+    EXPECT_EQ(building.Geometry()->Building(), &building);
+    // An undefined geometry sums the surfaces it has.
+    building.ExecuteGeometry();
+    EXPECT_EQ(project.GeometryLog, QStringList({"sum", "boundaries"}));
+
+    project.GeometryLog.clear();
+    TStringList list;
+    list.Add(QStringLiteral("GTYP=l-sh"));
+    EXPECT_EQ(building.NewGeometry(list), 4);
+    EXPECT_EQ(building.Geometry()->Building(), &building);
+    building.ExecuteGeometry();
+    EXPECT_EQ(project.GeometryLog, QStringList({"load", "execute", "boundaries"}));
 }
 
 }  // namespace

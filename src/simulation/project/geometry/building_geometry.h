@@ -80,6 +80,7 @@ public:
     virtual void ExecuteSum0();
     // Level outlines and surface sums.
     void ExecuteSum() override;
+    void ExecuteOutsideBoundary() override { FSurfaces.ExecuteOutsideBoundary(); }
     virtual void Execute0() {}
     virtual void Load();
     virtual bool GetOKLoad() const { return true; }
@@ -242,8 +243,9 @@ public:
     double Bound(int Index) const override { return GetDrawLimit(Index); }
     int GeometricSpaceCount() const override { return FGeometricSpaces.Count(); }
     IOrvGeometricSpace* GeometricSpace(int Index) const override { return FGeometricSpaces.GetItem(Index); }
-    // The building the geometry belongs to; none until buildings own geometries.
-    TOrvCustomBuilding* Building() const override { return nullptr; }
+    // The building the geometry belongs to; none for a geometry of its own.
+    TOrvCustomBuilding* Building() const override { return FBuilding; }
+    void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
 
     // Level n, named "Level n", with its twin in Levels2.
     TOrvGeometricLevel* NewLevel(int n);
@@ -330,6 +332,7 @@ private:
     TOrvVerticesFrame FFrame;
     TOrvGeometricSpaces FGeometricSpaces;
     TOrvBuildingSurfacesView FSurfaces;
+    TOrvCustomBuilding* FBuilding = nullptr;
     bool FDimensionsIP = false;
     double FMinDepth = 0.0;
     int FMode22 = -1;

@@ -95,6 +95,40 @@ private:
     QString FRunError;
 };
 
+// A geometry of given bounds and kind that records what it is asked to do.
+class TFakeGeometry : public IOrvBuildingGeometry
+{
+public:
+    explicit TFakeGeometry(QStringList* Log = nullptr) : FLog(Log) {}
+
+    bool GetIsDefined() const override { return Defined; }
+    bool IsNonGeometric() const override { return !Defined; }
+    bool GetImportMaterials() const override { return false; }
+    void Execute() override { Note("execute"); }
+    void ExecuteSum() override { Note("sum"); }
+    void ExecuteOutsideBoundary() override { Note("boundaries"); }
+    void ExecuteInput() override { Note("input"); }
+    void LoadVar(const TStringList&) override { Note("load"); }
+    double Bound(int Index) const override { return Bounds.at(size_t(Index)); }
+    int GeometricSpaceCount() const override { return 0; }
+    IOrvGeometricSpace* GeometricSpace(int) const override { return nullptr; }
+    TOrvCustomBuilding* Building() const override { return FBuilding; }
+    void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
+
+    bool Defined = false;
+    std::array<double, 4> Bounds{};
+
+private:
+    void Note(const char* Step)
+    {
+        if (FLog)
+            *FLog << QLatin1String(Step);
+    }
+
+    QStringList* FLog;
+    TOrvCustomBuilding* FBuilding = nullptr;
+};
+
 // A project whose building-error handler can be set; other answers are
 // plain values.
 class TFakeProject : public IOrvModelProject
@@ -102,7 +136,7 @@ class TFakeProject : public IOrvModelProject
 public:
     TOrvProjectType TypeOf() const override { return TOrvProjectType::ptNewConstruction; }
     const TOrvBuildingErrorEvent& OnBuildingError() const override { return Handler; }
-    int InitLoadNuv() const override { return 0; }
+    int InitLoadNuv() const override { return LoadNuv; }
     int InputFileMode() const override { return 0; }
     bool EraseFiles() const override { return Erase; }
     bool UseEquivalentRatio() const override { return EquivalentRatio; }
@@ -111,7 +145,7 @@ public:
     IOrvCalculation* CurrentCalculation() const override { return nullptr; }
     IOrvRule* CurrentRule() const override { return nullptr; }
     void SetCurrentBuilding(TOrvCustomBuilding* Value) override { CurrentBuilding = Value; }
-    QString LibraryFolder() const override { return QString(); }
+    QString LibraryFolder() const override { return Library; }
     QString ProgramFolder() const override { return QString(); }
     QString DataFolder() const override { return QString(); }
     void SetPathRES(TOrvCalculationType, const QString& Folder) override { PathRES = Folder; }
@@ -129,7 +163,15 @@ public:
     {
         return MakesThermalSpaces ? std::make_unique<TOrvCustomThermalSpace>() : nullptr;
     }
-    std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int) override { return nullptr; }
+    // A recording geometry, defined for any kind but 0, once MakesGeometries.
+    std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) override
+    {
+        if (!MakesGeometries)
+            return nullptr;
+        auto geometry = std::make_unique<TFakeGeometry>(&GeometryLog);
+        geometry->Defined = Kind != 0;
+        return geometry;
+    }
     double GetAzimuth() const override { return 0; }
     void ExecuteDesignDays() override {}
     const IOrvReferenceData& GetReferenceData() const override { return FReferenceData; }
@@ -138,7 +180,11 @@ public:
     TOrvCustomBuilding* CurrentBuilding = nullptr;
     bool Erase = true;
     QString PathRES;
+    int LoadNuv = 0;
+    QString Library;
     bool MakesThermalSpaces = true;
+    bool MakesGeometries = false;
+    QStringList GeometryLog;
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
     std::array<double, 5> Billing{};
@@ -158,6 +204,8 @@ public:
     bool HasBoilerXMLID(const QString& XMLID) const override { return Has(Boilers, XMLID); }
     bool HasChillerXMLID(const QString& XMLID) const override { return Has(Chillers, XMLID); }
     bool HasHvacSystemXMLID(const QString& XMLID) const override { return Has(HvacSystems, XMLID); }
+    void ExecuteLoads() override {}
+    void WriteSectionHead() override {}
 
     QStringList Boilers, Chillers, HvacSystems;
 

@@ -28,6 +28,25 @@ protected:
     }
 };
 
+TEST_F(GeometricSpace, SpacesSortByLevelThenSection)
+{
+    struct TCase
+    {
+        int LevelA, SectionA, LevelB, SectionB, Order;
+    };
+    const TCase cases[] = {{1, 2, 2, 1, -1}, {2, 1, 2, 1, 0}, {3, 0, 2, 999, 1}, {1, 5, 1, 4, 1}};
+    TOrvGeometricSpace* a = geometry.NewGeometricSpace();
+    TOrvGeometricSpace* b = geometry.NewGeometricSpace();
+    for (const TCase& c : cases) {
+        a->SetLevelNo(c.LevelA);
+        a->SetSectionNo(c.SectionA);
+        b->SetLevelNo(c.LevelB);
+        b->SetSectionNo(c.SectionB);
+        EXPECT_EQ(CompareGeometricSpaces(*a, *b), c.Order) << c.LevelA << '-' << c.SectionA;
+        EXPECT_EQ(CompareGeometricSpaces(*b, *a), -c.Order) << c.LevelA << '-' << c.SectionA;
+    }
+}
+
 TEST_F(GeometricSpace, NamesAndSortNumberComeFromLevelAndSection)
 {
     TOrvGeometricSpace* space = geometry.NewGeometricSpace();

@@ -1,0 +1,108 @@
+#include "simulation/model/custom_building.h"
+
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
+#include "support/model_doubles.h"
+
+#include "framework/base/string_list.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TStringList TextLines(const QString& Text)
+{
+    TStringList lines;
+    lines.SetText(Text);
+    return lines;
+}
+
+class BuildingVarBuild : public ::testing::Test
+{
+protected:
+    BuildingVarBuild()
+    {
+        VarLibrary().loadLib(TextLines("[==V.BUILDING==]\nFLOOR_WDEFO=2\nFLOOR_W=10|20|30|40\n"));
+        InitGlobalVarFiles(TOrvLanguage::lgFrench);
+        project.Library = folder.path();
+        building.SetTypeOf(TOrvBuildingType::buReference);
+    }
+    void TearDown() override { FreeGlobalInputFiles(); }
+
+    void WriteLibraryFile(const QString& Name, const QString& Text)
+    {
+        TextLines(Text).SaveToFile(folder.filePath(Name));
+    }
+
+    QTemporaryDir folder;
+    TFakeProject project;
+    TFakeRule rule{1};
+    TFakeCalculation calculation{TOrvCalculationType::ctDOE2};
+    TStubBuilding building{&project, &rule, &calculation};
+};
+
+TEST_F(BuildingVarBuild, DefaultsTakeTheFloorWeightKindAndItsWeight)
+{
+    WriteLibraryFile("varBUIL0.txt", "NB_EXS=10");
+    building.InitVar();
+    EXPECT_EQ(building.FloorWeight(), TOrvFloorWeightType::fwtMedium);
+    EXPECT_EQ(building.FloorWeightValue(), 30);
+    // Without the project asking, no variable file is read.
+    EXPECT_EQ(building.ExitSigns().NbOfItems(), 0);
+}
+
+TEST_F(BuildingVarBuild, TheBuildingFileGivesExitSignsFloorWeightAndConsumptions)
+{
+    project.LoadNuv = 1;
+    project.EquivalentRatio = true;
+    project.Efficiency = {1, 1, 0.8, 1, 1};
+    // The file's letter case does not matter; it wins over the template.
+    WriteLibraryFile("VARBUIL0.TXT",
+                     "NB_ZONES=3\nNB_EXS=10\nTYPE_EXS=del\nTYPE_FL=HEAVY\nE1=1000\nE2=1000\nE3=abc\nE4=0.5");
+    TemplateInputFile().loadLib(TextLines("[==G.BUILDING==]\nNB_EXS=99\n"));
+    building.InitVar();
+    EXPECT_EQ(building.ExitSigns().NbOfItems(), 10);
+    EXPECT_EQ(building.ExitSigns().TypeOf(), TOrvExitSignsType::esLED);
+    EXPECT_EQ(building.FloorWeight(), TOrvFloorWeightType::fwtHeavy);
+    EXPECT_EQ(building.FloorWeightValue(), 40);
+    EXPECT_EQ(building.KwhConsumption(1), 1000);
+    // Stored through the setter: read back as given.
+    EXPECT_DOUBLE_EQ(building.KwhConsumption(2), 1000);
+    EXPECT_EQ(building.KwhConsumption(3), 0);
+    EXPECT_EQ(building.KwhConsumption(4), 0);
+}
+
+TEST_F(BuildingVarBuild, WithoutItsFileTheBuildingReadsTheTemplateSection)
+{
+    struct TCase
+    {
+        const char* ExitSigns;
+        const char* Floor;
+        TOrvExitSignsType ExitSignsType;
+        TOrvFloorWeightType FloorWeight;
+    };
+    const TCase cases[] = {
+        {"INCAND", "LITE", TOrvExitSignsType::esIncand, TOrvFloorWeightType::fwtLight},
+        {"Del", "medium", TOrvExitSignsType::esLED, TOrvFloorWeightType::fwtMedium},
+        {"LED", "heavy", TOrvExitSignsType::esIncand, TOrvFloorWeightType::fwtHeavy},
+        {"", "", TOrvExitSignsType::esIncand, TOrvFloorWeightType::fwtLight},
+    };
+    project.LoadNuv = 2;
+    // The proposed building's file would be varBUIL1.txt.
+    WriteLibraryFile("varBUIL0.txt", "NB_EXS=10");
+    building.SetTypeOf(TOrvBuildingType::buProposed);
+    for (const TCase& c : cases) {
+        TemplateInputFile().loadLib(
+            TextLines(QStringLiteral("[==G.BUILDING==]\nNB_EXS=4\nTYPE_EXS=%1\nTYPE_FL=%2\n")
+                          .arg(QLatin1String(c.ExitSigns), QLatin1String(c.Floor))));
+        building.InitVar();
+        EXPECT_EQ(building.ExitSigns().NbOfItems(), 4) << c.ExitSigns;
+        EXPECT_EQ(building.ExitSigns().TypeOf(), c.ExitSignsType) << c.ExitSigns;
+        EXPECT_EQ(building.FloorWeight(), c.FloorWeight) << c.Floor;
+    }
+}
+
+}  // namespace
