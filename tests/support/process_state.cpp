@@ -334,6 +334,17 @@ const std::vector<TProcessValue>& ProcessValues()
              for (int type = 0; type < CalculationTypeCount; ++type)
                  SetThermalSpaceFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
+        {"simulation rule factories",
+         [] {
+             std::string state;
+             for (int type = 0; type <= static_cast<int>(TOrvRuleType::rtOrvnecb); ++type)
+                 state += RuleFactory(static_cast<TOrvRuleType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type <= static_cast<int>(TOrvRuleType::rtOrvnecb); ++type)
+                 SetRuleFactory(static_cast<TOrvRuleType>(type), nullptr);
+         }},
         {"engine libraries loaded",
          [] { return std::string(EngineLibrariesLoaded() ? "loaded" : "not loaded"); },
          [] { SetEngineLibrariesLoaded(false); }},

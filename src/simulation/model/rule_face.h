@@ -19,6 +19,8 @@ public:
     virtual void SetBuilding(TOrvCustomBuilding* Value) = 0;
     virtual TOrvCustomBuilding* OtherBuilding() const = 0;
     virtual void SetOtherBuilding(TOrvCustomBuilding* Value) = 0;
+    // The rule's proposed building; none until the rule has made it.
+    virtual TOrvCustomBuilding* Bproposed() const = 0;
     // The project-building mode: 0 without building or project, else
     // (1 for a proposed building, else 0) + (3 for new construction, else 1).
     virtual TOrvProjectBuildingType GetMode() const = 0;

@@ -6,29 +6,30 @@ namespace
 
 constexpr int GeometryTypeCount = static_cast<int>(TOrvBuildingGeometryType::bgtDoe22) + 1;
 
-std::array<TOrvGeometryFactory, GeometryTypeCount>& GeometryFactories()
+constexpr bool AnyGeometryType(TOrvBuildingGeometryType)
 {
-    static std::array<TOrvGeometryFactory, GeometryTypeCount> factories{};
-    return factories;
+    return true;
 }
 
-bool IsGeometryType(TOrvBuildingGeometryType Type)
+using TGeometryMakers =
+    TOrvMakersByType<TOrvBuildingGeometryType, GeometryTypeCount, &AnyGeometryType, TOrvGeometryFactory>;
+
+TGeometryMakers& GeometryFactories()
 {
-    const int index = static_cast<int>(Type);
-    return index >= 0 && index < GeometryTypeCount;
+    static TGeometryMakers factories;
+    return factories;
 }
 
 }  // namespace
 
 void SetGeometryFactory(TOrvBuildingGeometryType Type, TOrvGeometryFactory Factory)
 {
-    if (IsGeometryType(Type))
-        GeometryFactories()[static_cast<std::size_t>(Type)] = Factory;
+    GeometryFactories().Set(Type, Factory);
 }
 
 TOrvGeometryFactory GeometryFactory(TOrvBuildingGeometryType Type)
 {
-    return IsGeometryType(Type) ? GeometryFactories()[static_cast<std::size_t>(Type)] : nullptr;
+    return GeometryFactories().Get(Type);
 }
 
 std::unique_ptr<TOrvCustomBuildingGeometry> TOrvProject::GetGeometry(TOrvBuildingGeometryType Type)

@@ -24,29 +24,37 @@ const TOrvCalculationTypeInfo& CalculationTypeInfo(TOrvCalculationType Type);
 QString CalculationTypeTag(TOrvCalculationType Type);
 constexpr int CalculationTypeCount = 4;
 
-// One maker per engine type, which the engine layer installs; type 0
-// stands for no engine and never has one.
-template <class TMaker> class TOrvEngineMakers
+// One maker per type of an enumeration of Count types, which the layers
+// above install; a type that Accepts refuses never has one.
+template <class TType, int Count, bool (*Accepts)(TType), class TMaker> class TOrvMakersByType
 {
 public:
-    void Set(TOrvCalculationType Type, TMaker Maker)
+    void Set(TType Type, TMaker Maker)
     {
-        if (IsEngine(Type))
+        if (Has(Type))
             FMakers[static_cast<std::size_t>(Type)] = Maker;
     }
-    TMaker Get(TOrvCalculationType Type) const
-    {
-        return IsEngine(Type) ? FMakers[static_cast<std::size_t>(Type)] : nullptr;
-    }
+    TMaker Get(TType Type) const { return Has(Type) ? FMakers[static_cast<std::size_t>(Type)] : nullptr; }
 
 private:
-    static bool IsEngine(TOrvCalculationType Type)
+    static bool Has(TType Type)
     {
         const int index = static_cast<int>(Type);
-        return index > 0 && index < CalculationTypeCount;
+        return index >= 0 && index < Count && Accepts(Type);
     }
-    std::array<TMaker, CalculationTypeCount> FMakers{};
+    std::array<TMaker, Count> FMakers{};
 };
+
+// Type 0 stands for no engine.
+constexpr bool IsEngineType(TOrvCalculationType Type)
+{
+    return Type != TOrvCalculationType::ctUndefined;
+}
+
+// One maker per engine type, which the engine layer installs; type 0
+// never has one.
+template <class TMaker>
+using TOrvEngineMakers = TOrvMakersByType<TOrvCalculationType, CalculationTypeCount, &IsEngineType, TMaker>;
 
 // The region, thermal zone and abbreviation of a reference city.
 TOrvRegions QuebecRegionOf(TOrvReferenceCity City);

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -176,6 +178,34 @@ TOrvCustomCalculation* TOrvCalculations::Find(TOrvCalculationType Type) const
         if (calculation->TypeOf() == Type)
             return calculation;
     return nullptr;
+}
+
+bool TOrvCalculations::GetIsValid() const
+{
+    return std::all_of(begin(), end(), [](const TOrvCustomCalculation* calculation) {
+        return !calculation->Enabled() || calculation->GetIsValid();
+    });
+}
+
+bool TOrvCalculations::GetRunOk() const
+{
+    return std::all_of(begin(), end(), [](const TOrvCustomCalculation* calculation) {
+        return !calculation->Enabled() || calculation->RunOK();
+    });
+}
+
+bool TOrvCalculations::GetRunStop() const
+{
+    return std::any_of(begin(), end(), [](const TOrvCustomCalculation* calculation) {
+        return calculation->Enabled() && calculation->RunStop();
+    });
+}
+
+void TOrvCalculations::LoadSettings()
+{
+    for (TOrvCustomCalculation* calculation : *this)
+        if (calculation->Enabled())
+            calculation->LoadSettings();
 }
 
 void SetCalculationFactory(TOrvCalculationType Type, TOrvCalculationFactory Factory)

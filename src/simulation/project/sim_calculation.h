@@ -7,11 +7,13 @@
 #include "framework/model/orv_object.h"
 #include "framework/model/orv_object_list_of.h"
 #include "simulation/model/calculation_face.h"
+#include "simulation/model/rule_face.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TOrvProject;
 class TOrvCalculations;
@@ -33,7 +35,6 @@ struct TOrvRunProgress
     int RunUpdateNo = 0;
     quint16 RunUpdateMonth = 0;
 };
-class IOrvRule;
 class TOrvCustomBuilding;
 
 // One engine's calculation of a project: its run texts, folders, run
@@ -61,9 +62,14 @@ public:
     // tag, prefix and threshold of its type.
     void Bind(TOrvCalculations* List, TOrvProject* Owner, TOrvCalculationType Type);
 
-    // Adds the rule of a rule type. No rule class exists yet, so every
-    // type adds nothing.
-    virtual void AddRule(TOrvRuleType RuleType) { Q_UNUSED(RuleType); }
+    // Makes the rule of a rule type through the class installed for it and
+    // keeps it; none for a type without a class.
+    IOrvRule* AddRule(TOrvRuleType RuleType);
+    // The rules in the order they were added.
+    int RuleCount() const { return static_cast<int>(FRules.size()); }
+    IOrvRule* GetRule(int Index) const;
+    // The first rule of a type; none when the calculation has none.
+    IOrvRule* FindRule(TOrvRuleType Type) const;
     virtual bool GetIsValid() const { return true; }
     // Makes this type the look-up default and the engine library's section
     // prefix, and reads the engine version, weather extension and
@@ -250,6 +256,8 @@ private:
                           QString& StartError);
     int FRunTimeOut = DefaultRunTimeOut;
     TOrvRunProgress FRunProgress;
+    // Last, so that the rules go before the state they may read.
+    std::vector<std::unique_ptr<IOrvRule>> FRules;
 };
 
 class TOrvCalculations : public TOrvObjectListOf<TOrvCustomCalculation>
@@ -257,6 +265,14 @@ class TOrvCalculations : public TOrvObjectListOf<TOrvCustomCalculation>
 public:
     // The calculation of a type; nullptr when the project has none.
     TOrvCustomCalculation* Find(TOrvCalculationType Type) const;
+    // Over the enabled calculations: every one valid, every run ended
+    // well, some run stopped. A list without enabled calculations is
+    // valid, ran well and was not stopped.
+    bool GetIsValid() const;
+    bool GetRunOk() const;
+    bool GetRunStop() const;
+    // Each enabled calculation reads its settings.
+    void LoadSettings();
 };
 
 // Makes the calculation class of one engine type; the engine layer
@@ -264,3 +280,10 @@ public:
 using TOrvCalculationFactory = std::unique_ptr<TOrvCustomCalculation> (*)();
 void SetCalculationFactory(TOrvCalculationType Type, TOrvCalculationFactory Factory);
 TOrvCalculationFactory CalculationFactory(TOrvCalculationType Type);
+
+// Makes the rule class of one rule type for its calculation; the rules'
+// layer installs one per type that has a class; rtUndefined and rtDovraCL
+// have none and never get one.
+using TOrvRuleFactory = std::unique_ptr<IOrvRule> (*)(TOrvCustomCalculation& Calculation);
+void SetRuleFactory(TOrvRuleType Type, TOrvRuleFactory Factory);
+TOrvRuleFactory RuleFactory(TOrvRuleType Type);

@@ -98,9 +98,16 @@ TOrvProject::TOrvProject(const TStringList& cSLinputFile, TOrvCalculationType En
     SetReferenceCity(cWeatherCity);
     SetCustomWeatherFile(cWeatherCity == TOrvReferenceCity::rcUndefined);
     FslInputFile = cSLinputFile;
-    // The input-file rule and its proposed building become the current
-    // ones once the calculation has made them.
+    // The input-file rule and its proposed building are the ones run.
     FCalculation = FCalculations.Find(Engine);
+    if (FCalculation == nullptr)
+        return;
+    FRule = FCalculation->FindRule(TOrvRuleType::rtFile);
+    FBuilding = FRule ? FRule->Bproposed() : nullptr;
+    FCalculation->SetRule(FRule);
+    FCalculation->SetBuilding(FBuilding);
+    if (FRule)
+        FRule->SetBuilding(FBuilding);
 }
 
 TOrvCalculationType TOrvProject::FindCalculationType(const TStringList& Lines)
@@ -182,18 +189,13 @@ void TOrvProject::InitVar()
         SetAnnualEfficiency(energy, efficiency);
     }
     FDesignDays->ClearCustomValues();
-    for (TOrvCustomCalculation* calculation : FCalculations)
-        if (calculation->Enabled())
-            calculation->LoadSettings();
+    FCalculations.LoadSettings();
 }
 
 bool TOrvProject::GetIsValid() const
 {
     if (!FIsValidated) {
-        FIsValid =
-            std::all_of(FCalculations.begin(), FCalculations.end(), [](TOrvCustomCalculation* calculation) {
-                return !calculation->Enabled() || calculation->GetIsValid();
-            });
+        FIsValid = FCalculations.GetIsValid();
         FIsValidated = true;
     }
     return FIsValid;

@@ -21,6 +21,7 @@ public:
     void SetBuilding(TOrvCustomBuilding*) override {}
     TOrvCustomBuilding* OtherBuilding() const override { return nullptr; }
     void SetOtherBuilding(TOrvCustomBuilding*) override {}
+    TOrvCustomBuilding* Bproposed() const override { return nullptr; }
     TOrvProjectBuildingType GetMode() const override { return Mode; }
     QString GetAbrev() const override { return QStringLiteral("R1"); }
     QString GetTag2() const override { return QStringLiteral("1"); }

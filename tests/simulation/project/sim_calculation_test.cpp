@@ -3,6 +3,7 @@
 #include "framework/model/text_lines.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/support/model_doubles.h"
 #include "simulation/project/calculation_type_detection.h"
 #include "simulation/project/sim_project.h"
 #include "support/process_state.h"
@@ -233,6 +234,43 @@ TEST_F(SimCalculation, AnInputFileProjectRunsItsTextAlone)
     EXPECT_TRUE(eplus->CustomWeatherFile());
     unchanged.SetPathDATA(Data.path());
     EXPECT_EQ(eplus->PathMET(), eplus->PathResults());
+}
+
+// The input-file rule, which makes its proposed building.
+class TFileRule : public TFakeRule
+{
+public:
+    explicit TFileRule(TOrvCustomCalculation& Calculation)
+        : TFakeRule(static_cast<int>(TOrvRuleType::rtFile)),
+          FProposed(Calculation.Project(), this, &Calculation)
+    {
+        Proposed = &FProposed;
+    }
+
+private:
+    TStubBuilding FProposed;
+};
+
+std::unique_ptr<IOrvRule> MakeFileRule(TOrvCustomCalculation& Calculation)
+{
+    return std::make_unique<TFileRule>(Calculation);
+}
+
+TEST_F(SimCalculation, AnInputFileProjectRunsItsRulesProposedBuilding)
+{
+    test_support::TResetAtExit rules{"simulation rule factories"};
+    SetRuleFactory(TOrvRuleType::rtFile, &MakeFileRule);
+    TOrvProject project(TextLines("INPUT LOADS ..\n"), TOrvReferenceCity::rcQuebec, true);
+    TOrvCustomCalculation* doe2 = project.Calculation();
+    ASSERT_NE(doe2, nullptr);
+    ASSERT_EQ(doe2->RuleCount(), 1);
+    IOrvRule* rule = doe2->GetRule(0);
+    ASSERT_NE(rule->Bproposed(), nullptr);
+    EXPECT_EQ(project.Rule(), rule);
+    EXPECT_EQ(project.Building(), rule->Bproposed());
+    EXPECT_EQ(doe2->Rule(), rule);
+    EXPECT_EQ(doe2->Building(), rule->Bproposed());
+    EXPECT_EQ(rule->Building(), rule->Bproposed());
 }
 
 TEST_F(SimCalculation, AnInputFileIsReadWhenItExists)

@@ -3,27 +3,47 @@
 #include "framework/model/text_lines.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/support/model_doubles.h"
 #include "support/process_state.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
 {
 
-// Records the rules it is asked for; its validity is set by the test.
+// Its validity is set by the test.
 class TRecordingCalculation : public TOrvCustomCalculation
 {
 public:
-    void AddRule(TOrvRuleType RuleType) override { Rules.push_back(RuleType); }
     bool GetIsValid() const override { return Valid; }
     void LoadSettings() override { ++SettingsLoaded; }
 
-    std::vector<TOrvRuleType> Rules;
+    // The types of the rules it holds, in order.
+    std::vector<TOrvRuleType> Rules() const
+    {
+        std::vector<TOrvRuleType> types;
+        for (int i = 0; i < RuleCount(); ++i)
+            types.push_back(static_cast<TOrvRuleType>(GetRule(i)->TypeOf()));
+        return types;
+    }
+
     bool Valid = true;
     int SettingsLoaded = 0;
 };
+
+// A rule of one type, made for its calculation.
+template <TOrvRuleType Type> std::unique_ptr<IOrvRule> MakeRule(TOrvCustomCalculation&)
+{
+    return std::make_unique<TFakeRule>(static_cast<int>(Type));
+}
+
+template <std::size_t... Types> void InstallRules(std::index_sequence<Types...>)
+{
+    (SetRuleFactory(static_cast<TOrvRuleType>(Types), &MakeRule<static_cast<TOrvRuleType>(Types)>), ...);
+}
 
 std::unique_ptr<TOrvCustomCalculation> MakeRecording()
 {
@@ -43,9 +63,11 @@ protected:
         for (TOrvCalculationType type :
              {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctEPlus, TOrvCalculationType::ctDOE22})
             SetCalculationFactory(type, &MakeRecording);
+        InstallRules(std::make_index_sequence<9>());
     }
-    test_support::TResetAtExit Reset{"simulation calculation factories", "simulation input files",
-                                     "simulation variable files", "caption language"};
+    test_support::TResetAtExit Reset{"simulation calculation factories", "simulation rule factories",
+                                     "simulation input files", "simulation variable files",
+                                     "caption language"};
 };
 
 TEST_F(SimProject, TheCalculationSetPicksTheEngines)
@@ -81,12 +103,26 @@ TEST_F(SimProject, ACalculationTakesItsTypesTableRowAndTheRulesOfTheSet)
     EXPECT_DOUBLE_EQ(eplus->MinKwh(), 14.6500012159501);
     EXPECT_EQ(eplus->ObjectTitle(), QStringLiteral("EPLUS"));
     using enum TOrvRuleType;
-    EXPECT_EQ(Recording(eplus)->Rules, (std::vector<TOrvRuleType>{rtGistol, rtGistol2, rtDovra, rtOrvnc,
-                                                                  rtDovraAS, rtFile, rtOrvnecb}));
+    EXPECT_EQ(Recording(eplus)->Rules(), (std::vector<TOrvRuleType>{rtGistol, rtGistol2, rtDovra, rtOrvnc,
+                                                                    rtDovraAS, rtFile, rtOrvnecb}));
+    EXPECT_EQ(eplus->FindRule(rtFile), eplus->GetRule(5));
+    EXPECT_EQ(eplus->GetRule(7), nullptr);
 
-    TOrvProject onlyBit6(DefaultCalculationTypes, 0x40);
-    EXPECT_EQ(Recording(onlyBit6.Calculations().Find(TOrvCalculationType::ctDOE2))->Rules,
-              std::vector<TOrvRuleType>{rtDovraCL});
+    // Bits 0 and 6 stand for no rule, whatever is installed for them.
+    TOrvProject noRule(DefaultCalculationTypes, 0x41);
+    for (TOrvCustomCalculation* calculation : noRule.Calculations())
+        EXPECT_EQ(calculation->RuleCount(), 0) << calculation->Tag().toStdString();
+    EXPECT_EQ(RuleFactory(rtDovraCL), nullptr);
+}
+
+TEST_F(SimProject, ARuleTypeWithoutItsClassAddsNothing)
+{
+    SetRuleFactory(TOrvRuleType::rtGistol2, nullptr);
+    TOrvProject project(DefaultCalculationTypes, 0x06);
+    TOrvCustomCalculation* doe2 = project.Calculations().Find(TOrvCalculationType::ctDOE2);
+    EXPECT_EQ(Recording(doe2)->Rules(), std::vector<TOrvRuleType>{TOrvRuleType::rtGistol});
+    EXPECT_EQ(doe2->AddRule(TOrvRuleType::rtGistol2), nullptr);
+    EXPECT_EQ(doe2->FindRule(TOrvRuleType::rtGistol2), nullptr);
 }
 
 TEST_F(SimProject, AnEngineWithoutItsClassGetsNoCalculation)
@@ -147,6 +183,31 @@ TEST_F(SimProject, ValidityIsJudgedOnceOverTheEnabledCalculations)
     TOrvProject other;
     Recording(other.Calculations().Find(TOrvCalculationType::ctDOE22))->Valid = false;
     EXPECT_FALSE(other.IsValid());
+}
+
+// A failed or stopped run of a disabled calculation says nothing of the
+// list's run.
+TEST_F(SimProject, TheListsRunStateIsThatOfItsEnabledCalculations)
+{
+    TOrvProject project;
+    TOrvCalculations& list = project.Calculations();
+    EXPECT_TRUE(list.GetRunOk());
+    EXPECT_FALSE(list.GetRunStop());
+
+    TOrvCustomCalculation* eplus = list.Find(TOrvCalculationType::ctEPlus);
+    eplus->SetRunOK(false);
+    eplus->SetRunStop(true);
+    EXPECT_FALSE(list.GetRunOk());
+    EXPECT_TRUE(list.GetRunStop());
+
+    eplus->SetEnabled(false);
+    EXPECT_TRUE(list.GetRunOk());
+    EXPECT_FALSE(list.GetRunStop());
+
+    TOrvProject none(0x01, DefaultRuleTypes);
+    EXPECT_TRUE(none.Calculations().GetIsValid());
+    EXPECT_TRUE(none.Calculations().GetRunOk());
+    EXPECT_FALSE(none.Calculations().GetRunStop());
 }
 
 TEST_F(SimProject, ProgramVersionsHaveAnIndex)

@@ -227,6 +227,7 @@ public:
     void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
     TOrvCustomBuilding* OtherBuilding() const override { return FOtherBuilding; }
     void SetOtherBuilding(TOrvCustomBuilding* Value) override { FOtherBuilding = Value; }
+    TOrvCustomBuilding* Bproposed() const override { return Proposed; }
     TOrvProjectBuildingType GetMode() const override { return Mode; }
     QString GetAbrev() const override { return QStringLiteral("R") + QString::number(FType); }
     QString GetTag2() const override { return QString::number(FType); }
@@ -235,6 +236,7 @@ public:
     bool GetDoEstDemand() const override { return DoEstDemand; }
 
     TOrvProjectBuildingType Mode = TOrvProjectBuildingType::pUndefined;
+    TOrvCustomBuilding* Proposed = nullptr;
     QString RunInfo;
     bool DoHrReports = false;
     bool DoEstDemand = false;
