@@ -231,6 +231,10 @@ public:
     // The current block formatted for writing; Continued: continued by
     // what follows rather than closed.
     virtual TStringList BlockLines(bool Continued) const;
+    // The current block as ModifBlock writes it over a block's own lines:
+    // BlockLines, less what a format keeps above a block (its title
+    // comment), which stays where it stands.
+    virtual TStringList BlockLinesInPlace() const { return BlockLines(false); }
     virtual int GetNamesLengthBlok() const;
     // Builds the block index from the file lines.
     virtual void extract();
@@ -239,6 +243,8 @@ public:
 protected:
     // Adds an entry to the block index with its line range.
     void AddBlockIndex(const QString& entry, int first, int last);
+    // The text with its template tags expanded as ExpandBlockTags does.
+    QString ExpandTags(const QString& Text) { return FPP.Expand(Text); }
 
     TStringList slFile;
     TStringList slList;

@@ -162,7 +162,7 @@ void TOrvCustomExpandFile::ModifBlock(int No)
     CheckBlockNumber(No);
     if (No == -1)
         return;
-    const TStringList lines = BlockLines(false);
+    const TStringList lines = BlockLinesInPlace();
     const int first = BegBlk[static_cast<size_t>(No)];
     const int last = std::min(EndBlk[static_cast<size_t>(No)], slFile.Count() - 1);
     const int room = std::max(0, last - first + 1);

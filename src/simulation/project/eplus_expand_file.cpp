@@ -1,0 +1,238 @@
+#include "simulation/project/eplus_expand_file.h"
+
+#include "simulation/model/custom_building.h"
+#include "simulation/project/sim_calculation.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const QString ItemName = QStringLiteral("Zitem");
+const QString UnnamedPrefix = QStringLiteral("??Name");
+
+// A trimmed IDF line cut at its first "!": the content before it and the
+// comment after its "!-".
+struct TIdfLine
+{
+    QString Content;
+    QString Comment;
+};
+
+TIdfLine SplitIdfLine(const QString& trimmed)
+{
+    const qsizetype bang = trimmed.indexOf(u'!');
+    if (bang < 0)
+        return {trimmed, QString()};
+    return {trimmed.left(bang).trimmed(), trimmed.mid(bang + 2).trimmed()};
+}
+
+bool IsCommentLine(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.isEmpty() || trimmed.startsWith(u'!');
+}
+
+// A line that holds a field or a head: not blank, not a comment, and more
+// than a lone ",".
+bool HoldsContent(const TIdfLine& line)
+{
+    return !line.Content.isEmpty() && line.Content != QLatin1String(",");
+}
+
+QString DropLast(const QString& text)
+{
+    return text.left(text.size() - 1).trimmed();
+}
+
+// A class or object name as the index holds it.
+QString IndexName(QString text)
+{
+    return text.replace(u'=', u'~');
+}
+
+}  // namespace
+
+TOrvEplusExpandFile::TOrvEplusExpandFile(TOrvCustomCalculation* cCalculation)
+    : TOrvEplusExpandFile(cCalculation, TStringList())
+{
+}
+
+TOrvEplusExpandFile::TOrvEplusExpandFile(TOrvCustomCalculation* cCalculation, const TStringList& cStrings)
+    : TOrvInputExpandFile(cCalculation, TUnindexed{})
+{
+    SetDelStrg(QStringLiteral("!XXX"));
+    SetNameHaveQuotes(true);
+    extract(cStrings);
+}
+
+QString TOrvEplusExpandFile::GetFileName() const
+{
+    if (Building() == nullptr || Calculation() == nullptr)
+        return TOrvInputExpandFile::GetFileName();
+    return Building()->PathRES() + QStringLiteral("in") + Calculation()->InputFileExt();
+}
+
+void TOrvEplusExpandFile::SetBlockTitle(int index, const QString& Title)
+{
+    if (index < 0 || index >= NbBlocks() || slList.Names(index).isEmpty())
+        return;
+    const bool namedByField = !slList.ValueFromIndex(index).startsWith(UnnamedPrefix);
+    slList.SetValueFromIndex(index, IndexName(Title));
+    if (!namedByField)
+        return;
+    const int last = std::min(EndBlk[static_cast<size_t>(index)], slFile.Count() - 1);
+    for (int i = BegBlk[static_cast<size_t>(index)] + 1; i <= last; ++i) {
+        const QString& original = slFile[i];
+        if (IsCommentLine(original) || !HoldsContent(SplitIdfLine(original.trimmed())))
+            continue;
+        // The name takes the place of the old one; its "," or ";" and its
+        // comment stay as they were.
+        const qsizetype bang = original.indexOf(u'!');
+        const QString content = bang < 0 ? original : original.left(bang);
+        qsizetype first = 0;
+        while (original[first].isSpace())
+            ++first;
+        qsizetype end = content.size() - 1;
+        while (end > first && content[end].isSpace())
+            --end;
+        const bool terminated = content[end] == u',' || content[end] == u';';
+        slFile.SetStrings(i, original.left(first) + Title +
+                                 (terminated ? original.mid(end) : u',' + original.mid(end + 1)));
+        return;
+    }
+}
+
+QString TOrvEplusExpandFile::CleanLine(const QString& line) const
+{
+    if (IsCommentLine(line))
+        return line;
+    const QString text = line.trimmed();
+    QString name;
+    QString value;
+    const qsizetype comma = text.indexOf(u',');
+    const qsizetype semicolon = comma < 0 ? -1 : text.indexOf(u';', comma + 1);
+    const qsizetype bang = text.indexOf(u'!');
+    if (comma >= 0 && text.indexOf(u',', comma + 1) < 0 && semicolon >= 0) {
+        // A class, one value and ";": an object on one line.
+        name = text.left(comma).trimmed();
+        value = text.mid(comma + 1, semicolon - comma - 1).trimmed();
+    } else if (bang >= 0) {
+        value = DropLast(text.left(bang).trimmed());
+        name = text.mid(bang + 2).trimmed();
+    } else {
+        value = DropLast(text);
+        name = ItemName;
+    }
+    return u'"' + name + QStringLiteral("\"=") + value;
+}
+
+int TOrvEplusExpandFile::ReadBlockHead(const QString& line)
+{
+    const QString content = SplitIdfLine(line.trimmed()).Content;
+    const qsizetype semicolon = content.indexOf(u';');
+    if (semicolon < 0) {
+        FTitleBlok = DropLast(content);
+        return 1;
+    }
+    const qsizetype comma = content.indexOf(u',');
+    if (comma < 0) {
+        // An object without fields ("Class;") has no value line.
+        FTitleBlok = content.left(semicolon).trimmed();
+        return 1;
+    }
+    FTitleBlok = content.left(comma).trimmed();
+    return 0;
+}
+
+TStringList TOrvEplusExpandFile::BlockLines(bool Continued) const
+{
+    TStringList lines;
+    const int count = NbLinesBlok();
+    if (!FTitleBlok.isEmpty())
+        lines.Add(FTitleBlok + (count == 0 ? u';' : u','));
+    int lastField = count - 1;
+    while (lastField >= 0 && IsCommentLine(slBlok[lastField]))
+        --lastField;
+    const int column = GetNamesLengthBlok() + 5;
+    for (int i = 0; i < count; ++i) {
+        // A comment within an object is no field: it is written as it came.
+        if (IsCommentLine(slBlok[i])) {
+            lines.Add(slBlok[i]);
+            continue;
+        }
+        const QString name = GetName(i);
+        const QString value = GetValue(i);
+        const QChar end = i == lastField && !Continued ? u';' : u',';
+        const int blanks = std::max(0, column - static_cast<int>(value.size()));
+        lines.Add(value + end + QString(blanks, u' ') + QStringLiteral("!- ") +
+                  (name == ItemName ? QString() : name));
+    }
+    return lines;
+}
+
+void TOrvEplusExpandFile::extract()
+{
+    TOrvCustomExpandFile::extract();
+    enum class TState
+    {
+        Between,
+        AfterHead,
+        Inside
+    };
+    TState state = TState::Between;
+    int head = -1;
+    QString className;
+    const int lastLine = slFile.Count() - 1;
+    for (int i = 0; i <= lastLine; ++i) {
+        if (IsCommentLine(slFile[i]))
+            continue;
+        const TIdfLine line = SplitIdfLine(slFile[i].trimmed());
+        if (!HoldsContent(line))
+            continue;
+        const bool ends = line.Content.contains(u';');
+        switch (state) {
+        case TState::Between:
+            if (!ends) {
+                className = IndexName(DropLast(line.Content));
+                head = i;
+                state = TState::AfterHead;
+            } else {
+                const qsizetype comma = line.Content.indexOf(u',');
+                const QString entry = comma < 0 ? line.Content : line.Content.left(comma + 1);
+                AddBlockIndex(IndexName(DropLast(entry)), i, i);
+            }
+            break;
+        case TState::AfterHead: {
+            const bool named = ends || line.Comment.toUpper().contains(QLatin1String("NAME"));
+            const QString name =
+                named ? IndexName(DropLast(line.Content)) : UnnamedPrefix + QString::number(NbBlocks());
+            // An object the text leaves open ends with the text.
+            AddBlockIndex(className + u'=' + name, head, ends ? i : lastLine);
+            state = ends ? TState::Between : TState::Inside;
+            break;
+        }
+        case TState::Inside:
+            if (ends) {
+                EndBlk.back() = i;
+                state = TState::Between;
+            }
+            break;
+        }
+    }
+}
+
+int TOrvEplusExpandFile::FindBlock(const QString& Blkname, const QString& TitleName) const
+{
+    if (!TitleName.isEmpty())
+        return slList.IndexOf(Blkname + u'=' + TitleName);
+    const int named = slList.IndexOfName(Blkname);
+    return named >= 0 ? named : slList.IndexOf(Blkname);
+}
+
+QString TOrvEplusExpandFile::GetInfoBlok() const
+{
+    const QString name = GetName(0);
+    const qsizetype bracket = name.indexOf(u']');
+    return bracket < 0 ? QString() : name.mid(bracket + 1).trimmed();
+}
