@@ -34,6 +34,7 @@
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/sim_var_file.h"
+#include "simulation/project/custom_extractor.h"
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_calculation.h"
 #include "simulation/project/sim_project.h"
@@ -344,6 +345,17 @@ const std::vector<TProcessValue>& ProcessValues()
          [] {
              for (int type = 0; type <= static_cast<int>(TOrvRuleType::rtOrvnecb); ++type)
                  SetRuleFactory(static_cast<TOrvRuleType>(type), nullptr);
+         }},
+        {"simulation report factories",
+         [] {
+             std::string state;
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += SimulationReportFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 SetSimulationReportFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
         {"engine libraries loaded",
          [] { return std::string(EngineLibrariesLoaded() ? "loaded" : "not loaded"); },

@@ -1,9 +1,11 @@
 #include "simulation/engines/simulation_services.h"
 
 #include "simulation/engines/doe2/doe2_calculation.h"
+#include "simulation/engines/doe2/doe2_simulation_report.h"
 #include "simulation/engines/doe22/doe22_calculation.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/sim_engine_services.h"
+#include "simulation/project/custom_extractor.h"
 #include "simulation/project/footprint_factories.h"
 
 namespace
@@ -19,6 +21,12 @@ template <class T> std::unique_ptr<TOrvCustomCalculation> NewCalculation()
     return std::make_unique<T>();
 }
 
+template <class T>
+std::unique_ptr<TOrvCustomSimulationReport> NewSimulationReport(TOrvCustomExtractor* Extractor)
+{
+    return std::make_unique<T>(Extractor);
+}
+
 }  // namespace
 
 void InstallSimulationServices()
@@ -26,6 +34,8 @@ void InstallSimulationServices()
     SetCalculationFactory(TOrvCalculationType::ctDOE2, &NewCalculation<TOrvDOE2Calculation>);
     SetCalculationFactory(TOrvCalculationType::ctEPlus, &NewCalculation<TOrvEplusCalculation>);
     SetCalculationFactory(TOrvCalculationType::ctDOE22, &NewCalculation<TOrvDOE22Calculation>);
+    SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
+    SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);
     SetEngineServicesFactory(&NewSimEngineServices);
     InstallFootprintGeometries();
 }

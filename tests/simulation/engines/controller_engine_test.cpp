@@ -43,9 +43,10 @@ protected:
         return app;
     }
 
-    test_support::TResetAtExit Reset{"engine services factory", "simulation calculation factories",
-                                     "simulation input files",  "simulation variable files",
-                                     "caption language",        "simulation geometry factories"};
+    test_support::TResetAtExit Reset{"engine services factory",      "simulation calculation factories",
+                                     "simulation report factories",  "simulation input files",
+                                     "simulation variable files",    "caption language",
+                                     "simulation geometry factories"};
     TScriptedDialogBackend Dialogs;
     QTemporaryDir Folder;
 };

@@ -38,10 +38,10 @@ protected:
         return *Project.Calculations().Find(TOrvCalculationType::ctEPlus);
     }
 
-    test_support::TResetAtExit Reset{
-        "engine services factory",           "simulation calculation factories", "simulation input files",
-        "simulation variable files",         "simulation geometry factories",    "simulation look-up types",
-        "simulation thermal-space factories"};
+    test_support::TResetAtExit Reset{"engine services factory",     "simulation calculation factories",
+                                     "simulation report factories", "simulation input files",
+                                     "simulation variable files",   "simulation geometry factories",
+                                     "simulation look-up types",    "simulation thermal-space factories"};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;

@@ -123,7 +123,8 @@ TEST_F(SimEngineServices, FoldersGoToTheProject)
 TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 {
     test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
-                                     "project type", "simulation geometry factories"};
+                                     "simulation report factories", "project type",
+                                     "simulation geometry factories"};
     InstallSimulationServices();
     const std::unique_ptr<IOrvEngineServices> engine = NewEngineServices();
     EXPECT_NE(dynamic_cast<TOrvSimEngineServices*>(engine.get()), nullptr);
@@ -132,7 +133,8 @@ TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 TEST(SimulationServices, InstallGivesTheProjectEveryFootprintButTheEngineFileGeometries)
 {
     test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
-                                     "project type", "simulation geometry factories"};
+                                     "simulation report factories", "project type",
+                                     "simulation geometry factories"};
     InstallSimulationServices();
     TOrvProject project(0, 0);
     for (int type = static_cast<int>(TOrvBuildingGeometryType::bgtRectangle);

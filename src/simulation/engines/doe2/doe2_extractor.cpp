@@ -1,0 +1,128 @@
+#include "simulation/engines/doe2/doe2_extractor.h"
+
+#include "simulation/engines/doe2/doe2_info.h"
+#include "simulation/engines/doe2/doe2_messages.h"
+#include "simulation/project/simulation_report.h"
+
+#include <string_view>
+
+namespace
+{
+
+// By mode, one character per bit: "1" reads the bit's report. Bits in
+// order: gen0 gen1 PSB PSE BEPS BEPU LVB LSB LSA info mess SSF PSD SVA PVA
+// SSP SSD ESE ESD HR LVD SSB PSF SSA LSC REFG SSH PSH.
+constexpr std::array<std::string_view, TOrvDoe2Extractor::ModeCount> ModeReads{
+    "..11111111111111111111111111",  // 0 everything
+    "......11111.........1...1...",  // 1 loads
+    "..1111....1111111....111.111",  // 2 final run
+    ".........111.1.11....1.1.11.",  // 3 final run without plant
+    "..1111....111111111..111.111",  // 4 with economics
+    ".........111.1.11....1.1.11.",  // 5 sizing
+    "..1111....1111111..1.111.111",  // 6 with hourly reports
+    "......11111........11...1...",  // 7 loads with hourly reports
+    "..1111....1111111111.111.111",  // 8 with economics and hourly reports
+    ".........1..................",  // 9 information only
+    ".........111.1111....1.1.111",  // 10 the systems of a DOE-2.2 building
+};
+
+using TReaderMaker = std::unique_ptr<TOrvCustomReport> (*)(TOrvDoe2Extractor&);
+
+std::unique_ptr<TOrvCustomReport> MakeInfo(TOrvDoe2Extractor& Extractor)
+{
+    auto reader = std::make_unique<TOrvDOE2Info>(&Extractor);
+    reader->Read();
+    return reader;
+}
+
+std::unique_ptr<TOrvCustomReport> MakeMessages(TOrvDoe2Extractor& Extractor)
+{
+    auto reader = std::make_unique<TOrvDOE2messages>(&Extractor);
+    reader->Read();
+    return reader;
+}
+
+// The reader of each bit; a bit without one is a report that cannot be
+// read, whose bit is set.
+std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
+{
+    std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> makers{};
+    makers[TOrvDoe2Extractor::InfoBit] = &MakeInfo;
+    makers[TOrvDoe2Extractor::MessBit] = &MakeMessages;
+    return makers;
+}
+
+}  // namespace
+
+TOrvDoe2Extractor::~TOrvDoe2Extractor() = default;
+
+bool TOrvDoe2Extractor::ReadsInMode(int Mode, int Bit)
+{
+    return Mode >= 0 && Mode < ModeCount && Bit >= FirstReaderBit && Bit < BitCount &&
+           ModeReads[static_cast<std::size_t>(Mode)][static_cast<std::size_t>(Bit)] == '1';
+}
+
+void TOrvDoe2Extractor::Execute()
+{
+    TOrvCustomExtractor::Execute();
+    if (SimReport() && SimReport()->Defined()) {
+        static const std::array<TReaderMaker, BitCount> makers = ReaderMakers();
+        for (int bit = FirstReaderBit; bit < BitCount; ++bit) {
+            if (!ReadsInMode(Mode(), bit)) {
+                continue;
+            }
+            const TReaderMaker maker = makers[static_cast<std::size_t>(bit)];
+            std::unique_ptr<TOrvCustomReport> reader = maker ? maker(*this) : nullptr;
+            AddErr(bit, reader && reader->Defined());
+            FReaders[static_cast<std::size_t>(bit - FirstReaderBit)] = std::move(reader);
+        }
+        SetDefined(true);
+    }
+    AddErr(0, Defined());
+}
+
+void TOrvDoe2Extractor::FreeReports()
+{
+    for (std::unique_ptr<TOrvCustomReport>& reader : FReaders) {
+        reader.reset();
+    }
+}
+
+TOrvCustomReport* TOrvDoe2Extractor::Reader(int Bit) const
+{
+    return Bit >= FirstReaderBit && Bit < BitCount
+               ? FReaders[static_cast<std::size_t>(Bit - FirstReaderBit)].get()
+               : nullptr;
+}
+
+// The makers above fix each bit's reader class.
+TOrvDOE2Info* TOrvDoe2Extractor::Info() const
+{
+    return static_cast<TOrvDOE2Info*>(Reader(InfoBit));
+}
+
+TOrvDOE2messages* TOrvDoe2Extractor::Mess() const
+{
+    return static_cast<TOrvDOE2messages*>(Reader(MessBit));
+}
+
+bool TOrvDoe2Extractor::GetMessOK() const
+{
+    return Mess() && Mess()->Defined();
+}
+
+bool TOrvDoe2Extractor::HasDesignDayReport(TOrvCustomExtractor& Extractor, bool SystemsReport)
+{
+    TOrvCustomSimulationReport* index = Extractor.SimReport();
+    if (!index) {
+        return false;
+    }
+    const TStringList entries =
+        index->GetListeSL(SystemsReport ? QStringLiteral("SS-J") : QStringLiteral("LS-B"));
+    for (const QString& entry : entries.Lines()) {
+        if (index->GetReport(entry) && !index->Report.IsEmpty() && index->Report[0].contains(u"DESIGN DAY")) {
+            return true;
+        }
+    }
+    return false;
+}

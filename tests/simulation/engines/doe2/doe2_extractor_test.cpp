@@ -1,0 +1,143 @@
+#include "simulation/engines/doe2/doe2_extractor.h"
+
+#include "simulation/engines/doe2/doe2_info.h"
+#include "simulation/engines/doe2/doe2_messages.h"
+#include "simulation/engines/doe2/doe2_simulation_report.h"
+#include "simulation/engines/doe2/doe2_test_run.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Doe2Extractor : public testing::TestWithParam<TOrvCalculationType>
+{
+protected:
+    TDoe2TestRun Run{GetParam()};
+    TOrvDoe2Extractor& Extractor = Run.Extractor;
+};
+
+// Authored from the listing's token rules, not engine output.
+const TStringList Listing(QStringList{
+    "  DOE-2.1E-124   3/15/2024  \"9:41:02\"",
+    "",
+    "",
+    " REPORT- LV-A GENERAL PROJECT   Bureau   WEATHER FILE- MONTREAL",
+    "  1",
+    "",
+    "",
+    " REPORT- LS-B SPACE PEAK LOAD COMPONENTS   Bureau",
+    "  2",
+});
+
+TEST_P(Doe2Extractor, TheInformationModeReadsOnlyTheInformation)
+{
+    Extractor.Extract(Listing, 9, QStringLiteral("run.sim"), true);
+    EXPECT_TRUE(Extractor.Defined());
+    EXPECT_EQ(Extractor.ErrCode(), 0);
+    ASSERT_NE(Extractor.Info(), nullptr);
+    EXPECT_EQ(Extractor.Info()->Date(), "15-03-2024");
+    EXPECT_EQ(Extractor.Mess(), nullptr);
+    EXPECT_FALSE(Extractor.GetMessOK());
+    for (int bit = 0; bit < TOrvDoe2Extractor::BitCount; ++bit)
+        EXPECT_EQ(Extractor.Reader(bit) != nullptr, bit == TOrvDoe2Extractor::InfoBit) << bit;
+}
+
+TEST_P(Doe2Extractor, AListingWithoutHeadsReadsNothing)
+{
+    Extractor.Extract(TStringList(QStringList{"no report", "at all", "here"}), 0, QString(), true);
+    EXPECT_FALSE(Extractor.Defined());
+    EXPECT_EQ(Extractor.ErrCode(), 3);
+    EXPECT_EQ(Extractor.ErrMsg(), "gen0 gen1 ");
+    for (int bit = 0; bit < TOrvDoe2Extractor::BitCount; ++bit)
+        EXPECT_EQ(Extractor.Reader(bit), nullptr) << bit;
+}
+
+TEST_P(Doe2Extractor, AReportWithoutReaderSetsItsBit)
+{
+    // The loads run: the information and the messages are read, the load
+    // reports have no reader yet.
+    Extractor.Extract(Listing, 1, QString(), true);
+    EXPECT_TRUE(Extractor.Defined());
+    EXPECT_TRUE(Extractor.GetMessOK());
+    EXPECT_EQ(Extractor.ErrMsg(), "LVB LSB LSA LVD LSC ");
+
+    // The bits past the named ones make the run fail without a name.
+    Extractor.Extract(Listing, 3, QString(), true);
+    EXPECT_TRUE(Extractor.ErrCode() & (1 << 26));
+    EXPECT_FALSE(Extractor.RunOK());
+    EXPECT_EQ(Extractor.ErrMsg(), "SSF SVA SSP SSD SSB SSA REFG ");
+
+    // A new extraction frees the readers of the last one.
+    Extractor.Extract(Listing, 9, QString(), false);
+    EXPECT_EQ(Extractor.Info(), nullptr);
+}
+
+TEST_P(Doe2Extractor, AnUnknownModeReadsNoReport)
+{
+    Extractor.Extract(Listing, 11, QString(), true);
+    EXPECT_EQ(Extractor.ErrCode(), 0);
+    EXPECT_EQ(Extractor.Info(), nullptr);
+    Extractor.Extract(Listing, -1, QString(), true);
+    EXPECT_EQ(Extractor.Info(), nullptr);
+}
+
+TEST_P(Doe2Extractor, FindsADesignDayReport)
+{
+    Extractor.Extract(Listing, 9, QString(), false);
+    EXPECT_FALSE(TOrvDoe2Extractor::HasDesignDayReport(Extractor, false));
+    TStringList designDay = Listing;
+    designDay.Add(QStringLiteral(" REPORT- LS-B SPACE PEAK LOAD COMPONENTS  Bureau"));
+    designDay.Add(QStringLiteral(" REPORT- SS-J   DESIGN DAY  "));
+    designDay.Add(QStringLiteral("  3"));
+    designDay.Add(QStringLiteral("  4"));
+    designDay.SetStrings(7, QStringLiteral(" REPORT- LS-B DESIGN DAY COOLING"));
+    Extractor.Extract(designDay, 9, QString(), false);
+    EXPECT_TRUE(TOrvDoe2Extractor::HasDesignDayReport(Extractor, false));
+    EXPECT_TRUE(TOrvDoe2Extractor::HasDesignDayReport(Extractor, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, Doe2Extractor,
+                         testing::Values(TOrvCalculationType::ctDOE2, TOrvCalculationType::ctDOE22),
+                         [](const testing::TestParamInfo<TOrvCalculationType>& info) {
+                             return std::string(info.param == TOrvCalculationType::ctDOE2 ? "Doe21"
+                                                                                          : "Doe22");
+                         });
+
+TEST(Doe2ExtractorModes, EachModeReadsItsRowOfReports)
+{
+    struct TCase
+    {
+        int Mode;
+        std::vector<int> Bits;
+    };
+    const TCase cases[] = {
+        {1, {6, 7, 8, 9, 10, 20, 24}},
+        {4, {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 25, 26, 27}},
+        {7, {6, 7, 8, 9, 10, 19, 20, 24}},
+        {9, {9}},
+        {10, {9, 10, 11, 13, 14, 15, 16, 21, 23, 25, 26, 27}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<int> bits;
+        for (int bit = 0; bit < TOrvDoe2Extractor::BitCount; ++bit)
+            if (TOrvDoe2Extractor::ReadsInMode(c.Mode, bit))
+                bits.push_back(bit);
+        EXPECT_EQ(bits, c.Bits) << c.Mode;
+    }
+    for (int bit = 0; bit < TOrvDoe2Extractor::BitCount; ++bit)
+        EXPECT_EQ(TOrvDoe2Extractor::ReadsInMode(0, bit), bit >= 2) << bit;
+}
+
+TEST(Doe2SimulationReport, EachEngineOpensReportsAtItsOwnHeads)
+{
+    TOrvDoe2SimulationReport doe21(nullptr);
+    TOrvDoe22SimulationReport doe22(nullptr);
+    EXPECT_EQ(doe21.OfsEnd(), 3);
+    EXPECT_EQ(doe22.OfsEnd(), 3);
+    EXPECT_EQ(doe21.Title.Lines(), (QStringList{"REPORT-", "HOURLY REPORT- REPORT-", "MESSAGE LIST FROM",
+                                                "CURINV:", "*** FUNCTION ERROR"}));
+    EXPECT_EQ(doe22.Title.Lines(), (QStringList{"REPORT-", "HOURLY REPORT- REPORT-"}));
+}
+
+}  // namespace
