@@ -1,13 +1,18 @@
 // The build of a simulated building from the variable files of its
 // library folder: one text split into the template input file (before the
 // first "#FILE" line) and the files its "#FILE <n>" lines name, n choosing
-// among the folder's file names; both buildings of a rule build from them.
+// among the folder's file names; both buildings of a rule build from them,
+// with the real footprints.
 #include "fuzz_support.h"
 
 #include "support/model_doubles.h"
 
 #include "framework/base/string_list.h"
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/project/footprint_factories.h"
+#include "simulation/project/geometry/building_geometry.h"
+#include "simulation/project/sim_project.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,10 +24,27 @@ namespace
 {
 
 // The files of the library folder that the build reads.
-constexpr std::array<const char*, 2> FileNames{"varBUIL0.txt", "varBUIL1.txt"};
+constexpr std::array<const char*, 8> FileNames{"varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",
+                                                "varZone00.txt", "varZone01.txt", "varZone02.txt",
+                                                "varZone10.txt", "varZone11.txt"};
 
 // Far above any variable file.
 constexpr int MaxLines = 2000;
+// The zones a document holds, or a space per geometric space of a footprint
+// of 200 floors.
+constexpr int MaxSpaces = 201 * 18;
+
+// The project's footprint of a kind, as the project makes it.
+std::unique_ptr<IOrvBuildingGeometry> Footprint(int Kind)
+{
+    const auto type = static_cast<TOrvBuildingGeometryType>(Kind);
+    const TOrvGeometryFactory make = Kind > 0 && Kind < BuildingGeometryTypeCount ? GeometryFactory(type) : nullptr;
+    if (!make)
+        return nullptr;
+    std::unique_ptr<TOrvCustomBuildingGeometry> geometry = make(nullptr);
+    geometry->SetTypeOf(type);
+    return geometry;
+}
 
 struct TLibraryBench
 {
@@ -34,6 +56,7 @@ struct TLibraryBench
     {
         project.LoadNuv = 1;
         project.Library = folder.path();
+        project.MakeGeometry = Footprint;
     }
 };
 
@@ -70,12 +93,19 @@ void Build(TLibraryBench& bench, TOrvBuildingType type)
     FUZZ_PROMISE(building.ExitSigns().TypeOf() != TOrvExitSignsType::esUndefined);
     for (int e = 0; e < TOrvCustomBuilding::EnergyCount; ++e)
         FUZZ_PROMISE(std::isfinite(building.KwhConsumption(e)) && building.KwhConsumption(e) >= 0);
+    const TOrvBuildingSpaces& spaces = building.BuildingSpaces();
+    FUZZ_PROMISE(spaces.Count() <= MaxSpaces);
+    for (const TOrvCustomBuildingSpace* space : spaces)
+        FUZZ_PROMISE(space->Name().size() <= 70);
+    spaces.WindowToWallRatio();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const bool installed = (InstallFootprintGeometries(), true);
+    static_cast<void>(installed);
     static TLibraryBench bench;
     TStringList lines;
     lines.SetText(fuzz::Text(data, size));

@@ -1,10 +1,6 @@
-#include "framework/base/format_settings.h"
-#include "framework/base/number_format.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/schedule_names.h"
-
-#include <cmath>
 
 // The lists come from the model builder, which takes them from the user's
 // document: numbers are read with "." and anything unreadable or not
@@ -18,14 +14,6 @@ constexpr std::array<TOrvOrientation, 4> kSides{TOrvOrientation::oNorth, TOrvOri
 
 // RSI (m²·K/W) to imperial R (h·ft²·°F/Btu).
 constexpr double RsiToR = 5.6782633411130639715;
-
-double Number(const TStringList& List, const QString& Key)
-{
-    double value = 0;
-    if (!TryStrToFloat(List.Values(Key), value, gFileFormatSettings) || !std::isfinite(value))
-        return 0;
-    return value;
-}
 
 bool IsOne(const TStringList& List, const QString& Key)
 {
@@ -50,13 +38,13 @@ void ReadIsolation(TOrvCustomOutsideSurface& Surface, const TStringList& List, c
     const int pick = GetVarPickIndex(List, Tag + QStringLiteral("_ISO"), 0);
     Surface.SetIsolationType(pick - 1);
     if (pick == 0)
-        Surface.SetThermTransFac(Number(List, Tag + QStringLiteral("_TF")));
+        Surface.SetThermTransFac(GetVarNumber(List, Tag + QStringLiteral("_TF")));
 }
 
 void ReadHeatGain(TOrvProcessEquipment& Spec, const TStringList& List)
 {
-    Spec.HeatGain().Setlatent(Number(List, QStringLiteral("CH_LAT") + Spec.Tag()));
-    Spec.HeatGain().Setsensible(Number(List, QStringLiteral("CH_SENS") + Spec.Tag()));
+    Spec.HeatGain().Setlatent(GetVarNumber(List, QStringLiteral("CH_LAT") + Spec.Tag()));
+    Spec.HeatGain().Setsensible(GetVarNumber(List, QStringLiteral("CH_SENS") + Spec.Tag()));
 }
 
 double LoadValue(const QString& Key)
@@ -85,19 +73,19 @@ void TOrvCustomBuildingSpace::ReadEnvelope(const TStringList& List)
 {
     SetName(List.Values(QStringLiteral("NAME")));
     FXMLID = List.Values(QStringLiteral("XMLID"));
-    FZoneArea = Number(List, QStringLiteral("ZONE_AREA"));
-    FHeight = Number(List, QStringLiteral("ZONE_HEIGHT"));
+    FZoneArea = GetVarNumber(List, QStringLiteral("ZONE_AREA"));
+    FHeight = GetVarNumber(List, QStringLiteral("ZONE_HEIGHT"));
 
     const QString floor = FFloor.SurfaceTag();
-    double floorArea = Number(List, floor + QStringLiteral("_AREA"));
+    double floorArea = GetVarNumber(List, floor + QStringLiteral("_AREA"));
     if (floorArea == 0)
-        floorArea = Number(List, QStringLiteral("FLOR_AREA"));
+        floorArea = GetVarNumber(List, QStringLiteral("FLOR_AREA"));
     FFloor.SetArea(floorArea);
     ReadIsolation(FFloor, List, floor);
 
     const QString roof = FRoof.SurfaceTag();
-    FRoof.SetArea(Number(List, roof + QStringLiteral("_AREA")));
-    FRoof.SetIsolation(Number(List, roof + QStringLiteral("_RES")));
+    FRoof.SetArea(GetVarNumber(List, roof + QStringLiteral("_AREA")));
+    FRoof.SetIsolation(GetVarNumber(List, roof + QStringLiteral("_RES")));
     FRoof.SetTypeOf(Pick<TOrvRoofType>(List, roof + QStringLiteral("_TYP"), 1, 3));
 
     const QString windows = FOutsideWindows.SurfaceTag();
@@ -105,26 +93,26 @@ void TOrvCustomBuildingSpace::ReadEnvelope(const TStringList& List)
     const auto frame = Pick<TOrvWindowType>(List, windows + QStringLiteral("_FR"), 1, 2);
     for (TOrvCustomOutsideSurface* window : FOutsideWindows)
         static_cast<TOrvOutsideWindow*>(window)->SetTypeOf(frame);
-    FOutsideWalls.SetHeight(Number(List, walls + QStringLiteral("_HEIGHT")));
+    FOutsideWalls.SetHeight(GetVarNumber(List, walls + QStringLiteral("_HEIGHT")));
     for (TOrvOrientation side : kSides) {
         const QString code = Side(side);
         TOrvOutsideWall& wall = *FOutsideWalls.Wall(side);
-        wall.SetArea(Number(List, walls + QStringLiteral("_AREA_") + code));
-        wall.SetIsolation(Number(List, walls + QStringLiteral("_RES_") + code));
+        wall.SetArea(GetVarNumber(List, walls + QStringLiteral("_AREA_") + code));
+        wall.SetIsolation(GetVarNumber(List, walls + QStringLiteral("_RES_") + code));
         TOrvOutsideWindow& window = *FOutsideWindows.Window(side);
-        window.SetArea(Number(List, windows + QStringLiteral("_AREA_") + code));
+        window.SetArea(GetVarNumber(List, windows + QStringLiteral("_AREA_") + code));
         window.SetGlassType(Pick<TOrvGlassType>(List, windows + QStringLiteral("_TYP_") + code, 0,
                                                 static_cast<int>(TOrvGlassType::gt3623)));
         if (window.GlassType() == TOrvGlassType::gtUndefined) {
-            window.SetGlassConductance(Number(List, windows + QStringLiteral("_U_") + code));
-            window.SetCarsCoeff(Number(List, windows + QStringLiteral("_SC_") + code));
+            window.SetGlassConductance(GetVarNumber(List, windows + QStringLiteral("_U_") + code));
+            window.SetCarsCoeff(GetVarNumber(List, windows + QStringLiteral("_SC_") + code));
         }
     }
 
     const QString underground = FUnderGround.SurfaceTag();
-    FUnderGround.SetWallArea(Number(List, underground + QStringLiteral("_WALL_AREA")));
-    FUnderGround.SetArea(Number(List, underground + QStringLiteral("_AREA")));
-    FUnderGround.SetWallHeight(Number(List, underground + QStringLiteral("_WALL_HEIGHT")));
+    FUnderGround.SetWallArea(GetVarNumber(List, underground + QStringLiteral("_WALL_AREA")));
+    FUnderGround.SetArea(GetVarNumber(List, underground + QStringLiteral("_AREA")));
+    FUnderGround.SetWallHeight(GetVarNumber(List, underground + QStringLiteral("_WALL_HEIGHT")));
     ReadIsolation(FUnderGround, List, underground);
 }
 
@@ -132,33 +120,33 @@ void TOrvCustomBuildingSpace::loadVar(const TStringList& List)
 {
     if (IsOne(List, QStringLiteral("SINGLE")))
         FForceSinglezone = true;
-    FTHZMaxDepth = Number(List, QStringLiteral("MAX_AREA"));
-    FTHZNormDepth = Number(List, QStringLiteral("NORM_AREA"));
-    FTHZ1MinArea = Number(List, QStringLiteral("MIN_AREA_1"));
-    FTHZ2MinArea = Number(List, QStringLiteral("MIN_AREA_2"));
+    FTHZMaxDepth = GetVarNumber(List, QStringLiteral("MAX_AREA"));
+    FTHZNormDepth = GetVarNumber(List, QStringLiteral("NORM_AREA"));
+    FTHZ1MinArea = GetVarNumber(List, QStringLiteral("MIN_AREA_1"));
+    FTHZ2MinArea = GetVarNumber(List, QStringLiteral("MIN_AREA_2"));
 
-    Foccupancy.SetDensity(Number(List, QStringLiteral("DENS") + Foccupancy.Tag()));
+    Foccupancy.SetDensity(GetVarNumber(List, QStringLiteral("DENS") + Foccupancy.Tag()));
     ReadHeatGain(Foccupancy, List);
 
     FProcess.SetEnergySource(ProcessEnergySourceOfCode(List.Values(QStringLiteral("TYPE") + FProcess.Tag())));
-    FProcess.SetPowerBTUH(Number(List, QStringLiteral("PUIS") + FProcess.Tag()));
+    FProcess.SetPowerBTUH(GetVarNumber(List, QStringLiteral("PUIS") + FProcess.Tag()));
     ReadHeatGain(FProcess, List);
 
-    FExhaustSpec.SetFlow(Number(List, QStringLiteral("EVAC_CFM_Z_TOT")));
+    FExhaustSpec.SetFlow(GetVarNumber(List, QStringLiteral("EVAC_CFM_Z_TOT")));
 
     TOrvLightingSpec& lighting = FElectricalLoad.LightingSpec();
     const QString light = lighting.Tag();
-    lighting.SetDensity(Number(List, QStringLiteral("DENS") + light));
-    lighting.SetPowerFraction(Number(List, QStringLiteral("FRAC") + light));
+    lighting.SetDensity(GetVarNumber(List, QStringLiteral("DENS") + light));
+    lighting.SetPowerFraction(GetVarNumber(List, QStringLiteral("FRAC") + light));
     lighting.SetTypeOf(Pick<TOrvInteriorLightingType>(
         List, QStringLiteral("TYPE") + light, 0, static_cast<int>(TOrvInteriorLightingType::ilRecFluorRsv)));
     lighting.SetRegulationType(Pick<TOrvInteriorLightingRegulationType>(
         List, QStringLiteral("REGT") + light, 0,
         static_cast<int>(TOrvInteriorLightingRegulationType::ilrOccNatOnOff)));
-    lighting.SetPctControled(Number(List, QStringLiteral("REGP") + light));
+    lighting.SetPctControled(GetVarNumber(List, QStringLiteral("REGP") + light));
 
     TOrvProcessEquipment& outlets = FElectricalLoad.OutletsSpec();
-    outlets.SetDensity(Number(List, QStringLiteral("DENS") + outlets.Tag()));
+    outlets.SetDensity(GetVarNumber(List, QStringLiteral("DENS") + outlets.Tag()));
     ReadHeatGain(outlets, List);
 
     FScheduleIdx = List.Values(QStringLiteral("SY_SY"));
@@ -167,9 +155,9 @@ void TOrvCustomBuildingSpace::loadVar(const TStringList& List)
         SetOverrideScheduleIdx(type, List.Values(MakeScheduleKey(ScheduleTypeCode(type))));
     }
 
-    FHeatingSetPoint = Number(List, QStringLiteral("PC_T_H"));
-    FCoolingSetPoint = Number(List, QStringLiteral("PC_T_C"));
-    FMinOutsideAir = Number(List, QStringLiteral("Q_CFM_AN"));
+    FHeatingSetPoint = GetVarNumber(List, QStringLiteral("PC_T_H"));
+    FCoolingSetPoint = GetVarNumber(List, QStringLiteral("PC_T_C"));
+    FMinOutsideAir = GetVarNumber(List, QStringLiteral("Q_CFM_AN"));
     FMinOutsideAirByArea = IsOne(List, QStringLiteral("U_CFM_AN"));
     FSCRRegulators = IsOne(List, QStringLiteral("REG_SCR"));
     FRadiantFloor = IsOne(List, QStringLiteral("RAD_FLR"));

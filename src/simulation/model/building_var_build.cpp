@@ -81,14 +81,14 @@ void TOrvCustomBuilding::BuildFromVarFiles()
 {
     // The key/value editor that the build could tell each section it reads
     // has no effect on the model: it is not told.
-    const TStringList building = ReadVarBuildList(QStringLiteral("varBUIL") + Tag2() + QStringLiteral(".txt"),
-                                                  QStringLiteral("G.BUILDING"));
+    const QString fileName = QStringLiteral("varBUIL") + Tag2() + QStringLiteral(".txt");
+    const TStringList building = ReadVarBuildList(fileName, QStringLiteral("G.BUILDING"));
     FExitSigns.SetNbOfItems(ListInteger(building, QStringLiteral("NB_EXS")));
     FExitSigns.SetTypeOf(ExitSignsTypeOfCode(building.Values(QStringLiteral("TYPE_EXS"))));
     SetFloorWeight(FloorWeightOfCode(building.Values(QStringLiteral("TYPE_FL"))));
     for (int e = 1; e < EnergyCount; ++e)
         SetKwhConsumption(e, ListNumber(building, QStringLiteral("E") + QString::number(e)));
-    // The geometry, spaces ("NB_ZONES" of this list), systems ("NB_SYST"),
-    // plant assignment, plant and refrigeration steps follow here as the
-    // building comes to own those parts.
+    BuildSpacesFromVarFiles(building, fileName);
+    // The systems ("NB_SYST"), plant assignment, plant and refrigeration
+    // steps follow here as the building comes to own those parts.
 }

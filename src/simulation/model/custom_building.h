@@ -417,6 +417,14 @@ private:
     void BuildFromVarFiles();
     // The spaces' share of the run information.
     void SaveSpacesRunInfo(TOrvRunInfo& Info) const;
+    // The steps after the building's own file (its List, read from
+    // FileName): the geometry and the zone each geometric space reads, then
+    // the spaces, one per geometric space, else one per zone. A zone count
+    // no document holds stops the build with a French message naming the
+    // file.
+    void BuildSpacesFromVarFiles(const TStringList& List, const QString& FileName);
+    void ReadGeometryVarFile(int NbZones);
+    void ReadSpacesVarFiles(int NbZones);
     void LoadSpacesRunInfo(const TOrvRunInfo& Info);
     void ClearSpaces();
     double EfficiencyOf(int Energy) const;

@@ -18,7 +18,9 @@ public:
     virtual QString GetSuffix() const = 0;
     virtual QString AlternateName() const = 0;
     virtual int LevelNo() const = 0;
+    // The index of the zone description its building space reads.
     virtual int IdxSpace() const = 0;
+    virtual void SetIdxSpace(int Value) = 0;
     virtual int SortNumber() const = 0;
     virtual bool IsPlenum() const = 0;
     virtual bool IsUnderGround() const = 0;

@@ -1,6 +1,10 @@
 #include "simulation/model/schedule_names.h"
 
+#include "framework/base/format_settings.h"
+#include "framework/base/number_format.h"
 #include "framework/controls/value_list_editor.h"
+
+#include <cmath>
 
 namespace
 {
@@ -52,4 +56,12 @@ int GetVarPickIndex(const TStringList& List, const QString& Key, int Base)
         return 0;
     const int position = pickList->IndexOf(List.Values(Key));
     return position < 0 ? 0 : Base + position;
+}
+
+double GetVarNumber(const TStringList& List, const QString& Key)
+{
+    double value = 0;
+    if (!TryStrToFloat(List.Values(Key), value, gFileFormatSettings) || !std::isfinite(value))
+        return 0;
+    return value;
 }

@@ -27,3 +27,7 @@ TKestoValueListEditor* ExistingSharedKeyValueEditor();
 // key in the shared editor; 0 when the key has no pick list or its value is
 // not in it.
 int GetVarPickIndex(const TStringList& List, const QString& Key, int Base);
+
+// The number of a key of a model builder's list, read with "." as decimal
+// point; anything unreadable or not finite reads 0.
+double GetVarNumber(const TStringList& List, const QString& Key);

@@ -34,7 +34,7 @@ public:
     int SectionNo() const { return FSectionNo; }
     void SetSectionNo(int Value) { FSectionNo = Value; }
     int IdxSpace() const override { return FidxSpace; }
-    void SetIdxSpace(int Value) { FidxSpace = Value; }
+    void SetIdxSpace(int Value) override { FidxSpace = Value; }
     bool IsPlenum() const override { return FIsPlenum; }
     void SetIsPlenum(bool Value) { FIsPlenum = Value; }
     bool IsUnderGround() const override { return FIsUnderGround; }

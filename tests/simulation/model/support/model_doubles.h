@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 // Doubles of the layers above the simulation model, for its tests.
 
 // A calculation of one engine type that records what it is asked to
@@ -95,7 +98,43 @@ private:
     QString FRunError;
 };
 
-// A geometry of given bounds and kind that records what it is asked to do.
+// A geometric space a test lists, a plenum or not, with its names.
+class TFakeGeometricSpace : public IOrvGeometricSpace
+{
+public:
+    TFakeGeometricSpace(QString Suffix, QString Alternate, bool Plenum)
+        : FSuffix(std::move(Suffix)), FAlternate(std::move(Alternate)), FPlenum(Plenum)
+    {
+    }
+
+    QString Tag() const override { return QStringLiteral("ZC") + FSuffix; }
+    QString GetSuffix() const override { return FSuffix; }
+    QString AlternateName() const override { return FAlternate; }
+    int LevelNo() const override { return 0; }
+    int IdxSpace() const override { return FIdxSpace; }
+    void SetIdxSpace(int Value) override { FIdxSpace = Value; }
+    int SortNumber() const override { return 0; }
+    bool IsPlenum() const override { return FPlenum; }
+    bool IsUnderGround() const override { return false; }
+    bool HaveRoof() const override { return false; }
+    double Height() const override { return 3; }
+    double Area() const override { return 100; }
+    double GetRoofArea() const override { return 0; }
+    double GetSoilFloorArea() const override { return 0; }
+    double GetUnderGroundArea() const override { return 0; }
+    double GetLength() const override { return 10; }
+    double GetWidth() const override { return 10; }
+    void AddThermalSpace() override {}
+
+private:
+    QString FSuffix;
+    QString FAlternate;
+    bool FPlenum;
+    int FIdxSpace = 1;
+};
+
+// A geometry of given bounds, kind and spaces that records what it is asked
+// to do.
 class TFakeGeometry : public IOrvBuildingGeometry
 {
 public:
@@ -110,13 +149,17 @@ public:
     void ExecuteInput() override { Note("input"); }
     void LoadVar(const TStringList&) override { Note("load"); }
     double Bound(int Index) const override { return Bounds.at(size_t(Index)); }
-    int GeometricSpaceCount() const override { return 0; }
-    IOrvGeometricSpace* GeometricSpace(int) const override { return nullptr; }
+    int GeometricSpaceCount() const override { return static_cast<int>(Spaces.size()); }
+    IOrvGeometricSpace* GeometricSpace(int Index) const override
+    {
+        return Spaces.at(static_cast<size_t>(Index)).get();
+    }
     TOrvCustomBuilding* Building() const override { return FBuilding; }
     void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
 
     bool Defined = false;
     std::array<double, 4> Bounds{};
+    std::vector<std::unique_ptr<TFakeGeometricSpace>> Spaces;
 
 private:
     void Note(const char* Step)
@@ -166,6 +209,8 @@ public:
     // A recording geometry, defined for any kind but 0, once MakesGeometries.
     std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) override
     {
+        if (MakeGeometry)
+            return MakeGeometry(Kind);
         if (!MakesGeometries)
             return nullptr;
         auto geometry = std::make_unique<TFakeGeometry>(&GeometryLog);
@@ -184,6 +229,8 @@ public:
     QString Library;
     bool MakesThermalSpaces = true;
     bool MakesGeometries = false;
+    // Makes the geometry of a footprint kind in the place of the above.
+    std::function<std::unique_ptr<IOrvBuildingGeometry>(int)> MakeGeometry;
     QStringList GeometryLog;
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
