@@ -41,12 +41,7 @@ TXMLNode* AsBuilding(TXMLNode* Node)
 
 std::vector<TXMLNode*> ChildrenNamed(const TXMLNode* Node, QStringView Tag)
 {
-    std::vector<TXMLNode*> found;
-    if (Node)
-        for (TXMLNode* child : Node->ChildElements())
-            if (child->LocalName() == Tag)
-                found.push_back(child);
-    return found;
+    return Node ? Node->ChildElementsNamed(Tag) : std::vector<TXMLNode*>{};
 }
 
 // The building to look in: the given one, else the other of the item's.

@@ -89,8 +89,7 @@ void Fire(const TNotifyEvent& event, TXMLNode* sender)
 
 QString TXMLElementVokelle::ChildValue(QStringView tag) const
 {
-    const TXMLNode* child = FindChildNode(tag);
-    return child ? child->Text() : QString();
+    return FindChildText(tag);
 }
 
 void TXMLElementVokelle::WriteChild(QStringView tag, const QString& text)

@@ -20,9 +20,44 @@ pugi::xml_node Node(pugi::xml_node_struct* node)
     return pugi::xml_node(node);
 }
 
+// A name or text as UTF-8 for pugixml. Tags and attribute names are short
+// ASCII, and every child read converts one: those are copied on the stack
+// instead of allocating twice.
+class TUtf8
+{
+public:
+    explicit TUtf8(QStringView text)
+    {
+        if (text.size() < qsizetype(sizeof FShort)) {
+            qsizetype i = 0;
+            for (; i < text.size(); ++i) {
+                const char16_t c = text[i].unicode();
+                if (c == 0 || c >= 0x80)
+                    break;
+                FShort[i] = static_cast<char>(c);
+            }
+            if (i == text.size()) {
+                FShort[i] = '\0';
+                FText = FShort;
+                return;
+            }
+        }
+        FLong = text.toUtf8();
+        FText = FLong.constData();
+    }
+    TUtf8(const TUtf8&) = delete;
+    TUtf8& operator=(const TUtf8&) = delete;
+    const char* c_str() const { return FText; }
+
+private:
+    char FShort[64];
+    QByteArray FLong;
+    const char* FText;
+};
+
 std::string Utf8(QStringView text)
 {
-    return text.toUtf8().toStdString();
+    return TUtf8(text).c_str();
 }
 
 QString FromUtf8(const char* text)
@@ -92,19 +127,29 @@ QString TXMLNode::LocalName() const
     return FromUtf8(Node(FNode).name());
 }
 
-bool TXMLNode::HasLocalName(QStringView tag) const
+namespace
 {
-    const char* name = Node(FNode).name();
+
+// An element name (UTF-8) equal to tag, without making the name's text.
+bool NameEquals(const char* name, QStringView tag)
+{
     qsizetype i = 0;
     for (; i < tag.size(); ++i) {
         const char16_t c = tag[i].unicode();
         // Names beyond ASCII are compared as text.
         if (c >= 0x80)
-            return LocalName() == tag;
+            return FromUtf8(name) == tag;
         if (name[i] != static_cast<char>(c))
             return false;
     }
     return name[i] == '\0';
+}
+
+}  // namespace
+
+bool TXMLNode::HasLocalName(QStringView tag) const
+{
+    return NameEquals(Node(FNode).name(), tag);
 }
 
 TXMLNode* TXMLNode::ParentNode() const
@@ -142,7 +187,7 @@ void TXMLNode::SetText(const QString& value)
     ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     if (!value.isEmpty()) {
-        node.text().set(Utf8(value).c_str());
+        node.text().set(TUtf8(value).c_str());
         return;
     }
     // An empty text is no text node at all, so that the element saves as <X/>.
@@ -156,12 +201,12 @@ void TXMLNode::SetText(const QString& value)
 
 bool TXMLNode::HasAttribute(QStringView name) const
 {
-    return !Node(FNode).attribute(Utf8(name).c_str()).empty();
+    return !Node(FNode).attribute(TUtf8(name).c_str()).empty();
 }
 
 QString TXMLNode::Attribute(QStringView name) const
 {
-    return FromUtf8(Node(FNode).attribute(Utf8(name).c_str()).value());
+    return FromUtf8(Node(FNode).attribute(TUtf8(name).c_str()).value());
 }
 
 void TXMLNode::SetAttribute(QStringView name, const QString& value)
@@ -174,7 +219,7 @@ void TXMLNode::SetAttribute(QStringView name, const QString& value)
     pugi::xml_attribute attribute = node.attribute(key.c_str());
     if (!attribute)
         attribute = node.append_attribute(key.c_str());
-    attribute.set_value(Utf8(value).c_str());
+    attribute.set_value(TUtf8(value).c_str());
 }
 
 void TXMLNode::RemoveAttribute(QStringView name)
@@ -182,15 +227,27 @@ void TXMLNode::RemoveAttribute(QStringView name)
     if (!FNode)
         return;
     ++FDocument->FRevision;
-    Node(FNode).remove_attribute(Utf8(name).c_str());
+    Node(FNode).remove_attribute(TUtf8(name).c_str());
 }
 
 TXMLNode* TXMLNode::FindChildNode(QStringView tag) const
 {
     if (!FNode)
         return nullptr;
-    const pugi::xml_node child = Node(FNode).child(Utf8(tag).c_str());
+    const pugi::xml_node child = Node(FNode).child(TUtf8(tag).c_str());
     return child ? FDocument->Wrap(child.internal_object()) : nullptr;
+}
+
+bool TXMLNode::HasChildElement(QStringView tag) const
+{
+    return FNode && Node(FNode).child(TUtf8(tag).c_str());
+}
+
+QString TXMLNode::FindChildText(QStringView tag) const
+{
+    if (!FNode)
+        return QString();
+    return FromUtf8(Node(FNode).child(TUtf8(tag).c_str()).text().get());
 }
 
 TXMLNode* TXMLNode::ChildNode(QStringView tag)
@@ -281,6 +338,15 @@ std::vector<TXMLNode*> TXMLNode::ChildElements() const
     std::vector<TXMLNode*> children;
     for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element)
+            children.push_back(FDocument->Wrap(child.internal_object()));
+    return children;
+}
+
+std::vector<TXMLNode*> TXMLNode::ChildElementsNamed(QStringView tag) const
+{
+    std::vector<TXMLNode*> children;
+    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && NameEquals(child.name(), tag))
             children.push_back(FDocument->Wrap(child.internal_object()));
     return children;
 }
@@ -479,7 +545,7 @@ TXMLNode* TXMLDocument::EnsureDocumentElement(QStringView tag)
     pugi::xml_node root = FDocument->document_element();
     if (!root) {
         ++FRevision;
-        root = FDocument->append_child(Utf8(tag).c_str());
+        root = FDocument->append_child(TUtf8(tag).c_str());
     }
     return Wrap(root.internal_object());
 }
@@ -493,9 +559,8 @@ TXMLNode* TXMLDocument::RebindDocumentElement()
 
 TXMLNode* TXMLDocument::Wrap(pugi::xml_node_struct* node)
 {
-    const auto found = FWrappers.find(node);
-    if (found != FWrappers.end())
-        return found->second.get();
+    if (TXMLNode* found = FWrappers.Find(node))
+        return found;
     const pugi::xml_node element(node);
     TXMLNodeFactory factory = nullptr;
     const pugi::xml_node parent = element.parent();
@@ -507,7 +572,7 @@ TXMLNode* TXMLDocument::Wrap(pugi::xml_node_struct* node)
     wrapper->FDocument = this;
     wrapper->FNode = node;
     TXMLNode* result = wrapper.get();
-    FWrappers.emplace(node, std::move(wrapper));
+    FWrappers.Insert(node, std::move(wrapper));
     return result;
 }
 
@@ -517,12 +582,10 @@ void TXMLDocument::Bury(pugi::xml_node_struct* top)
     const pugi::xml_node root(top);
     pugi::xml_node node = root;
     while (node) {
-        const auto found = FWrappers.find(node.internal_object());
-        if (found != FWrappers.end()) {
-            found->second->FNode = nullptr;
-            found->second->FSlots.clear();
-            FGraveyard.push_back(std::move(found->second));
-            FWrappers.erase(found);
+        if (std::unique_ptr<TXMLNode> wrapper = FWrappers.Take(node.internal_object())) {
+            wrapper->FNode = nullptr;
+            wrapper->FSlots.clear();
+            FGraveyard.push_back(std::move(wrapper));
         }
         if (node.first_child()) {
             node = node.first_child();
@@ -538,12 +601,11 @@ void TXMLDocument::Bury(pugi::xml_node_struct* top)
 
 void TXMLDocument::BuryAll()
 {
-    for (auto& [node, wrapper] : FWrappers) {
+    FWrappers.TakeAll([this](std::unique_ptr<TXMLNode> wrapper) {
         wrapper->FNode = nullptr;
         wrapper->FSlots.clear();
         FGraveyard.push_back(std::move(wrapper));
-    }
-    FWrappers.clear();
+    });
 }
 
 void TXMLDocument::CollectGarbage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/xml_wrapper_table.h"
 #include "framework/base/orv_exception.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace pugi
@@ -122,6 +122,10 @@ public:
     TXMLNode* ChildNode(QStringView tag);
     // The same, never creating; none when missing.
     TXMLNode* FindChildNode(QStringView tag) const;
+    // Whether there is one, and that child's text (empty when missing):
+    // reads that reach no wrapper.
+    bool HasChildElement(QStringView tag) const;
+    QString FindChildText(QStringView tag) const;
     template <class T> T* ChildByName(QStringView tag) { return As<T>(ChildNode(tag)); }
     template <class T> T* FindChild(QStringView tag) const
     {
@@ -146,6 +150,16 @@ public:
     void MoveChildBefore(TXMLNode* child, TXMLNode* before);
     // Child elements in order.
     std::vector<TXMLNode*> ChildElements() const;
+    // Those of that tag, reaching no other child's wrapper.
+    std::vector<TXMLNode*> ChildElementsNamed(QStringView tag) const;
+    // The same, each as T (raises on another class, as As does).
+    template <class T> std::vector<T*> ChildElementsAs(QStringView tag) const
+    {
+        std::vector<T*> typed;
+        for (TXMLNode* child : ChildElementsNamed(tag))
+            typed.push_back(As<T>(child));
+        return typed;
+    }
     // How many there are, without reaching their wrappers.
     int ChildElementCount() const;
     // How many elements the path of tags leads to below this element, each
@@ -251,7 +265,7 @@ public:
     // Grows with every change of content (elements, texts, attributes), so
     // that a reader may keep what it derived while the number stays.
     quint64 Revision() const { return FRevision; }
-    int WrapperCount() const { return static_cast<int>(FWrappers.size()); }
+    int WrapperCount() const { return static_cast<int>(FWrappers.Size()); }
 
 private:
     friend class TXMLNode;
@@ -263,7 +277,7 @@ private:
     void BuryAll();
 
     std::unique_ptr<pugi::xml_document> FDocument;
-    std::unordered_map<pugi::xml_node_struct*, std::unique_ptr<TXMLNode>> FWrappers;
+    TXMLWrapperTable FWrappers;
     std::vector<std::unique_ptr<TXMLNode>> FGraveyard;
     TXMLNodeFactory FRootFactory = nullptr;
     quint64 FRevision = 0;

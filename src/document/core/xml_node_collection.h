@@ -73,14 +73,7 @@ public:
     }
 
 private:
-    std::vector<TXMLNode*> Items() const
-    {
-        std::vector<TXMLNode*> items;
-        for (TXMLNode* child : FOwner->ChildElements())
-            if (child->LocalName() == FTag)
-                items.push_back(child);
-        return items;
-    }
+    std::vector<TXMLNode*> Items() const { return FOwner->ChildElementsNamed(FTag); }
 
     TXMLNode* FOwner;
     QString FTag;

@@ -65,11 +65,7 @@ TXMLNodeFactory TXMLMeasurePart::FactoryFor(QStringView tag) const
 
 std::vector<TXMLAdditionalInformation*> TXMLAdditionalInformationContainer::Items() const
 {
-    std::vector<TXMLAdditionalInformation*> items;
-    for (TXMLNode* child : ChildElements())
-        if (child->HasLocalName(ItemTagName()))
-            items.push_back(As<TXMLAdditionalInformation>(child));
-    return items;
+    return ChildElementsAs<TXMLAdditionalInformation>(ItemTagName());
 }
 
 TXMLAdditionalInformation* TXMLAdditionalInformationContainer::FindByID(const QString& ID) const
@@ -220,11 +216,7 @@ TXMLNodeFactory TXMLMesuresContainer::FactoryFor(QStringView tag) const
 
 std::vector<TXMLMesureItem*> TXMLMesuresContainer::Items() const
 {
-    std::vector<TXMLMesureItem*> items;
-    for (TXMLNode* child : ChildElements())
-        if (child->HasLocalName(u"Mesure"))
-            items.push_back(As<TXMLMesureItem>(child));
-    return items;
+    return ChildElementsAs<TXMLMesureItem>(u"Mesure");
 }
 
 TXMLMesureItem* TXMLMesuresContainer::FindByID(int ID) const

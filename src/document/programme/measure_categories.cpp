@@ -48,11 +48,7 @@ bool ValidationProgress(int Validated, int Count, QString& Text)
 
 std::vector<TXMLMesureContainer*> TXMLMesureCategoryDataContainer::Items() const
 {
-    std::vector<TXMLMesureContainer*> items;
-    for (TXMLNode* child : ChildElements())
-        if (child->HasLocalName(ItemTagName()))
-            items.push_back(As<TXMLMesureContainer>(child));
-    return items;
+    return ChildElementsAs<TXMLMesureContainer>(ItemTagName());
 }
 
 TXMLMesureContainer* TXMLMesureCategoryDataContainer::FindContainer(int ID) const

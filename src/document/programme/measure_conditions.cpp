@@ -165,8 +165,7 @@ QString FieldText(const TXMLNode* X, const QString& Field)
     const TXMLNode* child = X ? X->FindChildNode(Field) : nullptr;
     if (!child)
         return {};
-    const TXMLNode* value = child->FindChildNode(u"Value");
-    return value ? value->Text() : child->Text();
+    return child->HasChildElement(u"Value") ? child->FindChildText(u"Value") : child->Text();
 }
 
 TXMLNode* BuildingOfNode(const TXMLNode* Node)

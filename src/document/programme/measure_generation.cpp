@@ -8,6 +8,7 @@
 #include "framework/base/var_convert.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 using namespace detail;
@@ -286,12 +287,64 @@ QString Number(double Value)
     return FloatToPointStr(Value);
 }
 
-TXMLNode* FindById(const std::vector<TXMLNode*>& Items, const QString& Id)
+// The items of a building's collection: its zones for "Zones", else the
+// items of that section.
+std::vector<TXMLNode*> CollectionItems(const TXMLNode* Building, QStringView Section)
+{
+    return Section == u"Zones" ? BuildingZones(Building) : SectionItems(Building, Section);
+}
+
+TXMLNode* FirstWithId(const std::vector<TXMLNode*>& Items, const QString& Id)
 {
     for (TXMLNode* item : Items)
         if (IdOf(item) == Id)
             return item;
     return nullptr;
+}
+
+// While a generation pass runs, the zones, systems and groups that its
+// instances name are found by "Id" from a table per building and collection,
+// built on first use: a pass makes one instance per item, and walking the
+// collection for each made the pass quadratic. The pass adds, removes and
+// renames none of them. A pass inside another shares the outer tables.
+class TPassIdTables
+{
+public:
+    TPassIdTables()
+    {
+        if (!gCurrent)
+            gCurrent = this;
+    }
+    ~TPassIdTables()
+    {
+        if (gCurrent == this)
+            gCurrent = nullptr;
+    }
+    TPassIdTables(const TPassIdTables&) = delete;
+    TPassIdTables& operator=(const TPassIdTables&) = delete;
+
+    static TXMLNode* Find(const TXMLNode* Building, QStringView Section, const QString& Id)
+    {
+        if (!gCurrent)
+            return FirstWithId(CollectionItems(Building, Section), Id);
+        auto [table, made] = gCurrent->FTables.try_emplace({Building, Section.toString()});
+        if (made)
+            for (TXMLNode* item : CollectionItems(Building, Section))
+                table->second.try_emplace(IdOf(item), item);  // the first of an Id wins, as in a walk
+        const auto found = table->second.find(Id);
+        return found != table->second.end() ? found->second : nullptr;
+    }
+
+private:
+    // Ordered maps: hashing text would put Qt's string code in a slower
+    // state for the rest of the process on some processors.
+    std::map<std::pair<const TXMLNode*, QString>, std::map<QString, TXMLNode*>> FTables;
+    static inline TPassIdTables* gCurrent = nullptr;
+};
+
+TXMLNode* FindById(const TXMLNode* Building, QStringView Section, const QString& Id)
+{
+    return TPassIdTables::Find(Building, Section, Id);
 }
 
 // Lighting distribution entries set to 100 by the replacement measures:
@@ -345,8 +398,7 @@ void WriteComputedDefaults(TXMLMesure& M, TXMLMesureItem& Item, TXMLNode* Target
         if (!Found)
             return;
         const QString cvc = FieldText(Found, QStringLiteral("CVC"));
-        TXMLNode* system =
-            cvc.isEmpty() ? nullptr : FindById(SectionItems(BuildingOfNode(Found), u"CVC"), cvc);
+        TXMLNode* system = cvc.isEmpty() ? nullptr : FindById(BuildingOfNode(Found), u"CVC", cvc);
         QString caption = FieldPart(technical, 0, true);
         M.Set_SpecFieldCaption1(caption.replace(QStringLiteral("[NewSystemName]"),
                                                 system ? FieldText(system, QStringLiteral("SystemType"))
@@ -510,12 +562,12 @@ TXMLMesure* GenerateAutomaticMeasure(TXMLMesureCategoryDataContainer& Measures, 
     QString placeholder;
     for (QStringView zoneLocation : zoneLocations)
         if (SameText(location, zoneLocation)) {
-            found = AttrValue.isEmpty() ? nullptr : FindById(BuildingZones(proposed), AttrValue);
+            found = AttrValue.isEmpty() ? nullptr : FindById(proposed, u"Zones", AttrValue);
             placeholder = QStringLiteral("[ZoneName]");
         }
     for (const TSystemKind& kind : systems)
         if (SameText(location, kind.Location)) {
-            found = FindById(SectionItems(proposed, kind.Section), AttrValue);
+            found = FindById(proposed, kind.Section, AttrValue);
             placeholder = kind.Placeholder;
         }
     if (found)
@@ -586,6 +638,7 @@ int GenerateMeasures(TXMLMesuresContainer& Catalogue, TXMLNode* Reference, TXMLN
 
     const TWaitCursor cursor;
     const TOrvCompanionTables companions;
+    const TPassIdTables idTables;
     std::optional<TXMLMesureCategoryDataContainer::TBatch> batch;
     if (TXMLMesureCategoryDataContainer* target = TargetMeasures(Reference))
         batch.emplace(*target);

@@ -68,11 +68,7 @@ double TXMLAddInfoContent::DataNumber() const
 
 std::vector<TXMLAddInfoContent*> TXMLAddInfoContentList::Items() const
 {
-    std::vector<TXMLAddInfoContent*> items;
-    for (TXMLNode* child : FOwner->ChildElements())
-        if (child->HasLocalName(u"AddInfo"))
-            items.push_back(TXMLNode::As<TXMLAddInfoContent>(child));
-    return items;
+    return FOwner->ChildElementsAs<TXMLAddInfoContent>(u"AddInfo");
 }
 
 TXMLAddInfoContent* TXMLAddInfoContentList::Get_Item(int Index) const
@@ -338,8 +334,8 @@ void TXMLMesure::CheckValues()
          {u"SpecFieldEffect1", u"SpecFieldEffect2", u"SpecFieldCaption1", u"SpecFieldCaption2",
           u"SpecSubject", u"SpecMessage", u"EconoFieldEffect1", u"EconoFieldEffect2", u"EconoFieldCaption1",
           u"EconoFieldCaption2", u"EconoMessage"})
-        if (!FindChildNode(tag))
-            ChildNode(tag);
+        if (!HasChildElement(tag))
+            AppendChild(tag);
     for (TXMLElementVokelle* text : {Get_CostsComment(), Get_EnergyComment(), Get_Implementation()})
         text->Set_Value(text->ValueAsString(QString()));
     if (detail::MeasureText(this, u"RevisionValidate").isEmpty())
@@ -350,11 +346,7 @@ void TXMLMesure::CheckValues()
 
 std::vector<TXMLMesure*> TXMLMesureDataContainer::Items() const
 {
-    std::vector<TXMLMesure*> items;
-    for (TXMLNode* child : ChildElements())
-        if (child->HasLocalName(ItemTagName()))
-            items.push_back(As<TXMLMesure>(child));
-    return items;
+    return ChildElementsAs<TXMLMesure>(ItemTagName());
 }
 
 void TXMLMesureDataContainer::CheckValues()

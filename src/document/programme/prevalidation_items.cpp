@@ -75,11 +75,7 @@ TXMLPrevalidationItems::FindFirst(const std::function<bool(TXMLPrevalidationItem
 
 std::vector<TXMLPrevalidationItem*> TXMLPrevalidationItems::Items() const
 {
-    std::vector<TXMLPrevalidationItem*> items;
-    for (TXMLNode* child : ChildElements())
-        if (child->HasLocalName(u"PrevalidationItem"))
-            items.push_back(As<TXMLPrevalidationItem>(child));
-    return items;
+    return ChildElementsAs<TXMLPrevalidationItem>(u"PrevalidationItem");
 }
 
 TXMLPrevalidationItem& TXMLPrevalidationItems::ItemByID(int ID)

@@ -2,11 +2,7 @@
 
 std::vector<TXMLRequiredDocumentTemplate*> TXMLRequiredDocumentTemplateList::Items() const
 {
-    std::vector<TXMLRequiredDocumentTemplate*> items;
-    for (TXMLNode* child : FItems.Owner()->ChildElements())
-        if (child->HasLocalName(u"RequiredDocumentTemplate"))
-            items.push_back(TXMLNode::As<TXMLRequiredDocumentTemplate>(child));
-    return items;
+    return FItems.Owner()->ChildElementsAs<TXMLRequiredDocumentTemplate>(u"RequiredDocumentTemplate");
 }
 
 TXMLNodeFactory TXMLRequiredDocumentTemplates::FactoryFor(QStringView tag) const

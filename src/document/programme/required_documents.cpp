@@ -4,11 +4,7 @@
 
 std::vector<TXMLRequiredDocument*> TXMLRequiredDocumentList::Items() const
 {
-    std::vector<TXMLRequiredDocument*> items;
-    for (TXMLNode* child : FItems.Owner()->ChildElements())
-        if (child->HasLocalName(u"RequiredDocument"))
-            items.push_back(TXMLNode::As<TXMLRequiredDocument>(child));
-    return items;
+    return FItems.Owner()->ChildElementsAs<TXMLRequiredDocument>(u"RequiredDocument");
 }
 
 TXMLRequiredDocument* TXMLRequiredDocumentList::AddItem(const QString& Name, int ID)
