@@ -1,7 +1,8 @@
 // An engine run of the stand-in program writing 50 MB in pieces of 8 KiB:
 // the calculation's runner (polls, trace and output logs, progress reading)
-// next to a bare process read loop over the same program: the runner should
-// stay within 2 times the bare loop.
+// next to a bare process read loop over the same program, without and with
+// the two log files written: the runner should stay within 2 times the bare
+// loop.
 #include "simulation/project/sim_calculation.h"
 #include "simulation/project/sim_project.h"
 
@@ -54,11 +55,16 @@ void BM_RunEngine(benchmark::State& State)
 }
 BENCHMARK(BM_RunEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same program read to its end with nothing kept.
-void BM_BareProcessLoop(benchmark::State& State)
+// The same program read to its end; with Logs, every piece read is
+// written to two files, as the runner's output log and trace hold it.
+void BareProcessLoop(benchmark::State& State, bool Logs)
 {
     TEngineFolders folders;
     for (auto _ : State) {
+        QFile output(folders.Results + QStringLiteral("bare.exe.log"));
+        QFile trace(folders.Results + QStringLiteral("bare.Process.log"));
+        if (Logs && (!output.open(QIODevice::WriteOnly) || !trace.open(QIODevice::WriteOnly)))
+            State.SkipWithError("no log files");
         QProcess process;
         process.setWorkingDirectory(folders.Engine);
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -66,13 +72,29 @@ void BM_BareProcessLoop(benchmark::State& State)
         qint64 read = 0;
         while (process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) {
             process.waitForReadyRead(500);
-            read += process.readAll().size();
+            const QByteArray bytes = process.readAll();
+            read += bytes.size();
+            if (Logs) {
+                output.write(bytes);
+                trace.write(bytes);
+            }
         }
         benchmark::DoNotOptimize(read);
     }
     State.SetBytesProcessed(State.iterations() * 52428800);
 }
+
+void BM_BareProcessLoop(benchmark::State& State)
+{
+    BareProcessLoop(State, false);
+}
 BENCHMARK(BM_BareProcessLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareProcessLoopWritingTwoLogs(benchmark::State& State)
+{
+    BareProcessLoop(State, true);
+}
+BENCHMARK(BM_BareProcessLoopWritingTwoLogs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

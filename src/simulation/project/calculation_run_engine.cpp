@@ -101,9 +101,8 @@ void TOrvCustomCalculation::RunEngineProcess(const QString& Program, const QStri
              chunk = process.ReadChunk(ChunkBytes)) {
             read = true;
             log.Trace(QStringLiteral("Readfile (%1)").arg(chunk.size()));
-            log.AddOutput(chunk);
-            const QString text = log.DecodeChunk(chunk);
-            log.Trace(QStringLiteral("MSG=(") + text + u')');
+            const QString text = log.AddOutput(chunk);
+            log.TraceChunk(chunk, text);
             ParseRunProgress(text, runNo, message, secondsLeft);
         }
         if (!read) {

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace
 {
 
@@ -51,17 +53,65 @@ void TOrvEngineRunLog::Trace(const QString& Text)
     Write(FTrace, (TimeStamp() + u'\t' + Text + u'\n').toUtf8());
 }
 
-void TOrvEngineRunLog::AddOutput(const QByteArray& Bytes)
+void TOrvEngineRunLog::TraceChunk(const QByteArray& Bytes, const QString& Text)
 {
+    // Most output is whole UTF-8: it is not encoded a second time.
+    const QByteArray chunk = QByteArrayView(Bytes).isValidUtf8() ? Bytes : Text.toUtf8();
+    Write(FTrace, (TimeStamp() + QStringLiteral("\tMSG=(")).toUtf8() + chunk + QByteArrayLiteral(")\n"));
+}
+
+QString TOrvEngineRunLog::AddOutput(const QByteArray& Bytes)
+{
+    const QString text = FChunkDecoder(Bytes);
     FOutputBytes += Bytes.size();
-    const qint64 room = std::max<qint64>(0, FMaxOutputBytes - FKept.size());
+    const qint64 room = std::max<qint64>(0, FMaxOutputBytes - FKeptBytes);
     const qint64 kept = std::min<qint64>(room, Bytes.size());
     FDroppedBytes += Bytes.size() - kept;
     if (kept == 0)
+        return text;
+    FKeptBytes += kept;
+    if (kept == Bytes.size()) {
+        Write(FOutput, Bytes);
+        AddLines(text);
+    } else {
+        // The piece the cap cuts is decoded on its own.
+        const QByteArray part = Bytes.left(kept);
+        Write(FOutput, part);
+        AddLines(QString::fromUtf8(part));
+    }
+    return text;
+}
+
+void TOrvEngineRunLog::AddLines(const QString& Text)
+{
+    if (Text.isEmpty())
         return;
-    const QByteArray part = kept == Bytes.size() ? Bytes : Bytes.left(kept);
-    Write(FOutput, part);
-    FKept.append(part);
+    qsizetype start = 0;
+    const qsizetype length = Text.size();
+    // A line feed right after a carriage return that ended the last piece
+    // ends no other line.
+    if (FAfterCarriageReturn && Text[0] == u'\n')
+        start = 1;
+    FAfterCarriageReturn = false;
+    while (start < length) {
+        qsizetype end = start;
+        while (end < length && Text[end] != u'\r' && Text[end] != u'\n')
+            ++end;
+        if (end == length) {
+            FPartLine += QStringView(Text).mid(start);
+            return;
+        }
+        FLines.append(FPartLine.isEmpty() ? Text.mid(start, end - start)
+                                          : FPartLine + Text.mid(start, end - start));
+        FPartLine.clear();
+        if (Text[end] == u'\r') {
+            if (end + 1 == length)
+                FAfterCarriageReturn = true;
+            else if (Text[end + 1] == u'\n')
+                ++end;
+        }
+        start = end + 1;
+    }
 }
 
 TStringList TOrvEngineRunLog::Finish()
@@ -77,8 +127,7 @@ TStringList TOrvEngineRunLog::Finish()
     }
     FTrace.close();
     FOutput.close();
-    TStringList lines;
-    lines.SetText(QString::fromUtf8(FKept));
-    FKept.clear();
-    return lines;
+    if (!FPartLine.isEmpty())
+        FLines.append(std::exchange(FPartLine, QString()));
+    return TStringList(std::exchange(FLines, QStringList()));
 }

@@ -24,10 +24,12 @@ public:
 
     // One trace line: the time stamp, a tab and the text.
     void Trace(const QString& Text);
-    // Appends engine output; past the cap it is only counted.
-    void AddOutput(const QByteArray& Bytes);
-    // The same bytes as text, decoded across chunk boundaries.
-    QString DecodeChunk(const QByteArray& Bytes) { return FChunkDecoder(Bytes); }
+    // The trace line of a chunk of output: "MSG=(" + the chunk + ")". The
+    // bytes go as they came when they are whole UTF-8, else as Text.
+    void TraceChunk(const QByteArray& Bytes, const QString& Text);
+    // Appends engine output (past the cap it is only counted) and gives it
+    // as text, decoded as UTF-8 across chunk boundaries.
+    QString AddOutput(const QByteArray& Bytes);
     qint64 OutputBytes() const { return FOutputBytes; }
     qint64 DroppedBytes() const { return FDroppedBytes; }
     // Notes the dropped output in both logs, closes them and gives the
@@ -37,10 +39,16 @@ public:
 private:
     const QString& TimeStamp();
     void Write(QFile& File, const QByteArray& Bytes);
+    // Cuts the kept text into lines as it comes: the output is held once
+    // as bytes and once as lines, never as one more text.
+    void AddLines(const QString& Text);
 
     QFile FTrace;
     QFile FOutput;
-    QByteArray FKept;
+    qint64 FKeptBytes = 0;
+    QStringList FLines;
+    QString FPartLine;
+    bool FAfterCarriageReturn = false;
     QStringDecoder FChunkDecoder{QStringDecoder::Utf8};
     qint64 FMaxOutputBytes;
     qint64 FOutputBytes = 0;

@@ -394,8 +394,17 @@ TEST(EngineRunLog, ChunksAreDecodedAsUtf8AcrossTheirBoundaries)
     QTemporaryDir folder;
     TOrvEngineRunLog log(folder.filePath(QStringLiteral("t")), folder.filePath(QStringLiteral("o")));
     const QByteArray word = QStringLiteral("été").toUtf8();
-    EXPECT_EQ(log.DecodeChunk(word.left(1)), QString());
-    EXPECT_EQ(log.DecodeChunk(word.mid(1)), QStringLiteral("été"));
+    EXPECT_EQ(log.AddOutput(word.left(1)), QString());
+    EXPECT_EQ(log.AddOutput(word.mid(1)), QStringLiteral("été"));
+}
+
+TEST(EngineRunLog, LinesAreCutAsTheyComeAcrossChunks)
+{
+    QTemporaryDir folder;
+    TOrvEngineRunLog log(folder.filePath(QStringLiteral("t")), folder.filePath(QStringLiteral("o")));
+    for (const char* chunk : {"on", "e\ntw", "o\r", "\nthr", "ee\r\r\n", "\n", "last"})
+        log.AddOutput(chunk);
+    EXPECT_EQ(log.Finish().Lines(), QStringList({"one", "two", "three", "", "", "last"}));
 }
 
 }  // namespace
