@@ -1,6 +1,8 @@
 #include "simulation/project/sim_calculation.h"
 
 #include "framework/base/format_settings.h"
+#include "simulation/project/billing_dates.h"
+#include "simulation/project/sim_project.h"
 
 namespace
 {
@@ -39,6 +41,20 @@ void TOrvCustomCalculation::SetRunPeriodDate(int Index, TDateTime Value)
 {
     if (IsIndex(Index))
         FDatesRunPeriod[static_cast<std::size_t>(Index)] = Value;
+}
+
+void TOrvCustomCalculation::InitRunPeriod()
+{
+    if (FProject == nullptr)
+        return;
+    for (int kind = 0; kind < 4; ++kind)
+        SetRunPeriodDate(kind, FProject->BillingDates().GetByIndex(kind));
+}
+
+void TOrvCalculations::InitRunPeriods()
+{
+    for (TOrvCustomCalculation* calculation : *this)
+        calculation->InitRunPeriod();
 }
 
 QString TOrvCustomCalculation::GetRunPeriod(int Index) const

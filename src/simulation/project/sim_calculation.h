@@ -166,6 +166,8 @@ public:
     // start of the second part, 3 last.
     TDateTime GetRunPeriodDate(int Index) const;
     void SetRunPeriodDate(int Index, TDateTime Value);
+    // The four dates of the project's billing dates.
+    virtual void InitRunPeriod();
     // Date Index as a short date text of the user's settings.
     QString GetRunPeriod(int Index) const override;
     // English weekday name, whatever the interface language.
@@ -273,6 +275,8 @@ public:
     bool GetRunStop() const;
     // Each enabled calculation reads its settings.
     void LoadSettings();
+    // Every calculation, enabled or not, takes its run period.
+    void InitRunPeriods();
 };
 
 // Makes the calculation class of one engine type; the engine layer

@@ -126,6 +126,9 @@ public:
     void SetCurrentBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
     TOrvinfoNuv& InfoNuv() const { return *FinfoNuv; }
     TOrvBillingDates& BillingDates() const { return *FBillingDates; }
+    // Adds the billing dates of "fbd.txt" in the data folder, when there is
+    // one, then recomputes the project's dates.
+    void LoadBillingDatesFile();
     TOrvDesignDays& DesignDays() const { return *FDesignDays; }
     // The lines of the given engine input text (input-file mode).
     TStringList& slInputFile() { return FslInputFile; }
