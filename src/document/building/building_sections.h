@@ -94,9 +94,11 @@ public:
     virtual bool IsAllElectric() { return true; }
     // Every zone's regulation reset.
     virtual void ResetRegulations() {}
-    virtual void AssignDefaultHVACSystems(bool /*TotalArea*/, bool /*Answer2*/, double /*Area*/,
-                                          int /*WindowPercent*/, int /*HvacLayout*/, bool /*Answer6*/,
-                                          bool /*Answer7*/)
+    // A new building's zones and systems in one step: the auto-fill
+    // answers of the new-project form (see TOrvAutoFillAnswers).
+    virtual void AssignDefaultHVACSystems(bool /*DivideByCategory*/, bool /*SplitFirstLast*/, double /*Area*/,
+                                          int /*WindowPercent*/, int /*Mode*/, bool /*Perimeter*/,
+                                          bool /*CoolingEnabled*/)
     {
     }
     // Envelope figures summed over the real zones (the first category and

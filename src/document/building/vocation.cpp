@@ -545,8 +545,8 @@ void TXMLVocationContainer::CheckValues()
     Get_Project()->Get_Velta()->Get_VeltaEnabled()->Set_ValueBoolean(true);
 }
 
-void TXMLVocationContainer::AutoFill(bool TotalArea, bool Answer2, double Area, int WindowPercent,
-                                     int HvacLayout, bool Answer6, bool Answer7)
+void TXMLVocationContainer::AutoFill(bool DivideByCategory, bool SplitFirstLast, double Area,
+                                     int WindowPercent, int Mode, bool Perimeter, bool CoolingEnabled)
 {
     TXMLVocation* reference = FVocations.GetItem(0);
     if (!reference)
@@ -558,6 +558,6 @@ void TXMLVocationContainer::AutoFill(bool TotalArea, bool Answer2, double Area, 
     if (!list)
         throw EOrvException(QStringLiteral("Liste WeatherData non existante"));
     weather->Set_Value(list->GetItemByID(1).Description);
-    reference->Get_Zones()->AssignDefaultHVACSystems(TotalArea, Answer2, Area, WindowPercent, HvacLayout,
-                                                     Answer6, Answer7);
+    reference->Get_Zones()->AssignDefaultHVACSystems(DivideByCategory, SplitFirstLast, Area, WindowPercent,
+                                                     Mode, Perimeter, CoolingEnabled);
 }

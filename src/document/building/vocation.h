@@ -181,8 +181,8 @@ public:
     // from the answers. Raises "Liste WeatherData non existante" without
     // that list and "Erreur ID invalide" without its entry 1 (the number is
     // then already written).
-    void AutoFill(bool TotalArea, bool Answer2, double Area, int WindowPercent, int HvacLayout, bool Answer6,
-                  bool Answer7);
+    void AutoFill(bool DivideByCategory, bool SplitFirstLast, double Area, int WindowPercent, int Mode,
+                  bool Perimeter, bool CoolingEnabled);
 
 private:
     TXMLVocationList FVocations{this};

@@ -311,8 +311,9 @@ TGUIRootContainer::TGUIRootContainer(int VocationID, TOrvProjectKind KindOfProje
 
     if (app && app->Parameters().AutoFill() && reference->GetSimEngine() == TOrvSimEngine::seNuv) {
         if (const std::optional<TOrvAutoFillAnswers> answers = DocumentUi().ExecuteAutoFill())
-            FXMLRoot->AutoFill(answers->TotalArea, answers->Answer2, answers->Area, answers->WindowPercent,
-                               answers->HvacLayout, answers->Answer6, answers->Answer7);
+            FXMLRoot->AutoFill(answers->DivideByCategory, answers->SplitFirstLast, answers->Area,
+                               answers->WindowPercent, answers->Mode, answers->Perimeter,
+                               answers->CoolingEnabled);
     }
 }
 

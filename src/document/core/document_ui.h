@@ -19,13 +19,13 @@ struct TOrvProjectSaveRequest
 // document root's auto-fill takes them.
 struct TOrvAutoFillAnswers
 {
-    bool TotalArea = true;  // the area given is the whole building's
-    bool Answer2 = false;   // the building has a basement
-    double Area = 0;        // the floor area, ft²
-    int WindowPercent = 0;  // windows, per cent of the walls
-    int HvacLayout = 0;     // 0: one system per zone category, 1: one for the building
-    bool Answer6 = false;   // the building is cooled
-    bool Answer7 = false;   // the fresh air is heat-recovered
+    bool DivideByCategory = true;  // the area is the building's, shared among its zone categories
+    bool SplitFirstLast = true;    // the slab under the first zone only, the roof over the last only
+    double Area = 0;               // the floor area, ft²
+    int WindowPercent = 0;         // windows, per cent of the walls
+    int Mode = 1;                  // systems: 1 one for the building, 2 one per zone, any other none
+    bool Perimeter = false;        // electric perimeter heating in every zone
+    bool CoolingEnabled = false;   // the systems cool
 };
 
 // The forms the document core shows without being widget code: the Qt forms

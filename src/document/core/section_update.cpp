@@ -15,7 +15,7 @@ void TakeDefault(const TXMLNode& Template, TXMLNode& Element, QStringView Tag)
 
 }  // namespace
 
-void UpdateSection(const TXMLNode& Template, TXMLNode& Node)
+void UpdateSection(const TXMLNode& Template, TXMLNode& Node, bool /*NewConstruction*/, bool /*Force*/)
 {
     for (const TXMLNode* element : Template.ChildElements()) {
         if (!dynamic_cast<const TXMLElementVokelle*>(element))

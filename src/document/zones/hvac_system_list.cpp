@@ -67,8 +67,10 @@ TXMLCVC* TXMLCVCDataContainer::FindCVCById(const QString& Id) const
 {
     if (Id.isEmpty())
         return nullptr;
-    for (int i = 1; i < Count(); ++i)
-        if (TXMLCVC* system = Get_Item(i); system->PeekText(u"Id") == Id)
+    // One pass: reaching an item by its position walks the list again.
+    const std::vector<TXMLNode*> items = ChildElements();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        if (auto* system = As<TXMLCVC>(items[i]); system->PeekText(u"Id") == Id)
             return system;
     return nullptr;
 }

@@ -52,6 +52,17 @@ bool TOrvZoneMeasureServices::HasHeatPumpBoiler(TXMLNode* Building)
     return groups ? groups->HasGeothermalBoiler() : IOrvMeasureServices::HasHeatPumpBoiler(Building);
 }
 
+bool TOrvZoneMeasureServices::HasHeatPumpTerminals(TXMLNode* Building)
+{
+    TXMLZoneCategoryDataContainer* categories = ZoneCategoriesOf(Building);
+    if (!categories)
+        return IOrvMeasureServices::HasHeatPumpTerminals(Building);
+    for (const TXMLZone* zone : categories->RealZones())
+        if (zone->PeekInteger(u"ZonesCVCTerminalHeatingType") == 1442)
+            return true;
+    return false;
+}
+
 int TOrvZoneMeasureServices::GetServedZoneCount(TXMLNode* System)
 {
     auto* system = dynamic_cast<TXMLCVC*>(System);

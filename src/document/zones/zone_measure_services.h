@@ -17,6 +17,7 @@ public:
     int CountActiveBoilerGroups(TXMLNode* Building) override;
     int CountActiveChillerGroups(TXMLNode* Building) override;
     bool HasHeatPumpBoiler(TXMLNode* Building) override;
+    bool HasHeatPumpTerminals(TXMLNode* Building) override;
     int GetServedZoneCount(TXMLNode* System) override;
     bool ServesZone(TXMLNode* System, TXMLNode* Excluded) override;
     TXMLNode* FindZoneByCVC(TXMLNode* Building, const QString& SystemId, const QString& ExcludedId) override;

@@ -58,7 +58,7 @@ template <class T> class TXMLItemList : public TXMLNode
 {
 public:
     TXMLNodeFactory FactoryFor(QStringView /*tag*/) const override { return &TXMLNodeFactoryOf<T>; }
-    int Count() const { return static_cast<int>(ChildElements().size()); }
+    int Count() const { return ChildElementCount(); }
     // None outside the list.
     T* Get_Item(int Index) const
     {
@@ -104,6 +104,8 @@ public:
     // Only a heat-pump terminal (1442) refuses perimeter type 1470.
     bool IsPerimeterTypeValidForTerminal();
     bool HasCompanion() { return FindCompanion(nullptr) != nullptr; }
+    // The zone with the same "Id" in the other building; none.
+    TXMLZone* CompanionZone() { return dynamic_cast<TXMLZone*>(FindCompanion(nullptr)); }
 
     // ---- the zone in its list ----
     // Each starts in the reference building and repeats on the companion.
@@ -262,8 +264,9 @@ public:
     bool CanAddZone();
     // A copy of the template named Name (asked for when empty: none when
     // cancelled), with a new "Id", read-only when asked; with Mirror its
-    // copy (same "Id") joins the companion list. None, after a warning,
-    // when CanAddZone refuses.
+    // copy (same "Id") joins the companion list. In a new building both
+    // take the reference insulations. None, after a warning, when
+    // CanAddZone refuses; none, silently, for a list without its template.
     TXMLZone* AddZone(const QString& Name, bool ReadOnly, bool Mirror);
     // A copy of Source joins the list, of no system and its terminal reset
     // when it needs one; with Synchronise it takes the list template's
@@ -387,6 +390,18 @@ public:
     void SyncTerminalsOfCVC(const QString& CVCId, TXMLZone& Source);
     // Every zone of the system leaves it.
     void UnassignCVC(const QString& CVCId);
+    // A new building's zones and systems in one step, in both buildings:
+    // a category without zones gets one named after it, every zone takes
+    // the quick set-up of Area (shared among the categories with
+    // DivideByCategory; with SplitFirstLast the slab under the first zone
+    // only, the roof over the last only) and joins, by Mode, the one
+    // system of the building (1: type 1217, not the zones of "POOL" or
+    // "NO_HVAC_SHARING" categories) or a system of its own (2: type 1213);
+    // another mode makes no system. The air flow rate of a system grows by
+    // the area of each zone it serves. Dividing among no category changes
+    // nothing.
+    void AssignDefaultHVACSystems(bool DivideByCategory, bool SplitFirstLast, double Area, int WindowPercent,
+                                  int Mode, bool Perimeter, bool CoolingEnabled);
     // The heat-pump terminals (1442) take their default efficiencies: as
     // the numbers in the reference building of an existing one, else as
     // the defaults.
@@ -451,6 +466,8 @@ public:
     double GetNorthSouthWallRatio() override;
     double GetEastWestWallRatio() override;
     void GetWallAreas(double& North, double& East, double& South, double& West) override;
+    void AssignDefaultHVACSystems(bool DivideByCategory, bool SplitFirstLast, double Area, int WindowPercent,
+                                  int Mode, bool Perimeter, bool CoolingEnabled) override;
 
 private:
     // The collection when the building has one; reading creates nothing.

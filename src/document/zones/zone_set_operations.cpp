@@ -1,4 +1,5 @@
 #include "document/building/vocation.h"
+#include "document/core/control_parameters.h"
 #include "document/core/document_dialogs.h"
 #include "document/core/document_navigation.h"
 #include "document/core/section_update.h"
@@ -26,7 +27,7 @@ void RemoveZone(TXMLZone& Zone)
 
 TXMLZone* CompanionOf(TXMLZone* Zone)
 {
-    return Zone ? dynamic_cast<TXMLZone*>(Zone->FindCompanion(nullptr)) : nullptr;
+    return Zone ? Zone->CompanionZone() : nullptr;
 }
 
 // A zone copied elsewhere serves no system; a terminal that needs one goes.
@@ -118,6 +119,9 @@ void MergeFigures(TXMLZone& Into, TXMLZone& From, TXMLZoneContainer& Category)
 
 TXMLZone* TXMLDataContainer::AddZone(const QString& Name, bool ReadOnly, bool Mirror)
 {
+    // A damaged list without its template has nothing to copy.
+    if (!Get_Zone(0))
+        return nullptr;
     if (!CanAddZone()) {
         ShowMessageDlg(QStringLiteral("Vous ne pouvez pas ajouter de zones car vous avez dépassé le nombre "
                                       "maximum."),
@@ -138,8 +142,15 @@ TXMLZone* TXMLDataContainer::AddZone(const QString& Name, bool ReadOnly, bool Mi
     zone->Set_Id(GenerateUniqueID());
     if (ReadOnly)
         zone->Set_ReadOnly(1);
-    if (companionList)
-        companionList->AppendDeepCopy(*zone);
+    TXMLZone* twin = companionList ? As<TXMLZone>(companionList->AppendDeepCopy(*zone)) : nullptr;
+    // A new building starts from the reference insulations, whatever the
+    // template holds.
+    if (zone->GetProjectType() == TOrvProjectType::ptNewConstruction)
+        for (TXMLZone* created : {zone, twin})
+            if (created) {
+                created->ApplyDefaultRoofInsulation(true);
+                created->ApplyDefaultWallInsulation(true);
+            }
     return zone;
 }
 
@@ -150,7 +161,8 @@ bool TXMLDataContainer::AttachZone(TXMLZone* Source, bool RemoveSource, bool Syn
     auto* copy = As<TXMLZone>(AppendDeepCopy(*Source));
     DetachFromSystem(*copy);
     if (Synchronise) {
-        UpdateSection(*Get_Zone(0), *copy);
+        UpdateSection(*Get_Zone(0), *copy,
+                      NuvControlParameters().ProjectKind() == TOrvProjectKind::pkNewConstruction, true);
         if (IsZoneInReferenceBuilding(Source))
             if (auto* companionList = dynamic_cast<TXMLDataContainer*>(FindCompanionZoneData(this)))
                 if (TXMLZone* companion = CompanionOf(Source))

@@ -1,4 +1,5 @@
 #include "document/building/vocation.h"
+#include "document/core/engine_services.h"
 #include "document/zones/hvac_lists_host.h"
 #include "document/zones/shown_dialog_text.h"
 #include "document/zones/zone_sections.h"
@@ -144,6 +145,47 @@ TEST_F(ZoneSetOperationsTest, ANewZoneIsAskedForAndMirroredWithTheSameId)
     input.Answer.reset();
     EXPECT_EQ(Zones(0, 1)->AddZone(QString(), false, true), nullptr);
     EXPECT_EQ(Zones(0, 1)->GetRealZoneCount(), 2);
+}
+
+// Every roof insulation is 21.5, every wall insulation 17.25.
+class FixedInsulations : public TOrvNullEngineServices
+{
+public:
+    double GetRoofIsolation(int, int, int, int) const override { return 21.5; }
+    double GetWallIsolation(int, int, int) const override { return 17.25; }
+};
+
+TEST_F(ZoneSetOperationsTest, ANewBuildingsZoneTakesTheReferenceInsulationsInBothBuildings)
+{
+    FixedInsulations reference;
+    SetReferenceData(&reference);
+    Load(QString(), QString());
+    TXMLZone* templateZone = Zones(0, 1)->Get_Zone(0);
+    templateZone->Value(u"ZonesRoofIsolation")->Set_ValueDouble(5);
+    templateZone->Value(u"ZonesWallIsolation")->Set_ValueDouble(4);
+    TXMLZone* existing = Zones(0, 1)->AddZone(QStringLiteral("Existant"), false, true);
+    ASSERT_NE(existing, nullptr);
+    EXPECT_EQ(existing->Value(u"ZonesRoofIsolation")->Get_ValueDouble(), 5);
+
+    root->VocationItem()[0]->Get_Etude()->Get_New()->Set_ValueBoolean(true);
+    TXMLZone* zone = Zones(0, 1)->AddZone(QStringLiteral("Neuf"), false, true);
+    ASSERT_NE(zone, nullptr);
+    for (TXMLZone* side : {zone, Zone(1, zone->Get_Id())}) {
+        ASSERT_NE(side, nullptr);
+        EXPECT_EQ(side->Value(u"ZonesRoofIsolation")->Get_ValueDouble(), 21.5);
+        EXPECT_EQ(side->Value(u"ZonesWallIsolation")->Get_ValueDouble(), 17.25);
+    }
+    SetReferenceData(nullptr);
+}
+
+TEST_F(ZoneSetOperationsTest, AListWithoutItsTemplateMakesNoZone)
+{
+    Load(QString(), QString());
+    TXMLDataContainer* zones = Zones(0, 1);
+    zones->DeleteChild(zones->Get_Zone(0));
+    EXPECT_EQ(zones->AddZone(QStringLiteral("Salle"), false, true), nullptr);
+    EXPECT_EQ(zones->Count(), 0);
+    EXPECT_EQ(Zones(1, 1)->Count(), 1);
 }
 
 TEST_F(ZoneSetOperationsTest, ZonesAreAddedInTheReferenceBuildingWithinTheLimits)

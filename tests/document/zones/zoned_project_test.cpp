@@ -134,6 +134,7 @@ TEST_F(ZonedProjectTest, MeasureConditionsGetTheStoredAnswersThroughTheZoneClass
         EXPECT_EQ(classes.CountActiveBoilerGroups(vocation), stored.CountActiveBoilerGroups(vocation));
         EXPECT_EQ(classes.CountActiveChillerGroups(vocation), stored.CountActiveChillerGroups(vocation));
         EXPECT_EQ(classes.HasHeatPumpBoiler(vocation), stored.HasHeatPumpBoiler(vocation));
+        EXPECT_EQ(classes.HasHeatPumpTerminals(vocation), stored.HasHeatPumpTerminals(vocation));
         for (const QString& system : {QStringLiteral("{S1}"), QStringLiteral("{S2}"), QString()})
             for (const QString& excluded : {QStringLiteral("{Z1}"), QStringLiteral("{Z4}"), QString()})
                 EXPECT_EQ(classes.FindZoneByCVC(vocation, system, excluded),
@@ -141,6 +142,27 @@ TEST_F(ZonedProjectTest, MeasureConditionsGetTheStoredAnswersThroughTheZoneClass
     }
     // The grocery (Z4) may hold display cases and walk-ins, in both buildings.
     EXPECT_EQ(held, 4);
+}
+
+TEST_F(ZonedProjectTest, HeatPumpTerminalsAreCountedInRealZonesOnly)
+{
+    TXMLVocation* proposed = root->VocationItem()[1];
+    TOrvZoneMeasureServices& classes = ZoneMeasureServices();
+    ASSERT_FALSE(classes.HasHeatPumpTerminals(proposed));
+    // A template zone's terminal is no building's.
+    Categories(1)
+        ->GetZoneCategory(1)
+        ->Get_Data()
+        ->Get_Zone(0)
+        ->Get_ZonesCVCTerminalHeatingType()
+        ->Set_RawValueDouble(1442);
+    EXPECT_FALSE(classes.HasHeatPumpTerminals(proposed));
+    Categories(1)
+        ->FindZoneById(QStringLiteral("{Z4}"))
+        ->Get_ZonesCVCTerminalHeatingType()
+        ->Set_RawValueDouble(1442);
+    EXPECT_TRUE(classes.HasHeatPumpTerminals(proposed));
+    EXPECT_FALSE(classes.HasHeatPumpTerminals(root->VocationItem()[0]));
 }
 
 TEST_F(ZonedProjectTest, RefrigerationNeedsAPackagedMultiZoneSystem)

@@ -16,37 +16,48 @@ TfrmAutoFill::TfrmAutoFill(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAutoFill"));
     setWindowTitle(QStringLiteral("Saisie rapide du bâtiment"));
+    const TOrvAutoFillAnswers defaults;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    const auto checkBox = [this, form](const char* name, const QString& text, bool checked) {
+        auto* box = new QCheckBox(text, this);
+        box->setObjectName(QLatin1String(name));
+        box->setChecked(checked);
+        form->addRow(box);
+        return box;
+    };
     FArea = new QDoubleSpinBox(this);
     FArea->setObjectName(QStringLiteral("edtArea"));
     FArea->setRange(0, 1e9);
     FArea->setDecimals(0);
     FArea->setSuffix(QStringLiteral(" pi²"));
-    form->addRow(QStringLiteral("Superficie du bâtiment :"), FArea);
-    FTotalArea = new QCheckBox(QStringLiteral("Cette superficie est celle de tout le bâtiment"), this);
-    FTotalArea->setObjectName(QStringLiteral("cbxTotalArea"));
-    FTotalArea->setChecked(true);
-    form->addRow(FTotalArea);
-    FBasement = new QCheckBox(QStringLiteral("Le bâtiment a un sous-sol"), this);
-    FBasement->setObjectName(QStringLiteral("cbxBasement"));
-    form->addRow(FBasement);
+    form->addRow(QStringLiteral("Superficie de plancher :"), FArea);
+    FDivideByCategory =
+        checkBox("cbxDivideByCategory",
+                 QStringLiteral("Cette superficie est celle de tout le bâtiment, partagée entre "
+                                "les catégories de zones"),
+                 defaults.DivideByCategory);
+    FSplitFirstLast = checkBox("cbxSplitFirstLast",
+                               QStringLiteral("Dalle sous la première zone seulement, toit sur la dernière "
+                                              "seulement"),
+                               defaults.SplitFirstLast);
     FWindowPercent = new QSpinBox(this);
     FWindowPercent->setObjectName(QStringLiteral("edtWindowPercent"));
     FWindowPercent->setRange(0, 100);
     FWindowPercent->setSuffix(QStringLiteral(" %"));
     form->addRow(QStringLiteral("Fenêtres (part des murs) :"), FWindowPercent);
-    FHvacLayout = new QComboBox(this);
-    FHvacLayout->setObjectName(QStringLiteral("cbxHvacLayout"));
-    FHvacLayout->addItems({QStringLiteral("Un système par catégorie de zones"),
-                           QStringLiteral("Un système pour tout le bâtiment")});
-    form->addRow(QStringLiteral("Systèmes CVC :"), FHvacLayout);
-    FCooled = new QCheckBox(QStringLiteral("Le bâtiment est climatisé"), this);
-    FCooled->setObjectName(QStringLiteral("cbxCooled"));
-    form->addRow(FCooled);
-    FHeatRecovery = new QCheckBox(QStringLiteral("L'air neuf passe par un récupérateur de chaleur"), this);
-    FHeatRecovery->setObjectName(QStringLiteral("cbxHeatRecovery"));
-    form->addRow(FHeatRecovery);
+    // The entry's position is the mode.
+    FMode = new QComboBox(this);
+    FMode->setObjectName(QStringLiteral("cbxMode"));
+    FMode->addItems({QStringLiteral("Aucun système CVCA"), QStringLiteral("Un système pour tout le bâtiment"),
+                     QStringLiteral("Un système par zone")});
+    FMode->setCurrentIndex(defaults.Mode);
+    form->addRow(QStringLiteral("Systèmes CVCA :"), FMode);
+    FPerimeter =
+        checkBox("cbxPerimeter", QStringLiteral("Chauffage périphérique électrique dans chaque zone"),
+                 defaults.Perimeter);
+    FCoolingEnabled =
+        checkBox("cbxCoolingEnabled", QStringLiteral("Les systèmes climatisent"), defaults.CoolingEnabled);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
@@ -58,13 +69,13 @@ TfrmAutoFill::TfrmAutoFill(QWidget* parent) : QDialog(parent)
 TOrvAutoFillAnswers TfrmAutoFill::Answers() const
 {
     TOrvAutoFillAnswers answers;
-    answers.TotalArea = FTotalArea->isChecked();
-    answers.Answer2 = FBasement->isChecked();
+    answers.DivideByCategory = FDivideByCategory->isChecked();
+    answers.SplitFirstLast = FSplitFirstLast->isChecked();
     answers.Area = FArea->value();
     answers.WindowPercent = FWindowPercent->value();
-    answers.HvacLayout = FHvacLayout->currentIndex();
-    answers.Answer6 = FCooled->isChecked();
-    answers.Answer7 = FHeatRecovery->isChecked();
+    answers.Mode = FMode->currentIndex();
+    answers.Perimeter = FPerimeter->isChecked();
+    answers.CoolingEnabled = FCoolingEnabled->isChecked();
     return answers;
 }
 

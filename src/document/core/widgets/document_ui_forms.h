@@ -22,22 +22,22 @@ public:
     explicit TfrmAutoFill(QWidget* parent = nullptr);
     TOrvAutoFillAnswers Answers() const;
 
-    QCheckBox* TotalArea() const { return FTotalArea; }
-    QCheckBox* Basement() const { return FBasement; }
     QDoubleSpinBox* Area() const { return FArea; }
+    QCheckBox* DivideByCategory() const { return FDivideByCategory; }
+    QCheckBox* SplitFirstLast() const { return FSplitFirstLast; }
     QSpinBox* WindowPercent() const { return FWindowPercent; }
-    QComboBox* HvacLayout() const { return FHvacLayout; }
-    QCheckBox* Cooled() const { return FCooled; }
-    QCheckBox* HeatRecovery() const { return FHeatRecovery; }
+    QComboBox* Mode() const { return FMode; }
+    QCheckBox* Perimeter() const { return FPerimeter; }
+    QCheckBox* CoolingEnabled() const { return FCoolingEnabled; }
 
 private:
-    QCheckBox* FTotalArea = nullptr;
-    QCheckBox* FBasement = nullptr;
     QDoubleSpinBox* FArea = nullptr;
+    QCheckBox* FDivideByCategory = nullptr;
+    QCheckBox* FSplitFirstLast = nullptr;
     QSpinBox* FWindowPercent = nullptr;
-    QComboBox* FHvacLayout = nullptr;
-    QCheckBox* FCooled = nullptr;
-    QCheckBox* FHeatRecovery = nullptr;
+    QComboBox* FMode = nullptr;
+    QCheckBox* FPerimeter = nullptr;
+    QCheckBox* FCoolingEnabled = nullptr;
 };
 
 // The name filters of a file dialog from a filter text of

@@ -13,20 +13,29 @@
 TEST(DocumentUiFormsTest, TheAutoFillFormGivesItsSevenAnswers)
 {
     TfrmAutoFill form;
-    form.TotalArea()->setChecked(false);
-    form.Basement()->setChecked(true);
+    const TOrvAutoFillAnswers untouched = form.Answers();
+    EXPECT_TRUE(untouched.DivideByCategory);
+    EXPECT_TRUE(untouched.SplitFirstLast);
+    EXPECT_EQ(untouched.Mode, 1);  // one system for the building
+    EXPECT_EQ(form.Mode()->itemText(2), "Un système par zone");
+
+    form.DivideByCategory()->setChecked(false);
+    form.SplitFirstLast()->setChecked(false);
     form.Area()->setValue(12000);
     form.WindowPercent()->setValue(30);
-    form.HvacLayout()->setCurrentIndex(1);
-    form.Cooled()->setChecked(true);
+    form.Mode()->setCurrentIndex(2);
+    form.Perimeter()->setChecked(true);
+    form.CoolingEnabled()->setChecked(true);
     const TOrvAutoFillAnswers answers = form.Answers();
-    EXPECT_FALSE(answers.TotalArea);
-    EXPECT_TRUE(answers.Answer2);
+    EXPECT_FALSE(answers.DivideByCategory);
+    EXPECT_FALSE(answers.SplitFirstLast);
     EXPECT_EQ(answers.Area, 12000);
     EXPECT_EQ(answers.WindowPercent, 30);
-    EXPECT_EQ(answers.HvacLayout, 1);
-    EXPECT_TRUE(answers.Answer6);
-    EXPECT_FALSE(answers.Answer7);
+    EXPECT_EQ(answers.Mode, 2);
+    EXPECT_TRUE(answers.Perimeter);
+    EXPECT_TRUE(answers.CoolingEnabled);
+    form.Mode()->setCurrentIndex(0);
+    EXPECT_EQ(form.Answers().Mode, 0);  // no system
 }
 
 TEST(DocumentUiFormsTest, FilterPairsBecomeNameFiltersInBothCases)
