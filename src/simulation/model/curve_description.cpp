@@ -63,36 +63,86 @@ double NumberOr(QStringView Text, double Fallback)
     return TryStrToFloat(detail::TrimmedBlanks(Text), value) ? value : Fallback;
 }
 
-QString StripQuotes(QString Text)
+// Into Out, keeping the room it has: a curve read after another reuses it.
+void AssignText(QString& Out, QStringView Text)
 {
-    return Text.remove(u'"');
+    Out.truncate(0);
+    Out.append(Text);
 }
+
+void AssignWithoutQuotes(QString& Out, QStringView Text)
+{
+    Out.truncate(0);
+    for (const QChar c : Text)
+        if (c != u'"')
+            Out.append(c);
+}
+
+// The DOE-2.2 text, written straight into the characters of a QString
+// sized ahead (appending piece by piece is the bulk of writing a curve) and
+// cut to its length at the end.
+class TCurveText
+{
+public:
+    TCurveText() { FText.resize(320); }
+    void Add(QStringView Text)
+    {
+        char16_t* at = Room(Text.size());
+        std::copy_n(Text.utf16(), Text.size(), at);
+    }
+    void Add(char16_t Char) { *Room(1) = Char; }
+    void AddLatin1(const char* Text)
+    {
+        for (; *Text != 0; ++Text)
+            Add(static_cast<char16_t>(static_cast<unsigned char>(*Text)));
+    }
+    void AddBlanks(qsizetype Count) { std::fill_n(Room(Count), Count, u' '); }
+    QString Take()
+    {
+        FText.truncate(FSize);
+        return std::move(FText);
+    }
+
+private:
+    // Room for Count more characters, at their place.
+    char16_t* Room(qsizetype Count)
+    {
+        if (FSize + Count > FText.size())
+            FText.resize(std::max(2 * FText.size(), FSize + Count));
+        char16_t* at = reinterpret_cast<char16_t*>(FText.data()) + FSize;
+        FSize += Count;
+        return at;
+    }
+
+    QString FText;
+    qsizetype FSize = 0;
+};
 
 // Keywords of the DOE-2.2 command: padded to 13 characters, then "= ";
 // an empty keyword is 13 blanks alone.
 constexpr int kKeywordWidth = 13;
-void AddKeyword(QString& Out, QStringView Keyword)
+void AddKeyword(TCurveText& Out, QStringView Keyword)
 {
-    Out += Keyword;
+    Out.Add(Keyword);
     if (Keyword.size() < kKeywordWidth)
-        Out.resize(Out.size() + kKeywordWidth - Keyword.size(), u' ');
+        Out.AddBlanks(kKeywordWidth - Keyword.size());
     if (!Keyword.isEmpty())
-        Out += QStringView(u"= ");
+        Out.Add(QStringView(u"= "));
 }
 
-void AddGeneral(QString& Out, double Value, int Precision, int Digits)
+void AddGeneral(TCurveText& Out, double Value, int Precision, int Digits)
 {
     TNumberText text;
     FloatToStrF(text, Value, TFloatFormat::ffGeneral, Precision, Digits, gFileFormatSettings);
-    Out += text.View();
+    Out.Add(text.View());
 }
 
-template <class TValues> void AddValues(QString& Out, const TValues& Values, int Precision, int Digits)
+template <class TValues> void AddValues(TCurveText& Out, const TValues& Values, int Precision, int Digits)
 {
     bool first = true;
     for (double value : Values) {
         if (!first)
-            Out += QStringView(u", ");
+            Out.Add(QStringView(u", "));
         AddGeneral(Out, value, Precision, Digits);
         first = false;
     }
@@ -125,8 +175,8 @@ TOrvCurveDescription::TOrvCurveDescription(TOrvCalculationType cTypeOfCalc) : FT
 void TOrvCurveDescription::Clear()
 {
     FtypeOf = TOrvCurveFitType::cftUndefined;
-    Ftitle.clear();
-    FName.clear();
+    Ftitle.truncate(0);
+    FName.truncate(0);
     FNbData = 0;
     FModifDate = 0;
     FOutputMin = NoLimit;
@@ -257,7 +307,7 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
         const QString line = view.size() == raw.size() ? raw : view.toString();
         FList.Add(line);
         if (line.startsWith(u'$')) {
-            Ftitle = detail::TrimBlanks(view.mid(1));
+            AssignText(Ftitle, detail::TrimmedBlanks(view.mid(1)));
             continue;
         }
         QStringView keyword;
@@ -276,7 +326,7 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
         inCoefficients = false;
         inData = false;
         if (value == QLatin1String("CURVE-FIT")) {
-            FName = StripQuotes(keyword.toString());
+            AssignWithoutQuotes(FName, keyword);
         } else if (is(keyword, "TYPE")) {
             const qsizetype dollarT = value.indexOf(QLatin1String("$T"));
             const bool next = dollarT >= 0;
@@ -353,64 +403,63 @@ QString TOrvCurveDescription::Save(TOrvCalculationType cTypeOfCalc) const
 
 QString TOrvCurveDescription::SaveDoe22Text() const
 {
-    QString out;
-    out.reserve(320);
+    TCurveText out;
     if (!Ftitle.isEmpty()) {
-        out += QStringView(u"$ ");
-        out += Ftitle;
-        out += kLineBreak;
+        out.Add(QStringView(u"$ "));
+        out.Add(Ftitle);
+        out.Add(kLineBreak);
     }
-    out += u'"';
-    out += FName;
-    out += QStringView(u"\" = CURVE-FIT");
-    out += kLineBreak;
+    out.Add(u'"');
+    out.Add(FName);
+    out.Add(QStringView(u"\" = CURVE-FIT"));
+    out.Add(kLineBreak);
     AddKeyword(out, QStringView(u"TYPE"));
-    out += QLatin1String(kFitTypes.at(static_cast<size_t>(FtypeOf)).Doe22);
-    out += kLineBreak;
+    out.AddLatin1(kFitTypes.at(static_cast<size_t>(FtypeOf)).Doe22);
+    out.Add(kLineBreak);
     AddKeyword(out, QStringView(u"INPUT-TYPE"));
-    out += HaveData() ? QStringView(u"DATA") : QStringView(u"COEFFICIENTS");
-    out += kLineBreak;
+    out.Add(HaveData() ? QStringView(u"DATA") : QStringView(u"COEFFICIENTS"));
+    out.Add(kLineBreak);
     if (FOutputMin != NoLimit) {
         AddKeyword(out, QStringView(u"OUTPUT-MIN"));
         AddGeneral(out, FOutputMin, 10, 4);
-        out += kLineBreak;
+        out.Add(kLineBreak);
     }
     if (FOutputMax != NoLimit) {
         AddKeyword(out, QStringView(u"OUTPUT-MAX"));
         AddGeneral(out, FOutputMax, 10, 4);
-        out += kLineBreak;
+        out.Add(kLineBreak);
     }
     if (HaveData()) {
         const char16_t* keywords[] = {u"INDEPENDENT-1", u"INDEPENDENT-2", u"DEPENDENT"};
         for (size_t column = 0; column < 3; ++column) {
             AddKeyword(out, QStringView(keywords[column]));
-            out += QStringView(u"( ");
+            out.Add(QStringView(u"( "));
             for (int i = 0; i < FNbData; ++i) {
                 if (i > 0)
-                    out += QStringView(u", ");
+                    out.Add(QStringView(u", "));
                 AddGeneral(out, FData[static_cast<size_t>(i)][column], 15, 4);
             }
-            out += QStringView(u" )");
-            out += kLineBreak;
+            out.Add(QStringView(u" )"));
+            out.Add(kLineBreak);
         }
     } else {
         const int n = CoefficientCount(FtypeOf);
         const auto first = FCoef.begin();
         AddKeyword(out, QStringView(u"COEFFICIENTS"));
-        out += QStringView(u"( ");
+        out.Add(QStringView(u"( "));
         AddValues(out, std::span<const double>(first, first + std::min(4, n)), 15, 8);
-        out += n > 4 ? QStringView(u",") : QStringView(u" )");
-        out += kLineBreak;
+        out.Add(n > 4 ? QStringView(u",") : QStringView(u" )"));
+        out.Add(kLineBreak);
         if (n > 4) {
             AddKeyword(out, QStringView());
-            out += QStringView(u"  ");
+            out.Add(QStringView(u"  "));
             AddValues(out, std::span<const double>(first + 4, first + n), 15, 8);
-            out += QStringView(u" )");
-            out += kLineBreak;
+            out.Add(QStringView(u" )"));
+            out.Add(kLineBreak);
         }
     }
-    out += QStringView(u"..");
-    return out;
+    out.Add(QStringView(u".."));
+    return out.Take();
 }
 
 void TOrvCurveDescription::SetNbPoints(TAxis Axis, int Value)
