@@ -6,6 +6,7 @@
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/hvac_systems.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
@@ -319,8 +320,7 @@ void TOrvCustomBuilding::InitAutoSize()
 {
     FAutoSize = {};
     FGoAutoSize = {};
-    // The HVAC system list tells whether its systems need sizing once the
-    // building owns it.
+    SetGoAutoSize(TOrvDoe2SectionType::dstSYSTEMS, FHvacSystems->NeedAutoSizing());
 }
 
 // File names -----------------------------------------------------------------

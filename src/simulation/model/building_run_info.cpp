@@ -3,6 +3,7 @@
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/hvac_systems.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
@@ -54,6 +55,7 @@ void TOrvCustomBuilding::ExecuteInfo()
         FEstimatedDemand->SaveResults(lines);
     TOrvRunInfo info;
     SaveSpacesRunInfo(info);
+    SaveSystemsRunInfo(info);
     SaveRunInfoParts(info);
     info.Errors = FErrors.Lines();
     info.Warnings = FWarnings.Lines();
@@ -65,6 +67,7 @@ void TOrvCustomBuilding::ExecuteInfo()
 void TOrvCustomBuilding::LoadInfo(const QString& FileName)
 {
     ClearSpaces();
+    FHvacSystems->Clear();
     ClearRunInfoParts();
     const QString fileName = FileName.isEmpty() ? IniName(GetFileName()) : FileName;
     const QFileInfo file(fileName);
@@ -88,6 +91,7 @@ void TOrvCustomBuilding::LoadInfo(const QString& FileName)
     if (FEstimatedDemand)
         FEstimatedDemand->LoadResults(lines);
     LoadSpacesRunInfo(info);
+    LoadSystemsRunInfo(info);
     LoadRunInfoParts(info);
     LoadMessages(FErrors, info.Errors);
     LoadMessages(FWarnings, info.Warnings);
@@ -147,6 +151,7 @@ int TOrvCustomBuilding::LoadFile(const QString& FileName)
 void TOrvCustomBuilding::Clear()
 {
     ClearSpaces();
+    FHvacSystems->Clear();
     ClearRunInfoParts();
     FErrors.Clear();
     FWarnings.Clear();

@@ -5,6 +5,7 @@
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/geometry_face.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
@@ -31,6 +32,7 @@ size_t At(int Index)
 TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule,
                                        IOrvCalculation* Calculation)
     : FThermalSpaces(std::make_unique<TOrvThermalSpaces>(this)),
+      FHvacSystems(std::make_unique<TOrvHvacSystems>(this)),
       FBuildingSpaces(std::make_unique<TOrvBuildingSpaces>(this)), FProject(Project), FWarnings(this),
       FErrors(this), FExitSigns(this), FRule(Rule), FCookingSimulation(this), FCalculation(Calculation),
       FWaterLoops(this), FEtmWaterLoops{TOrvWaterLoopsView(this, QStringLiteral("CH loops")),

@@ -5,6 +5,7 @@
 #include "framework/model/orv_object.h"
 #include "simulation/model/cooking_simulation.h"
 #include "simulation/model/exit_signs_spec.h"
+#include "simulation/model/hvac_system_types.h"
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/run_info_file.h"
 #include "simulation/model/sim_enums.h"
@@ -22,6 +23,8 @@ class IOrvModelProject;
 class IOrvRule;
 class TOrvBuildingSpaces;
 class TOrvCustomBuildingSpace;
+class TOrvHvacCustomSystem;
+class TOrvHvacSystems;
 class TOrvThermalSpaces;
 
 // The engine sections a building may autosize or report hourly, in their
@@ -223,6 +226,19 @@ public:
     TOrvCustomBuildingSpace* NewSpace();
     TOrvCustomBuildingSpace* NewSpace(TOrvCalculationType Type, bool Init);
     TOrvCustomBuildingSpace* NewPlenumSpace(bool Init);
+    // The HVAC systems.
+    TOrvHvacSystems& HvacSystems() const { return *FHvacSystems; }
+    // A new system of the calculation's engine class in the list, numbered
+    // the count plus the removals, with its defaults unless Init is false;
+    // none for an engine without systems.
+    TOrvHvacCustomSystem* NewHvac(TOrvHvacSystemType TypeOfHvac, TOrvHvacSystemType SubType, bool Init);
+    // Some system needs a chiller.
+    bool NeedChiller() const;
+    double SupplyToAreaRatio() const;
+    // The HVAC systems' refrigeration and space-heating corrections of a
+    // month (12 for the year).
+    double CorrectedRefrigerationKwh(int Month) const;
+    double CorrectedSpaceHeatKwh(int Month) const;
     // The real spaces; the thermal spaces, counted once.
     int NbOfBuildingSpaces() const;
     int NbOfThermalSpaces() const;
@@ -392,9 +408,9 @@ public:
 protected:
     // The building space of the engine's class; the engine buildings make theirs.
     virtual std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type);
-    // What the run information holds of the spaces, the HVAC systems and
-    // the plant assignment: collected, emptied before a reading, and made
-    // again from it. Nothing before those parts are made.
+    // What the run information holds of the plant assignment: collected,
+    // emptied before a reading, and made again from it. Nothing before the
+    // building owns it.
     virtual void SaveRunInfoParts(TOrvRunInfo& Info) const { Q_UNUSED(Info); }
     virtual void ClearRunInfoParts() {}
     virtual void LoadRunInfoParts(const TOrvRunInfo& Info) { Q_UNUSED(Info); }
@@ -415,7 +431,7 @@ private:
     // The building's own file: spaces and systems counted, exit signs,
     // floor weight and consumptions.
     void BuildFromVarFiles();
-    // The spaces' share of the run information.
+    // The spaces' and the systems' shares of the run information.
     void SaveSpacesRunInfo(TOrvRunInfo& Info) const;
     // The steps after the building's own file (its List, read from
     // FileName): the geometry and the zone each geometric space reads, then
@@ -426,6 +442,8 @@ private:
     void ReadGeometryVarFile(int NbZones);
     void ReadSpacesVarFiles(int NbZones);
     void LoadSpacesRunInfo(const TOrvRunInfo& Info);
+    void SaveSystemsRunInfo(TOrvRunInfo& Info) const;
+    void LoadSystemsRunInfo(const TOrvRunInfo& Info);
     void ClearSpaces();
     double EfficiencyOf(int Energy) const;
     // The calculation's run error quoting the rule's run caption; returned.
@@ -435,6 +453,8 @@ private:
     mutable double Farea = 0;
     // The thermal spaces outlive the building spaces, whose views see them.
     std::unique_ptr<TOrvThermalSpaces> FThermalSpaces;
+    // Freed after the spaces they serve.
+    std::unique_ptr<TOrvHvacSystems> FHvacSystems;
     std::unique_ptr<TOrvBuildingSpaces> FBuildingSpaces;
     mutable int FNbOfThermalSpaces = 0;
     int Fidex = -1;

@@ -3,6 +3,7 @@
 #include "document/core/engine_services.h"
 #include "framework/base/orv_types.h"
 #include "framework/base/sim_types.h"
+#include "simulation/model/hvac_system_types.h"
 #include "simulation/model/results_faces.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ class IOrvCalculation;
 class IOrvRule;
 class TOrvCustomBuilding;
 class TOrvCustomThermalSpace;
+class TOrvHvacCustomSystem;
 class TOrvMsgValidationList;
 
 // Gives the text of a building message: Sender is the list the message
@@ -72,6 +74,12 @@ public:
     // A new thermal space of the calculation type's class; none for a type
     // without one.
     virtual std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const;
+    // A new HVAC system of the calculation type's class for a building;
+    // none until the engine layer makes them.
+    virtual std::unique_ptr<TOrvHvacCustomSystem> NewHvacSystem(TOrvCalculationType Type,
+                                                                TOrvCustomBuilding* Building,
+                                                                TOrvHvacSystemType SubType,
+                                                                TOrvHvacSystemType TypeOfSys) const;
     // A new geometry of a footprint kind; none for a kind without one.
     virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) = 0;
     // The hourly reports and the estimated demand of a new building; none

@@ -3,6 +3,7 @@
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/geometry_face.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
 #include "simulation/model/thermal_space.h"
@@ -110,7 +111,8 @@ public:
     QString Tag() const override { return QStringLiteral("ZC") + FSuffix; }
     QString GetSuffix() const override { return FSuffix; }
     QString AlternateName() const override { return FAlternate; }
-    int LevelNo() const override { return 0; }
+    int LevelNo() const override { return FLevelNo; }
+    void SetLevelNo(int Value) { FLevelNo = Value; }
     int IdxSpace() const override { return FIdxSpace; }
     void SetIdxSpace(int Value) override { FIdxSpace = Value; }
     int SortNumber() const override { return 0; }
@@ -131,6 +133,7 @@ private:
     QString FAlternate;
     bool FPlenum;
     int FIdxSpace = 1;
+    int FLevelNo = 0;
 };
 
 // A geometry of given bounds, kind and spaces that records what it is asked
@@ -206,6 +209,14 @@ public:
     {
         return MakesThermalSpaces ? std::make_unique<TOrvCustomThermalSpace>() : nullptr;
     }
+    // A system of the base class, unless MakesHvacSystems is off.
+    std::unique_ptr<TOrvHvacCustomSystem> NewHvacSystem(TOrvCalculationType, TOrvCustomBuilding* Building,
+                                                        TOrvHvacSystemType SubType,
+                                                        TOrvHvacSystemType TypeOfSys) const override
+    {
+        return MakesHvacSystems ? std::make_unique<TOrvHvacCustomSystem>(Building, SubType, TypeOfSys)
+                                : nullptr;
+    }
     // A recording geometry, defined for any kind but 0, once MakesGeometries.
     std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) override
     {
@@ -231,6 +242,7 @@ public:
     bool MakesGeometries = false;
     // Makes the geometry of a footprint kind in the place of the above.
     std::function<std::unique_ptr<IOrvBuildingGeometry>(int)> MakeGeometry;
+    bool MakesHvacSystems = true;
     QStringList GeometryLog;
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
@@ -250,11 +262,11 @@ public:
 
     bool HasBoilerXMLID(const QString& XMLID) const override { return Has(Boilers, XMLID); }
     bool HasChillerXMLID(const QString& XMLID) const override { return Has(Chillers, XMLID); }
-    bool HasHvacSystemXMLID(const QString& XMLID) const override { return Has(HvacSystems, XMLID); }
+    bool HasHvacSystemXMLID(const QString& XMLID) const override { return Has(HvacSystemIds, XMLID); }
     void ExecuteLoads() override {}
     void WriteSectionHead() override {}
 
-    QStringList Boilers, Chillers, HvacSystems;
+    QStringList Boilers, Chillers, HvacSystemIds;
 
 private:
     static bool Has(const QStringList& Ids, const QString& XMLID)

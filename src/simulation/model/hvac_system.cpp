@@ -1,0 +1,209 @@
+#include "simulation/model/hvac_system.h"
+
+#include "simulation/model/custom_building.h"
+#include "simulation/model/geometry_face.h"
+#include "simulation/model/global_var_files.h"
+#include "simulation/model/project_face.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kMaxNameLength = 70;
+
+bool Applies(TOrvHvacKindRule Rule, bool Condition)
+{
+    return Rule == TOrvHvacKindRule::Yes || (Rule != TOrvHvacKindRule::No && Condition);
+}
+
+}  // namespace
+
+TOrvHvacCustomSystem::TOrvHvacCustomSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType,
+                                           TOrvHvacSystemType TypeOfSys)
+    : FBuilding(Building), FsysOutsideAirTo(Building), FBuildingSpaces(Building, this), FThermalSpaces(this),
+      FTypeOf(TypeOfSys), FVentilationSystem(this), FSubType(SubType)
+{
+    InitTags(QStringLiteral("SYST"), true);
+}
+
+TOrvHvacCustomSystem::~TOrvHvacCustomSystem() = default;
+
+void TOrvHvacCustomSystem::SetName(const QString& Value)
+{
+    QString name = Value;
+    name.replace(u'$', u'_');
+    FName = name.left(kMaxNameLength);
+}
+
+bool TOrvHvacCustomSystem::GetEnabled() const
+{
+    return FBuildingSpaces.Count() > 0;
+}
+
+QString TOrvHvacCustomSystem::GetTag() const
+{
+    return Tag0() + u'-' + QString::number(RefNo());
+}
+
+QString TOrvHvacCustomSystem::SystemTag() const
+{
+    return QStringLiteral("SYS") + QString::number(static_cast<int>(FTypeOf));
+}
+
+QString TOrvHvacCustomSystem::GetNameSection() const
+{
+    return QString::number(static_cast<int>(FTypeOf));
+}
+
+void TOrvHvacCustomSystem::InitVar()
+{
+    // The specifications' defaults from the system variable file follow
+    // once the system owns them.
+    SetKindFlags();
+}
+
+// Kinds ----------------------------------------------------------------------
+
+void TOrvHvacCustomSystem::SetKindFlags()
+{
+    const TOrvHvacKindRules& rules = HvacKindRules(FTypeOf);
+    FsysCentral = Applies(rules.Central, false);
+    FsysMultiZone = Applies(rules.MultiZone, false);
+    FsysBuiltUp = Applies(rules.BuiltUp, FSubType == TOrvHvacSystemType::sys5);
+    FsysDualDuct = Applies(rules.DualDuct, false);
+    FsysVariable = Applies(rules.Variable, false);
+    FsysMakeUpAir = Applies(rules.MakeUpAir, FVentilationSystem.Supply() < 0);
+    FsysIndirect = Applies(rules.Indirect, HasOutsideAirTo());
+    FvSyst = VarSys(static_cast<int>(FTypeOf));
+}
+
+void TOrvHvacCustomSystem::SetsysMakeUpAir(bool Value)
+{
+    FsysMakeUpAir = Value;
+    FsysIndirect = false;
+    FsysVariable = false;
+}
+
+void TOrvHvacCustomSystem::SetsysIndirect(bool Value)
+{
+    FsysIndirect = Value;
+    FsysMakeUpAir = false;
+    FsysVariable = false;
+}
+
+void TOrvHvacCustomSystem::SetsysVariable(bool Value)
+{
+    FsysVariable = Value;
+    FsysMakeUpAir = false;
+    FsysIndirect = false;
+}
+
+void TOrvHvacCustomSystem::SetsysConstant(bool Value)
+{
+    FsysVariable = !Value;
+    FsysMakeUpAir = false;
+    FsysIndirect = false;
+}
+
+bool TOrvHvacCustomSystem::HasNoBuildingSpaces() const
+{
+    return IsSysAm() ? !HasOutsideAirTo() : FBuildingSpaces.Count() == 0;
+}
+
+bool TOrvHvacCustomSystem::NeedChiller(int Index) const
+{
+    const bool fanCoils = FTypeOf == TOrvHvacSystemType::sys12;
+    switch (Index) {
+    case 0:
+        return fanCoils;
+    case 1:
+        return FsysBuiltUp;
+    case 2:
+        return fanCoils || FsysBuiltUp;
+    default:
+        return false;
+    }
+}
+
+// The twin in the other building --------------------------------------------
+
+TOrvHvacCustomSystem* TOrvHvacCustomSystem::OtherSystem() const
+{
+    const TOrvCustomBuilding* other = FBuilding ? FBuilding->OtherBuilding() : nullptr;
+    return other ? other->HvacSystems().ItemByXMLID(FXMLID) : nullptr;
+}
+
+bool TOrvHvacCustomSystem::HasSameSpaces() const
+{
+    const TOrvHvacCustomSystem* other = OtherSystem();
+    if (!other || other->BuildingSpaces().Count() != FBuildingSpaces.Count())
+        return false;
+    return std::all_of(FBuildingSpaces.begin(), FBuildingSpaces.end(),
+                       [this](const TOrvCustomBuildingSpace* s) {
+                           const TOrvCustomBuildingSpace* twin = s->OtherBuildingSpace();
+                           return twin && twin->HvacSystem() && twin->HvacSystem()->XMLID() == FXMLID;
+                       });
+}
+
+// Links ----------------------------------------------------------------------
+
+void TOrvHvacCustomSystem::Attach(TOrvCustomBuildingSpace* Space)
+{
+    FBuildingSpaces.Add(Space);
+    Space->SetHVAC(this);
+}
+
+void TOrvHvacCustomSystem::AddSpace(int SpaceNo)
+{
+    const TOrvBuildingSpaces& spaces = FBuilding->BuildingSpaces();
+    const IOrvBuildingGeometry* geometry = FBuilding->Geometry();
+    if (!geometry || !geometry->GetIsDefined()) {
+        if (SpaceNo >= 0 && SpaceNo < spaces.Count())
+            Attach(spaces.GetItem(SpaceNo));
+        return;
+    }
+    // Geometric space i makes building space i.
+    const int count = std::min(geometry->GeometricSpaceCount(), spaces.Count());
+    for (int i = 0; i < count; ++i) {
+        const IOrvGeometricSpace* space = geometry->GeometricSpace(i);
+        if (space->IsPlenum()) {
+            if (!FPlenumBuildingSpace && space->LevelNo() == RefNo())
+                FPlenumBuildingSpace = spaces.GetItem(i);
+        } else if (space->IdxSpace() == SpaceNo) {
+            Attach(spaces.GetItem(i));
+        }
+    }
+}
+
+void TOrvHvacCustomSystem::AddOutSideAirto(TOrvHvacCustomSystem* Sys)
+{
+    FsysOutsideAirTo.Add(Sys);
+    Sys->SetSysAirMakeUp(this);
+}
+
+void TOrvHvacCustomSystem::Unlink()
+{
+    for (TOrvCustomBuildingSpace* space : FBuildingSpaces)
+        if (space->HvacSystem() == this)
+            space->SetHVAC(nullptr);
+    if (FsysAirMakeUp) {
+        TOrvHvacSystemsView& supplied = FsysAirMakeUp->FsysOutsideAirTo;
+        const int index = supplied.IndexOf(this);
+        if (index >= 0)
+            supplied.Delete(index);
+        FsysAirMakeUp = nullptr;
+    }
+    for (TOrvHvacCustomSystem* system : FsysOutsideAirTo)
+        if (system->SysAirMakeUp() == this)
+            system->SetSysAirMakeUp(nullptr);
+    FsysOutsideAirTo.Clear();
+}
+
+std::unique_ptr<TOrvHvacCustomSystem> IOrvModelProject::NewHvacSystem(TOrvCalculationType /*Type*/,
+                                                                      TOrvCustomBuilding* /*Building*/,
+                                                                      TOrvHvacSystemType /*SubType*/,
+                                                                      TOrvHvacSystemType /*TypeOfSys*/) const
+{
+    return nullptr;
+}

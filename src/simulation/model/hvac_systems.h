@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/model/orv_object_list_of.h"
+
+#include <QString>
+
+#include <array>
+
+class TOrvCustomBuilding;
+class TOrvHvacCustomSystem;
+
+// HVAC systems, owned (the building's list) or viewed (the systems one
+// system supplies with outside air), with their look-ups.
+class TOrvHvacSystemItems : public TOrvObjectItemsOf<TOrvHvacCustomSystem>
+{
+public:
+    TOrvCustomBuilding* Building() const { return FBuilding; }
+
+    // Identifiers compared without regard to case, tags ("SYST-3") exactly.
+    TOrvHvacCustomSystem* ItemByXMLID(const QString& XMLID) const;
+    TOrvHvacCustomSystem* FindRefNo(int RefNo) const;
+    TOrvHvacCustomSystem* FindHvacFromTag(const QString& Tag) const;
+    // The sum of the systems' ventilation supplies.
+    double Supply() const;
+    // Some system asks to be sized by the engine.
+    bool NeedAutoSizing() const;
+    // Some system needs a chiller in either way.
+    bool NeedChiller() const;
+    // The tags between blanks, a line break and 16 blanks before every
+    // fourth system's (the fifth, the ninth...).
+    QString ListTags() const;
+
+protected:
+    TOrvHvacSystemItems(TOwnership Ownership, TOrvCustomBuilding* Building);
+
+private:
+    TOrvCustomBuilding* FBuilding;
+};
+
+// The building's own systems. A removed system's number is never given
+// again: a new system is numbered the count plus the removals.
+class TOrvHvacSystems : public TOrvObjectListOf<TOrvHvacCustomSystem, TOrvHvacSystemItems>
+{
+public:
+    static constexpr int MonthCount = 13;
+
+    explicit TOrvHvacSystems(TOrvCustomBuilding* Building);
+
+    int OfsNo() const { return FofsNo; }
+    // Frees a system once its links are cleared, counting the removal.
+    void Remove(TOrvHvacCustomSystem* System);
+    void Delete(int Index);
+    // Each system whose make-up air index names another system of the list
+    // (at most 255) is supplied by it; a supplier's positive supply becomes 0.
+    void LinkAirMakeUp();
+    // The refrigeration and space-heating corrections of months 0 to 11
+    // and of the year (12), as stored.
+    double GetCorrRefgKwh(int Month) const { return FCorrRefgKwh.at(static_cast<size_t>(Month)); }
+    void SetCorrRefgKwh(int Month, double Value) { FCorrRefgKwh.at(static_cast<size_t>(Month)) = Value; }
+    double GetCorrSpaceHeat(int Month) const { return FCorrSpaceHeat.at(static_cast<size_t>(Month)); }
+    void SetCorrSpaceHeat(int Month, double Value) { FCorrSpaceHeat.at(static_cast<size_t>(Month)) = Value; }
+
+private:
+    int FofsNo = 0;
+    std::array<double, MonthCount> FCorrRefgKwh{};
+    std::array<double, MonthCount> FCorrSpaceHeat{};
+};
+
+// The systems one system supplies with outside air.
+class TOrvHvacSystemsView : public TOrvObjectViewOf<TOrvHvacCustomSystem, TOrvHvacSystemItems>
+{
+public:
+    explicit TOrvHvacSystemsView(TOrvCustomBuilding* Building);
+};
