@@ -10,6 +10,8 @@
 #include "framework/base/string_list.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_system.h"
+#include "simulation/model/hvac_systems.h"
 #include "simulation/project/footprint_factories.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/sim_project.h"
@@ -24,9 +26,10 @@ namespace
 {
 
 // The files of the library folder that the build reads.
-constexpr std::array<const char*, 8> FileNames{"varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",
-                                                "varZone00.txt", "varZone01.txt", "varZone02.txt",
-                                                "varZone10.txt", "varZone11.txt"};
+constexpr std::array<const char*, 11> FileNames{"varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",
+                                                 "varZone00.txt", "varZone01.txt", "varZone02.txt",
+                                                 "varZone10.txt", "varZone11.txt", "varSyst00.txt",
+                                                 "varSyst01.txt", "varSyst10.txt"};
 
 // Far above any variable file.
 constexpr int MaxLines = 2000;
@@ -98,6 +101,14 @@ void Build(TLibraryBench& bench, TOrvBuildingType type)
     for (const TOrvCustomBuildingSpace* space : spaces)
         FUZZ_PROMISE(space->Name().size() <= 70);
     spaces.WindowToWallRatio();
+    const TOrvHvacSystems& systems = building.HvacSystems();
+    FUZZ_PROMISE(systems.Count() <= 36 * 36 - 1);
+    for (const TOrvHvacCustomSystem* system : systems) {
+        FUZZ_PROMISE(system->Name().size() <= 70);
+        FUZZ_PROMISE(system->BuildingSpaces().Count() <= 99);
+        if (system->SysAirMakeUp())
+            FUZZ_PROMISE(system->SysAirMakeUp()->SysOutsideAirTo().IndexOf(system) >= 0);
+    }
 }
 
 }  // namespace

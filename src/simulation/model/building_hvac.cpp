@@ -7,6 +7,18 @@
 #include "simulation/model/run_info_file.h"
 
 #include "framework/base/diagnostics.h"
+#include "framework/base/number_format.h"
+#include "framework/base/orv_exception.h"
+#include "framework/base/string_list.h"
+
+namespace
+{
+
+// The input numbers a system with two base-36 characters: no more systems
+// can be written.
+constexpr int MaxVarSystems = 36 * 36 - 1;
+
+}  // namespace
 
 TOrvHvacCustomSystem* TOrvCustomBuilding::NewHvac(TOrvHvacSystemType TypeOfHvac, TOrvHvacSystemType SubType,
                                                   bool Init)
@@ -72,4 +84,39 @@ void TOrvCustomBuilding::LoadSystemsRunInfo(const TOrvRunInfo& Info)
             system->SetName(kept.Name);
         }
     }
+}
+
+void TOrvCustomBuilding::BuildSystemsFromVarFiles(const TStringList& List, const QString& FileName)
+{
+    const int systems = StrToIntDef(List.Values(QStringLiteral("NB_SYST")).trimmed(), 0);
+    if (systems > MaxVarSystems)
+        throw EOrvException(QStringLiteral("Le fichier de variables « %1 » est invalide : NB_SYST=%2 dépasse "
+                                           "le nombre de systèmes permis (%3).")
+                                .arg(FileName, QString::number(systems), QString::number(MaxVarSystems)));
+    const bool defaults = FProject->InitLoadNuv() == 1;
+    for (int i = 0; i < systems; ++i) {
+        const QString name = QStringLiteral("varSyst") + Tag2() + QString::number(i) + QStringLiteral(".txt");
+        const TStringList list = ReadVarBuildList(name, QStringLiteral("G.SYS"));
+        const QString text = list.Values(QStringLiteral("IDX_SYS"));
+        int index = 0;
+        TOrvHvacSystemType type = TOrvHvacSystemType::sysNil;
+        if (!TryStrToInt(text, index) || !HvacSystemTypeOf(index, type))
+            throw EOrvException(
+                QStringLiteral("Le fichier de variables « %1 » est invalide : IDX_SYS=%2 n'est pas un "
+                               "type de système.")
+                    .arg(name, text));
+        // A type 0 system is a make-up air unit in front of a packaged or a
+        // built-up single-zone unit.
+        const TOrvHvacSystemType subType = index != 0 ? TOrvHvacSystemType::sysNil
+                                           : list.Values(QStringLiteral("TYPE_SYS")) == u"PSZ"
+                                               ? TOrvHvacSystemType::sys4
+                                               : TOrvHvacSystemType::sys5;
+        TOrvHvacCustomSystem* system = NewHvac(type, subType, true);
+        if (!system)
+            continue;
+        system->loadVar(list);
+        if (defaults)
+            system->InitVar();
+    }
+    FHvacSystems->LinkAirMakeUp();
 }

@@ -89,6 +89,7 @@ void TOrvCustomBuilding::BuildFromVarFiles()
     for (int e = 1; e < EnergyCount; ++e)
         SetKwhConsumption(e, ListNumber(building, QStringLiteral("E") + QString::number(e)));
     BuildSpacesFromVarFiles(building, fileName);
-    // The systems ("NB_SYST"), plant assignment, plant and refrigeration
-    // steps follow here as the building comes to own those parts.
+    BuildSystemsFromVarFiles(building, fileName);
+    // The plant assignment, plant and refrigeration steps follow here as
+    // the building comes to own those parts.
 }

@@ -439,6 +439,9 @@ private:
     // no document holds stops the build with a French message naming the
     // file.
     void BuildSpacesFromVarFiles(const TStringList& List, const QString& FileName);
+    // One system per system file ("NB_SYST" of the building's list), then
+    // the make-up air links.
+    void BuildSystemsFromVarFiles(const TStringList& List, const QString& FileName);
     void ReadGeometryVarFile(int NbZones);
     void ReadSpacesVarFiles(int NbZones);
     void LoadSpacesRunInfo(const TOrvRunInfo& Info);

@@ -9,6 +9,7 @@
 
 class TOrvCustomBuilding;
 class TOrvvarFile;
+class TStringList;
 
 // One HVAC system of a simulated building: its type and the kind flags the
 // type gives it, the building spaces and thermal spaces it serves, and the
@@ -130,6 +131,10 @@ public:
     // served by a system of this record.
     bool HasSameSpaces() const;
 
+    // Its own settings, from the list of its variable file: make-up air
+    // index, name, record, served spaces (1-based numbers, at most 99; an
+    // item that is no number is skipped) and ventilation supply.
+    void loadVar(const TStringList& List);
     // Serves the building space of a 0-based number; with a defined
     // geometry, every building space whose geometric space has that space
     // index, and the first plenum of the system's level.

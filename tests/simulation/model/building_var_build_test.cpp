@@ -2,8 +2,11 @@
 
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/hvac_system.h"
+#include "simulation/model/hvac_systems.h"
 #include "support/model_doubles.h"
 
+#include "framework/base/orv_exception.h"
 #include "framework/base/string_list.h"
 
 #include <QTemporaryDir>
@@ -103,6 +106,46 @@ TEST_F(BuildingVarBuild, WithoutItsFileTheBuildingReadsTheTemplateSection)
         EXPECT_EQ(building.ExitSigns().TypeOf(), c.ExitSignsType) << c.ExitSigns;
         EXPECT_EQ(building.FloorWeight(), c.FloorWeight) << c.Floor;
     }
+}
+
+TEST_F(BuildingVarBuild, EachSystemFileMakesItsSystemAndTheMakeUpAirIsLinked)
+{
+    project.LoadNuv = 1;
+    WriteLibraryFile("varBUIL0.txt", "NB_SYST=3");
+    WriteLibraryFile("varSyst00.txt", "IDX_SYS=0\nTYPE_SYS=PSZ\nSNAME=Air neuf");
+    // The second system reads the template's section.
+    TemplateInputFile().loadLib(TextLines("[==G.SYS==]\nIDX_SYS=0\nTYPE_SYS=psz\n"));
+    WriteLibraryFile("varSyst02.txt", "IDX_SYS=9\nSYS_AM=1");
+    building.InitVar();
+    const TOrvHvacSystems& systems = building.HvacSystems();
+    ASSERT_EQ(systems.Count(), 3);
+    EXPECT_EQ(systems.GetItem(0)->TypeOf(), TOrvHvacSystemType::sys0);
+    EXPECT_EQ(systems.GetItem(0)->SubType(), TOrvHvacSystemType::sys4);
+    EXPECT_EQ(systems.GetItem(0)->Name(), QStringLiteral("Air neuf"));
+    EXPECT_EQ(systems.GetItem(1)->SubType(), TOrvHvacSystemType::sys5);
+    EXPECT_EQ(systems.GetItem(2)->TypeOf(), TOrvHvacSystemType::sys9);
+    EXPECT_EQ(systems.GetItem(2)->SysAirMakeUp(), systems.GetItem(0));
+}
+
+TEST_F(BuildingVarBuild, ASystemFileWithoutATypeStopsTheBuild)
+{
+    project.LoadNuv = 1;
+    WriteLibraryFile("varBUIL0.txt", "NB_SYST=2");
+    WriteLibraryFile("varSyst00.txt", "IDX_SYS=4");
+    for (const char* value : {"IDX_SYS=x", "IDX_SYS=15", "IDX_SYS=-1", "IDX_SYS=", "SNAME=A"}) {
+        WriteLibraryFile("varSyst01.txt", value);
+        try {
+            building.InitVar();
+            ADD_FAILURE() << value;
+        } catch (const EOrvException& error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("« varSyst01.txt »"))) << value;
+        }
+        building.HvacSystems().Clear();
+    }
+    // A count no input can number is refused before any system is made.
+    WriteLibraryFile("varBUIL0.txt", "NB_SYST=1296");
+    EXPECT_THROW(building.InitVar(), EOrvException);
+    EXPECT_EQ(building.HvacSystems().Count(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -328,6 +330,48 @@ TEST_F(HvacSystem, ASystemOfNoTypeIsNotReloaded)
     ASSERT_EQ(building.HvacSystems().Count(), 1);
     EXPECT_EQ(building.HvacSystems().GetItem(0)->Name(), QStringLiteral("C"));
     EXPECT_EQ(building.HvacSystems().GetItem(0)->TypeOf(), T::sysNil);
+}
+
+TEST_F(HvacSystem, ItsOwnListNamesItsSpacesItsSupplierAndItsSupply)
+{
+    struct TCase
+    {
+        const char* Zones;
+        std::vector<int> Spaces;
+    };
+    const TCase cases[] = {
+        {"3,,5", {2, 4}}, {"3,x", {2}}, {" 1 , 2 ", {0, 1}}, {"9,0,-3", {}}, {"", {}},
+    };
+    for (int i = 0; i < 6; ++i)
+        AddSpace();
+    for (const TCase& c : cases) {
+        TOrvHvacCustomSystem& s = Add(T::sys6);
+        TStringList list;
+        list.SetText(QStringLiteral("ZONES=%1").arg(QLatin1String(c.Zones)));
+        s.loadVar(list);
+        std::vector<int> attached;
+        for (const TOrvCustomBuildingSpace* space : s.BuildingSpaces())
+            attached.push_back(building.BuildingSpaces().IndexOf(space));
+        EXPECT_EQ(attached, c.Spaces) << c.Zones;
+    }
+
+    TOrvHvacCustomSystem& s = Add(T::sys4);
+    TStringList list;
+    list.SetText(QStringLiteral("SYS_AM=2\nSNAME=Toit$1\nXMLID=S-9\nDEBIT_VENT=-1\nZONES=") +
+                 QStringLiteral("1,").repeated(120));
+    s.loadVar(list);
+    EXPECT_EQ(s.IdxAirMakeUp(), 1);
+    EXPECT_EQ(s.Name(), QStringLiteral("Toit_1"));
+    EXPECT_EQ(s.XMLID(), QStringLiteral("S-9"));
+    EXPECT_EQ(s.VentilationSystem().Supply(), -1);
+    // At most 99 served spaces are read.
+    EXPECT_EQ(s.BuildingSpaces().Count(), 99);
+    for (const char* value : {"SYS_AM=x", "SYS_AM=", "OTHER=1"}) {
+        list.SetText(QLatin1String(value));
+        s.loadVar(list);
+        EXPECT_EQ(s.IdxAirMakeUp(), -1) << value;
+        EXPECT_EQ(s.VentilationSystem().Supply(), 0) << value;
+    }
 }
 
 }  // namespace
