@@ -47,9 +47,23 @@ int TStringList::Compare(const QString& a, const QString& b) const
     return QString::compare(a, b, FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
-QString TStringList::NameKey(QStringView name) const
+size_t qHash(const TStringListNameKey& key, size_t seed)
 {
-    return FCaseSensitive ? name.toString() : name.toString().toCaseFolded();
+    if (!key.Fold)
+        return qHash(key.Text, seed);
+    // Code point by code point, as the case-insensitive compare folds them.
+    size_t hash = seed;
+    const QString& text = key.Text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t point = text.at(i).unicode();
+        if (QChar::isHighSurrogate(point) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            point = QChar::surrogateToUcs4(char16_t(point), text.at(++i).unicode());
+        // Most names are ASCII, whose folding is plain.
+        const char32_t folded =
+            point < 0x80 ? (point >= u'A' && point <= u'Z' ? point + 32 : point) : QChar::toCaseFolded(point);
+        hash = hash * 31 + folded;
+    }
+    return hash;
 }
 
 void TStringList::NoteAppended(qsizetype first) const
@@ -62,7 +76,7 @@ void TStringList::NoteAppended(qsizetype first) const
         if (separator < 0)
             continue;
         const qsizetype before = FNameTable.size();
-        int& first = FNameTable[NameKey(QStringView(line).left(separator))];
+        int& first = FNameTable[NameKey(line.left(separator))];
         if (FNameTable.size() != before)
             first = static_cast<int>(i);
     }

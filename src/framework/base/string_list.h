@@ -8,6 +8,21 @@
 
 #include <functional>
 
+// A name as the name table of a TStringList keys it: compared and hashed
+// with its letter case folded unless Fold is false, so that a search needs
+// no folded copy of the name it looks for.
+struct TStringListNameKey
+{
+    QString Text;
+    bool Fold = true;
+
+    bool operator==(const TStringListNameKey& other) const
+    {
+        return Text.compare(other.Text, Fold ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    }
+};
+size_t qHash(const TStringListNameKey& key, size_t seed = 0);
+
 // What Add does with a line that a sorted list already holds.
 enum class TDuplicates
 {
@@ -113,7 +128,7 @@ private:
     // First index whose line is not below `line` in sorted order.
     int LowerBound(const QString& line) const;
     // The table's key of a name: folded unless CaseSensitive.
-    QString NameKey(QStringView name) const;
+    TStringListNameKey NameKey(const QString& name) const { return {name, !FCaseSensitive}; }
     // Appending keeps the name table (a later line never shadows an earlier
     // one); every other change drops it.
     void NoteAppended(qsizetype first) const;
@@ -124,7 +139,7 @@ private:
     bool FSorted = false;
     TDuplicates FDuplicates = TDuplicates::dupIgnore;
     // name key -> first line; built after a few searches of an unchanged list
-    mutable QHash<QString, int> FNameTable;
+    mutable QHash<TStringListNameKey, int> FNameTable;
     mutable bool FNameTableBuilt = false;
     mutable int FSearchesSinceChange = 0;
 };

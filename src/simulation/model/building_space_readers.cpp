@@ -32,19 +32,125 @@ template <class E> E Pick(const TStringList& List, const QString& Key, int Base,
     return static_cast<E>(index >= 0 && index <= Last ? index : 0);
 }
 
-// Insulation kind = pick index - 1; without a pick the factor is given.
-void ReadIsolation(TOrvCustomOutsideSurface& Surface, const TStringList& List, const QString& Tag)
+// The keys of a surface's insulation and of a load's heat gain.
+struct TIsolationKeys
 {
-    const int pick = GetVarPickIndex(List, Tag + QStringLiteral("_ISO"), 0);
-    Surface.SetIsolationType(pick - 1);
-    if (pick == 0)
-        Surface.SetThermTransFac(GetVarNumber(List, Tag + QStringLiteral("_TF")));
+    QString Iso;
+    QString Factor;
+};
+
+TIsolationKeys IsolationKeys(TOrvEnveloppeSurfaceType Type)
+{
+    const QString tag = SurfaceTagOf(Type);
+    return {tag + QStringLiteral("_ISO"), tag + QStringLiteral("_TF")};
 }
 
-void ReadHeatGain(TOrvProcessEquipment& Spec, const TStringList& List)
+struct THeatGainKeys
 {
-    Spec.HeatGain().Setlatent(GetVarNumber(List, QStringLiteral("CH_LAT") + Spec.Tag()));
-    Spec.HeatGain().Setsensible(GetVarNumber(List, QStringLiteral("CH_SENS") + Spec.Tag()));
+    QString Latent;
+    QString Sensible;
+};
+
+QString LoadTag(TOrvProcessID Kind)
+{
+    return u'_' + ProcessTagOf(Kind);
+}
+
+THeatGainKeys HeatGainKeys(TOrvProcessID Kind)
+{
+    return {QStringLiteral("CH_LAT") + LoadTag(Kind), QStringLiteral("CH_SENS") + LoadTag(Kind)};
+}
+
+// The keys of the model builder's lists that are put together from tags,
+// made once: a building reads a list a space.
+struct TSideKeys
+{
+    QString WallArea, WallRes, WindowArea, WindowType, WindowU, WindowSc;
+};
+
+struct TListKeys
+{
+    QString FloorArea;
+    TIsolationKeys Floor;
+    QString RoofArea, RoofRes, RoofType, WindowFrame, WallHeight;
+    std::array<TSideKeys, 4> Sides;
+    QString UgWallArea, UgArea, UgWallHeight;
+    TIsolationKeys UnderGround;
+    QString OccupancyDensity;
+    THeatGainKeys Occupancy;
+    QString ProcessType, ProcessPower;
+    THeatGainKeys Process;
+    QString LightDensity, LightFraction, LightType, LightRegulation, LightControlled;
+    QString OutletsDensity;
+    THeatGainKeys Outlets;
+    std::array<QString, ScheduleTypeCount> Schedules;
+};
+
+TListKeys MakeListKeys()
+{
+    using S = TOrvEnveloppeSurfaceType;
+    using P = TOrvProcessID;
+    TListKeys keys;
+    const QString floor = SurfaceTagOf(S::estSoilFloor);
+    const QString roof = SurfaceTagOf(S::estRoof);
+    const QString walls = SurfaceTagOf(S::estExtWall);
+    const QString windows = SurfaceTagOf(S::estWindow);
+    const QString underground = SurfaceTagOf(S::estUgWall);
+    keys.FloorArea = floor + QStringLiteral("_AREA");
+    keys.Floor = IsolationKeys(S::estSoilFloor);
+    keys.RoofArea = roof + QStringLiteral("_AREA");
+    keys.RoofRes = roof + QStringLiteral("_RES");
+    keys.RoofType = roof + QStringLiteral("_TYP");
+    keys.WindowFrame = windows + QStringLiteral("_FR");
+    keys.WallHeight = walls + QStringLiteral("_HEIGHT");
+    for (size_t i = 0; i < kSides.size(); ++i) {
+        const QString code = Side(kSides.at(i));
+        keys.Sides.at(i) = {
+            walls + QStringLiteral("_AREA_") + code,   walls + QStringLiteral("_RES_") + code,
+            windows + QStringLiteral("_AREA_") + code, windows + QStringLiteral("_TYP_") + code,
+            windows + QStringLiteral("_U_") + code,    windows + QStringLiteral("_SC_") + code};
+    }
+    keys.UgWallArea = underground + QStringLiteral("_WALL_AREA");
+    keys.UgArea = underground + QStringLiteral("_AREA");
+    keys.UgWallHeight = underground + QStringLiteral("_WALL_HEIGHT");
+    keys.UnderGround = IsolationKeys(S::estUgWall);
+    keys.OccupancyDensity = QStringLiteral("DENS") + LoadTag(P::pidOccupancy);
+    keys.Occupancy = HeatGainKeys(P::pidOccupancy);
+    keys.ProcessType = QStringLiteral("TYPE") + LoadTag(P::pidProcess);
+    keys.ProcessPower = QStringLiteral("PUIS") + LoadTag(P::pidProcess);
+    keys.Process = HeatGainKeys(P::pidProcess);
+    const QString light = LoadTag(P::pidLighting);
+    keys.LightDensity = QStringLiteral("DENS") + light;
+    keys.LightFraction = QStringLiteral("FRAC") + light;
+    keys.LightType = QStringLiteral("TYPE") + light;
+    keys.LightRegulation = QStringLiteral("REGT") + light;
+    keys.LightControlled = QStringLiteral("REGP") + light;
+    keys.OutletsDensity = QStringLiteral("DENS") + LoadTag(P::pidOutlets);
+    keys.Outlets = HeatGainKeys(P::pidOutlets);
+    for (int t = 0; t < ScheduleTypeCount; ++t)
+        keys.Schedules.at(size_t(t)) = MakeScheduleKey(ScheduleTypeCode(static_cast<TOrvScheduleType>(t)));
+    return keys;
+}
+
+const TListKeys& ListKeys()
+{
+    static const TListKeys keys = MakeListKeys();
+    return keys;
+}
+
+// Insulation kind = pick index - 1; without a pick the factor is given.
+void ReadIsolation(TOrvCustomOutsideSurface& Surface, const TStringList& List, const TIsolationKeys& Keys)
+{
+    const int pick = GetVarPickIndex(List, Keys.Iso, 0);
+    Surface.SetIsolationType(pick - 1);
+    if (pick == 0)
+        Surface.SetThermTransFac(GetVarNumber(List, Keys.Factor));
+}
+
+void ReadHeatGain(TOrvProcessEquipment& Spec, const TStringList& List, const THeatGainKeys& Keys)
+{
+    Spec.HeatGain().Setlatent(GetVarNumber(List, Keys.Latent));
+    Spec.HeatGain().Setsensible(GetVarNumber(List, Keys.Sensible));
 }
 
 double LoadValue(const QString& Key)
@@ -76,48 +182,45 @@ void TOrvCustomBuildingSpace::ReadEnvelope(const TStringList& List)
     FZoneArea = GetVarNumber(List, QStringLiteral("ZONE_AREA"));
     FHeight = GetVarNumber(List, QStringLiteral("ZONE_HEIGHT"));
 
-    const QString floor = FFloor.SurfaceTag();
-    double floorArea = GetVarNumber(List, floor + QStringLiteral("_AREA"));
+    const TListKeys& keys = ListKeys();
+    double floorArea = GetVarNumber(List, keys.FloorArea);
     if (floorArea == 0)
         floorArea = GetVarNumber(List, QStringLiteral("FLOR_AREA"));
     FFloor.SetArea(floorArea);
-    ReadIsolation(FFloor, List, floor);
+    ReadIsolation(FFloor, List, keys.Floor);
 
-    const QString roof = FRoof.SurfaceTag();
-    FRoof.SetArea(GetVarNumber(List, roof + QStringLiteral("_AREA")));
-    FRoof.SetIsolation(GetVarNumber(List, roof + QStringLiteral("_RES")));
-    FRoof.SetTypeOf(Pick<TOrvRoofType>(List, roof + QStringLiteral("_TYP"), 1, 3));
+    FRoof.SetArea(GetVarNumber(List, keys.RoofArea));
+    FRoof.SetIsolation(GetVarNumber(List, keys.RoofRes));
+    FRoof.SetTypeOf(Pick<TOrvRoofType>(List, keys.RoofType, 1, 3));
 
-    const QString windows = FOutsideWindows.SurfaceTag();
-    const QString walls = FOutsideWalls.SurfaceTag();
-    const auto frame = Pick<TOrvWindowType>(List, windows + QStringLiteral("_FR"), 1, 2);
+    const auto frame = Pick<TOrvWindowType>(List, keys.WindowFrame, 1, 2);
     for (TOrvCustomOutsideSurface* window : FOutsideWindows)
         static_cast<TOrvOutsideWindow*>(window)->SetTypeOf(frame);
-    FOutsideWalls.SetHeight(GetVarNumber(List, walls + QStringLiteral("_HEIGHT")));
-    for (TOrvOrientation side : kSides) {
-        const QString code = Side(side);
-        TOrvOutsideWall& wall = *FOutsideWalls.Wall(side);
-        wall.SetArea(GetVarNumber(List, walls + QStringLiteral("_AREA_") + code));
-        wall.SetIsolation(GetVarNumber(List, walls + QStringLiteral("_RES_") + code));
-        TOrvOutsideWindow& window = *FOutsideWindows.Window(side);
-        window.SetArea(GetVarNumber(List, windows + QStringLiteral("_AREA_") + code));
-        window.SetGlassType(Pick<TOrvGlassType>(List, windows + QStringLiteral("_TYP_") + code, 0,
-                                                static_cast<int>(TOrvGlassType::gt3623)));
+    FOutsideWalls.SetHeight(GetVarNumber(List, keys.WallHeight));
+    for (size_t i = 0; i < kSides.size(); ++i) {
+        const TSideKeys& side = keys.Sides.at(i);
+        TOrvOutsideWall& wall = *FOutsideWalls.Wall(kSides.at(i));
+        wall.SetArea(GetVarNumber(List, side.WallArea));
+        wall.SetIsolation(GetVarNumber(List, side.WallRes));
+        TOrvOutsideWindow& window = *FOutsideWindows.Window(kSides.at(i));
+        window.SetArea(GetVarNumber(List, side.WindowArea));
+        window.SetGlassType(
+            Pick<TOrvGlassType>(List, side.WindowType, 0, static_cast<int>(TOrvGlassType::gt3623)));
         if (window.GlassType() == TOrvGlassType::gtUndefined) {
-            window.SetGlassConductance(GetVarNumber(List, windows + QStringLiteral("_U_") + code));
-            window.SetCarsCoeff(GetVarNumber(List, windows + QStringLiteral("_SC_") + code));
+            window.SetGlassConductance(GetVarNumber(List, side.WindowU));
+            window.SetCarsCoeff(GetVarNumber(List, side.WindowSc));
         }
     }
 
-    const QString underground = FUnderGround.SurfaceTag();
-    FUnderGround.SetWallArea(GetVarNumber(List, underground + QStringLiteral("_WALL_AREA")));
-    FUnderGround.SetArea(GetVarNumber(List, underground + QStringLiteral("_AREA")));
-    FUnderGround.SetWallHeight(GetVarNumber(List, underground + QStringLiteral("_WALL_HEIGHT")));
-    ReadIsolation(FUnderGround, List, underground);
+    FUnderGround.SetWallArea(GetVarNumber(List, keys.UgWallArea));
+    FUnderGround.SetArea(GetVarNumber(List, keys.UgArea));
+    FUnderGround.SetWallHeight(GetVarNumber(List, keys.UgWallHeight));
+    ReadIsolation(FUnderGround, List, keys.UnderGround);
 }
 
 void TOrvCustomBuildingSpace::loadVar(const TStringList& List)
 {
+    const TListKeys& keys = ListKeys();
     if (IsOne(List, QStringLiteral("SINGLE")))
         FForceSinglezone = true;
     FTHZMaxDepth = GetVarNumber(List, QStringLiteral("MAX_AREA"));
@@ -125,35 +228,31 @@ void TOrvCustomBuildingSpace::loadVar(const TStringList& List)
     FTHZ1MinArea = GetVarNumber(List, QStringLiteral("MIN_AREA_1"));
     FTHZ2MinArea = GetVarNumber(List, QStringLiteral("MIN_AREA_2"));
 
-    Foccupancy.SetDensity(GetVarNumber(List, QStringLiteral("DENS") + Foccupancy.Tag()));
-    ReadHeatGain(Foccupancy, List);
+    Foccupancy.SetDensity(GetVarNumber(List, keys.OccupancyDensity));
+    ReadHeatGain(Foccupancy, List, keys.Occupancy);
 
-    FProcess.SetEnergySource(ProcessEnergySourceOfCode(List.Values(QStringLiteral("TYPE") + FProcess.Tag())));
-    FProcess.SetPowerBTUH(GetVarNumber(List, QStringLiteral("PUIS") + FProcess.Tag()));
-    ReadHeatGain(FProcess, List);
+    FProcess.SetEnergySource(ProcessEnergySourceOfCode(List.Values(keys.ProcessType)));
+    FProcess.SetPowerBTUH(GetVarNumber(List, keys.ProcessPower));
+    ReadHeatGain(FProcess, List, keys.Process);
 
     FExhaustSpec.SetFlow(GetVarNumber(List, QStringLiteral("EVAC_CFM_Z_TOT")));
 
     TOrvLightingSpec& lighting = FElectricalLoad.LightingSpec();
-    const QString light = lighting.Tag();
-    lighting.SetDensity(GetVarNumber(List, QStringLiteral("DENS") + light));
-    lighting.SetPowerFraction(GetVarNumber(List, QStringLiteral("FRAC") + light));
+    lighting.SetDensity(GetVarNumber(List, keys.LightDensity));
+    lighting.SetPowerFraction(GetVarNumber(List, keys.LightFraction));
     lighting.SetTypeOf(Pick<TOrvInteriorLightingType>(
-        List, QStringLiteral("TYPE") + light, 0, static_cast<int>(TOrvInteriorLightingType::ilRecFluorRsv)));
+        List, keys.LightType, 0, static_cast<int>(TOrvInteriorLightingType::ilRecFluorRsv)));
     lighting.SetRegulationType(Pick<TOrvInteriorLightingRegulationType>(
-        List, QStringLiteral("REGT") + light, 0,
-        static_cast<int>(TOrvInteriorLightingRegulationType::ilrOccNatOnOff)));
-    lighting.SetPctControled(GetVarNumber(List, QStringLiteral("REGP") + light));
+        List, keys.LightRegulation, 0, static_cast<int>(TOrvInteriorLightingRegulationType::ilrOccNatOnOff)));
+    lighting.SetPctControled(GetVarNumber(List, keys.LightControlled));
 
     TOrvProcessEquipment& outlets = FElectricalLoad.OutletsSpec();
-    outlets.SetDensity(GetVarNumber(List, QStringLiteral("DENS") + outlets.Tag()));
-    ReadHeatGain(outlets, List);
+    outlets.SetDensity(GetVarNumber(List, keys.OutletsDensity));
+    ReadHeatGain(outlets, List, keys.Outlets);
 
     FScheduleIdx = List.Values(QStringLiteral("SY_SY"));
-    for (int t = 0; t < ScheduleTypeCount; ++t) {
-        const auto type = static_cast<TOrvScheduleType>(t);
-        SetOverrideScheduleIdx(type, List.Values(MakeScheduleKey(ScheduleTypeCode(type))));
-    }
+    for (int t = 0; t < ScheduleTypeCount; ++t)
+        SetOverrideScheduleIdx(static_cast<TOrvScheduleType>(t), List.Values(keys.Schedules.at(size_t(t))));
 
     FHeatingSetPoint = GetVarNumber(List, QStringLiteral("PC_T_H"));
     FCoolingSetPoint = GetVarNumber(List, QStringLiteral("PC_T_C"));

@@ -20,6 +20,49 @@ TOrvScheduleType ScheduleTypeOfTag(const QString& Tag)
     return TOrvScheduleType::stOC;
 }
 
+// An object's three tags as its base class makes them from its base tag
+// (the tag, the tag followed by "_", that in lower case), made once for the
+// thousands of loads a building holds.
+struct TObjectTags
+{
+    QString Tag0;
+    QString Tag;
+    QString TagLogic;
+};
+
+TObjectTags MakeTags(const QString& Tag0)
+{
+    return {Tag0, Tag0 + u'_', (Tag0 + u'_').toLower()};
+}
+
+void Apply(TOrvObject& Object, const TObjectTags& Tags)
+{
+    Object.SetTag0(Tags.Tag0);
+    Object.SetTag(Tags.Tag);
+    Object.SetTagLogic(Tags.TagLogic);
+}
+
+// A kind's tags, its Tag being "_" + its process tag, and its schedule type.
+struct TKindTexts
+{
+    TObjectTags Tags;
+    TOrvScheduleType SchType;
+};
+
+const TKindTexts& KindTexts(TOrvProcessID Kind)
+{
+    static const std::array<TKindTexts, kProcessTags.size()> texts = [] {
+        std::array<TKindTexts, kProcessTags.size()> made;
+        for (size_t k = 0; k < made.size(); ++k) {
+            const QString tag = kProcessTags.at(k).toString();
+            made.at(k) = {MakeTags(tag), ScheduleTypeOfTag(tag)};
+            made.at(k).Tags.Tag = u'_' + tag;
+        }
+        return made;
+    }();
+    return texts.at(static_cast<size_t>(Kind));
+}
+
 }  // namespace
 
 QString ProcessTagOf(TOrvProcessID Kind)
@@ -35,9 +78,10 @@ TOrvHeatingSource ProcessEnergySourceOfCode(const QString& Code)
     return TOrvHeatingSource::hsNone;
 }
 
-TOrvHeatGain::TOrvHeatGain(TOrvProcessEquipment* Process)
-    : TOrvObject(QStringLiteral("CH")), FProcess(Process)
+TOrvHeatGain::TOrvHeatGain(TOrvProcessEquipment* Process) : FProcess(Process)
 {
+    static const TObjectTags tags = MakeTags(QStringLiteral("CH"));
+    Apply(*this, tags);
 }
 
 double TOrvHeatGain::SensibleHeatFraction() const
@@ -46,10 +90,9 @@ double TOrvHeatGain::SensibleHeatFraction() const
 }
 
 TOrvProcessEquipment::TOrvProcessEquipment(TOrvCustomBuildingSpace* Space, TOrvProcessID Kind)
-    : TOrvObject(ProcessTagOf(Kind)), FProcessID(Kind), FHeatGain(this), FBuildingSpace(Space),
-      FSchType(ScheduleTypeOfTag(ProcessTagOf(Kind)))
+    : FProcessID(Kind), FHeatGain(this), FBuildingSpace(Space), FSchType(KindTexts(Kind).SchType)
 {
-    SetTag(u'_' + ProcessTagOf(Kind));
+    Apply(*this, KindTexts(Kind).Tags);
 }
 
 bool TOrvProcessEquipment::GetEnabled() const

@@ -247,7 +247,8 @@ TEST(TStringList, SavedFileLoadsBackUnchanged)
 // in between, the answer stays the first line of that name, as a scan finds it.
 TEST(TStringList, NameLookupStaysRightThroughAnySequenceOfChanges)
 {
-    const QStringList names = {"A", "a", "B", "Clé", "CLÉ", "d", "", "E"};
+    // Beyond the basic plane too: a Deseret capital and its small letter.
+    const QStringList names = {"A", "a", "B", "Clé", "CLÉ", "d", "", "E", "\U00010400x", "\U00010428X"};
     for (const bool caseSensitive : {false, true}) {
         std::mt19937 random(caseSensitive ? 7 : 3);
         const auto pick = [&](int bound) {
