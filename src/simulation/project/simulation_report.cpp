@@ -26,6 +26,7 @@ void TOrvCustomSimulationReport::Clear()
     NamesList.Clear();
     slFile.Clear();
     ListeRap.Clear();
+    FListed.clear();
     Report.Clear();
     FReportName.clear();
     // An emptied index holds no report.
@@ -131,9 +132,11 @@ int TOrvCustomSimulationReport::EntryLine(int Entry) const
 bool TOrvCustomSimulationReport::GetReport(const QString& cName)
 {
     const int entry = cName.contains(u'=') ? ReportsList.IndexOf(cName) : ReportsList.IndexOfName(cName);
-    if (entry < 0) {
-        return false;
-    }
+    return entry >= 0 && Select(entry);
+}
+
+bool TOrvCustomSimulationReport::Select(int entry)
+{
     FReportName = entry < NamesList.Count() ? NamesList[entry] : QString();
     const int count = slFile.Count();
     const int first = EntryLine(entry) + (entry > 0 ? FOfsBeg : 0);
@@ -149,22 +152,44 @@ bool TOrvCustomSimulationReport::GetReport(const QString& cName)
 
 bool TOrvCustomSimulationReport::GetReport(int no)
 {
-    return no >= 0 && no < ListeRap.Count() && GetReport(ListeRap[no]);
+    if (no < 0 || no >= ListeRap.Count()) {
+        return false;
+    }
+    // The listing's own entries are found without a search, so that a
+    // reader of every listed report stays linear; a list changed since
+    // is searched.
+    const QString& entry = ListeRap[no];
+    if (ListeRap.Count() == static_cast<int>(FListed.size())) {
+        const int listed = FListed[static_cast<std::size_t>(no)];
+        if (listed < ReportsList.Count() && ReportsList[listed] == entry) {
+            return Select(listed);
+        }
+    }
+    return GetReport(entry);
 }
 
 bool TOrvCustomSimulationReport::GetListe(const QString& Name)
 {
-    ListeRap = GetListeSL(Name);
+    ListeRap = Listed(Name, FListed);
     return !ListeRap.IsEmpty();
 }
 
 TStringList TOrvCustomSimulationReport::GetListeSL(const QString& Name) const
 {
-    TStringList entries;
-    for (const QString& entry : ReportsList.Lines()) {
-        if (EntryId(entry).compare(Name, Qt::CaseInsensitive) == 0) {
-            entries.Add(entry);
+    std::vector<int> entries;
+    return Listed(Name, entries);
+}
+
+TStringList TOrvCustomSimulationReport::Listed(const QString& Name, std::vector<int>& Entries) const
+{
+    TStringList listed;
+    Entries.clear();
+    const QStringList& entries = ReportsList.Lines();
+    for (int entry = 0; entry < entries.size(); ++entry) {
+        if (EntryId(entries[entry]).compare(Name, Qt::CaseInsensitive) == 0) {
+            listed.Add(entries[entry]);
+            Entries.push_back(entry);
         }
     }
-    return entries;
+    return listed;
 }

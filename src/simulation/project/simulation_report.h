@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class TOrvCustomExtractor;
 
 // An engine's output indexed into reports by the head lines that open
@@ -56,6 +58,8 @@ private:
     void AddEntry(int TitleNo, int Line, QStringView Trimmed);
     QString EntryName(int TitleNo, int Line);
     int EntryLine(int Entry) const;
+    bool Select(int Entry);
+    TStringList Listed(const QString& Name, std::vector<int>& Entries) const;
 
     bool FDefined = false;
     int FOfsBeg = 0;
@@ -63,6 +67,8 @@ private:
     TOrvCustomExtractor* FExtractor = nullptr;
     QString FReportName;
     QString FInfoReport;
+    // Where each entry of ListeRap stands in ReportsList.
+    std::vector<int> FListed;
     // The hourly data file of the heads met so far, named by the hourly heads.
     QString FHourlyTag;
 };

@@ -1,5 +1,7 @@
 #include "simulation/project/simulation_report.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -119,6 +121,9 @@ TEST_F(SimulationReport, ListsTheEntriesOfAnId)
     EXPECT_EQ(Index.Report.Lines(), (QStringList{"REPORT- ls-b B", "2", "3"}));
     EXPECT_FALSE(Index.GetReport(2));
     EXPECT_FALSE(Index.GetReport(-1));
+    Index.ListeRap.Delete(0);  // a list changed by hand is still searched
+    ASSERT_TRUE(Index.GetReport(0));
+    EXPECT_EQ(Index.ReportName(), "B");
     EXPECT_EQ(Index.NamesList[2], "LS-C");  // the head's last word
 
     EXPECT_FALSE(Index.GetListe("SS-A"));
@@ -162,6 +167,36 @@ TEST_F(SimulationReport, IndexingAgainStartsAnewAndClearingKeepsTheTitles)
         EXPECT_TRUE(list->IsEmpty());
     EXPECT_EQ(Index.ReportName(), "");
     EXPECT_EQ(Index.Title.Count(), 5);
+}
+
+TEST_F(SimulationReport, HeadsOnEveryLineGiveReportsOfTheirOwnLine)
+{
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/hostile/doe2_listing_heads_on_every_line.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Index.slFile.SetText(QString::fromLatin1(file.readAll()));
+    Index.Execute();
+    ASSERT_TRUE(Index.Defined());
+    EXPECT_GT(Index.ReportsList.Count(), 1000);
+    EXPECT_EQ(Index.NamesList.Count(), Index.ReportsList.Count());
+    Index.SetOfsEnd(3);
+    ASSERT_TRUE(Index.GetListe("X1"));
+    ASSERT_TRUE(Index.GetReport(0));
+    EXPECT_EQ(Index.Report.Count(), 1);
+}
+
+TEST_F(SimulationReport, AMillionHeadsCostOnlyTheirSize)
+{
+    QStringList lines;
+    lines.reserve(1000001);
+    lines << "start";
+    for (int i = 0; i < 1000000; ++i)
+        lines << QStringLiteral("REPORT- R%1").arg(i % 1000);
+    Read(lines);
+    ASSERT_EQ(Index.ReportsList.Count(), 1000001);
+    ASSERT_TRUE(Index.GetListe("R999"));
+    EXPECT_EQ(Index.ListeRap.Count(), 1000);
+    ASSERT_TRUE(Index.GetReport(999));
+    EXPECT_EQ(Index.Report.Lines(), QStringList{"REPORT- R999"});
 }
 
 }  // namespace

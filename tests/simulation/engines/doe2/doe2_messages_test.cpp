@@ -5,6 +5,8 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -116,6 +118,26 @@ TEST_F(Doe2Messages, ADoe22ListingWithoutAttentionReportIsRead)
         Read(TOrvCalculationType::ctDOE22, {"REPORT- LV-A", "  **WARNING** not a message list", "1"});
     EXPECT_TRUE(messages.Defined());
     EXPECT_TRUE(messages.Warnings().IsEmpty());
+}
+
+TEST_F(Doe2Messages, AFloodOfMessagesKeepsTwentyOfEachKind)
+{
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/hostile/doe2_listing_message_flood.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TStringList lines;
+    lines.SetText(QString::fromLatin1(file.readAll()));
+    for (const TOrvCalculationType type : {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctDOE22}) {
+        const TOrvDOE2messages& messages = Read(type, lines.Lines());
+        EXPECT_TRUE(messages.Defined());
+        int full = 0;
+        for (int kind = 1; kind <= TOrvDOE2messages::KindCount; ++kind) {
+            const TStringList& list = messages.Messages(kind);
+            EXPECT_LE(list.Count(), 21) << kind;
+            if (list.Count() == 21 && list[20].startsWith(QStringLiteral("Messages omis=")))
+                ++full;
+        }
+        EXPECT_GT(full, 0) << static_cast<int>(type);
+    }
 }
 
 TEST(Doe2MessagesAlone, AddsOnlyTextsOfAKind)
