@@ -31,6 +31,8 @@ public:
                 addRange(4051, 4053);
             else if (Name == u"DHWEnergy")
                 addRange(1001, 1004);
+            else if (Name == u"SystemType")
+                addRange(1211, 1224);
         }
         return &found->second;
     }
