@@ -41,8 +41,9 @@ bool TXMLValueRecord::PeekFlag(QStringView Tag) const
 
 QString TXMLValueRecord::PeekText(QStringView Tag) const
 {
-    const TXMLNode* child = FindChildNode(Tag);
-    return child ? child->Text() : QString();
+    // The look-ups by "Id" and by system read this for every zone: no
+    // wrapper is needed for a text.
+    return FindChildText(Tag);
 }
 
 template <int Levels> TXMLVocation* TXMLBuildingItem<Levels>::GetVocation() const
