@@ -93,6 +93,7 @@ const QHash<QString, TOrvrfgObject*>& TOrvrfgObjects::IdTable() const
                        (FIdTableForeign && FIdTableRenames != gRfgIdRenames);
     if (stale) {
         FIdTable.clear();
+        FFoldedIds.clear();
         FIdTableCount = 0;
         FIdTableRemovals = Removals();
         FIdTableDuplicates = false;
@@ -102,6 +103,8 @@ const QHash<QString, TOrvrfgObject*>& TOrvrfgObjects::IdTable() const
     for (; FIdTableCount < Count(); ++FIdTableCount) {
         TOrvrfgObject* object = GetItem(FIdTableCount);
         FIdTableForeign = FIdTableForeign || object->Objects() != this;
+        if (!object->XmlID().isEmpty())
+            ++FFoldedIds[object->XmlID().toCaseFolded()];
         TOrvrfgObject*& first = FIdTable[object->XmlID()];
         if (first)
             FIdTableDuplicates = true;
@@ -124,11 +127,30 @@ void TOrvrfgObjects::IdChanged(TOrvrfgObject& Object, const QString& Old)
     if (FIdTable.value(Old) != &Object)
         return;
     FIdTable.remove(Old);
+    if (!Old.isEmpty()) {
+        const auto folded = FFoldedIds.find(Old.toCaseFolded());
+        if (folded != FFoldedIds.end() && --folded->second == 0)
+            FFoldedIds.erase(folded);
+    }
+    if (!Object.XmlID().isEmpty())
+        ++FFoldedIds[Object.XmlID().toCaseFolded()];
     TOrvrfgObject*& first = FIdTable[Object.XmlID()];
     if (first)
         FIdTableCount = -1;  // which object comes first is known only to the list
     else
         first = &Object;
+}
+
+bool TOrvrfgObjects::IDClashes(const QString& Code) const
+{
+    IdTable();  // brings the folded ids up to date
+    const QString folded = Code.toCaseFolded();
+    for (qsizetype length = 1; length <= folded.size(); ++length)
+        if (FFoldedIds.count(folded.left(length)))
+            return true;
+    // Ids that the code begins sort from the code on.
+    const auto next = FFoldedIds.lower_bound(folded);
+    return next != FFoldedIds.end() && next->first.startsWith(folded);
 }
 
 TStringList TOrvrfgObjects::GetListIDs() const

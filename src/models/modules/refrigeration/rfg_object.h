@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -314,6 +315,10 @@ public:
     bool Contains(const TOrvrfgObject* Object) const;
 
     bool IDExists(const QString& id) const { return GetObject(id) != nullptr; }
+    // Whether a non-empty xml id begins Code or is begun by it, letter case
+    // aside: such a code could make an attribution line readable as either
+    // object's.
+    bool IDClashes(const QString& Code) const;
     // Position of the object whose xml id is id (letter case counts), -1 when none.
     int FindByID(const QString& id) const;
     // The first object whose xml id is id, from a table kept beside the list.
@@ -391,6 +396,8 @@ private:
 
     TOrvrfgObject* FObj = nullptr;
     mutable QHash<QString, TOrvrfgObject*> FIdTable;
+    // The table's non-empty ids case-folded, with how many objects bear each.
+    mutable std::map<QString, int> FFoldedIds;
     mutable int FIdTableCount = -1;  // items covered, -1 when none is
     mutable quint64 FIdTableRemovals = 0;
     mutable quint64 FIdTableRenames = 0;

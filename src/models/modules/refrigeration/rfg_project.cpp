@@ -187,15 +187,7 @@ QString TOrvrfgProject::NewCode(const TOrvrfgObjects& List) const
     // elsewhere, "Q" all through 2026) cannot be avoided: after a few draws
     // the code stays, and its lines are read as the longer ID's.
     constexpr int Draws = 16;
-    const auto clashes = [&List](const QString& Code) {
-        for (const TOrvrfgObject* object : List) {
-            const QString& id = object->XmlID();
-            if (!id.isEmpty() &&
-                (Code.startsWith(id, Qt::CaseInsensitive) || id.startsWith(Code, Qt::CaseInsensitive)))
-                return true;
-        }
-        return false;
-    };
+    const auto clashes = [&List](const QString& Code) { return List.IDClashes(Code); };
     const auto taken = [&List](const QString& Id) { return List.IDExists(Id); };
     QString code;
     for (int draw = 0; draw < Draws && (code.isEmpty() || clashes(code)); ++draw)

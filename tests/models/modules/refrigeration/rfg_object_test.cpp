@@ -219,7 +219,8 @@ TEST_F(RfgLinks, IndexFieldsRoundTrip)
 // clock and a random source of sixteen characters, collisions are frequent:
 // through any sequence of additions, renames and removals, every id drawn is
 // free in its list, and a list and a view of it find the first object of an
-// id, as a scan in order does.
+// id, and tell an id that begins a code or is begun by it, as a scan in
+// order does.
 TEST_F(RfgLinks, IdsStayUniqueAndFoundThroughAddsRenamesAndRemovals)
 {
     std::mt19937 random(11);
@@ -240,6 +241,15 @@ TEST_F(RfgLinks, IdsStayUniqueAndFoundThroughAddsRenamesAndRemovals)
                 return object;
         return nullptr;
     };
+    const auto clashesByScan = [](const TOrvrfgObjects& List, const QString& Code) {
+        for (const TOrvrfgObject* object : List) {
+            const QString& id = object->XmlID();
+            if (!id.isEmpty() &&
+                (Code.startsWith(id, Qt::CaseInsensitive) || id.startsWith(Code, Qt::CaseInsensitive)))
+                return true;
+        }
+        return false;
+    };
     for (int step = 0; step < 600; ++step) {
         const int action = evaporators.Count() < 3 ? 0 : pick(evaporators.Count() > 25 ? 3 : 4);
         if (action == 0 || action == 3) {
@@ -250,7 +260,9 @@ TEST_F(RfgLinks, IdsStayUniqueAndFoundThroughAddsRenamesAndRemovals)
             ASSERT_FALSE(before.contains(added->XmlID())) << "step " << step;
             zone->Link(added, true);
         } else if (action == 1) {
-            evaporators.GetItem(pick(evaporators.Count()))->SetXmlID(anyCode());
+            // Some ids in small letters and shorter, which begin others.
+            const QString code = pick(3) == 0 ? anyCode().toLower().left(9) : anyCode();
+            evaporators.GetItem(pick(evaporators.Count()))->SetXmlID(code);
         } else {
             ASSERT_TRUE(Project.Components().RemoveObject(evaporators.GetItem(pick(evaporators.Count()))));
         }
@@ -263,6 +275,10 @@ TEST_F(RfgLinks, IdsStayUniqueAndFoundThroughAddsRenamesAndRemovals)
             for (const TOrvrfgObjects* list : Project.Components())
                 anywhere = anywhere ? anywhere : firstWith(*list, id);
             ASSERT_EQ(Project.Components().FindObjectFromID(id), anywhere) << "step " << step;
+            const QString code =
+                pick(2) ? id.left(1 + pick(static_cast<int>(id.size()))).toLower() : id + alphabet[pick(16)];
+            ASSERT_EQ(evaporators.IDClashes(code), clashesByScan(evaporators, code)) << "step " << step;
+            ASSERT_EQ(served.IDClashes(code), clashesByScan(served, code)) << "step " << step;
         }
     }
 }
