@@ -63,10 +63,25 @@ bool IsKeyNamed(const QString& line, const QString& wanted)
 }
 
 // The hash key of a name as the text holds it: equal for the names that
-// SameName takes as one.
+// SameName takes as one. It is the case folding with the ASCII letters then
+// in capitals (folding leaves none, so no two keys meet): the names of the
+// files read are mostly ASCII capitals already, kept as they are without a
+// copy on every look-up.
 QString Folded(const QString& nameInText)
 {
-    return nameInText.toCaseFolded();
+    bool plainCapitals = true;
+    for (const QChar c : nameInText)
+        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z')) {
+            plainCapitals = false;
+            break;
+        }
+    if (plainCapitals)
+        return nameInText;
+    QString folded = nameInText.toCaseFolded();
+    for (QChar& c : folded)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return folded;
 }
 
 template <class V> void InsertFirst(QHash<QString, V>& hash, const QString& key, V value)

@@ -80,6 +80,30 @@ TEST(TIniFile, LookupIgnoresCaseTrimsAndTakesTheFirst)
     }
 }
 
+TEST(TIniFile, NamesBeyondAsciiAreFoundInAnyCase)
+{
+    TIniFile ini;
+    ini.SetText(QStringLiteral("[Société]\r\nClé = 1\r\n\u212Aey = 2\r\nMIXED = 3\r\n"));
+    const struct
+    {
+        QString section;
+        QString name;
+        QString value;
+    } cases[] = {
+        {QStringLiteral("SOCIÉTÉ"), QStringLiteral("clé"), QStringLiteral("1")},
+        {QStringLiteral("société"), QStringLiteral("CLÉ"), QStringLiteral("1")},
+        // The Kelvin sign folds to a plain k.
+        {QStringLiteral("Société"), QStringLiteral("KEY"), QStringLiteral("2")},
+        {QStringLiteral("Société"), QStringLiteral("key"), QStringLiteral("2")},
+        {QStringLiteral("Société"), QStringLiteral("Mixed"), QStringLiteral("3")},
+        {QStringLiteral("Societe"), QStringLiteral("Cle"), QStringLiteral("<fallback>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.section + u'/' + c.name).toStdString());
+        EXPECT_EQ(ini.ReadString(c.section, c.name, "<fallback>"), c.value);
+    }
+}
+
 TEST(TIniFile, IntegersAndBooleansFallBackWhenUnreadable)
 {
     const struct
