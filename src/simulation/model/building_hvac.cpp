@@ -36,6 +36,11 @@ TOrvHvacCustomSystem* TOrvCustomBuilding::NewHvac(TOrvHvacSystemType TypeOfHvac,
     return system;
 }
 
+bool TOrvCustomBuilding::HasHvacSystemXMLID(const QString& XMLID) const
+{
+    return FHvacSystems->ItemByXMLID(XMLID) != nullptr;
+}
+
 bool TOrvCustomBuilding::NeedChiller() const
 {
     return FHvacSystems->NeedChiller();

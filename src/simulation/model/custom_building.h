@@ -403,7 +403,7 @@ public:
     // item of that document identifier (compared without regard to case).
     virtual bool HasBoilerXMLID(const QString& XMLID) const = 0;
     virtual bool HasChillerXMLID(const QString& XMLID) const = 0;
-    virtual bool HasHvacSystemXMLID(const QString& XMLID) const = 0;
+    virtual bool HasHvacSystemXMLID(const QString& XMLID) const;
 
 protected:
     // The building space of the engine's class; the engine buildings make theirs.

@@ -21,6 +21,8 @@ protected:
         proposed.SetTypeOf(TOrvBuildingType::buProposed);
         proposed.SetOtherBuilding(&reference);
         reference.Boilers << QStringLiteral("B1");
+        reference.NewHvac(TOrvHvacSystemType::sys4, TOrvHvacSystemType::sysNil, false)
+            ->SetXMLID(QStringLiteral("H2"));
         project.Handler = [](TOrvMsgValidationList*, int Code, const QString& Params, const QString& XMLID,
                              QString& Text) { Text = QString::number(Code) + u':' + Params + u'@' + XMLID; };
     }
@@ -40,12 +42,18 @@ TEST_F(Messages, CodesSetTheirReasons)
         std::optional<R> Reason;  // none: no reason
     };
     const TCase cases[] = {
-        {100202, false, "", R::isrSimError},       {200000, true, "B9", R::isrUnusedBoiler},
+        {100202, false, "", R::isrSimError},
+        {200000, true, "B9", R::isrUnusedBoiler},
         {200000, false, "b1", std::nullopt},  // the twin has it (case ignored)
-        {200000, false, "B2", R::isrUnusedBoiler}, {200001, false, "C1", R::isrUnusedChiller},
-        {200006, false, "H1", R::isrUnusedHVAC},   {200002, false, "", R::isrUnusedRoof},
-        {200003, false, "", R::isrUnusedExtWall},  {200013, false, "", R::isrUnusedHVACRegulation},
-        {401001, false, "", std::nullopt},         {300000, false, "", std::nullopt},
+        {200000, false, "B2", R::isrUnusedBoiler},
+        {200001, false, "C1", R::isrUnusedChiller},
+        {200006, false, "H1", R::isrUnusedHVAC},
+        {200006, false, "h2", std::nullopt},
+        {200002, false, "", R::isrUnusedRoof},
+        {200003, false, "", R::isrUnusedExtWall},
+        {200013, false, "", R::isrUnusedHVACRegulation},
+        {401001, false, "", std::nullopt},
+        {300000, false, "", std::nullopt},
         {200004, false, "", std::nullopt},
     };
     for (const TCase& c : cases) {

@@ -203,7 +203,7 @@ public:
     double GetExitSignsPower(int TypeOf) const override { return TypeOf * 10.0; }
     bool GetMustHave100pcEfficiency(TOrvHeatingSource Source) const override
     {
-        return Source == TOrvHeatingSource::hsElectricity;
+        return Efficient100pc.contains(Source);
     }
     std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType) const override
     {
@@ -243,6 +243,8 @@ public:
     // Makes the geometry of a footprint kind in the place of the above.
     std::function<std::unique_ptr<IOrvBuildingGeometry>(int)> MakeGeometry;
     bool MakesHvacSystems = true;
+    // The sources that must count as 100 % efficient.
+    QList<TOrvHeatingSource> Efficient100pc{TOrvHeatingSource::hsElectricity};
     QStringList GeometryLog;
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
@@ -262,11 +264,10 @@ public:
 
     bool HasBoilerXMLID(const QString& XMLID) const override { return Has(Boilers, XMLID); }
     bool HasChillerXMLID(const QString& XMLID) const override { return Has(Chillers, XMLID); }
-    bool HasHvacSystemXMLID(const QString& XMLID) const override { return Has(HvacSystemIds, XMLID); }
     void ExecuteLoads() override {}
     void WriteSectionHead() override {}
 
-    QStringList Boilers, Chillers, HvacSystemIds;
+    QStringList Boilers, Chillers;
 
 private:
     static bool Has(const QStringList& Ids, const QString& XMLID)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/base/sim_types.h"
+#include "framework/model/orv_object.h"
+#include "simulation/model/sim_enums.h"
+
+class TOrvCustomBuilding;
+class TOrvCustomWaterLoop;
+
+// The energy source of a heating item, of the domestic hot water or of a
+// boiler: its type, nominal power and fuel efficiency. Its tag is its
+// owner's.
+class TOrvCustomSource : public TOrvObject
+{
+public:
+    explicit TOrvCustomSource(const QString& Tag, TOrvCustomBuilding* Building = nullptr);
+
+    TOrvCustomBuilding* Building() const { return FBuilding; }
+    TOrvHeatingSource TypeOf() const { return FTypeOf; }
+    void SetTypeOf(TOrvHeatingSource Value) { FTypeOf = Value; }
+    // The stored power when the source has a type, else 0.
+    double NominalPower() const;
+    void SetNominalPower(double Value) { FNominalPower = Value; }
+    // 0 for a source that burns nothing of its own (none, hot water, heat
+    // pump, process); 1 for electricity or a fuel that must count as 100 %
+    // efficient; else the stored value.
+    double FuelEfficiency() const;
+    void SetFuelEfficiency(double Value) { FFuelEfficiency = Value; }
+    bool GetEnabled() const override { return FTypeOf != TOrvHeatingSource::hsNone; }
+
+    bool IsFuel() const;
+    bool IsHotWater() const;
+    // A fuel as the project rates it; every other source.
+    bool MustHave100pcEfficiency() const;
+    // The building's hot-water or low-temperature hot-water loop of a
+    // hot-water source; none for another source or without a building.
+    TOrvCustomWaterLoop* Loop() const;
+    QString LoopName() const;
+    // The code-compliance class of the type; hot water and the other
+    // sources are "other" here (a heating item's hot water takes its
+    // rule's boiler class).
+    TOrvMnecbHeatingSource MnecbType() const;
+    // Copies the type, power and efficiency as stored.
+    void AssignTo(TOrvCustomSource& Dest) const;
+
+private:
+    double FNominalPower = 0;
+    TOrvHeatingSource FTypeOf = TOrvHeatingSource::hsNone;
+    double FFuelEfficiency = 0;
+    TOrvCustomBuilding* FBuilding;
+};
