@@ -5,6 +5,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_names.h"
@@ -198,6 +199,11 @@ TOrvCustomThermalSpace* TOrvCustomBuildingSpace::NewThermalSpace()
     TOrvThermalSpaces& all = FBuilding->ThermalSpaces();
     all.Add(std::move(made));
     space->SetSpaces(&all);
+    // The load ratios of a served space are taken among its system's spaces.
+    if (FHvacSystem) {
+        FHvacSystem->ThermalSpaces().Add(space);
+        space->SetSpaces(&FHvacSystem->ThermalSpaces());
+    }
     return space;
 }
 

@@ -1,4 +1,7 @@
 #include "simulation/model/building_space.h"
+#include "simulation/model/custom_building.h"
+#include "simulation/model/hvac_system.h"
+#include "simulation/model/rule_face.h"
 #include "simulation/model/thermal_zone.h"
 
 namespace
@@ -12,12 +15,23 @@ constexpr double Unbounded = 999999999;
 // Spaces under this are one zone.
 constexpr double SingleZoneArea = 11;
 
+// A single-zone system serves its space as one zone, unless the space keeps
+// its own identity in the new construction reference.
+bool ServedAsOneZone(const TOrvCustomBuildingSpace& Space)
+{
+    const TOrvHvacCustomSystem* system = Space.HvacSystem();
+    if (!system || !system->IsSingleZone())
+        return false;
+    const IOrvRule* rule = Space.Building() ? Space.Building()->Rule() : nullptr;
+    return !(Space.KindOf() && rule && rule->GetMode() == TOrvProjectBuildingType::pNCref);
+}
+
 }  // namespace
 
 void TOrvThermalZones::BuildThermalZones()
 {
     TOrvCustomBuildingSpace& space = *FBuildingSpace;
-    if (!space.ForceSingleZone() && space.ZoneArea() < SingleZoneArea)
+    if (!space.ForceSingleZone() && (ServedAsOneZone(space) || space.ZoneArea() < SingleZoneArea))
         space.SetForceSingleZone(true);
     if (space.ForceSingleZone()) {
         space.SetTHZ1MinArea(Unbounded);

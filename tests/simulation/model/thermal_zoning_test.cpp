@@ -1,5 +1,7 @@
 #include "simulation/model/support/space_fixture.h"
 
+#include "simulation/model/hvac_system.h"
+
 #include <cmath>
 
 namespace
@@ -198,6 +200,52 @@ TEST_F(Zoning, EachSpaceIsInItsZoneItsSpaceAndTheBuilding)
     EXPECT_EQ(first.Spaces(), &building.ThermalSpaces());
     EXPECT_EQ(first.GlobalIdex(), 0);
     EXPECT_EQ(building.ThermalSpaces().GetItem(4)->TypeOf(), O::oInternal);
+}
+
+TEST_F(Zoning, ASingleZoneSystemServesItsSpaceAsOneZone)
+{
+    using T = TOrvHvacSystemType;
+    struct TCase
+    {
+        T Type;
+        int Identity;
+        TOrvProjectBuildingType Mode;
+        bool Single;
+    };
+    const TCase cases[] = {
+        {T::sys4, 0, TOrvProjectBuildingType::pNCref, true},
+        {T::sys6, 0, TOrvProjectBuildingType::pNCref, false},  // multizone
+        {T::sys4, 1, TOrvProjectBuildingType::pNCref, false},  // its own identity in the reference
+        {T::sys4, 1, TOrvProjectBuildingType::pUndefined, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Type));
+        TFakeRule rule(1);
+        rule.Mode = c.Mode;
+        TStubBuilding served(&project, &rule, &calculation);
+        TOrvCustomBuildingSpace& room = *served.NewSpace(TOrvCalculationType::ctDOE22, false);
+        served.NewHvac(c.Type, T::sysNil, true)->AddSpace(0);
+        room.SetIdentity(c.Identity);
+        room.SetZoneArea(1000);
+        SetWalls(room, 10, 200);
+        room.ThermalZones().BuildThermalZones();
+        EXPECT_EQ(room.ForceSingleZone(), c.Single);
+    }
+}
+
+TEST_F(Zoning, TheSpacesOfAServedSpaceShareTheirLoadsAmongTheSystemsSpaces)
+{
+    TOrvHvacCustomSystem& system =
+        *building.NewHvac(TOrvHvacSystemType::sys6, TOrvHvacSystemType::sysNil, true);
+    system.AddSpace(0);
+    space.SetZoneArea(1000);
+    SetWalls(space, 10, 200);
+    space.SetTHZMaxDepth(10);
+    space.SetTHZNormDepth(5);
+    space.AddThermalSpaces();
+    ASSERT_EQ(system.ThermalSpaces().Count(), 5);
+    EXPECT_EQ(system.ThermalSpaces().GetItem(0), building.ThermalSpaces().GetItem(0));
+    EXPECT_EQ(building.ThermalSpaces().GetItem(0)->Spaces(), &system.ThermalSpaces());
 }
 
 class Doe21Zoning : public SpaceFixture
