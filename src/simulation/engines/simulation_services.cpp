@@ -7,6 +7,8 @@
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/footprint_factories.h"
+#include "simulation/project/geometry/eplus_geometry.h"
+#include "simulation/project/sim_project.h"
 
 namespace
 {
@@ -14,6 +16,11 @@ namespace
 std::unique_ptr<IOrvEngineServices> NewSimEngineServices()
 {
     return std::make_unique<TOrvSimEngineServices>();
+}
+
+std::unique_ptr<TOrvCustomBuildingGeometry> NewEplusGeometry(TOrvProject* Project)
+{
+    return std::make_unique<TOrvEplusBuildingGeometry>(Project);
 }
 
 template <class T> std::unique_ptr<TOrvCustomCalculation> NewCalculation()
@@ -38,4 +45,5 @@ void InstallSimulationServices()
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);
     SetEngineServicesFactory(&NewSimEngineServices);
     InstallFootprintGeometries();
+    SetGeometryFactory(TOrvBuildingGeometryType::bgtEplus, &NewEplusGeometry);
 }

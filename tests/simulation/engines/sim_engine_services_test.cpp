@@ -5,6 +5,7 @@
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/project/geometry/eplus_geometry.h"
 #include "simulation/project/geometry/footprint_shapes.h"
 #include "simulation/project/sim_project.h"
 #include "support/process_state.h"
@@ -130,7 +131,7 @@ TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
     EXPECT_NE(dynamic_cast<TOrvSimEngineServices*>(engine.get()), nullptr);
 }
 
-TEST(SimulationServices, InstallGivesTheProjectEveryFootprintButTheEngineFileGeometries)
+TEST(SimulationServices, InstallGivesTheProjectEveryFootprintAndTheEnergyPlusReader)
 {
     test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
                                      "simulation report factories", "project type",
@@ -149,7 +150,10 @@ TEST(SimulationServices, InstallGivesTheProjectEveryFootprintButTheEngineFileGeo
                   project.GetGeometry(TOrvBuildingGeometryType::bgtCourtYard).get()),
               nullptr);
     EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtUndefined), nullptr);
-    EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtEplus), nullptr);
+    const std::unique_ptr<TOrvCustomBuildingGeometry> read =
+        project.GetGeometry(TOrvBuildingGeometryType::bgtEplus);
+    EXPECT_NE(dynamic_cast<TOrvEplusBuildingGeometry*>(read.get()), nullptr);
+    EXPECT_EQ(read->TypeOfCalc(), TOrvCalculationType::ctEPlus);
     EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtDoe22), nullptr);
 }
 

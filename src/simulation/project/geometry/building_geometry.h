@@ -293,6 +293,8 @@ protected:
     double StoredOffSet2() const { return FOffSet2; }
     double StoredOffSet3() const { return FOffSet3; }
 
+    // The building's azimuth as a file geometry reads it.
+    void SetAzimuth(double Value) { FAzimuth = Value; }
     // The engine input lines of the geometry, which a file geometry reads.
     TStringList& OutIdfLines() { return slOutIdf; }
     // Values a file geometry reads.
