@@ -72,7 +72,7 @@ void Read(TRun& Run, const TStringList& Lines)
 {
     TOrvDoe2Extractor& extractor = Run.Extractor;
     extractor.Extract(Lines, 0, QStringLiteral("fuzz.sim"), true);
-    FUZZ_PROMISE(!extractor.RunOK());  // the data readers are not all there
+    FUZZ_PROMISE(extractor.RunOK() == (extractor.ErrCode() == 0));
     const TOrvCustomSimulationReport& index = *extractor.SimReport();
     FUZZ_PROMISE(index.ReportsList.Count() == index.NamesList.Count());
     FUZZ_PROMISE(index.ReportsList.Count() <= Lines.Count() + 1);

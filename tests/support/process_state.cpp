@@ -357,6 +357,17 @@ const std::vector<TProcessValue>& ProcessValues()
              for (int type = 0; type < CalculationTypeCount; ++type)
                  SetSimulationReportFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
+        {"simulation extractor factories",
+         [] {
+             std::string state;
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += ExtractorFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 SetExtractorFactory(static_cast<TOrvCalculationType>(type), nullptr);
+         }},
         {"engine libraries loaded",
          [] { return std::string(EngineLibrariesLoaded() ? "loaded" : "not loaded"); },
          [] { SetEngineLibrariesLoaded(false); }},

@@ -1,6 +1,7 @@
 #include "simulation/engines/simulation_services.h"
 
 #include "simulation/engines/doe2/doe2_calculation.h"
+#include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
 #include "simulation/engines/doe22/doe22_calculation.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
@@ -34,6 +35,11 @@ std::unique_ptr<TOrvCustomSimulationReport> NewSimulationReport(TOrvCustomExtrac
     return std::make_unique<T>(Extractor);
 }
 
+std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
+{
+    return std::make_unique<TOrvDoe2Extractor>(Building);
+}
+
 }  // namespace
 
 void InstallSimulationServices()
@@ -43,6 +49,8 @@ void InstallSimulationServices()
     SetCalculationFactory(TOrvCalculationType::ctDOE22, &NewCalculation<TOrvDOE22Calculation>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);
+    SetExtractorFactory(TOrvCalculationType::ctDOE2, &NewDoe2Extractor);
+    SetExtractorFactory(TOrvCalculationType::ctDOE22, &NewDoe2Extractor);
     SetEngineServicesFactory(&NewSimEngineServices);
     InstallFootprintGeometries();
     SetGeometryFactory(TOrvBuildingGeometryType::bgtEplus, &NewEplusGeometry);

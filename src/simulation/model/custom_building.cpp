@@ -50,9 +50,9 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     FExtractor1 = NewExtractor();
 }
 
-std::unique_ptr<IOrvExtractor> TOrvCustomBuilding::NewExtractor() const
+std::unique_ptr<IOrvExtractor> TOrvCustomBuilding::NewExtractor()
 {
-    return FProject->NewExtractor(FCalculation ? FCalculation->TypeOf() : TOrvCalculationType::ctUndefined);
+    return FProject->NewExtractor(this);
 }
 
 // Geometry ------------------------------------------------------------------

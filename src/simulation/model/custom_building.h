@@ -211,7 +211,7 @@ public:
     IOrvExtractor* Extractor2() const { return FExtractor2.get(); }
     // A result extractor of the calculation's engine; none for an engine
     // without one.
-    std::unique_ptr<IOrvExtractor> NewExtractor() const;
+    std::unique_ptr<IOrvExtractor> NewExtractor();
     // Whether the hourly reports ask anything of that engine section.
     bool DoHourlyReport(TOrvDoe2SectionType Section) const;
     // The hourly results file of either kind exists.

@@ -236,7 +236,12 @@ bool TOrvCustomReport::GetStringValue(int i, double& Value) const
 
 double TOrvCustomReport::GetValueByIndex(int i) const
 {
-    return i >= 0 && i < PnbValues() ? FPvalues[static_cast<size_t>(i)] : -1.0;
+    return GetValueOr(i, -1.0);
+}
+
+double TOrvCustomReport::GetValueOr(int i, double Default) const
+{
+    return i >= 0 && i < PnbValues() ? FPvalues[static_cast<size_t>(i)] : Default;
 }
 
 int TOrvCustomReport::GetIdxName(const QString& cName) const

@@ -86,6 +86,9 @@ public:
     QString GetString(int i) const;
     // Number i of the current line; -1 outside.
     double GetValueByIndex(int i) const;
+    // Number i of the current line; Default outside, for a reading that
+    // takes a value the line lacks as its default.
+    double GetValueOr(int i, double Default) const;
     // Whether word i of the current line is a number (its value in Value).
     bool GetStringValue(int i, double& Value) const;
 

@@ -94,11 +94,11 @@ public:
         Q_UNUSED(Building);
         return nullptr;
     }
-    // A result extractor of the engine of a calculation type; none until
-    // the engine layer makes them.
-    virtual std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCalculationType Type) const
+    // A result extractor of the engine of the building's calculation; none
+    // until the engine layer makes them.
+    virtual std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const
     {
-        Q_UNUSED(Type);
+        Q_UNUSED(Building);
         return nullptr;
     }
     // The building azimuth within [-360, 360].

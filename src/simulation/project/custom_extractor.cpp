@@ -18,6 +18,12 @@ TOrvEngineMakers<TOrvSimulationReportFactory>& SimulationReportFactories()
     return factories;
 }
 
+TOrvEngineMakers<TOrvExtractorFactory>& ExtractorFactories()
+{
+    static TOrvEngineMakers<TOrvExtractorFactory> factories;
+    return factories;
+}
+
 const TStringList& NoListing()
 {
     static const TStringList none;
@@ -34,6 +40,16 @@ void SetSimulationReportFactory(TOrvCalculationType Type, TOrvSimulationReportFa
 TOrvSimulationReportFactory SimulationReportFactory(TOrvCalculationType Type)
 {
     return SimulationReportFactories().Get(Type);
+}
+
+void SetExtractorFactory(TOrvCalculationType Type, TOrvExtractorFactory Factory)
+{
+    ExtractorFactories().Set(Type, Factory);
+}
+
+TOrvExtractorFactory ExtractorFactory(TOrvCalculationType Type)
+{
+    return ExtractorFactories().Get(Type);
 }
 
 TOrvCustomExtractor::TOrvCustomExtractor(TOrvCustomBuilding* cBuilding, const QString& cSimFile)

@@ -21,6 +21,12 @@ using TOrvSimulationReportFactory = std::unique_ptr<TOrvCustomSimulationReport> 
 void SetSimulationReportFactory(TOrvCalculationType Type, TOrvSimulationReportFactory Factory);
 TOrvSimulationReportFactory SimulationReportFactory(TOrvCalculationType Type);
 
+// The extractor of a building of each engine type, which the engine layer
+// installs.
+using TOrvExtractorFactory = std::unique_ptr<TOrvCustomExtractor> (*)(TOrvCustomBuilding*);
+void SetExtractorFactory(TOrvCalculationType Type, TOrvExtractorFactory Factory);
+TOrvExtractorFactory ExtractorFactory(TOrvCalculationType Type);
+
 // The reader of a building's engine output after a run: it indexes the
 // output into reports and keeps one error bit per report that its engine's
 // extractor could not read (bit 0 the extraction as a whole, bit 1 the

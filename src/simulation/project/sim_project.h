@@ -106,6 +106,8 @@ public:
     // A new thermal space of the engine's class; none for a type whose
     // class is not installed.
     std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const override;
+    // The extractor installed for the engine of the building's calculation.
+    std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const override;
 
     // The engine of an input text, and of a file's text (empty when it is
     // missing).

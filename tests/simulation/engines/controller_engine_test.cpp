@@ -43,9 +43,13 @@ protected:
         return app;
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",      "simulation calculation factories",
-                                     "simulation report factories",  "simulation input files",
-                                     "simulation variable files",    "caption language",
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "caption language",
                                      "simulation geometry factories"};
     TScriptedDialogBackend Dialogs;
     QTemporaryDir Folder;

@@ -1,3 +1,4 @@
+#include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
@@ -5,6 +6,7 @@
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/model/thermal_space.h"
 #include "simulation/project/sim_project.h"
+#include "simulation/project/simulation_report.h"
 #include "support/process_state.h"
 
 #include <QTemporaryDir>
@@ -38,16 +40,34 @@ protected:
         return *Project.Calculations().Find(TOrvCalculationType::ctEPlus);
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",     "simulation calculation factories",
-                                     "simulation report factories", "simulation input files",
-                                     "simulation variable files",   "simulation geometry factories",
-                                     "simulation look-up types",    "simulation thermal-space factories"};
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "simulation geometry factories",
+                                     "simulation look-up types",
+                                     "simulation thermal-space factories"};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;
     TFakeRule Rule{2};
     TStubBuilding Building;
 };
+
+TEST_F(ProjectFaces, ABuildingOfADoeEngineReadsItsRunWithTheDoeExtractor)
+{
+    for (IOrvExtractor* extractor : {Building.Extractor1(), Building.Extractor2()}) {
+        const auto* doe2 = dynamic_cast<TOrvDoe2Extractor*>(extractor);
+        ASSERT_NE(doe2, nullptr);
+        EXPECT_EQ(doe2->Building(), &Building);
+        ASSERT_NE(doe2->SimReport(), nullptr);
+        EXPECT_EQ(doe2->SimReport()->OfsEnd(), 3);
+    }
+    TStubBuilding plus(&Project, &Rule, &Eplus());
+    EXPECT_EQ(plus.Extractor1(), nullptr);  // its extractor comes with its engine's reading
+}
 
 TEST_F(ProjectFaces, TheBuildingReadsItsProjectAndCalculation)
 {

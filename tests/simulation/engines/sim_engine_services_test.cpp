@@ -123,8 +123,11 @@ TEST_F(SimEngineServices, FoldersGoToTheProject)
 
 TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 {
-    test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
-                                     "simulation report factories", "project type",
+    test_support::TResetAtExit reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "project type",
                                      "simulation geometry factories"};
     InstallSimulationServices();
     const std::unique_ptr<IOrvEngineServices> engine = NewEngineServices();
@@ -133,8 +136,11 @@ TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 
 TEST(SimulationServices, InstallGivesTheProjectEveryFootprintAndTheEnergyPlusReader)
 {
-    test_support::TResetAtExit reset{"engine services factory", "simulation calculation factories",
-                                     "simulation report factories", "project type",
+    test_support::TResetAtExit reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "project type",
                                      "simulation geometry factories"};
     InstallSimulationServices();
     TOrvProject project(0, 0);

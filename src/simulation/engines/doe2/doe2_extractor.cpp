@@ -1,7 +1,10 @@
 #include "simulation/engines/doe2/doe2_extractor.h"
 
 #include "simulation/engines/doe2/doe2_info.h"
+#include "simulation/engines/doe2/doe2_loads_reports.h"
 #include "simulation/engines/doe2/doe2_messages.h"
+#include "simulation/engines/doe2/doe2_report_bep.h"
+#include "simulation/engines/doe2/doe2_report_psb.h"
 #include "simulation/project/simulation_report.h"
 
 #include <string_view>
@@ -28,27 +31,40 @@ constexpr std::array<std::string_view, TOrvDoe2Extractor::ModeCount> ModeReads{
 
 using TReaderMaker = std::unique_ptr<TOrvCustomReport> (*)(TOrvDoe2Extractor&);
 
-std::unique_ptr<TOrvCustomReport> MakeInfo(TOrvDoe2Extractor& Extractor)
+// A reader that reads its own way when it is made.
+template <class T> std::unique_ptr<TOrvCustomReport> MakeRead(TOrvDoe2Extractor& Extractor)
 {
-    auto reader = std::make_unique<TOrvDOE2Info>(&Extractor);
+    auto reader = std::make_unique<T>(&Extractor);
     reader->Read();
     return reader;
 }
 
-std::unique_ptr<TOrvCustomReport> MakeMessages(TOrvDoe2Extractor& Extractor)
+// A reader of every listed report of its identifier, by the engine's reading.
+template <class T, const char16_t* Id>
+std::unique_ptr<TOrvCustomReport> MakeListed(TOrvDoe2Extractor& Extractor)
 {
-    auto reader = std::make_unique<TOrvDOE2messages>(&Extractor);
-    reader->Read();
-    return reader;
+    return TOrvCustomReport::MakeListed<T>(&Extractor, QString::fromUtf16(Id));
 }
+
+constexpr char16_t PsbId[] = u"PS-B";
+constexpr char16_t BepsId[] = u"BEPS";
+constexpr char16_t BepuId[] = u"BEPU";
 
 // The reader of each bit; a bit without one is a report that cannot be
 // read, whose bit is set.
 std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
 {
     std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> makers{};
-    makers[TOrvDoe2Extractor::InfoBit] = &MakeInfo;
-    makers[TOrvDoe2Extractor::MessBit] = &MakeMessages;
+    makers[2] = &MakeListed<TOrvDOE2rapportPSB, PsbId>;
+    makers[4] = &MakeListed<TOrvDOE2rapportBEP, BepsId>;
+    makers[5] = &MakeListed<TOrvDOE2rapportBEP, BepuId>;
+    makers[6] = &MakeRead<TOrvDOE2rapportLVB>;
+    makers[7] = &MakeRead<TOrvDOE2rapportLSB>;
+    makers[8] = &MakeRead<TOrvDOE2rapportLSA>;
+    makers[TOrvDoe2Extractor::InfoBit] = &MakeRead<TOrvDOE2Info>;
+    makers[TOrvDoe2Extractor::MessBit] = &MakeRead<TOrvDOE2messages>;
+    makers[20] = &MakeRead<TOrvDOE2rapportLVD>;
+    makers[24] = &MakeRead<TOrvDOE2rapportLSC>;
     return makers;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/model/custom_report.h"
 #include "simulation/project/custom_extractor.h"
 
 #include <array>

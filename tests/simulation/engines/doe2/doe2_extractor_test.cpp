@@ -55,12 +55,13 @@ TEST_P(Doe2Extractor, AListingWithoutHeadsReadsNothing)
 
 TEST_P(Doe2Extractor, AReportWithoutReaderSetsItsBit)
 {
-    // The loads run: the information and the messages are read, the load
-    // reports have no reader yet.
+    // The loads run: the information, the messages and the one load report
+    // of the listing are read; the missing load reports set their bits.
     Extractor.Extract(Listing, 1, QString(), true);
     EXPECT_TRUE(Extractor.Defined());
     EXPECT_TRUE(Extractor.GetMessOK());
-    EXPECT_EQ(Extractor.ErrMsg(), "LVB LSB LSA LVD LSC ");
+    EXPECT_NE(Extractor.Reader(7), nullptr);
+    EXPECT_EQ(Extractor.ErrMsg(), "LVB LSA LVD LSC ");
 
     // The bits past the named ones make the run fail without a name.
     Extractor.Extract(Listing, 3, QString(), true);
