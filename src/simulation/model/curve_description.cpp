@@ -254,8 +254,11 @@ void TOrvCurveDescription::AddCoefficients(QStringView Text, int& Count)
 
 void TOrvCurveDescription::AddDataPoints(QStringView Text)
 {
-    // "( (x, y, z), (x, y, z) )": each ")" ends a point.
+    // "( (x, y, z), (x, y, z) )": each ")" ends a point. A keyword without
+    // a list holds none.
     QStringView list = detail::TrimmedBlanks(Text);
+    if (list.isEmpty())
+        return;
     list.chop(1);
     for (QStringView piece : list.tokenize(u')')) {
         piece = detail::TrimmedBlanks(piece);

@@ -81,6 +81,12 @@ TEST(CurveDescription, DataPointsAndColumnsAreRead)
     ASSERT_EQ(columns->NbData(), 2);
     EXPECT_EQ(columns->Data()[0], (TOrvCurveDescription::TDataPoint{1, 2, 3}));
     EXPECT_EQ(columns->Data()[1], (TOrvCurveDescription::TDataPoint{4, 5, 6}));
+
+    // A data keyword without a list holds no point (it cut a character
+    // before the start of the empty text).
+    const auto none = ReadDoe2(QStringLiteral("\"D\" = CURVE-FIT\nDATA\nDATA =\n(1, 2, 3) )\n"));
+    ASSERT_EQ(none->NbData(), 1);
+    EXPECT_EQ(none->Data()[0], (TOrvCurveDescription::TDataPoint{1, 2, 3}));
 }
 
 TEST(CurveDescription, TheEnergyPlusReaderTakesClassNameCoefficientsAndBounds)
