@@ -297,8 +297,9 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
     Clear();
     const TWordColumn words =
         FTypeOfCalc == TOrvCalculationType::ctDOE2 ? TWordColumn::wcDoe2 : TWordColumn::wcDoe22;
-    const auto is = [](QStringView keyword, const char* word) {
-        return keyword.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    // Lengths first: most lines meet several keywords before their own.
+    const auto is = [](QStringView keyword, QLatin1StringView word) {
+        return keyword.size() == word.size() && keyword.compare(word, Qt::CaseInsensitive) == 0;
     };
     int coefficients = 0;
     bool inCoefficients = false;
@@ -330,7 +331,7 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
         inData = false;
         if (value == QLatin1String("CURVE-FIT")) {
             AssignWithoutQuotes(FName, keyword);
-        } else if (is(keyword, "TYPE")) {
+        } else if (is(keyword, QLatin1StringView("TYPE"))) {
             const qsizetype dollarT = value.indexOf(QLatin1String("$T"));
             const bool next = dollarT >= 0;
             const QStringView word = next ? detail::TrimmedBlanks(value.left(dollarT)) : value;
@@ -339,18 +340,19 @@ void TOrvCurveDescription::LoadDoe2Text(const TStringList& Lines)
             if (next && type != 0)
                 type = std::min(type + 1, kLastFitType);
             FtypeOf = static_cast<TOrvCurveFitType>(type);
-        } else if (is(keyword, "OUTPUT-MIN")) {
+        } else if (is(keyword, QLatin1StringView("OUTPUT-MIN"))) {
             FOutputMin = NumberOr(value, 0);
-        } else if (is(keyword, "OUTPUT-MAX")) {
+        } else if (is(keyword, QLatin1StringView("OUTPUT-MAX"))) {
             FOutputMax = NumberOr(value, 1);
         } else if (keyword.startsWith(QLatin1String("COEF"), Qt::CaseInsensitive)) {
             AddCoefficients(value, coefficients);
             inCoefficients = !value.endsWith(u')');
-        } else if (is(keyword, "DATA")) {
+        } else if (is(keyword, QLatin1StringView("DATA"))) {
             AddDataPoints(value);
             inData = true;
-        } else if (keyword.contains(QLatin1String("DEPENDANT"), Qt::CaseInsensitive) ||
-                   keyword.contains(QLatin1String("DEPENDENT"), Qt::CaseInsensitive)) {
+        } else if (keyword.size() >= 9 &&
+                   (keyword.contains(QLatin1String("DEPENDANT"), Qt::CaseInsensitive) ||
+                    keyword.contains(QLatin1String("DEPENDENT"), Qt::CaseInsensitive))) {
             SetDataColumn(keyword, value);
         }
     }
