@@ -1,10 +1,12 @@
 #include "simulation/engines/doe2/doe2_extractor.h"
 
+#include "simulation/engines/doe2/doe2_economics_reports.h"
 #include "simulation/engines/doe2/doe2_info.h"
 #include "simulation/engines/doe2/doe2_loads_reports.h"
 #include "simulation/engines/doe2/doe2_messages.h"
 #include "simulation/engines/doe2/doe2_report_bep.h"
 #include "simulation/engines/doe2/doe2_report_psb.h"
+#include "simulation/engines/doe2/doe2_system_reports.h"
 #include "simulation/project/simulation_report.h"
 
 #include <string_view>
@@ -49,6 +51,7 @@ std::unique_ptr<TOrvCustomReport> MakeListed(TOrvDoe2Extractor& Extractor)
 constexpr char16_t PsbId[] = u"PS-B";
 constexpr char16_t BepsId[] = u"BEPS";
 constexpr char16_t BepuId[] = u"BEPU";
+constexpr char16_t SspId[] = u"SS-P";
 
 // The reader of each bit; a bit without one is a report that cannot be
 // read, whose bit is set.
@@ -63,8 +66,18 @@ std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
     makers[8] = &MakeRead<TOrvDOE2rapportLSA>;
     makers[TOrvDoe2Extractor::InfoBit] = &MakeRead<TOrvDOE2Info>;
     makers[TOrvDoe2Extractor::MessBit] = &MakeRead<TOrvDOE2messages>;
+    makers[11] = &MakeRead<TOrvDOE2rapportSSF>;
+    makers[13] = &MakeRead<TOrvDOE2rapportSVA>;
+    makers[15] = &MakeListed<TOrvDOE2rapportSSP, SspId>;
+    makers[16] = &MakeRead<TOrvDOE2rapportSSD>;
+    makers[17] = &MakeRead<TOrvDOE2rapportESE>;
+    makers[18] = &MakeRead<TOrvDOE2rapportESD>;
     makers[20] = &MakeRead<TOrvDOE2rapportLVD>;
+    makers[21] = &MakeRead<TOrvDOE2rapportSSB>;
+    makers[23] = &MakeRead<TOrvDOE2rapportSSA>;
     makers[24] = &MakeRead<TOrvDOE2rapportLSC>;
+    makers[25] = &MakeRead<TOrvDOE2rapportREFG>;
+    makers[26] = &MakeRead<TOrvDOE2rapportSSH>;
     return makers;
 }
 

@@ -63,11 +63,14 @@ TEST_P(Doe2Extractor, AReportWithoutReaderSetsItsBit)
     EXPECT_NE(Extractor.Reader(7), nullptr);
     EXPECT_EQ(Extractor.ErrMsg(), "LVB LSA LVD LSC ");
 
-    // The bits past the named ones make the run fail without a name.
+    // A missing SS-H makes the run fail without a name; reports read by
+    // their identifier count as read when DOE-2.2 does not list them, and
+    // the refrigeration is read without any.
     Extractor.Extract(Listing, 3, QString(), true);
     EXPECT_TRUE(Extractor.ErrCode() & (1 << 26));
     EXPECT_FALSE(Extractor.RunOK());
-    EXPECT_EQ(Extractor.ErrMsg(), "SSF SVA SSP SSD SSB SSA REFG ");
+    EXPECT_EQ(Extractor.ErrMsg(),
+              GetParam() == TOrvCalculationType::ctDOE2 ? "SSF SVA SSP SSD SSB SSA " : "SSF SVA SSB SSA ");
 
     // A new extraction frees the readers of the last one.
     Extractor.Extract(Listing, 9, QString(), false);

@@ -5,6 +5,11 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
 // The authored listing of an engine, from the fixtures.
 inline TStringList AuthoredDoe2Listing(TOrvCalculationType Type)
 {
@@ -13,4 +18,28 @@ inline TStringList AuthoredDoe2Listing(TOrvCalculationType Type)
                        (Type == TOrvCalculationType::ctDOE2 ? QStringLiteral("doe21_listing.sim")
                                                             : QStringLiteral("doe22_listing.sim")));
     return lines;
+}
+
+// A reader made over the extractor that reads as it is made.
+template <class T, class TExtractor> std::unique_ptr<T> ReadOver(TExtractor& Extractor)
+{
+    auto reader = std::make_unique<T>(&Extractor);
+    reader->Read();
+    return reader;
+}
+
+// A value that a reader of TReaders answers on one engine's authored
+// listing, and the value the listing was authored for.
+template <class TReaders> struct TAuthoredValue
+{
+    const char* Name;
+    TOrvCalculationType Engine;
+    std::function<double(const TReaders&)> Read;
+    double Expected;
+};
+
+template <class TReaders>
+std::string AuthoredValueName(const testing::TestParamInfo<TAuthoredValue<TReaders>>& Info)
+{
+    return Info.param.Name;
 }

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
 
@@ -33,17 +31,11 @@ public:
         PSB = TOrvCustomReport::MakeListed<TOrvDOE2rapportPSB>(&Run.Extractor, QStringLiteral("PS-B"));
         BEPS = TOrvCustomReport::MakeListed<TOrvDOE2rapportBEP>(&Run.Extractor, QStringLiteral("BEPS"));
         BEPU = TOrvCustomReport::MakeListed<TOrvDOE2rapportBEP>(&Run.Extractor, QStringLiteral("BEPU"));
-        LVB = Made<TOrvDOE2rapportLVB>();
-        LVD = Made<TOrvDOE2rapportLVD>();
-        LSA = Made<TOrvDOE2rapportLSA>();
-        LSB = Made<TOrvDOE2rapportLSB>();
-        LSC = Made<TOrvDOE2rapportLSC>();
-    }
-    template <class T> std::unique_ptr<T> Made()
-    {
-        auto reader = std::make_unique<T>(&Run.Extractor);
-        reader->Read();
-        return reader;
+        LVB = ReadOver<TOrvDOE2rapportLVB>(Run.Extractor);
+        LVD = ReadOver<TOrvDOE2rapportLVD>(Run.Extractor);
+        LSA = ReadOver<TOrvDOE2rapportLSA>(Run.Extractor);
+        LSB = ReadOver<TOrvDOE2rapportLSB>(Run.Extractor);
+        LSC = ReadOver<TOrvDOE2rapportLSC>(Run.Extractor);
     }
 
     TDoe2TestRun Run;
@@ -57,13 +49,7 @@ public:
     std::unique_ptr<TOrvDOE2rapportLSC> LSC;
 };
 
-struct TValueCase
-{
-    const char* Name;
-    TOrvCalculationType Engine;
-    std::function<double(const Doe2Readers&)> Read;
-    double Expected;
-};
+using TValueCase = TAuthoredValue<Doe2Readers>;
 
 class Doe2ReaderValues : public testing::TestWithParam<TValueCase>
 {};
@@ -156,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    11.5},
         TValueCase{"Doe21LscHeatingLatent", Doe21, [](auto& r) { return r.LSC->GetPeakComponent(2, 0, 1); },
                    0}),
-    [](const testing::TestParamInfo<TValueCase>& info) { return std::string(info.param.Name); });
+    &AuthoredValueName<Doe2Readers>);
 
 TEST(Doe2Readers, TakeTheUnitsAndMetersOfTheirColumns)
 {
