@@ -181,8 +181,12 @@ void TOrvscheduleList::Save2()
     const QString caption = captions != nullptr && captions->Count() > CombinedCaptionLine
                                 ? (*captions)[CombinedCaptionLine]
                                 : QString();
-    Save2(MakeScheduleKey(FID), QStringLiteral("SY") + GetTagSys() + FsTag2 + FsTag3,
-          caption + GetTagSys() + Ftitle2);
+    Save2(MakeScheduleKey(FID), CombinedName(), caption + GetTagSys() + Ftitle2);
+}
+
+QString TOrvscheduleList::CombinedName() const
+{
+    return QStringLiteral("SY") + GetTagSys() + FsTag2 + FsTag3;
 }
 
 void TOrvscheduleList::Save2(const QString& Field, const QString& Sname)

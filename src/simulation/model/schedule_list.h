@@ -215,6 +215,9 @@ public:
 
 protected:
     void SetTypeOf(TOrvScheduleType Value);
+    // The name of the list written as its system's: "SY" + GetTagSys +
+    // sTag2 + sTag3.
+    QString CombinedName() const;
 
     TOrvCustomBuildingSpace* FBuildingSpace = nullptr;
     TOrvscheduleList* FLinkedSchedule = nullptr;

@@ -1,6 +1,8 @@
 #include "simulation/model/schedule_typed_lists.h"
 
 #include "simulation/model/building_space.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/schedule_expand.h"
 
 #include <algorithm>
@@ -32,6 +34,24 @@ TOrvScheduleListSpace::TOrvScheduleListSpace(TOrvCustomBuildingSpace* Space, int
     FBuildingSpace = Space;
 }
 
+TOrvHvacCustomSystem* TOrvScheduleListSpace::System() const
+{
+    return FBuildingSpace != nullptr ? FBuildingSpace->HvacSystem() : nullptr;
+}
+
+bool TOrvScheduleListSpace::OnIndirectSupplier() const
+{
+    const TOrvHvacCustomSystem* system = System();
+    return system != nullptr && system->IsIndirectSupplier();
+}
+
+QString TOrvScheduleListSpace::GetTagSys() const
+{
+    const TOrvHvacCustomSystem* system = System();
+    return system != nullptr ? QStringLiteral("%1").arg(system->RefNo(), 2, 10, QLatin1Char('0'))
+                             : QStringLiteral("00");
+}
+
 bool TOrvScheduleListSpace::GetIsCustom() const
 {
     return FBuildingSpace != nullptr && FBuildingSpace->HaveCustomSchedule(TypeOf());
@@ -52,7 +72,12 @@ void TOrvScheduleListSpace::Execute()
     if (FBuildingSpace == nullptr) {
         return;
     }
-    if (GetIsCustom()) {
+    if (OnIndirectSupplier()) {
+        if (EngineInputFile().ListSCH2input.IndexOf(CombinedName()) < 0) {
+            ExecuteLink(SpaceTag());
+            Save2();
+        }
+    } else if (GetIsCustom()) {
         Save(SpaceTag());
     } else {
         SaveReference(SpaceTag());
@@ -70,14 +95,24 @@ void TOrvScheduleListSpaceHT::Execute()
         return;
     }
     const TOrvCustomBuildingSpace& space = *FBuildingSpace;
-    const bool scr = space.SCRRegulators();
-    const bool radiant = space.RadiantFloor();
-    if (GetIsCustom() || (!scr && !radiant && space.NightSetBack())) {
-        Save(SpaceTag());
+    const QString tag = SpaceTag();
+    const TOrvHvacCustomSystem* system = System();
+    if (system != nullptr && system->IsSysAm()) {
+        SaveReference(tag);
         return;
     }
-    const QString tag = SpaceTag();
-    LoadSch(tag);
+    const bool indirect = OnIndirectSupplier();
+    const bool scr = space.SCRRegulators();
+    const bool radiant = space.RadiantFloor();
+    if (!indirect && (GetIsCustom() || (!scr && !radiant && space.NightSetBack()))) {
+        Save(tag);
+        return;
+    }
+    if (indirect) {
+        ExecuteLink(tag);
+    } else {
+        LoadSch(tag);
+    }
     Ftitle2.clear();
     if (!space.NightSetBack()) {
         KeepOneLevel();

@@ -2,6 +2,8 @@
 
 #include "simulation/model/schedule_list.h"
 
+class TOrvHvacCustomSystem;
+
 // The schedule lists of a system and of its spaces, each with its type,
 // combination mode, decimals and lines a day. How each obtains its schedule
 // from its owner comes with the owners.
@@ -35,17 +37,17 @@ class TOrvScheduleListSpace : public TOrvscheduleList
 public:
     TOrvScheduleListSpace(TOrvCustomBuildingSpace* Space, int cMode, const QString& cID);
 
-    // The space's system number; "00" without a system (the systems'
-    // numbers come with them).
-    QString GetTagSys() const override { return QStringLiteral("00"); }
+    // The number of the space's system, two digits; "00" without a system.
+    QString GetTagSys() const override;
     // The space names a schedule of the list's type that the library lacks.
     bool GetIsCustom() const override;
     // The space's schedule tag of the list's type; empty without a space.
     QString SpaceTag() const;
 
-    // A custom schedule goes to the calculation, a library one is used as
-    // it stands. (The spaces of systems that supply others indirectly link
-    // their set points instead; that comes with the systems.)
+    // The spaces of a system that supplies others indirectly link their
+    // set points to its hours and write them as the system's schedule,
+    // once per input; other spaces' custom schedules go to the calculation
+    // and library ones are used as they stand.
     void Execute() override;
     using TOrvscheduleList::LoadSch;
     // The space's schedule of the list's type.
@@ -58,6 +60,10 @@ public:
     // the occupied level. Which hours are occupied comes from the linked
     // schedule when one is set, else from the list's own values.
     void ExecuteLink(const QString& IdxSchedule);
+
+protected:
+    TOrvHvacCustomSystem* System() const;
+    bool OnIndirectSupplier() const;
 
 private:
     // The on/off value of the linked schedule (or the list's own) for the
@@ -72,11 +78,14 @@ class TOrvScheduleListSpaceHT : public TOrvScheduleListSpace
 public:
     explicit TOrvScheduleListSpaceHT(TOrvCustomBuildingSpace* Space = nullptr);
 
-    // A custom schedule and a space with none of those features save the
-    // schedule as the base list does; any other derives it: one constant
-    // level without night setback (the largest of the days' minimums, not
-    // below 0), lowered by 1 degree for SCR regulators and 2 for a radiant
-    // floor (2 for both), written as a combined schedule.
+    // A multizone make-up air system uses the library's schedule as it
+    // stands. The space of a system supplying others indirectly derives its
+    // set points from the system's hours; any other space whose schedule is
+    // custom or that has none of those features saves it as it is, else
+    // derives it: one constant level without night setback (the largest of
+    // the days' minimums, not below 0), lowered by 1 degree for SCR
+    // regulators and 2 for a radiant floor (2 for both), written as a
+    // combined schedule.
     void Execute() override;
 
 private:

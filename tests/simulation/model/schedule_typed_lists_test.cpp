@@ -3,6 +3,7 @@
 #include "framework/model/var_list.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_expand.h"
 #include "support/schedule_builders.h"
@@ -118,7 +119,7 @@ protected:
     {
         TOrvInputFile& input = EngineInputFile();
         input.InitAll(&served, QString(), true, u'$', QString());
-        input.loadLib(TStringList(SetPointSection("PC")));
+        input.loadLib(TStringList(SetPointSection("PC") + SetPointSection("PR")));
         auto editor = std::make_unique<TOrvScheduleEdit>();
         editor->loadLib(TStringList(SetPointSection("PC").replaceInStrings("S1", "C9")));
         SetGlobalScheduleEdit(std::move(editor));
@@ -208,6 +209,73 @@ TEST_F(SpaceSchedules, ACustomHeatingSetPointIsSavedAsItIs)
     ASSERT_EQ(calculation.Schedules.size(), 1);
     EXPECT_TRUE(calculation.Schedules[0].startsWith("SY_PC|SY-C9-PC||$ set point"));
     EXPECT_TRUE(calculation.Schedules[0].contains("21, 21"));
+}
+
+TEST_F(SpaceSchedules, SpacesOfAnIndirectSupplierLinkTheirSetPointsToItsHours)
+{
+    using enum TOrvHvacSystemType;
+    TOrvHvacCustomSystem supplier(&building, sys3, sys3), supplied(&building, sys3, sys3);
+    supplier.SetRefNo(5);
+    supplier.SetsysCentral(true);
+    supplier.AddOutSideAirto(&supplied);
+    ASSERT_TRUE(supplier.IsIndirectSupplier());
+    // Available from 6 to 20.
+    TOrvscheduleList availability("AN");
+    availability.Days = {MakeDay("01", 0, 1, 6, 20)};
+    availability.Weeks = {MakeSameWeek("01", 0)};
+    availability.Periods = {MakePeriod(12, 31, 0)};
+
+    TOrvCustomBuildingSpace& first = AddSpace();
+    first.SetScheduleIdx("S1");
+    first.SetNightSetBack(true);
+    first.SetHVAC(&supplier);
+    EXPECT_EQ(first.CoolingSchedule().GetTagSys(), "05");
+    EXPECT_EQ(AddSpace().CoolingSchedule().GetTagSys(), "00");
+
+    TOrvScheduleListSpaceCL& cooling = first.CoolingSchedule();
+    cooling.SetLinkedSchedule(&availability);
+    cooling.Execute();
+    ASSERT_EQ(calculation.Schedules.size(), 1);
+    EXPECT_TRUE(calculation.Schedules[0].startsWith("SY_PR|SY0500PR|"))
+        << calculation.Schedules[0].toStdString();
+    EXPECT_EQ(cooling.GetValue(0, 0, 3), 21);
+    EXPECT_EQ(cooling.GetValue(0, 0, 10), 18);
+
+    TOrvScheduleListSpaceHT& heating = first.HeatingSchedule();
+    heating.SetLinkedSchedule(&availability);
+    heating.Execute();
+    ASSERT_EQ(calculation.Schedules.size(), 2);
+    EXPECT_TRUE(calculation.Schedules[1].startsWith("SY_PC|SY05S1PC|"))
+        << calculation.Schedules[1].toStdString();
+    EXPECT_EQ(heating.GetValue(0, 0, 3), 18);
+    EXPECT_EQ(heating.GetValue(0, 0, 6), 19.5);
+    EXPECT_EQ(heating.GetValue(0, 0, 10), 21);
+
+    // Once the calculation has written the system's schedule, the next
+    // space of the system leaves it.
+    EngineInputFile().ListSCH2input.Add("SY0500PR");
+    TOrvCustomBuildingSpace& second = AddSpace();
+    second.SetScheduleIdx("S1");
+    second.SetHVAC(&supplier);
+    second.CoolingSchedule().Execute();
+    EXPECT_EQ(calculation.Schedules.size(), 2);
+}
+
+TEST_F(SpaceSchedules, AMultizoneMakeUpAirSystemUsesTheLibrarysHeatingSetPoint)
+{
+    TOrvHvacCustomSystem makeUp(&building, TOrvHvacSystemType::sys3, TOrvHvacSystemType::sys3);
+    makeUp.SetsysCentral(true);
+    makeUp.SetsysMultiZone(true);
+    makeUp.SetsysMakeUpAir(true);
+    ASSERT_TRUE(makeUp.IsSysAm());
+    TOrvCustomBuildingSpace& space = AddSpace();
+    space.SetScheduleIdx("S1");
+    space.SetNightSetBack(false);
+    space.SetRadiantFloor(true);
+    space.SetHVAC(&makeUp);
+    space.HeatingSchedule().Execute();
+    EXPECT_TRUE(calculation.Schedules.isEmpty());
+    EXPECT_EQ(EngineInputFile().ListVal.Values("SY_PC"), "SY-S1-PC");
 }
 
 }  // namespace
