@@ -4,8 +4,10 @@
 #include "simulation/engines/doe2/doe2_info.h"
 #include "simulation/engines/doe2/doe2_loads_reports.h"
 #include "simulation/engines/doe2/doe2_messages.h"
+#include "simulation/engines/doe2/doe2_plant_reports.h"
 #include "simulation/engines/doe2/doe2_report_bep.h"
 #include "simulation/engines/doe2/doe2_report_psb.h"
+#include "simulation/engines/doe2/doe2_report_pse.h"
 #include "simulation/engines/doe2/doe2_system_reports.h"
 #include "simulation/project/simulation_report.h"
 
@@ -52,6 +54,10 @@ constexpr char16_t PsbId[] = u"PS-B";
 constexpr char16_t BepsId[] = u"BEPS";
 constexpr char16_t BepuId[] = u"BEPU";
 constexpr char16_t SspId[] = u"SS-P";
+constexpr char16_t PseId[] = u"PS-E";
+constexpr char16_t PsdId[] = u"PS-D";
+constexpr char16_t PvaId[] = u"PV-A";
+constexpr char16_t PshId[] = u"PS-H";
 
 // The reader of each bit; a bit without one is a report that cannot be
 // read, whose bit is set.
@@ -59,6 +65,7 @@ std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
 {
     std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> makers{};
     makers[2] = &MakeListed<TOrvDOE2rapportPSB, PsbId>;
+    makers[3] = &MakeListed<TOrvDOE2rapportPSE, PseId>;
     makers[4] = &MakeListed<TOrvDOE2rapportBEP, BepsId>;
     makers[5] = &MakeListed<TOrvDOE2rapportBEP, BepuId>;
     makers[6] = &MakeRead<TOrvDOE2rapportLVB>;
@@ -67,7 +74,9 @@ std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
     makers[TOrvDoe2Extractor::InfoBit] = &MakeRead<TOrvDOE2Info>;
     makers[TOrvDoe2Extractor::MessBit] = &MakeRead<TOrvDOE2messages>;
     makers[11] = &MakeRead<TOrvDOE2rapportSSF>;
+    makers[12] = &MakeListed<TOrvDOE2rapportPSD, PsdId>;
     makers[13] = &MakeRead<TOrvDOE2rapportSVA>;
+    makers[14] = &MakeListed<TOrvDOE2rapportPVA, PvaId>;
     makers[15] = &MakeListed<TOrvDOE2rapportSSP, SspId>;
     makers[16] = &MakeRead<TOrvDOE2rapportSSD>;
     makers[17] = &MakeRead<TOrvDOE2rapportESE>;
@@ -78,6 +87,7 @@ std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
     makers[24] = &MakeRead<TOrvDOE2rapportLSC>;
     makers[25] = &MakeRead<TOrvDOE2rapportREFG>;
     makers[26] = &MakeRead<TOrvDOE2rapportSSH>;
+    makers[27] = &MakeListed<TOrvDOE2rapportPSH, PshId>;
     return makers;
 }
 
@@ -133,6 +143,38 @@ TOrvDOE2Info* TOrvDoe2Extractor::Info() const
 TOrvDOE2messages* TOrvDoe2Extractor::Mess() const
 {
     return static_cast<TOrvDOE2messages*>(Reader(MessBit));
+}
+
+TOrvDOE2rapportPSB* TOrvDoe2Extractor::PSB() const
+{
+    return static_cast<TOrvDOE2rapportPSB*>(Reader(PsbBit));
+}
+
+double TOrvDoe2Extractor::FacteurUtilisation(int Energie, int Mois) const
+{
+    static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const TOrvDOE2rapportPSB* psb = PSB();
+    if (!psb || !psb->IsFuelDefined(Energie) || Mois < 0 || Mois > 12) {
+        return -1;
+    }
+    const auto monthly = [&](int month) {
+        const double hours = psb->GetPeakDemand(Energie, month) * days[static_cast<std::size_t>(month)] * 24;
+        return hours > 0 ? psb->GetEnergy(Energie, month) / hours : -1.0;
+    };
+    if (Mois < 12) {
+        return monthly(Mois);
+    }
+    // The year is the mean of the months that have a factor.
+    double sum = 0;
+    int months = 0;
+    for (int month = 0; month < 12; ++month) {
+        const double factor = monthly(month);
+        if (factor > 0) {
+            sum += factor;
+            ++months;
+        }
+    }
+    return months > 0 ? sum / months : -1;
 }
 
 bool TOrvDoe2Extractor::GetMessOK() const

@@ -8,6 +8,7 @@
 
 class TOrvDOE2Info;
 class TOrvDOE2messages;
+class TOrvDOE2rapportPSB;
 
 // The extractor of both DOE engines. Its mode chooses which reports it
 // reads; each report has its error bit (2 to 27) and its reader, made over
@@ -18,6 +19,7 @@ public:
     static constexpr int ModeCount = 11;
     static constexpr int BitCount = 28;
     static constexpr int FirstReaderBit = 2;
+    static constexpr int PsbBit = 2;
     static constexpr int InfoBit = 9;
     static constexpr int MessBit = 10;
 
@@ -37,8 +39,13 @@ public:
     TOrvCustomReport* Reader(int Bit) const;
     TOrvDOE2Info* Info() const;
     TOrvDOE2messages* Mess() const;
+    TOrvDOE2rapportPSB* PSB() const;
     // The messages were read.
     bool GetMessOK() const;
+    // The load factor of an energy in a month (12 the year) from the
+    // utility report: its energy over its peak kept all the month's hours;
+    // -1 without a positive peak (the year: without a month that has one).
+    double FacteurUtilisation(int Energie, int Mois) const;
 
     // Whether a listed "LS-B" report ("SS-J" for the systems) opens on a
     // "DESIGN DAY" line.

@@ -10,6 +10,18 @@
 #include <functional>
 #include <memory>
 
+// The engines, the year's month and the end uses as the readers index them.
+namespace doe2_test
+{
+inline constexpr TOrvCalculationType Doe21 = TOrvCalculationType::ctDOE2;
+inline constexpr TOrvCalculationType Doe22 = TOrvCalculationType::ctDOE22;
+inline constexpr int Year = 12;
+inline int Use(TOrvUsageID Usage)
+{
+    return static_cast<int>(Usage);
+}
+}  // namespace doe2_test
+
 // The authored listing of an engine, from the fixtures.
 inline TStringList AuthoredDoe2Listing(TOrvCalculationType Type)
 {

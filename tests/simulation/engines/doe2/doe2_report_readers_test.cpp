@@ -12,14 +12,7 @@
 namespace
 {
 
-constexpr TOrvCalculationType Doe21 = TOrvCalculationType::ctDOE2;
-constexpr TOrvCalculationType Doe22 = TOrvCalculationType::ctDOE22;
-constexpr int Year = 12;
-
-int Use(TOrvUsageID Usage)
-{
-    return static_cast<int>(Usage);
-}
+using namespace doe2_test;
 
 // The readers of one authored listing, read through the extractor's index.
 class Doe2Readers

@@ -9,9 +9,7 @@
 namespace
 {
 
-constexpr TOrvCalculationType Doe21 = TOrvCalculationType::ctDOE2;
-constexpr TOrvCalculationType Doe22 = TOrvCalculationType::ctDOE22;
-constexpr int Year = 12;
+using namespace doe2_test;
 
 // The systems and economics readers of one authored listing.
 class Doe2SystemReaders
