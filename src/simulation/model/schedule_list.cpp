@@ -8,6 +8,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/schedule_edit.h"
 #include "simulation/model/schedule_expand.h"
 #include "simulation/model/schedule_names.h"
@@ -48,6 +49,13 @@ TOrvscheduleList::TOrvscheduleList(const QString& cID, int cNbDigits, int cMode,
     SetNbLines(cNbl);
     SetTypeOf(ScheduleTypeOfCode(cID));
     FsTag3 = cID;
+}
+
+TOrvscheduleList::TOrvscheduleList(TOrvHvacCustomSystem* cSystem, const QString& cID, int cNbDigits,
+                                   int cMode, int cNbl)
+    : TOrvscheduleList(cID, cNbDigits, cMode, cNbl)
+{
+    FHvacSystem = cSystem;
 }
 
 TOrvscheduleList::TOrvscheduleList(const QString& cID) : TOrvscheduleList(cID, 2, 1, 3) {}
@@ -227,9 +235,70 @@ void TOrvscheduleList::SaveCombined(const QString& Field, const QString& Sname)
     input.addText(Field, Sname);
 }
 
+QString TOrvscheduleList::SystemNumber(const TOrvHvacCustomSystem& System)
+{
+    return QStringLiteral("%1").arg(System.RefNo(), 2, 10, QLatin1Char('0'));
+}
+
+QString TOrvscheduleList::GetTagSys() const
+{
+    return FHvacSystem != nullptr ? SystemNumber(*FHvacSystem) : QString();
+}
+
+bool TOrvscheduleList::GetIsCustom() const
+{
+    if (FHvacSystem == nullptr || FHvacSystem->BuildingSpaces().Count() == 0) {
+        return false;
+    }
+    return FHvacSystem->BuildingSpaces().GetItem(0)->HaveCustomSchedule(FtypeOf);
+}
+
+QStringList TOrvscheduleList::SystemScheduleTags() const
+{
+    QStringList tags;
+    const auto gather = [this, &tags](const TOrvHvacCustomSystem& System) {
+        for (const TOrvCustomBuildingSpace* space : System.BuildingSpaces()) {
+            const QString tag = space->IndScheduleIdx(FtypeOf);
+            if (!tag.isEmpty() && !tags.contains(tag)) {
+                tags << tag;
+            }
+        }
+    };
+    if (FHvacSystem == nullptr) {
+        return tags;
+    }
+    if (!FHvacSystem->IsSysAm()) {
+        gather(*FHvacSystem);
+    }
+    for (const TOrvHvacCustomSystem* supplied : FHvacSystem->SysOutsideAirTo()) {
+        gather(*supplied);
+    }
+    return tags;
+}
+
+void TOrvscheduleList::Execute()
+{
+    const QStringList tags = SystemScheduleTags();
+    if (tags.isEmpty()) {
+        ExecuteOFF();
+    } else if (FGoStripHours || FGoCO2sensor || (Fmode != -1 && tags.size() != 1)) {
+        Combine(tags);
+        if (FGoStripHours) {
+            StripHours();
+            FExpand->FillBase();
+        }
+        Save2();
+    } else {
+        LoadSch(tags.first());
+        Save(tags.first());
+    }
+}
+
 IOrvCalculation* TOrvscheduleList::GetCalculation() const
 {
-    const TOrvCustomBuilding* building = FBuildingSpace != nullptr ? FBuildingSpace->Building() : nullptr;
+    const TOrvCustomBuilding* building = FHvacSystem != nullptr      ? FHvacSystem->Building()
+                                         : FBuildingSpace != nullptr ? FBuildingSpace->Building()
+                                                                     : nullptr;
     if (building != nullptr && building->Calculation() != nullptr) {
         return building->Calculation();
     }
@@ -239,6 +308,9 @@ IOrvCalculation* TOrvscheduleList::GetCalculation() const
 void TOrvscheduleList::Vlist(TOrvvarList& sl)
 {
     TOrvObject::Vlist(sl, ClassName());
+    if (FHvacSystem != nullptr) {
+        sl.addFmt(QStringLiteral("HvacSystem"), FHvacSystem->Name());
+    }
     if (FBuildingSpace != nullptr) {
         sl.addFmt(QStringLiteral("BuildingSpace"), FBuildingSpace->Name());
     }

@@ -12,6 +12,7 @@
 
 class IOrvCalculation;
 class TOrvCustomBuildingSpace;
+class TOrvHvacCustomSystem;
 class TOrvScheduleExpand;
 
 using tSchValues = std::array<double, 24>;
@@ -65,6 +66,8 @@ public:
     // (1, 2, 3, 4 or 6) and |NbDigits| be at most 15: other values raise.
     TOrvscheduleList(TOrvScheduleType cTypeOf, int cNbDigits, int cMode, int cNbl);
     TOrvscheduleList(const QString& cID, int cNbDigits, int cMode, int cNbl);
+    // The schedule of an HVAC system (not owned).
+    TOrvscheduleList(TOrvHvacCustomSystem* cSystem, const QString& cID, int cNbDigits, int cMode, int cNbl);
     explicit TOrvscheduleList(const QString& cID);
     TOrvscheduleList();
     ~TOrvscheduleList() override;
@@ -110,6 +113,17 @@ public:
     // input file serves.
     IOrvCalculation* GetCalculation() const;
 
+    // The system's schedule from those its spaces name, and those the
+    // spaces of the systems it supplies with outside air name (a multizone
+    // make-up air system's own spaces left out): combined in the list's
+    // mode and written as the system's when hours are stripped, a CO2
+    // sensor counts or several schedules meet (unless the mode is -1);
+    // else the one schedule named is used as it is. Spaces naming none
+    // leave the system on the always-off schedule.
+    void Execute() override;
+    // The distinct schedule tags of the list's type, in that order.
+    QStringList SystemScheduleTags() const;
+
     using TOrvCustomReport::Vlist;
     void Vlist(TOrvvarList& sl) override;
 
@@ -151,8 +165,10 @@ public:
     void Clear();
     void ClearSchedules();
 
-    virtual QString GetTagSys() const { return QString(); }
-    virtual bool GetIsCustom() const { return false; }
+    // The system's number, two digits; empty without a system.
+    virtual QString GetTagSys() const;
+    // The first space of the system names a custom schedule of the type.
+    virtual bool GetIsCustom() const;
     // What the outside-air combination needs of the list's HVAC system:
     // the outside-air flow of its i-th space, its ventilation supply flow
     // and its exhaust-to-supply ratio. A list without a system has none;
@@ -191,6 +207,7 @@ public:
     void SetModifDate(TDateTime Value) { FModifDate = Value; }
     int StripHoursMode() const { return FStripHoursMode; }
     void SetStripHoursMode(int Value) { FStripHoursMode = Value; }
+    TOrvHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
     TOrvCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     TOrvscheduleList* LinkedSchedule() const { return FLinkedSchedule; }
     void SetLinkedSchedule(TOrvscheduleList* Value) { FLinkedSchedule = Value; }
@@ -218,7 +235,10 @@ protected:
     // The name of the list written as its system's: "SY" + GetTagSys +
     // sTag2 + sTag3.
     QString CombinedName() const;
+    // A system's list number in two digits.
+    static QString SystemNumber(const TOrvHvacCustomSystem& System);
 
+    TOrvHvacCustomSystem* FHvacSystem = nullptr;
     TOrvCustomBuildingSpace* FBuildingSpace = nullptr;
     TOrvscheduleList* FLinkedSchedule = nullptr;
     QString Ftitle;

@@ -48,8 +48,7 @@ bool TOrvScheduleListSpace::OnIndirectSupplier() const
 QString TOrvScheduleListSpace::GetTagSys() const
 {
     const TOrvHvacCustomSystem* system = System();
-    return system != nullptr ? QStringLiteral("%1").arg(system->RefNo(), 2, 10, QLatin1Char('0'))
-                             : QStringLiteral("00");
+    return system != nullptr ? SystemNumber(*system) : QStringLiteral("00");
 }
 
 bool TOrvScheduleListSpace::GetIsCustom() const

@@ -278,4 +278,56 @@ TEST_F(SpaceSchedules, AMultizoneMakeUpAirSystemUsesTheLibrarysHeatingSetPoint)
     EXPECT_EQ(EngineInputFile().ListVal.Values("SY_PC"), "SY-S1-PC");
 }
 
+TEST_F(SpaceSchedules, ASystemCombinesTheSchedulesItsSpacesName)
+{
+    auto editor = std::make_unique<TOrvScheduleEdit>();
+    editor->loadLib(
+        TStringList({"[==SY-01-OC==]", "$ a", "SY-01-OC = SCHEDULE", "THRU DEC 31 (ALL) (1,24) (0)", "..",
+                     "[==SY-02-OC==]", "$ b", "SY-02-OC = SCHEDULE", "THRU DEC 31 (ALL) (1,24) (1)", ".."}));
+    SetGlobalScheduleEdit(std::move(editor));
+    using enum TOrvHvacSystemType;
+    TOrvHvacCustomSystem system(&building, sys3, sys3), supplied(&building, sys3, sys3);
+    system.SetRefNo(4);
+    system.AddOutSideAirto(&supplied);
+    for (const char* tag : {"01", "01", "02"})
+        AddSpace().SetScheduleIdx(tag);
+    system.AddSpace(0);
+    system.AddSpace(1);
+    supplied.AddSpace(2);
+
+    TOrvscheduleList combined(&system, "OC", 2, 1, 3);
+    EXPECT_EQ(combined.SystemScheduleTags(), QStringList({"01", "02"}));
+    EXPECT_EQ(combined.GetTagSys(), "04");
+    EXPECT_EQ(combined.GetCalculation(), &calculation);
+    EXPECT_TRUE(combined.GetIsCustom());
+    combined.Execute();
+    ASSERT_EQ(calculation.Schedules.size(), 1);
+    EXPECT_TRUE(calculation.Schedules[0].startsWith("SY_OC|SY0400OC|"))
+        << calculation.Schedules[0].toStdString();
+    EXPECT_EQ(combined.GetValue(0, 0, 5), 1);
+
+    // Without merging the first schedule named is used as it is.
+    TOrvscheduleList unmerged(&system, "OC", 2, -1, 3);
+    unmerged.Execute();
+    ASSERT_EQ(calculation.Schedules.size(), 2);
+    EXPECT_TRUE(calculation.Schedules[1].startsWith("SY_OC|SY-01-OC||$ a"));
+
+    // A multizone make-up air system counts only the spaces it supplies.
+    system.SetsysCentral(true);
+    system.SetsysMultiZone(true);
+    system.SetsysMakeUpAir(true);
+    ASSERT_TRUE(system.IsSysAm());
+    EXPECT_EQ(combined.SystemScheduleTags(), QStringList({"02"}));
+    combined.Execute();
+    ASSERT_EQ(calculation.Schedules.size(), 3);
+    EXPECT_TRUE(calculation.Schedules[2].startsWith("SY_OC|SY-02-OC||$ b"));
+
+    TOrvHvacCustomSystem empty(&building, sys3, sys3);
+    TOrvscheduleList none(&empty, "OC", 2, 1, 3);
+    none.Execute();
+    EXPECT_EQ(calculation.Schedules.size(), 3);
+    ASSERT_EQ(served.Schedules.size(), 1);
+    EXPECT_TRUE(served.Schedules[0].startsWith("SY_OC|SY-OFF|"));
+}
+
 }  // namespace
