@@ -101,6 +101,13 @@ public:
     bool IsSysAmMonoZone() const { return sysSingleZone() && FsysMakeUpAir; }
     bool IsPolyzone() const { return FsysMultiZone && !FsysMakeUpAir; }
     bool HasOutsideAirTo() const { return FsysOutsideAirTo.Count() > 0; }
+    // The ventilation's parts are enabled.
+    bool HasExhaust() const { return FVentilationSystem.ExhaustSystem().GetEnabled(); }
+    bool HasRecovery() const { return FVentilationSystem.RecoverySystem().GetEnabled(); }
+    bool HasReturnAir() const { return FVentilationSystem.ReturnAirSystem().GetEnabled(); }
+    bool IsSysAmAndHasRecovery() const { return IsSysAm() && HasRecovery(); }
+    bool IsAirSupplierAndHasRecovery() const { return IsAirSupplier() && HasRecovery(); }
+    bool HasAirMakeUpAndRecovery() const { return HasAirMakeUp() && FsysAirMakeUp->IsSysAmAndHasRecovery(); }
     bool IsIndirectSupplier() const { return IsSingleZone() && HasOutsideAirTo(); }
     bool IsAirSupplier() const
     {

@@ -374,4 +374,47 @@ TEST_F(HvacSystem, ItsOwnListNamesItsSpacesItsSupplierAndItsSupply)
     }
 }
 
+TEST_F(HvacSystem, AVentilationFlowStaysWithinItsBounds)
+{
+    TOrvHvacVentilationSystem& ventilation = Add(T::sys6).VentilationSystem();
+    const std::pair<double, double> cases[] = {{0, 10}, {-5, 10}, {500, 500}, {1e9, 9999999}};
+    for (const auto& [own, flow] : cases) {
+        ventilation.SetOwnFlow(own);
+        EXPECT_EQ(ventilation.Flow(), flow) << own;
+    }
+    EXPECT_FALSE(ventilation.Autosize());
+}
+
+TEST_F(HvacSystem, AnAirSupplierCarriesTheOutsideAirOfTheSpacesItServes)
+{
+    AddSpace().ExhaustSpec().SetFlow(300);
+    AddSpace().ExhaustSpec().SetFlow(200);
+    TOrvHvacCustomSystem& unit = Add(T::sys0);
+    TOrvHvacCustomSystem& served = Add(T::sys6);
+    unit.AddSpace(0);
+    served.AddSpace(1);
+    unit.AddOutSideAirto(&served);
+    // A make-up air unit counts only the spaces of the systems it supplies.
+    EXPECT_DOUBLE_EQ(unit.VentilationSystem().Flow(), 200.05);
+    EXPECT_TRUE(unit.VentilationSystem().Autosize());
+
+    TOrvHvacCustomSystem& mono = Add(T::sys4);
+    mono.VentilationSystem().SetSupply(-1);
+    mono.SetKindFlags();
+    mono.AddSpace(0);
+    EXPECT_DOUBLE_EQ(mono.VentilationSystem().Flow(), 300.05);
+
+    // Recovery counts only with the return air; the unit then carries the
+    // air after recovery, which the spaces do not give here.
+    TOrvHvacVentilationSystem& ventilation = unit.VentilationSystem();
+    ventilation.RecoverySystem().SetEnabled(true);
+    EXPECT_FALSE(unit.HasRecovery());
+    ventilation.ReturnAirSystem().SetEnabled(true);
+    EXPECT_TRUE(unit.IsSysAmAndHasRecovery());
+    EXPECT_TRUE(served.HasAirMakeUpAndRecovery());
+    EXPECT_DOUBLE_EQ(ventilation.Flow(), 10);
+    EXPECT_DOUBLE_EQ(ventilation.GetFlowAmRatio(), 20.005);
+    EXPECT_TRUE(unit.HasExhaust());
+}
+
 }  // namespace
