@@ -28,8 +28,27 @@ QString ScheduleTypeCode(TOrvScheduleTypeTarvik Type)
     return ScheduleTypeCode(kTarvikTypes.at(static_cast<size_t>(Type)));
 }
 
+namespace
+{
+// 0 French, 1 English: the column of a caption table.
+size_t InterfaceLanguage()
+{
+    return VeltaLocalizer().GetCurrentLangueID() == TKestoLangue::klEN ? 1 : 0;
+}
+}  // namespace
+
 QString BuildingTypeCaption(TOrvBuildingType Type)
 {
-    const size_t language = VeltaLocalizer().GetCurrentLangueID() == TKestoLangue::klEN ? 1 : 0;
-    return QString::fromUtf8(kBuildingTypeCaptions.at(static_cast<size_t>(Type) * 2 + language));
+    return QString::fromUtf8(kBuildingTypeCaptions.at(static_cast<size_t>(Type) * 2 + InterfaceLanguage()));
+}
+
+QString EnergyTypeCaption(TOrvEnergyType Type)
+{
+    static constexpr std::array<const char*, 8> captions{"Electricité", "Electricity", "GazNaturel",
+                                                         "NaturalGas",  "Propane",     "Propane",
+                                                         "Mazout",      "MazoutOil"};
+    const int energy = static_cast<int>(Type);
+    if (energy < 1 || energy > 4)
+        return QString();
+    return QString::fromUtf8(captions[static_cast<size_t>(energy - 1) * 2 + InterfaceLanguage()]);
 }

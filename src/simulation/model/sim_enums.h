@@ -297,3 +297,6 @@ private:
 
 // The building type's title in the interface language.
 QString BuildingTypeCaption(TOrvBuildingType Type);
+// Energies 1 to 4 (electricity, natural gas, propane, oil) in the
+// interface language; empty for another energy.
+QString EnergyTypeCaption(TOrvEnergyType Type);

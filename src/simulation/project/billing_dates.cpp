@@ -2,8 +2,8 @@
 
 #include "framework/base/format_settings.h"
 #include "framework/base/number_format.h"
-#include "framework/localization/velta_localizer.h"
 #include "framework/model/var_list.h"
+#include "simulation/model/sim_enums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +12,8 @@ namespace
 {
 
 constexpr int EnergyCount = 4;
-// Energies 1 to 4: their codes in a billing-dates text and their names.
+// Energies 1 to 4 by their codes in a billing-dates text.
 constexpr char16_t EnergyCodes[EnergyCount + 1] = u"EGPM";
-constexpr std::array<const char*, EnergyCount * 2> EnergyNames{"Électricité", "Electricity", "Gaz naturel",
-                                                               "Natural gas", "Propane",     "Propane",
-                                                               "Mazout",      "Oil"};
-
-QString EnergyName(TOrvEnergyType Energy)
-{
-    const std::size_t language = VeltaLocalizer().GetCurrentLangueID() == TKestoLangue::klEN ? 1 : 0;
-    const int index = static_cast<int>(Energy) - 1;
-    return index >= 0 && index < EnergyCount
-               ? QString::fromUtf8(EnergyNames[static_cast<std::size_t>(index) * 2 + language])
-               : QString();
-}
 
 int YearOf(TDateTime Value)
 {
@@ -46,7 +34,7 @@ bool IsKind(int Kind)
 // One date ---------------------------------------------------------------------
 
 TOrvBillingDate::TOrvBillingDate(TOrvEnergyType Energy, TOrvBillingDates* Owner)
-    : TOrvObjectOfList(Owner, EnergyName(Energy), QString()), FTypeOf(Energy), FBillingDates(Owner)
+    : TOrvObjectOfList(Owner, EnergyTypeCaption(Energy), QString()), FTypeOf(Energy), FBillingDates(Owner)
 {
 }
 
@@ -152,7 +140,7 @@ void TOrvBillingDate::Vlist(TOrvvarList& sl)
         sl.addFmt(QStringLiteral("DatesString - %1").arg(i), GetDatesString(i));
         sl.addFmt(QStringLiteral("DatesInputHR - %1").arg(i), GetDatesInputHR(i));
     }
-    sl.addFmt(QStringLiteral("TypeOf"), EnergyName(FTypeOf));
+    sl.addFmt(QStringLiteral("TypeOf"), EnergyTypeCaption(FTypeOf));
     sl.addFmt(QStringLiteral("NbDates"), NbDates());
     sl.addFmt(QStringLiteral("NbDaysTotal"), NbDaysTotal());
     sl.addFmt(QStringLiteral("HaveSplitYear"), HaveSplitYear(), false);

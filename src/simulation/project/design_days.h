@@ -34,7 +34,34 @@ public:
     const QString& Name() const { return FName; }
     const QString& Abrev() const { return FAbrev; }
 
+    // The values of the custom lines when both modes hold a whole design
+    // day (fields 0 to 11, a real day and month), else those of the
+    // reference city in the variable library; then the values computed
+    // from them (9 to 13).
+    void LoadValues();
+    // The sizing values of one mode into the engine input's values
+    // ("SP_D", "SP_M", "SP_T", "SP_S", "SP_0" to "SP_6").
+    void ExecuteMode(int Mode);
+    // Every design-day value into the engine input's values ("DD_V",
+    // "DD_W", per mode "DD_RP", "DD_D", "DD_M" and the week texts, then
+    // "DD_0" to "DD_13").
+    void Execute();
+    // The mode's design day as "JAN 21,2012", the year of the current
+    // calculation's run period.
+    QString GetRunPeriodText(int Mode) const;
+    // Day k (0 or 1) of the mode's run-period week, in the same form.
+    QString GetRunPeriodWeekText(int Mode, int k) const;
+
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
+
 private:
+    // Month (1 to 12) and day as the engine reads them.
+    QString DayText(int Month, int Day) const;
+    bool LoadCustomValues();
+    void LoadLibraryValues();
+    void ComputeValues();
+
     std::array<TStringList, 2> FCustomValues;
     std::array<double, ValueCount> FValues{};
     QString FName;

@@ -20,6 +20,11 @@ constexpr std::array<int, 16> CityThermalZones{0, 2, 0, 1, 0, 2, 1, 2, 2, 4, 3, 
 constexpr std::array<std::string_view, 16> CityAbbrevs{"x",   "BAG", "BCO", "GAT", "MIR", "MOJ",
                                                        "MTL", "QUE", "ROB", "SCH", "SEP", "SHE",
                                                        "STH", "STJ", "VAL", "STA"};
+constexpr std::array<std::string_view, 16> CityNames{
+    "x",         "Bagotville",    "Baie-Comeau", "Gatineau",
+    "Mirabel",   "Mont-Joli",     "Montréal",    "Québec",
+    "Roberval",  "Schefferville", "Sept-Îles",   "Sherbrooke",
+    "St-Hubert", "St-Jovite",     "Val-d'Or",    "Ste-Agathe-des-Monts"};
 constexpr std::array<std::string_view, 5> ThermalZoneNames{"ZT0", "ZT6", "ZT7A", "ZT7B", "ZT8"};
 
 constexpr std::array<std::string_view, 13> ProvinceCodes{"x",  "NF", "PE", "NS", "NB", "QC", "ON",
@@ -91,6 +96,11 @@ int QuebecThermalZoneOf(TOrvReferenceCity City)
 QString ReferenceCityAbbrev(TOrvReferenceCity City)
 {
     return Entry(CityAbbrevs, static_cast<int>(City));
+}
+
+QString ReferenceCityName(TOrvReferenceCity City)
+{
+    return Entry(CityNames, static_cast<int>(City));
 }
 
 QString ThermalZoneName(int ThermalZone)

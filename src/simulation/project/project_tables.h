@@ -56,10 +56,11 @@ constexpr bool IsEngineType(TOrvCalculationType Type)
 template <class TMaker>
 using TOrvEngineMakers = TOrvMakersByType<TOrvCalculationType, CalculationTypeCount, &IsEngineType, TMaker>;
 
-// The region, thermal zone and abbreviation of a reference city.
+// The region, thermal zone, abbreviation and name of a reference city.
 TOrvRegions QuebecRegionOf(TOrvReferenceCity City);
 int QuebecThermalZoneOf(TOrvReferenceCity City);
 QString ReferenceCityAbbrev(TOrvReferenceCity City);
+QString ReferenceCityName(TOrvReferenceCity City);
 // "ZT0", "ZT6", "ZT7A", "ZT7B", "ZT8"; empty for another index.
 QString ThermalZoneName(int ThermalZone);
 
