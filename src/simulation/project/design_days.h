@@ -45,7 +45,7 @@ public:
     // Every design-day value into the engine input's values ("DD_V",
     // "DD_W", per mode "DD_RP", "DD_D", "DD_M" and the week texts, then
     // "DD_0" to "DD_13").
-    void Execute();
+    void Execute() override;
     // The mode's design day as "JAN 21,2012", the year of the current
     // calculation's run period.
     QString GetRunPeriodText(int Mode) const;
