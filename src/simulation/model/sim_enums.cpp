@@ -42,6 +42,45 @@ QString BuildingTypeCaption(TOrvBuildingType Type)
     return QString::fromUtf8(kBuildingTypeCaptions.at(static_cast<size_t>(Type) * 2 + InterfaceLanguage()));
 }
 
+QString BuildingVocationCaption(TOrvBuildingVocation Vocation)
+{
+    // Provisional captions, in the order of the uses, until the
+    // programme's own wording replaces them.
+    static constexpr std::array<const char*, 30> captions{"Autre",
+                                                          "Other",
+                                                          "Supermarché",
+                                                          "Supermarket",
+                                                          "Soins de longue durée",
+                                                          "Long-term health care",
+                                                          "Immeuble de bureaux",
+                                                          "Office building",
+                                                          "Centre commercial",
+                                                          "Shopping centre",
+                                                          "Restaurant",
+                                                          "Restaurant",
+                                                          "Centre sportif",
+                                                          "Sports centre",
+                                                          "Hôtel",
+                                                          "Hotel",
+                                                          "Services municipaux",
+                                                          "City services",
+                                                          "Immeuble à logements",
+                                                          "Multi-unit residential building",
+                                                          "École (10 mois)",
+                                                          "School (10 months)",
+                                                          "École (12 mois)",
+                                                          "School (12 months)",
+                                                          "Condo industriel",
+                                                          "Industrial condominium",
+                                                          "Grand magasin de détail",
+                                                          "Large retail store",
+                                                          "Petit magasin de détail",
+                                                          "Small retail store"};
+    const size_t index = static_cast<size_t>(Vocation);
+    return index * 2 < captions.size() ? QString::fromUtf8(captions[index * 2 + InterfaceLanguage()])
+                                       : QString();
+}
+
 QString EnergyTypeCaption(TOrvEnergyType Type)
 {
     static constexpr std::array<const char*, 8> captions{"Electricité", "Electricity", "GazNaturel",

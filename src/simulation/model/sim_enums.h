@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/simulation_enumerations.h"
 #include "framework/base/sim_types.h"
 
 #include <QString>
@@ -300,3 +301,6 @@ QString BuildingTypeCaption(TOrvBuildingType Type);
 // Energies 1 to 4 (electricity, natural gas, propane, oil) in the
 // interface language; empty for another energy.
 QString EnergyTypeCaption(TOrvEnergyType Type);
+// The use of a building in the interface language; empty for a use
+// outside the list.
+QString BuildingVocationCaption(TOrvBuildingVocation Vocation);

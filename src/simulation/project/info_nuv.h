@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
 
 #include <QString>
@@ -29,6 +30,21 @@ public:
     void SetNbMesuresMan(int Value) { FnbMesuresMan = Value; }
     double FactureOrv() const { return FFactureOrv; }
     void SetFactureOrv(double Value) { FFactureOrv = Value; }
+    // The caption of the project's building use in the interface language.
+    QString VocationNuv() const;
+
+    // Appends the record's run information keys: "FI", "PR", "VB", "VP",
+    // "PP", "NB" and "Orv" (written with "." whatever the locale).
+    void ExecuteInfo(TStringList& Lines) const;
+    // Sets "NM", the number of manual measures, replacing its line.
+    void ExecuteInfoFinAid(TStringList& Lines) const;
+    // Reads the keys back; numbers with "." or ",", 0 when missing.
+    void LoadInfo(const TStringList& Lines);
+    // The record's lines of the project export: caption, tab, value; then
+    // six empty lines.
+    void ExportValues(TStringList& Lines) const;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     TOrvProject* Fproject;

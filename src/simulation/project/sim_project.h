@@ -131,6 +131,19 @@ public:
     // Adds the billing dates of "fbd.txt" in the data folder, when there is
     // one, then recomputes the project's dates.
     void LoadBillingDatesFile();
+
+    // Run information keys (project_run_info.cpp) -------------------------
+    // Appends the project's keys: the information record's, then "BV",
+    // "BC", "EU", "TR", "AC", "SC", and per energy i "H" + i, "DATE" + i
+    // (its number of billing dates) and "DATE" + i + j (date j). Numbers
+    // are written with "." whatever the locale.
+    void ExecuteInfo(TStringList& Lines) const;
+    // Sets "AC", "SC" and the record's "NM" again.
+    void ExecuteInfoFinAid(TStringList& Lines) const;
+    // Reads the keys back (numbers with "." or ","; "BV", "BC", "EU", "TR"
+    // 2, 1, 1, 1 when missing), the billing dates from either layout, and
+    // recomputes the project's dates.
+    void LoadInfo(const TStringList& Lines);
     TOrvDesignDays& DesignDays() const { return *FDesignDays; }
     // The lines of the given engine input text (input-file mode).
     TStringList& slInputFile() { return FslInputFile; }
