@@ -167,6 +167,13 @@ public:
     virtual QString GetSuf() const;
     virtual IOrvGeometricSpace* GetGeometricSpace() const;
     virtual double GetSoilFloorArea() const;
+    // The loads pass: the space's keys into the engine input, then its
+    // zone's.
+    virtual void ExecuteLoad();
+
+    // Its values sorted under its name, then its building space and zone.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 private:
     // Index of a side; any other orientation reads the unused entry 0.

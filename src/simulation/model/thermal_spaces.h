@@ -26,6 +26,8 @@ public:
     // space's own simulated heating peak.
     void SetBaseBoardHeating(double Value);
     double SimulatedPeakLoad(int Mode) const;
+    // Every space's loads pass, in list order.
+    void ExecuteLoad() const;
 
 protected:
     TOrvThermalSpaceItems(TOwnership Ownership, TOrvCustomBuilding* Building, TOrvCustomThermalZone* Zone,

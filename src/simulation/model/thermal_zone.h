@@ -56,6 +56,13 @@ public:
     bool GetEnabled() const override { return Farea > 0; }
     QString GetTag() const override;
     virtual double GetFloorArea() const { return FfloorArea; }
+    // The zone's own keys after each of its spaces' loads pass; an engine's
+    // zone that needs some writes them.
+    virtual void ExecuteLoad() {}
+
+    // Its values sorted, then its thermal spaces.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 private:
     struct TPart
