@@ -8,6 +8,7 @@
 #include "simulation/engines/doe2/doe2_report_bep.h"
 #include "simulation/engines/doe2/doe2_report_psb.h"
 #include "simulation/engines/doe2/doe2_report_pse.h"
+#include "simulation/engines/doe2/doe2_report_psf.h"
 #include "simulation/engines/doe2/doe2_system_reports.h"
 #include "simulation/project/simulation_report.h"
 
@@ -58,6 +59,7 @@ constexpr char16_t PseId[] = u"PS-E";
 constexpr char16_t PsdId[] = u"PS-D";
 constexpr char16_t PvaId[] = u"PV-A";
 constexpr char16_t PshId[] = u"PS-H";
+constexpr char16_t PsfId[] = u"PS-F";
 
 // The reader of each bit; a bit without one is a report that cannot be
 // read, whose bit is set.
@@ -83,6 +85,7 @@ std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
     makers[18] = &MakeRead<TOrvDOE2rapportESD>;
     makers[20] = &MakeRead<TOrvDOE2rapportLVD>;
     makers[21] = &MakeRead<TOrvDOE2rapportSSB>;
+    makers[22] = &MakeListed<TOrvDOE2rapportPSF, PsfId>;
     makers[23] = &MakeRead<TOrvDOE2rapportSSA>;
     makers[24] = &MakeRead<TOrvDOE2rapportLSC>;
     makers[25] = &MakeRead<TOrvDOE2rapportREFG>;

@@ -1,6 +1,5 @@
 #include "simulation/engines/doe2/doe2_report_pse.h"
 
-#include "framework/base/month_lookup.h"
 #include "simulation/engines/doe2/doe2_report_columns.h"
 
 #include <algorithm>
@@ -122,17 +121,11 @@ bool TOrvDOE2rapportPSE::Execute22()
     return true;
 }
 
-// One month's six lines: its name (none for the year, whose first line
-// holds the energies), energies, peaks, their days and hours, two more.
 bool TOrvDOE2rapportPSE::ReadMonth22(int Kind)
 {
-    if (!GetLine()) {
-        return false;
-    }
     int month = Year;
-    if (PnbValues() == 0) {
-        month = MonthIndexOfAbbrev(GetString(0));
-        GetLine();
+    if (!NextMonthCycle(*this, month)) {
+        return false;
     }
     std::array<bool, Doe22EndUseColumns.size()> marked{};
     for (std::size_t column = 0; column < Doe22EndUseColumns.size(); ++column) {

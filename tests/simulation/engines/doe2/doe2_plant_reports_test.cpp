@@ -1,5 +1,6 @@
 #include "simulation/engines/doe2/doe2_plant_reports.h"
 #include "simulation/engines/doe2/doe2_report_pse.h"
+#include "simulation/engines/doe2/doe2_report_psf.h"
 
 #include "simulation/engines/doe2/doe2_listing_fixture.h"
 #include "simulation/engines/doe2/doe2_test_run.h"
@@ -22,6 +23,7 @@ public:
         PSD = TOrvCustomReport::MakeListed<TOrvDOE2rapportPSD>(&Run.Extractor, QStringLiteral("PS-D"));
         PVA = TOrvCustomReport::MakeListed<TOrvDOE2rapportPVA>(&Run.Extractor, QStringLiteral("PV-A"));
         PSH = TOrvCustomReport::MakeListed<TOrvDOE2rapportPSH>(&Run.Extractor, QStringLiteral("PS-H"));
+        PSF = TOrvCustomReport::MakeListed<TOrvDOE2rapportPSF>(&Run.Extractor, QStringLiteral("PS-F"));
     }
 
     TDoe2TestRun Run;
@@ -29,6 +31,7 @@ public:
     std::unique_ptr<TOrvDOE2rapportPSD> PSD;
     std::unique_ptr<TOrvDOE2rapportPVA> PVA;
     std::unique_ptr<TOrvDOE2rapportPSH> PSH;
+    std::unique_ptr<TOrvDOE2rapportPSF> PSF;
 };
 
 using TPlantCase = TAuthoredValue<Doe2PlantReaders>;
@@ -41,7 +44,7 @@ TEST_P(Doe2PlantValues, AnswersTheValueOfTheAuthoredListing)
     const TPlantCase& c = GetParam();
     const Doe2PlantReaders readers(c.Engine);
     EXPECT_TRUE(readers.PSE->Defined() && readers.PSD->Defined() && readers.PVA->Defined() &&
-                readers.PSH->Defined());
+                readers.PSH->Defined() && readers.PSF->Defined());
     EXPECT_DOUBLE_EQ(c.Read(readers), c.Expected);
 }
 
@@ -92,7 +95,29 @@ INSTANTIATE_TEST_SUITE_P(
         TPlantCase{"Doe22PvaAfterStars", Doe22, [](auto& r) { return r.PVA->GetLoopRatedValue(2, 0); }, 90},
         TPlantCase{"Doe21PshNotRead", Doe21, [](auto& r) { return r.PSH->GetUnitLoadOf("BOILER-1", 0); }, 0},
         TPlantCase{"Doe22PshUnitLoad", Doe22, [](auto& r) { return r.PSH->GetUnitLoadOf("BOILER-1", 1); },
-                   20}),
+                   20},
+        // PS-F: the meter's fuel by end use and month.
+        TPlantCase{"Doe21PsfPeak", Doe21, [](auto& r) { return r.PSF->PeakDemand(1, 4); }, 5},
+        TPlantCase{"Doe21PsfPeakDay", Doe21, [](auto& r) { return r.PSF->PeakDayHour(1, 2, 0); }, 3},
+        TPlantCase{"Doe21PsfEnergy", Doe21,
+                   [](auto& r) { return r.PSF->GetEndUseValue(1, Use(TOrvUsageID::ueAreaLights), 1, 0); },
+                   30},
+        TPlantCase{"Doe21PsfSecondLine", Doe21,
+                   [](auto& r) { return r.PSF->GetEndUseValue(1, Use(TOrvUsageID::ueSpaceHeat), 2, 11); },
+                   0.25},
+        TPlantCase{"Doe22PsfEnergy", Doe22,
+                   [](auto& r) { return r.PSF->GetEndUseValue(1, Use(TOrvUsageID::ueMiscEquipmt), 0, 0); },
+                   5},
+        TPlantCase{"Doe22PsfYearPeak", Doe22,
+                   [](auto& r) { return r.PSF->GetEndUseValue(1, Use(TOrvUsageID::ueAreaLights), 1, Year); },
+                   3},
+        TPlantCase{"Doe22PsfPeakHour", Doe22, [](auto& r) { return r.PSF->PeakDayHour(1, Year, 1); }, 8},
+        TPlantCase{"Doe22PsfLineSix", Doe22,
+                   [](auto& r) { return r.PSF->GetEndUseValue(1, Use(TOrvUsageID::ueTotal), 2, 0); }, 6},
+        // A meter of no known fuel is not read.
+        TPlantCase{"Doe22PsfUnknownMeter", Doe22,
+                   [](auto& r) { return r.PSF->GetEndUseValue(0, Use(TOrvUsageID::ueAreaLights), 0, 0); },
+                   0}),
     &AuthoredValueName<Doe2PlantReaders>);
 
 TEST(Doe2LoadFactor, IsTheEnergyOverThePeakKeptAllTheMonth)
