@@ -139,4 +139,21 @@ TEST(Doe2SystemReaders, ALoadSummaryWithoutMaxLineIsNotRead)
     EXPECT_FALSE(ssd.Defined());
 }
 
+TEST(Doe2SystemReaders, ABillOfAnUnknownRateCountsAsTheOtherFuel)
+{
+    TDoe2TestRun run(Doe21);
+    QStringList lines{"REPORT- ES-E SUMMARY OF UTILITY-RATE   WATER", "x", "MONTH", "-"};
+    for (int month = 0; month < 14; ++month)
+        lines << QStringLiteral("M %1").arg(QStringLiteral("7 ").repeated(20));
+    run.Extractor.Extract(TStringList(lines), 9, QString(), false);
+    TOrvDOE2rapportESE ese(&run.Extractor);
+    ese.Read();
+    EXPECT_TRUE(ese.Defined());
+    EXPECT_TRUE(ese.IsFuelDefined(0));
+    EXPECT_FALSE(ese.IsFuelDefined(1));
+    EXPECT_DOUBLE_EQ(ese.GetMonthlyCharge(0, Year), 84);  // twelve months only
+    EXPECT_DOUBLE_EQ(ese.GetMonthlyChargeSum(0), 0);
+    EXPECT_DOUBLE_EQ(ese.GetTableValue(0, 13, 0), 0);
+}
+
 }  // namespace
