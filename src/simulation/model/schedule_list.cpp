@@ -253,6 +253,19 @@ bool TOrvscheduleList::GetIsCustom() const
     return FHvacSystem->BuildingSpaces().GetItem(0)->HaveCustomSchedule(FtypeOf);
 }
 
+double TOrvscheduleList::SpaceOutsideAirFlow(int i) const
+{
+    if (FHvacSystem == nullptr || i < 0 || i >= FHvacSystem->BuildingSpaces().Count()) {
+        return 0;
+    }
+    return FHvacSystem->BuildingSpaces().GetItem(i)->OutsideAirFlow();
+}
+
+double TOrvscheduleList::SupplyFlow() const
+{
+    return FHvacSystem != nullptr ? FHvacSystem->VentilationSystem().OwnFlow() : 0;
+}
+
 QStringList TOrvscheduleList::SystemScheduleTags() const
 {
     QStringList tags;

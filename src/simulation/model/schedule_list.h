@@ -169,16 +169,12 @@ public:
     virtual QString GetTagSys() const;
     // The first space of the system names a custom schedule of the type.
     virtual bool GetIsCustom() const;
-    // What the outside-air combination needs of the list's HVAC system:
-    // the outside-air flow of its i-th space, its ventilation supply flow
-    // and its exhaust-to-supply ratio. A list without a system has none;
-    // the systems' lists answer them.
-    virtual double SpaceOutsideAirFlow(int i) const
-    {
-        Q_UNUSED(i);
-        return 0;
-    }
-    virtual double SupplyFlow() const { return 0; }
+    // What the outside-air combination needs of the list's HVAC system
+    // (0 without one): the outside-air flow of its i-th space, its
+    // ventilation's own supply flow and its exhaust-to-supply ratio (which
+    // the outside-air lists answer).
+    virtual double SpaceOutsideAirFlow(int i) const;
+    virtual double SupplyFlow() const;
     virtual double ExhaustToSupplyRatio() const { return 0; }
 
     TOrvScheduleExpand& Expand() { return *FExpand; }

@@ -297,6 +297,12 @@ TEST_F(SpaceSchedules, ASystemCombinesTheSchedulesItsSpacesName)
 
     TOrvscheduleList combined(&system, "OC", 2, 1, 3);
     EXPECT_EQ(combined.SystemScheduleTags(), QStringList({"01", "02"}));
+    // What outside-air combining reads of the system.
+    building.BuildingSpaces().GetItem(1)->ExhaustSpec().SetFlow(250);
+    system.VentilationSystem().SetSupply(900);
+    EXPECT_EQ(combined.SpaceOutsideAirFlow(1), 250);
+    EXPECT_EQ(combined.SpaceOutsideAirFlow(2), 0);
+    EXPECT_EQ(combined.SupplyFlow(), 900);
     EXPECT_EQ(combined.GetTagSys(), "04");
     EXPECT_EQ(combined.GetCalculation(), &calculation);
     EXPECT_TRUE(combined.GetIsCustom());
