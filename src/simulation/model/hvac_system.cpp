@@ -4,6 +4,7 @@
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/project_face.h"
+#include "simulation/model/sim_var_file.h"
 
 #include <algorithm>
 
@@ -109,6 +110,38 @@ void TOrvHvacCustomSystem::SetsysConstant(bool Value)
 bool TOrvHvacCustomSystem::HasNoBuildingSpaces() const
 {
     return IsSysAm() ? !HasOutsideAirTo() : FBuildingSpaces.Count() == 0;
+}
+
+double TOrvHvacCustomSystem::ExhaustToSupplyRatio() const
+{
+    const double supply = FVentilationSystem.Supply();
+    return supply == 0 ? 0 : FBuildingSpaces.ExhaustFlow() / supply;
+}
+
+bool TOrvHvacCustomSystem::HasNoFlow() const
+{
+    return IsTrueHVAC() && !IsAirSupplier() && FVentilationSystem.Supply() == 0 &&
+           !FVentilationSystem.Autosize();
+}
+
+bool TOrvHvacCustomSystem::IsUnderFlow() const
+{
+    return IsTrueHVAC() && !IsAirSupplier() && !FVentilationSystem.Autosize() && ExhaustToSupplyRatio() > 1;
+}
+
+int TOrvHvacCustomSystem::ValueIndex() const
+{
+    if (IsSysAm())
+        return sysPackaged() ? 0 : 1;
+    return (IsSysAmMonoZone() ? 1 : 0) + (IsIndirectSupplier() ? 2 : 0);
+}
+
+double TOrvHvacCustomSystem::SizingRatio() const
+{
+    if (IsTrueHVAC() || IsBaseBoard() || !HasAirMakeUp())
+        return FSizingRatio;
+    // A missing value reads -1, as every value of a variable file.
+    return FvSyst ? FvSyst->GetVarF(QStringLiteral("DIM_RAT"), FsysAirMakeUp->IsSysAm() ? 0 : 1) : -1;
 }
 
 bool TOrvHvacCustomSystem::NeedChiller(int Index) const

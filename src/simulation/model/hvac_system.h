@@ -127,6 +127,20 @@ public:
     }
     // A make-up air unit supplies no system, another system serves no space.
     bool HasNoBuildingSpaces() const;
+    // The served spaces' exhaust over the ventilation supply; 0 without supply.
+    double ExhaustToSupplyRatio() const;
+    // A central system that supplies no other, with no flow of its own to
+    // size: no supply at all, or less than its spaces exhaust.
+    bool HasNoFlow() const;
+    bool IsUnderFlow() const;
+    // The index of the system's values in its variable file: a make-up air
+    // unit's by its packaging, another system's by its make-up air and
+    // indirect supply.
+    int ValueIndex() const;
+    // The own ratio, unless a make-up air system supplies this zonal system:
+    // then the system variable file's, by the kind of that supplier.
+    double SizingRatio() const;
+    void SetSizingRatio(double Value) { FSizingRatio = Value; }
     // 0: the fan coils; 1: a built-up system; 2: either.
     bool NeedChiller(int Index) const;
 
@@ -165,6 +179,7 @@ private:
     TOrvThermalSpacesView FThermalSpaces;
     TOrvHvacSystemType FTypeOf;
     TOrvHvacVentilationSystem FVentilationSystem;
+    double FSizingRatio = 1.0;
     int FIdxAirMakeUp = -1;
     TOrvHvacSystemType FSubType;
     const TOrvvarFile* FvSyst = nullptr;

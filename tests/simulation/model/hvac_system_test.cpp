@@ -1,5 +1,7 @@
 #include "simulation/model/hvac_system.h"
 
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_systems.h"
 #include "support/model_doubles.h"
 
@@ -24,6 +26,7 @@ protected:
         return *system;
     }
     TOrvCustomBuildingSpace& AddSpace() { return *building.NewSpace(TOrvCalculationType::ctDOE2, false); }
+    void TearDown() override { FreeGlobalInputFiles(); }
 
     TFakeProject project;
     TFakeRule rule{1};
@@ -415,6 +418,61 @@ TEST_F(HvacSystem, AnAirSupplierCarriesTheOutsideAirOfTheSpacesItServes)
     EXPECT_DOUBLE_EQ(ventilation.Flow(), 10);
     EXPECT_DOUBLE_EQ(ventilation.GetFlowAmRatio(), 20.005);
     EXPECT_TRUE(unit.HasExhaust());
+}
+
+TEST_F(HvacSystem, ASystemWithoutSupplyHasNoFlowAndOneBelowItsExhaustTooLittle)
+{
+    AddSpace().ExhaustSpec().SetFlow(300);
+    TOrvHvacCustomSystem& s = Add(T::sys6);
+    s.AddSpace(0);
+    EXPECT_EQ(s.ExhaustToSupplyRatio(), 0);
+    EXPECT_TRUE(s.HasNoFlow());
+    s.VentilationSystem().SetSupply(200);
+    EXPECT_FALSE(s.HasNoFlow());
+    EXPECT_DOUBLE_EQ(s.ExhaustToSupplyRatio(), 1.5);
+    EXPECT_TRUE(s.IsUnderFlow());
+    // A flow the engine sizes is neither.
+    s.VentilationSystem().SetAutosize(true);
+    EXPECT_FALSE(s.IsUnderFlow());
+    s.VentilationSystem().SetSupply(0);
+    EXPECT_FALSE(s.HasNoFlow());
+    // A zonal system needs no flow.
+    EXPECT_FALSE(Add(T::sys2).HasNoFlow());
+}
+
+TEST_F(HvacSystem, TheValueIndexFollowsTheMakeUpAirAndIndirectSupply)
+{
+    EXPECT_EQ(Add(T::sys0, T::sys4).ValueIndex(), 0);
+    EXPECT_EQ(Add(T::sys0, T::sys5).ValueIndex(), 1);
+    EXPECT_EQ(Add(T::sys6).ValueIndex(), 0);
+    TOrvHvacCustomSystem& mono = Add(T::sys4);
+    mono.VentilationSystem().SetSupply(-1);
+    mono.SetKindFlags();
+    EXPECT_EQ(mono.ValueIndex(), 1);
+    TOrvHvacCustomSystem& indirect = Add(T::sys5);
+    indirect.AddOutSideAirto(&Add(T::sys2));
+    indirect.SetKindFlags();
+    EXPECT_EQ(indirect.ValueIndex(), 2);
+}
+
+TEST_F(HvacSystem, AZonalSystemBehindAMakeUpAirUnitTakesTheLibrarySizingRatio)
+{
+    VarLibrary().loadLib(TStringList(QStringList{"[==V.SYS==]", "X=1", "[==V.SYS2==]", "DIM_RAT=0.8|0.9"}));
+    InitGlobalVarFiles(TOrvLanguage::lgFrench);
+    TOrvHvacCustomSystem& zonal = Add(T::sys2);
+    zonal.SetSizingRatio(1.2);
+    EXPECT_DOUBLE_EQ(zonal.SizingRatio(), 1.2);
+    TOrvHvacCustomSystem& unit = Add(T::sys0);
+    unit.AddOutSideAirto(&zonal);
+    EXPECT_DOUBLE_EQ(zonal.SizingRatio(), 0.8);
+    TOrvHvacCustomSystem& other = Add(T::sys2);
+    TOrvHvacCustomSystem& mono = Add(T::sys4);
+    mono.AddOutSideAirto(&other);
+    EXPECT_DOUBLE_EQ(other.SizingRatio(), 0.9);
+    // A central system keeps its own.
+    TOrvHvacCustomSystem& central = Add(T::sys6);
+    unit.AddOutSideAirto(&central);
+    EXPECT_DOUBLE_EQ(central.SizingRatio(), 1);
 }
 
 }  // namespace
