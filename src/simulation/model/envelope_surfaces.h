@@ -66,7 +66,26 @@ public:
     virtual double GetArea() const { return FArea; }
     virtual QString GetTagMat() const;
 
+    // The surface's material into the engine input when it is enabled or
+    // the caller overrides that: the base form, or the surface's layers
+    // (GoSecondForm: a floor's layers only, in their second section).
+    virtual void ExecuteMat(bool OverrideEnabled, bool GoSecondForm);
+    // An enabled surface's construction, through the building.
+    void ExecuteConst();
+    // The surface's own section: its name (its building surface's tag in a
+    // geometric space, else its short code followed by TagSect), type and
+    // construction.
+    void ExecuteSection(const QString& TagSect);
+
 protected:
+    bool Writes(bool OverrideEnabled) const { return OverrideEnabled || Enabled(); }
+    // "LAY-" and "MAT-" followed by the material tag.
+    QString LayerName() const;
+    QString MaterialName() const;
+    // The space's air films; 0 without a space.
+    double HorizontalFilm() const;
+    double VerticalFilm() const;
+
     TOrvCustomBuildingSpace* FBuildingSpace;
 
 private:
@@ -98,6 +117,7 @@ public:
     double Length() const;
 
     bool GetEnabled() const override { return Length() > 0; }
+    void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
 
 private:
     double FHeight = 0;
@@ -129,6 +149,7 @@ public:
 
     // 0 beside an exterior wall of the same orientation that has no area.
     double GetArea() const override;
+    void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
 
 private:
     const TOrvOutsideWindows* Windows() const;
@@ -146,6 +167,7 @@ public:
 
     TOrvRoofType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TOrvRoofType Value) { FTypeOf = Value; }
+    void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
 
 private:
     TOrvRoofType FTypeOf = TOrvRoofType::rUndefined;
@@ -169,6 +191,7 @@ public:
     // The space's horizontal air film.
     virtual double GetInsideFilmRes() const;
     virtual double GetMaterialResistance() const { return FMaterialResistance; }
+    void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
 
 private:
     double FMaterialResistance = 0;
@@ -215,6 +238,9 @@ public:
     double Area() const;
     // The first surface of the orientation; none without.
     TOrvCustomOutsideSurface* GetByOrientation(TOrvOrientation Orientation) const;
+    // Every surface's material (base rule) or construction, in list order.
+    void ExecuteMat() const;
+    void ExecuteConst() const;
 
 private:
     TOrvCustomBuildingSpace* FBuildingSpace;

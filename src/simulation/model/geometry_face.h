@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/string_list.h"
+#include "simulation/model/sim_enums.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ public:
     virtual double GetUnderGroundArea() const = 0;
     virtual double GetLength() const = 0;
     virtual double GetWidth() const = 0;
+    // The tag of its first building surface of the type; empty without one.
+    virtual QString SurfaceTagOfType(TOrvEnveloppeSurfaceType Type) const = 0;
     // Links the building space of the same index and takes the thermal
     // space it makes as its own.
     virtual void AddThermalSpace() = 0;

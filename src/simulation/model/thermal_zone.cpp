@@ -203,3 +203,18 @@ void TOrvThermalZones::AddSpaces()
             GetItem(index)->SplitIntoSpaces();
     }
 }
+
+void TOrvThermalZones::ExecuteWalls() const
+{
+    if (!FBuildingSpace)
+        return;
+    const TOrvCustomThermalZone* halfUnder = Zone(TOrvOrientation::oHUG);
+    for (TOrvOrientation o :
+         {TOrvOrientation::oNorth, TOrvOrientation::oEast, TOrvOrientation::oSouth, TOrvOrientation::oWest}) {
+        const TOrvCustomThermalZone* side = Zone(o);
+        const bool hasWall =
+            (side && side->WallLengthDir(o) > 0) || (halfUnder && halfUnder->WallLengthDir(o) > 0);
+        if (TOrvOutsideWall* wall = FBuildingSpace->OutsideWalls().Wall(o); hasWall && wall)
+            wall->ExecuteConst();
+    }
+}

@@ -100,6 +100,9 @@ public:
     // Splits every zone with area, in direction order (DOE-2.1: the
     // underground zone first).
     void AddSpaces();
+    // The construction of each wall whose side zone, or the half-underground
+    // zone, has wall length on that side.
+    void ExecuteWalls() const;
 
 private:
     // Merges a and b into t under the first rule (or the second one, for the

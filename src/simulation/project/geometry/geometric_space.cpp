@@ -566,3 +566,11 @@ void TOrvGeometricSpace::Vlist(TOrvvarList& sl)
     FVertices.Vlist(sl);
     FSurfaces.Vlist(sl);
 }
+
+QString TOrvGeometricSpace::SurfaceTagOfType(TOrvEnveloppeSurfaceType Type) const
+{
+    for (int i = 0; i < FSurfaces.Count(); ++i)
+        if (const TOrvCustomBuildingSurface* surface = FSurfaces.GetItem(i); surface->TypeOfSurface() == Type)
+            return surface->Tag();
+    return QString();
+}

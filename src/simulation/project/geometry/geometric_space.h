@@ -80,6 +80,7 @@ public:
     double GetUnderGroundArea() const override { return UnderGroundArea(); }
     double GetLength() const override { return Length(); }
     double GetWidth() const override { return Width(); }
+    QString SurfaceTagOfType(TOrvEnveloppeSurfaceType Type) const override;
     // Nothing to link until the space belongs to a building.
     void AddThermalSpace() override {}
     int GetRefNo() const override { return FRefNo; }

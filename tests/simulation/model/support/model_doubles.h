@@ -126,6 +126,11 @@ public:
     double GetUnderGroundArea() const override { return 0; }
     double GetLength() const override { return 10; }
     double GetWidth() const override { return 10; }
+    // "<suffix>-<type code>" for every type.
+    QString SurfaceTagOfType(TOrvEnveloppeSurfaceType Type) const override
+    {
+        return FSuffix + u'-' + QString::number(static_cast<int>(Type));
+    }
     void AddThermalSpace() override {}
 
 private:
