@@ -1,5 +1,6 @@
 #include "simulation/project/geometry/eplus_geometry.h"
 
+#include "framework/base/diagnostics.h"
 #include "framework/base/number_format.h"
 #include "simulation/project/eplus_expand_file.h"
 #include "simulation/project/geometry/building_surface.h"
@@ -90,6 +91,22 @@ bool IsHorizontalKind(Type Kind)
            Kind == Type::estCeiling;
 }
 
+// No building reaches this far from its origin, in metres; the lengths of
+// the footprints are bounded alike.
+constexpr double MaxCoordinate = 100000.0;
+
+// A coordinate beyond any building is bounded, so that no area or length
+// overflows.
+double Coordinate(const QString& Text)
+{
+    const double value = Number(Text);
+    if (std::fabs(value) <= MaxCoordinate)
+        return value;
+    qCWarning(lcOrvSimulation) << "coordinate" << Text.trimmed() << "out of range, bounded to"
+                               << MaxCoordinate << "m";
+    return std::clamp(value, -MaxCoordinate, MaxCoordinate);
+}
+
 // The vertices of fields 9 on: their number, then coordinates one to a
 // field or in comma-separated groups, three a vertex; never more vertices
 // than the coordinates given.
@@ -99,7 +116,7 @@ void ReadVertices(TOrvCustomBuildingSurface& Surface, const std::vector<QString>
     for (std::size_t k = 10; k < Fields.size(); ++k)
         for (const QString& part : Fields[k].split(u','))
             if (!part.trimmed().isEmpty())
-                coordinates.push_back(Number(part));
+                coordinates.push_back(Coordinate(part));
     int count = 0;
     TryStrToInt(Field(Fields, 9).trimmed(), count);
     count = std::clamp(count, 0, static_cast<int>(coordinates.size() / 3));
@@ -270,8 +287,9 @@ void TOrvEplusBuildingGeometry::ReadZones()
         const QStringList grouped = Field(fields, 2).split(u',');
         const bool oneField = grouped.size() >= 3;
         const rTOrvxyzValues origin =
-            oneField ? rTOrvxyzValues{Number(grouped[0]), Number(grouped[1]), Number(grouped[2])}
-                     : rTOrvxyzValues{Number(Field(fields, 2)), Number(Field(fields, 3)), Number(Field(fields, 4))};
+            oneField ? rTOrvxyzValues{Coordinate(grouped[0]), Coordinate(grouped[1]), Coordinate(grouped[2])}
+                     : rTOrvxyzValues{Coordinate(Field(fields, 2)), Coordinate(Field(fields, 3)),
+                                      Coordinate(Field(fields, 4))};
         space->Vertices().SetOrigin(origin);
         space->Vertices().SetRotation(space->Azimuth() + Azimuth());
         const QString multiplier = Field(fields, oneField ? 3 : 6).trimmed();

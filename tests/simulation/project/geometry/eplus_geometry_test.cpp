@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -199,17 +200,26 @@ TEST(EplusGeometryTest, StoreysFollowTheFloorLevels)
 TEST(EplusGeometryTest, HostileFieldsReadBounded)
 {
     TOpenEplusGeometry geometry;
-    LoadText(geometry, "Building,\n  B,  !- Name\n  nan;  !- North Axis\n"
-                       "Zone,\n  Z,  !- Name\n  1e999,\n  inf, 0, 0;\n"
-                       "BuildingSurface:Detailed,\n  F,  !- Name\n  Floor,\n  C,\n  Z,\n  Ground,\n  ,\n  NoSun,\n"
-                       "  NoWind,\n  0,\n  2000000000,  !- Number of Vertices\n  0,10,0,\n  10,10,0,\n  10,0,nan,\n"
-                       "  0,0,0,\n  5;\n");
+    LoadText(geometry,
+             "Building,\n  B,  !- Name\n  nan;  !- North Axis\n"
+             "Zone,\n  Z,  !- Name\n  1e999,\n  inf, 0, 0;\n"
+             "BuildingSurface:Detailed,\n  F,  !- Name\n  Floor,\n  C,\n  Z,\n  Ground,\n  ,\n  NoSun,\n"
+             "  NoWind,\n  0,\n  2000000000,  !- Number of Vertices\n  0,10,0,\n  10,10,0,\n  10,0,nan,\n"
+             "  0,0,0,\n  5;\n"
+             "BuildingSurface:Detailed,\n  R,  !- Name\n  Roof,\n  C,\n  Z,\n  Outdoors,\n  ,\n  NoSun,\n"
+             "  NoWind,\n  0,\n  4,\n  0,0,1e308,\n  10,0,3,\n  10,10,3,\n  0,10,3;\n");
     ASSERT_TRUE(geometry.GetOKLoad());
     EXPECT_EQ(geometry.Azimuth(), 0.0);
     TOrvCustomBuildingSurface* floor = SurfaceNamed(geometry, "F");
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->Vertices().Count(), 4);
     EXPECT_NEAR(floor->Area(), 100.0, 1e-9);
+    // A coordinate beyond any building is bounded: nothing overflows.
+    TOrvCustomBuildingSurface* roof = SurfaceNamed(geometry, "R");
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->Vertices().VmaxAbs().z, 100000.0);
+    EXPECT_TRUE(std::isfinite(roof->Area()));
+    EXPECT_TRUE(std::isfinite(geometry.Volume()));
     const TOrvGeometricSpace* zone = SpaceNamed(geometry, "Z");
     EXPECT_EQ(zone->Vertices().Origin().x, 0.0);
     EXPECT_EQ(zone->Azimuth(), 0.0);
