@@ -172,6 +172,7 @@ void TOrvEplusBuildingGeometry::Load(const TStringList& Lines)
     FNaming = -1;
     FVersionIdf = 0;
     FSpacesByName.clear();
+    IndexClasses();
     if (ImportMaterials())
         CopyMaterials();
     ReadHead();
@@ -188,44 +189,43 @@ void TOrvEplusBuildingGeometry::Load(const TStringList& Lines)
     FOKLoad = true;
 }
 
-namespace
+void TOrvEplusBuildingGeometry::IndexClasses()
 {
-
-// The blocks of one class, in file order; a class ending in "*" stands for
-// every class it begins.
-std::vector<int> BlocksOf(TOrvCustomExpandFile& Exp, const QString& Class)
-{
-    const bool prefix = Class.endsWith(u'*');
-    const QString name = prefix ? Class.chopped(1) : Class;
-    std::vector<int> blocks;
-    for (int no = 0; no < Exp.NbBlocks(); ++no) {
-        Exp.GetBlock(no);
-        const QString& title = Exp.TitleBlok();
-        if (prefix ? title.startsWith(name, Qt::CaseInsensitive) : title.compare(name, Qt::CaseInsensitive) == 0)
-            blocks.push_back(no);
+    FBlockClasses.clear();
+    const TStringList blocks = Exp()->FindBlocks(QStringLiteral("*"), QString());
+    FBlockClasses.reserve(static_cast<std::size_t>(blocks.Count()));
+    for (int i = 0; i < blocks.Count(); ++i) {
+        // A name holding a "." is listed after the class as its section.
+        const QString name = blocks.Names(i);
+        FBlockClasses.push_back(
+            {name.mid(name.lastIndexOf(u'.') + 1).trimmed(), blocks.ValueFromIndex(i).toInt()});
     }
-    return blocks;
 }
 
-}  // namespace
+std::vector<int> TOrvEplusBuildingGeometry::BlocksOf(const QString& Class) const
+{
+    std::vector<int> found;
+    for (const auto& [name, no] : FBlockClasses)
+        if (name.compare(Class, Qt::CaseInsensitive) == 0)
+            found.push_back(no);
+    return found;
+}
 
 void TOrvEplusBuildingGeometry::CopyMaterials()
 {
-    for (int no = 0; no < Exp()->NbBlocks(); ++no) {
-        Exp()->GetBlock(no);
-        const QString& title = Exp()->TitleBlok();
+    for (const auto& [name, no] : FBlockClasses)
         for (const char* prefix : {"WindowMaterial", "Material", "Construction"})
-            if (title.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+            if (name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+                Exp()->GetBlock(no);
                 AddBlocks();
                 break;
             }
-    }
     OutIdfLines().Add(QStringLiteral("!***EOF MAT"));
 }
 
 void TOrvEplusBuildingGeometry::ReadHead()
 {
-    for (int no : BlocksOf(*Exp(), QStringLiteral("Version"))) {
+    for (int no : BlocksOf(QStringLiteral("Version"))) {
         Exp()->GetBlock(no);
         const QString version = Field(Fields(), 0).trimmed();
         const qsizetype first = version.indexOf(u'.');
@@ -237,13 +237,13 @@ void TOrvEplusBuildingGeometry::ReadHead()
         AddBlocks();
         break;
     }
-    for (int no : BlocksOf(*Exp(), QStringLiteral("Building"))) {
+    for (int no : BlocksOf(QStringLiteral("Building"))) {
         Exp()->GetBlock(no);
         SetAzimuth(Normalize360(Number(Field(Fields(), 1))));
         AddBlocks();
         break;
     }
-    for (int no : BlocksOf(*Exp(), QStringLiteral("GlobalGeometryRules"))) {
+    for (int no : BlocksOf(QStringLiteral("GlobalGeometryRules"))) {
         Exp()->GetBlock(no);
         SetWorldCoordinates(!Is(Field(Fields(), 2).trimmed(), "Relative"));
         AddBlocks();
@@ -253,7 +253,7 @@ void TOrvEplusBuildingGeometry::ReadHead()
 
 void TOrvEplusBuildingGeometry::ReadZones()
 {
-    for (int no : BlocksOf(*Exp(), QStringLiteral("Zone"))) {
+    for (int no : BlocksOf(QStringLiteral("Zone"))) {
         Exp()->GetBlock(no);
         AddBlocks();
         const std::vector<QString> fields = Fields();
@@ -304,7 +304,7 @@ void TOrvEplusBuildingGeometry::ReadZones()
 void TOrvEplusBuildingGeometry::ReadSurfaces()
 {
     const bool namedConstructions = ImportMaterials() || GoQuellin();
-    for (int no : BlocksOf(*Exp(), QStringLiteral("BuildingSurface:Detailed"))) {
+    for (int no : BlocksOf(QStringLiteral("BuildingSurface:Detailed"))) {
         Exp()->GetBlock(no);
         AddBlocks();
         const std::vector<QString> fields = Fields();
@@ -341,7 +341,7 @@ void TOrvEplusBuildingGeometry::ReadWindows()
         if (!byName.contains(name))
             byName.insert(name, surface);
     }
-    for (int no : BlocksOf(*Exp(), QStringLiteral("FenestrationSurface:Detailed"))) {
+    for (int no : BlocksOf(QStringLiteral("FenestrationSurface:Detailed"))) {
         Exp()->GetBlock(no);
         AddBlocks();
         const std::vector<QString> fields = Fields();

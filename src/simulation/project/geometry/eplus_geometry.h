@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <utility>
 #include <vector>
 
 // The geometry of a building read back from an EnergyPlus input: zones,
@@ -29,6 +30,9 @@ public:
 private:
     // Field values of the current block, comments left out.
     std::vector<QString> Fields() const;
+    // The class of every block, in file order.
+    void IndexClasses();
+    std::vector<int> BlocksOf(const QString& Class) const;
     void CopyMaterials();
     void ReadHead();
     void ReadZones();
@@ -43,4 +47,5 @@ private:
     // by level and section, 2 free names.
     int FNaming = -1;
     QHash<QString, TOrvGeometricSpace*> FSpacesByName;
+    std::vector<std::pair<QString, int>> FBlockClasses;
 };
