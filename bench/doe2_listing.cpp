@@ -8,6 +8,8 @@
 
 #include "framework/base/string_list.h"
 
+#include "support/plain_line_split.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
@@ -83,15 +85,9 @@ void BM_IndexListing(benchmark::State& State)
 }
 BENCHMARK(BM_IndexListing)->Unit(benchmark::kMillisecond);
 
-// The same bytes split into lines, nothing more.
 void BM_PlainLineSplit(benchmark::State& State)
 {
-    const QByteArray& bytes = ListingBytes();
-    for (auto _ : State) {
-        const QStringList lines = QString::fromLatin1(bytes).split(u'\n');
-        benchmark::DoNotOptimize(lines.size());
-    }
-    State.SetBytesProcessed(State.iterations() * bytes.size());
+    MeasurePlainLineSplit(State, ListingBytes());
 }
 BENCHMARK(BM_PlainLineSplit)->Unit(benchmark::kMillisecond);
 
