@@ -4,11 +4,9 @@
 // records read into module projects as the window reads them, and every
 // attachment decoded. A plain document is also opened enciphered, so that
 // what the decipher gives reaches the parser.
-#include "fuzz_program.h"
+#include "fuzz_controller.h"
 
-#include "document/building/vocation.h"
 #include "document/controller/gui_root_container.h"
-#include "document/controller/nuv_application.h"
 #include "document/programme/attachments.h"
 #include "document/programme/module_project_records.h"
 #include "document/programme/utility_record.h"
@@ -17,19 +15,6 @@
 
 namespace
 {
-
-TOrvNuvApplication& Controller()
-{
-    static TOrvNuvApplication& controller = [] {
-        fuzz::InstallProgram();
-        SetNuvApplication(std::make_unique<TOrvNuvApplication>(
-            TOrvNuvEnvironment{fuzz::ProgramFolder(), {}, QStringLiteral("orvipr.INI")}));
-        if (!NuvApplication()->Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>, TOrvFlavour::flNuv, {}))
-            std::abort();
-        return std::ref(*NuvApplication());
-    }();
-    return controller;
-}
 
 void ReadOpenDocument(TOrvNuvApplication& App)
 {
@@ -63,7 +48,7 @@ void ReadOpenDocument(TOrvNuvApplication& App)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TOrvNuvApplication& app = Controller();
+    TOrvNuvApplication& app = fuzz::Controller();
     const QByteArray bytes = fuzz::Bytes(data, size);
     for (const QByteArray& stored :
          {bytes, IsPlainProjectText(bytes) ? EncipherProjectText(bytes) : QByteArray()}) {

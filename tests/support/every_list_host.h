@@ -33,6 +33,26 @@ public:
                 addRange(1001, 1004);
             else if (Name == u"SystemType")
                 addRange(1211, 1224);
+            // The entries that the zones' terminal setters and check write,
+            // with their lists' own defaults.
+            else if (Name == u"ZonesCVCTerminalHeatingEnergy") {
+                addRange(1411, 1416);
+                list.SetDefaultID(1411);
+            } else if (Name == u"ZonesCVCTerminalHeatingType") {
+                addRange(0, 0);
+                addRange(1440, 1445);
+                list.SetDefaultID(0);
+            } else if (Name == u"ZonesCVCTerminalPerimHeatingType") {
+                addRange(0, 0);
+                addRange(1470, 1471);
+                list.SetDefaultID(0);
+            }
+            // The defaults that the refrigeration checks give.
+            else if (Name == u"CoolingRecoveryType") {
+                addRange(0, 0);
+                addRange(2501, 2501);
+            } else if (Name == u"DefrostingControlType")
+                addRange(2400, 2401);
         }
         return &found->second;
     }

@@ -89,12 +89,6 @@ void ClampToComputed(TXMLElementVokelle* Element, bool RecordDefault, double Def
         ClampElementValue(*Element, RecordDefault, Default, Lower, Upper);
 }
 
-TOrvFlavour ControllerFlavour()
-{
-    const IOrvDocumentHost* host = OrvDocumentHost();
-    return host ? host->Flavour() : TOrvFlavour::flUnknown;
-}
-
 }  // namespace
 
 void TXMLEtudeContainer::CheckValues()
@@ -277,7 +271,7 @@ void TXMLEtudeContainer::CheckInsulation(bool NewConstruction)
 {
     TXMLElementVokelle* roofs = Get_RoofsIsolation();
     TXMLElementVokelle* walls = Get_WallsIsolation();
-    if (ControllerFlavour() == TOrvFlavour::flTarvik) {
+    if (HostFlavour() == TOrvFlavour::flTarvik) {
         ClampToComputed(roofs, true, GetDefaultRoofInsulation(), 5, 70);
         ClampToComputed(walls, true, GetDefaultWallInsulation(), 5, 70);
     } else if (NewConstruction) {

@@ -14,6 +14,7 @@
 #include "document/programme/measure_instances.h"
 #include "document/programme/project_document_update.h"
 #include "document/programme/project_record.h"
+#include "document/zones/zone_document_limits.h"
 #include "document/zones/zone_sections.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/kesto_dlg.h"
@@ -265,6 +266,14 @@ private:
     bool FHeld;
 };
 
+// A document past what the program lets a user add is refused before the
+// open's checks, and before a save whose file no open would take.
+void CheckOpenedCounts(const TXMLVocationContainer& Root)
+{
+    CheckOpenedMeasureCount(Root);
+    CheckOpenedZoneCounts(Root);
+}
+
 }  // namespace
 
 TGUIRootContainer::TGUIRootContainer(const QString& FileName, bool Update, const QString& EncrypKey,
@@ -409,7 +418,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const QString& afilename, bool Upda
         olderKey = true;
     }
     TXMLVocationContainer& copyRoot = *BindRoot(*copy);
-    CheckOpenedMeasureCount(copyRoot);
+    CheckOpenedCounts(copyRoot);
     const FileFacts facts = ReadFacts(copyRoot);
 
     if (SameExtension(afilename, ExtValidated) && !facts.Validated) {
@@ -501,7 +510,7 @@ bool TGUIRootContainer::OpenVocationFromStream(QIODevice& Stream, bool Update, c
     if (app)
         app->SetProjectUpdatedDuringOpen(false);
     std::unique_ptr<TXMLDocument> doc = LoadXMLDocumentFromStream(Stream, EncrypKey);
-    CheckOpenedMeasureCount(*BindRoot(*doc));
+    CheckOpenedCounts(*BindRoot(*doc));
     const FileFacts facts = ReadFacts(*BindRoot(*doc));
     int comparison = 0;
     if (Update)
@@ -576,7 +585,7 @@ bool TGUIRootContainer::CheckedWriteTo(const QString& Target, const QString& Key
         const QFileInfo existing(Target);
         if (existing.exists() && !existing.isWritable())
             throw EOrvException(SaveErrorMessage);
-        CheckOpenedMeasureCount(*FXMLRoot);
+        CheckOpenedCounts(*FXMLRoot);
         FXMLRoot->Set_CurrentVersion(ProgramVersionText());
         if (BecomesOpenFile)
             SaveXMLDocumentToHeldFile(Target, *FXMLDoc, Key);

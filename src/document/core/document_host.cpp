@@ -17,6 +17,11 @@ void SetOrvDocumentHost(IOrvDocumentHost* host)
     gHost = host;
 }
 
+TOrvFlavour HostFlavour()
+{
+    return gHost ? gHost->Flavour() : TOrvFlavour::flUnknown;
+}
+
 TOrvItemList* IOrvDocumentHost::GetListByName(const QString&) const
 {
     return nullptr;

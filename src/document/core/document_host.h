@@ -44,3 +44,5 @@ inline IOrvDocumentHost::~IOrvDocumentHost() = default;
 IOrvDocumentHost* OrvDocumentHost();
 // Not owned; nullptr removes it.
 void SetOrvDocumentHost(IOrvDocumentHost* host);
+// The installed host's flavour; flUnknown without a host.
+TOrvFlavour HostFlavour();

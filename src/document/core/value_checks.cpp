@@ -107,10 +107,16 @@ TValueCheckResult FillElementText(IXMLElementVokelle& Element, const QString& De
 
 void ClampWithDefault(IXMLElementVokelle& Element, double Default, double Lower, double Upper)
 {
+    ClampWithLookup(Element, true, Default, Lower, Upper);
+}
+
+void ClampWithLookup(IXMLElementVokelle& Element, bool RecordDefault, double Default, double Lower,
+                     double Upper)
+{
     if (Default < 0)
         ClampElementValue(Element, false, Lower, Lower, Upper);
     else
-        ClampElementValue(Element, true, Default, Lower, Upper);
+        ClampElementValue(Element, RecordDefault, Default, Lower, Upper);
 }
 
 double Round2(double Value)

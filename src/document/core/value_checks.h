@@ -29,6 +29,9 @@ TValueCheckResult ClampElementValue(IXMLElementVokelle& Element, bool RecordDefa
 // failed lookup (negative default) records nothing and an empty number takes
 // the lower bound.
 void ClampWithDefault(IXMLElementVokelle& Element, double Default, double Lower, double Upper);
+// The same with the default recorded only when RecordDefault is set.
+void ClampWithLookup(IXMLElementVokelle& Element, bool RecordDefault, double Default, double Lower,
+                     double Upper);
 TValueCheckResult ClampPEBCValue(IXMLElementVokelle& Element, double Default, double Lower, double Upper);
 // A day number in "ValueDouble"; "Value" is rewritten as "yyyy.mm.dd".
 TValueCheckResult ClampElementDate(IXMLElementVokelle& Element, double Default, double Lower, double Upper);

@@ -241,6 +241,14 @@ public:
     // never above the default density.
     double GetLightingDensityAfterReplacement();
 
+    // ---- the value check ----
+    // Every value into its range with its default, list choices repaired,
+    // the ground contact kept exclusive, a link to a system that is gone
+    // dropped, then the proposed figures that follow from the reference
+    // building computed again. An unknown list or schedule code raises and
+    // ends the check.
+    void CheckValues();
+
 private:
     double WindowU(int Side);
     bool IsEfficientWindow(int Side);
@@ -274,6 +282,8 @@ public:
     // the companion list the same way. RemoveSource takes Source out of its
     // list: the pair moves a zone. False without a source.
     bool AttachZone(TXMLZone* Source, bool RemoveSource, bool Synchronise);
+    // The value check of every real zone, in list order.
+    void CheckZoneValues();
 };
 
 // A zone category: its zones and option flags.
@@ -406,6 +416,8 @@ public:
     // the numbers in the reference building of an existing one, else as
     // the defaults.
     void ResetTerminalEfficiencies();
+    // The value check of every real zone, category by category.
+    void CheckZoneValues();
 
     double GetTotalZoneArea() const;
     bool GetHasCooking() const;
@@ -451,6 +463,8 @@ public:
     int Get_MaxOccurs();
     void Set_MaxOccurs(int value);
 
+    // The value check of every real zone.
+    void CheckValues() override;
     bool HasExploitationOption(TXMLNode* Category) override;
     bool IsNewAirChanged(TXMLNode* Zone) override;
     // Every real zone is electric or hot-water heated.

@@ -678,6 +678,85 @@ TEST_F(GUIRootContainerTest, ADocumentOfTooManyMeasuresIsRefusedBeforeItsChecks)
     EXPECT_EQ(OrvLockedFiles().Count(), 0);
 }
 
+// Past what the program lets a user add, the open refuses the document
+// before its checks, naming the section.
+TEST_F(GUIRootContainerTest, ADocumentOfTooManyZonesSystemsOrCasesIsRefusedBeforeItsChecks)
+{
+    const auto repeated = [](const char* Item, int Count) {
+        QString text;
+        for (int i = 0; i < Count; ++i)
+            text += QLatin1String(Item);
+        return text;
+    };
+    const auto zones = [](const QString& Zones) {
+        return QStringLiteral(
+                   "<Zones><ZoneCategoryData><ZoneCategoryDataItem/><ZoneCategoryDataItem><Data>") +
+               Zones + QStringLiteral("</Data></ZoneCategoryDataItem></ZoneCategoryData></Zones>");
+    };
+    const struct
+    {
+        const char* Name;
+        QString Building;
+        const char* Message;
+    } cases[] = {
+        {"zones", zones(repeated("<DataItem/>", 10001)),
+         "Une catégorie de la section « Zones » compte 10000 zones, au-delà des 9999 que le programme peut "
+         "ouvrir."},
+        {"systems",
+         QStringLiteral("<CVC><Data>") + repeated("<DataItem/>", 20000) + QStringLiteral("</Data></CVC>"),
+         "La section « CVC » compte 19999 systèmes, au-delà des 19998 que le programme peut ouvrir."},
+        {"display cases",
+         zones(QStringLiteral(
+                   "<DataItem/><DataItem><ZonesChilledCounters><MidTempChilledCounter><ChilledCounter>"
+                   "<Data>") +
+               repeated("<DataItem/>", 100) +
+               QStringLiteral(
+                   "</Data></ChilledCounter></MidTempChilledCounter></ZonesChilledCounters></DataItem>")),
+         "Une température de la section « ZonesChilledCounters » compte 100 comptoirs, au-delà des 99 que le "
+         "programme peut ouvrir."},
+    };
+    for (const auto& c : cases) {
+        QByteArray xml = ProjectXml("2.1");
+        xml.replace("</Etude>", ("</Etude>" + c.Building).toUtf8());
+        const QString path = Write(QStringLiteral("limite.OrvIPR"), xml);
+        const QByteArray before = ReadAll(path);
+        try {
+            Open(path);
+            ADD_FAILURE() << c.Name << " opened";
+        } catch (const EOrvException& error) {
+            EXPECT_EQ(error.Message(), QString::fromUtf8(c.Message)) << c.Name;
+        }
+        EXPECT_EQ(ReadAll(path), before) << c.Name;
+        EXPECT_EQ(OrvLockedFiles().Count(), 0) << c.Name;
+    }
+}
+
+// An error of the zones' check (here a schedule code that is no number)
+// ends the open with its message; the file stays as it was and free.
+TEST_F(GUIRootContainerTest, AnErrorOfTheZoneCheckEndsTheOpen)
+{
+    SetNuvApplication(std::make_unique<TController>(TOrvNuvEnvironment{Folder(), {}, "orv.INI"}));
+    ASSERT_TRUE(
+        NuvApplication()->Initialize(&TXMLNodeFactoryOf<TXMLVocationContainer>, TOrvFlavour::flTarvik, {}));
+    QByteArray xml = ProjectXml("2.1");
+    xml.replace(
+        "</Etude>",
+        "</Etude><Zones><ZoneCategoryData><ZoneCategoryDataItem/><ZoneCategoryDataItem><Data><DataItem/>"
+        "<DataItem><Id>Z1</Id><ZonesScheduleIdx><Value>A-1</Value></ZonesScheduleIdx></DataItem></Data>"
+        "</ZoneCategoryDataItem></ZoneCategoryData></Zones>");
+    const QString path = Write("horaire.OrvIPR", xml);
+    const QByteArray before = ReadAll(path);
+    try {
+        Open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const EOrvException& error) {
+        EXPECT_EQ(error.Message(), "Caractère invalide pour nombre en base 36");
+    }
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(OrvLockedFiles().Count(), 0);
+    EXPECT_TRUE(LockableElsewhere(path));
+}
+
 TEST_F(GUIRootContainerTest, ADamagedFileIsUnreadableWhicheverKeyTheSettingsLack)
 {
     const QString path = Write("abime.OrvIPR", "pas un document");

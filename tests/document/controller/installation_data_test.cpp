@@ -158,6 +158,11 @@ TEST(InstallationDataTest, TheProgramStartsOnTheInstallationFiles)
                              "ZonesWindowType",
                              "ZonesRoofType",
                              "ZonesWindowsMountType",
+                             "ZonesLightingCtrlsType",
+                             "ZonesPoolDeshumidification",
+                             "ZonesCVCTerminalHeatingType",
+                             "ZonesCVCTerminalHeatingEnergy",
+                             "ZonesCVCTerminalPerimHeatingType",
                              "HeatPumpsType",
                              "GeoType",
                              "CoolingTowerType",
@@ -209,9 +214,9 @@ TEST(InstallationDataTest, EveryListIsConsistent)
     EXPECT_GT(count, 0);
 }
 
-// A new project of the example building, of either kind, is prepared and
-// opened again without an error, and a second value check finds nothing
-// left to bring within bounds or lists.
+// A new project of the example building, of either kind and with a zone
+// of every category, is prepared and opened again without an error, and a
+// second value check finds nothing left to bring within bounds or lists.
 TEST(InstallationDataTest, TheExampleBuildingMakesBothKindsOfProject)
 {
     TOrvNuvApplication app({DataFolder(), {}, "data-check.INI"});
@@ -234,6 +239,15 @@ TEST(InstallationDataTest, TheExampleBuildingMakesBothKindsOfProject)
         TXMLEtudeContainer* study = buildings[0]->Get_Etude();
         study->Get_New()->Set_ValueBoolean(isNew);
         study->Get_Vocation()->Set_Value(buildings[0]->Get_DisplayName());
+        // A zone of every category, for the zones' check.
+        TXMLZoneCategoryDataContainer* categories = ZoneCategoriesOf(buildings[0]);
+        ASSERT_GT(categories->Count(), 1);
+        for (int c = 1; c < categories->Count(); ++c) {
+            TXMLDataContainer* zones = categories->GetZoneCategory(c)->Get_Data();
+            auto* zone = TXMLNode::As<TXMLZone>(zones->AppendDeepCopy(*zones->Get_Zone(0)));
+            zone->Set_Id(QStringLiteral("Z%1").arg(c));
+            zone->Set_IsTemplate(0);
+        }
         try {
             PrepareNewProjectDocument(*root, isNew);
             root->AppendDeepCopy(*buildings[0]);
@@ -244,12 +258,42 @@ TEST(InstallationDataTest, TheExampleBuildingMakesBothKindsOfProject)
         const QString checked = root->XmlText();
         root->CheckValues();
         EXPECT_EQ(root->XmlText(), checked) << isNew;
+        EXPECT_EQ(ZoneCategoriesOf(buildings[1])->GetZoneCount(), categories->Count() - 1);
         EXPECT_EQ(study->Get_Vocation()->Get_Value(), "Bâtiment exemple");
         // The template's defaults for the kind of project.
         EXPECT_EQ(study->Get_ExitLightType()->Get_Value(), isNew ? "2" : "1");
         EXPECT_DOUBLE_EQ(study->Get_WindowUN()->Get_ValueDouble(), isNew ? 0.35 : 0.55);
         EXPECT_EQ(study->Get_ExtLightingType()->Get_Value(),
                   isNew ? "Halogénure métallique" : "Incandescent");
+    }
+    ResetZoneClasses();
+    ResetProgrammeClasses();
+    SetOrvDocumentHost(nullptr);
+}
+
+// The authored zoned project: checked on the shipped lists, saved, read
+// again and checked, it gives the same document.
+TEST(InstallationDataTest, TheZonedProjectChecksSavesAndChecksAgainUnchanged)
+{
+    TOrvNuvApplication app({DataFolder(), {}, "data-check.INI"});
+    ASSERT_TRUE(app.Initialize(&TXMLNodeFactoryOf<TXMLNode>, TOrvFlavour::flNuv, {}));
+    SetOrvDocumentHost(&app);
+    InstallProgrammeClasses();
+    InstallZoneClasses();
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/document/zones/zoned_project.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TXMLDocument document;
+    document.LoadFromBytes(file.readAll());
+    auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    try {
+        root->CheckValues();
+        TXMLDocument reopened;
+        reopened.LoadFromBytes(document.SaveToBytes());
+        auto* again = reopened.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        again->CheckValues();
+        EXPECT_EQ(again->XmlText(), root->XmlText());
+    } catch (const EOrvException& error) {
+        ADD_FAILURE() << error.Message().toStdString();
     }
     ResetZoneClasses();
     ResetProgrammeClasses();
