@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
+#include <optional>
 
 namespace
 {
@@ -82,15 +83,21 @@ void ZoneDocumentCheck(benchmark::State& state)
     AddCaseClasses(host);
     const QByteArray& bytes = DocumentBytes(host);
     SetOrvDocumentHost(&host);
+    // Reading the document and freeing it stay out of the measure.
+    std::optional<TXMLDocument> document;
     for (auto _ : state) {
         state.PauseTiming();
-        TXMLDocument document;
-        document.LoadFromBytes(bytes);
-        auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        document.reset();
+        document.emplace();
+        document->LoadFromBytes(bytes);
+        auto* root = document->DocumentElementAs<TXMLVocationContainer>(u"Root");
         state.ResumeTiming();
         root->CheckValues();
         benchmark::DoNotOptimize(root);
     }
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
     state.counters["bytes"] = static_cast<double>(bytes.size());
     SetOrvDocumentHost(nullptr);
     ResetZoneClasses();

@@ -136,6 +136,9 @@ public:
     virtual bool IsAllElectric() { return true; }
     // Every system's regulation reset.
     virtual void ResetRegulations() {}
+    // What the zones that the system serves, directly and indirectly,
+    // exhaust through their hoods and their cooking.
+    virtual double GetServedExhaustFlow(TXMLNode* /*System*/) { return 0; }
 };
 class IXMLChaudiereContainer : public IXMLCheckedSection
 {

@@ -1,5 +1,6 @@
 #include "document/building/vocation.h"
 
+#include "document/building/building_item_values.h"
 #include "document/building/project_classes.h"
 #include "document/core/code_converters.h"
 #include "document/core/document_host.h"
@@ -15,35 +16,15 @@
 namespace
 {
 
-// A child of an item as a value element; none when the item's class keeps
-// it as a plain element.
-TXMLElementVokelle* ValueOf(TXMLNode* Item, QStringView Tag)
-{
-    return dynamic_cast<TXMLElementVokelle*>(Item->ChildNode(Tag));
-}
-
-double Number(TXMLNode* Item, QStringView Tag)
-{
-    const TXMLElementVokelle* value = ValueOf(Item, Tag);
-    return value ? value->Get_ValueDouble() : 0.0;
-}
+using detail::Flag;
+using detail::Id;
+using detail::Number;
+using detail::ValueOf;
 
 double NumberOr0(TXMLNode* Item, QStringView Tag)
 {
     const TXMLElementVokelle* value = ValueOf(Item, Tag);
     return value ? value->ValueAsDouble(0) : 0.0;
-}
-
-int Id(TXMLNode* Item, QStringView Tag)
-{
-    const TXMLElementVokelle* value = ValueOf(Item, Tag);
-    return value ? value->ValueAsInteger(0) : 0;
-}
-
-bool Flag(TXMLNode* Item, QStringView Tag)
-{
-    const TXMLElementVokelle* value = ValueOf(Item, Tag);
-    return value && value->ValueAsBoolean(false);
 }
 
 std::vector<TXMLNode*> From1(TXMLNode* List)
@@ -52,32 +33,6 @@ std::vector<TXMLNode*> From1(TXMLNode* List)
     if (!items.empty())
         items.erase(items.begin());
     return items;
-}
-
-void SetExplicit(TXMLNode* Zone, QStringView Tag, double Identifier)
-{
-    if (TXMLElementVokelle* value = ValueOf(Zone, Tag)) {
-        value->Set_ValueDouble(Identifier);
-        value->Set_Value(QString());
-    }
-}
-
-// An insulation choice other than `Explicit` becomes the thermal factor of
-// its insulation and the explicit choice. Without the factor (failed lookup)
-// the choice stays, so that no zone loses its insulation.
-void ConvertInsulationToFactor(TXMLNode* Zone, QStringView ChoiceTag, int Explicit, QStringView FactorTag,
-                               int SurfaceKind, int (*IndexOfCode)(int))
-{
-    TXMLElementVokelle* choice = ValueOf(Zone, ChoiceTag);
-    TXMLElementVokelle* factor = ValueOf(Zone, FactorTag);
-    if (!choice || !factor || choice->ValueAsInteger(0) == Explicit)
-        return;
-    const double value = ReferenceData().GetOutsideSurfaceThermTransFactor(
-        SurfaceKind, IndexOfCode(choice->ValueAsInteger(0)));
-    if (value < 0)
-        return;
-    factor->Set_ValueDouble(value);
-    SetExplicit(Zone, ChoiceTag, Explicit);
 }
 
 }  // namespace
@@ -331,15 +286,15 @@ void TXMLVocation::ConvertToExplicitValues(bool Windows, bool SlabOnGrade, bool 
             for (QStringView tag :
                  {u"ZonesWindowTypeN", u"ZonesWindowTypeE", u"ZonesWindowTypeS", u"ZonesWindowTypeW"})
                 if (Id(zone, tag) != 1399)
-                    SetExplicit(zone, tag, 1399);
+                    detail::SetExplicit(zone, tag, 1399);
         if (SlabOnGrade)
-            ConvertInsulationToFactor(zone, u"ZonesSlabOnGradeIsolation", 1699,
-                                      u"ZonesSlabOnGradeThermalFactor", OrvReference::estSoilFloor,
-                                      &SlabOnGradeIsolationCodeToIndex);
+            detail::ConvertInsulationToFactor(zone, u"ZonesSlabOnGradeIsolation", 1699,
+                                              u"ZonesSlabOnGradeThermalFactor", OrvReference::estSoilFloor,
+                                              &SlabOnGradeIsolationCodeToIndex);
         if (BasementWall)
-            ConvertInsulationToFactor(zone, u"ZonesBasementWallIsolation", 1599,
-                                      u"ZonesBasementWallThermalFactor", OrvReference::estUgWall,
-                                      &BasementWallIsolationCodeToIndex);
+            detail::ConvertInsulationToFactor(zone, u"ZonesBasementWallIsolation", 1599,
+                                              u"ZonesBasementWallThermalFactor", OrvReference::estUgWall,
+                                              &BasementWallIsolationCodeToIndex);
         if (NewAir) {
             if (TXMLElementVokelle* perOccupant = ValueOf(zone, u"ZonesNewAirIsPerOccupant"))
                 perOccupant->Set_Value(QStringLiteral("1"));

@@ -101,6 +101,77 @@ public:
     // The study's regulations, then those of every zone and system.
     void ResetRegulations();
 
+    // ---- one kind of value changed over every item of the building ----
+    // Each answers how many items (or elements) it changed and, in
+    // AverageChange, the relative changes of those whose former value was
+    // positive summed over that count (0 when nothing changed). A Change
+    // member changes by Percent within the element's bounds; a Set member
+    // writes Value (SetHeating/CoolingIntakeTemperature,
+    // SetHeatRecoveryEfficiency and SetMinimumRelativeHumidity leave an item
+    // already at Value alone); an Average member moves halfway to Value; a
+    // Step member moves a list choice to the entry of its table nearest the
+    // percentage, an identifier outside the table left as it is. System
+    // members take the systems of SystemType (compared on its low 16 bits;
+    // 0: all). Templates are never touched.
+    int ChangeWallIsolation(double& AverageChange, double Percent);
+    int ChangeWallAreas(double& AverageChange, double Percent);
+    int ChangeRoofIsolation(double& AverageChange, double Percent);
+    int ChangeRoofArea(double& AverageChange, double Percent);
+    // Up to 95 % of the same side's wall.
+    int ChangeWindowAreas(double& AverageChange, double Percent);
+    // The windows of some area.
+    int StepWindowTypes(double& AverageChange, double Percent);
+    // An explicit window (1399) changes its own value by percent, any other
+    // steps within its group of types; a type outside 1310..1323 raises
+    // "Type de fenetre inconnu", the windows already changed staying so.
+    int ChangeWindowU(double& AverageChange, double Percent);
+    int ChangeWindowSC(double& AverageChange, double Percent);
+    int ChangeWindowCARS(double& AverageChange, double Percent);
+    int ChangePeopleHeatGainSens(double& AverageChange, double Percent);
+    int ChangePeopleHeatGainLat(double& AverageChange, double Percent);
+    int ChangePlugsLoad(double& AverageChange, double Percent);
+    int ChangeLightingDensity(double& AverageChange, double Percent);
+    // The rate per occupant or per area, whichever the zone uses.
+    int ChangeNewAir(double& AverageChange, double Percent);
+    // Never below what the zones the system serves exhaust.
+    int ChangeAirFlowRate(int SystemType, double& AverageChange, double Value);
+    int ChangeHeatingIntakeTemperature(int SystemType, double& AverageChange, double Value);
+    int SetHeatingIntakeTemperature(int SystemType, double& AverageChange, double Value);
+    int AverageHeatingIntakeTemperature(int SystemType, double& AverageChange, double Value);
+    int ChangeCoolingIntakeTemperature(int SystemType, double& AverageChange, double Value);
+    int SetCoolingIntakeTemperature(int SystemType, double& AverageChange, double Value);
+    int AverageCoolingIntakeTemperature(int SystemType, double& AverageChange, double Value);
+    int ChangeStaticPressure(int SystemType, double& AverageChange, double Value);
+    int SetStaticPressure(int SystemType, double& AverageChange, double Value);
+    int AverageStaticPressure(int SystemType, double& AverageChange, double Value);
+    int SetHeatRecoveryEfficiency(int SystemType, double& AverageChange, double Value);
+    int ChangeHeatRecoveryEfficiency(int SystemType, double& AverageChange, double Value);
+    int ChangeMinimumRelativeHumidity(int SystemType, double& AverageChange, double Value);
+    int SetMinimumRelativeHumidity(int SystemType, double& AverageChange, double Value);
+    int AverageMinimumRelativeHumidity(int SystemType, double& AverageChange, double Value);
+    int ChangeCoolingEfficiency(int SystemType, double& AverageChange, double Value);
+    // Every coil on gas or propane; a system counts once, with its first
+    // changed efficiency that had a value, and not without one.
+    int ChangeHeatingEfficiencies(int SystemType, double& AverageChange, double Value);
+    int ChangePreheatingSetpoint(int SystemType, double& AverageChange, double Value);
+    int SetPreheatingSetpoint(int SystemType, double& AverageChange, double Value);
+    int AveragePreheatingSetpoint(int SystemType, double& AverageChange, double Value);
+    int ChangeChillerEfficiency(double& AverageChange, double Percent);
+    // Read-only groups stay.
+    int ChangeBoilerEfficiency(double& AverageChange, double Percent);
+    // 1 when the study's exterior lighting power changed.
+    int ChangeExtLightingPower(double& AverageChange, double Percent);
+    int ChangeTerminalHeatingEfficiency(double& AverageChange, double Percent);
+    int ChangeTerminalCoolingEfficiency(double& AverageChange, double Percent);
+    int ChangeBasementWallArea(double& AverageChange, double Percent);
+    int StepBasementWallIsolation(double& AverageChange, double Percent);
+    int ChangeBasementFloorArea(double& AverageChange, double Percent);
+    // A chosen insulation first becomes its explicit factor.
+    int ChangeBasementWallThermalFactor(double& AverageChange, double Percent);
+    int ChangeSlabOnGradeArea(double& AverageChange, double Percent);
+    int ChangeSlabOnGradeThermalFactor(double& AverageChange, double Percent);
+    int StepSlabOnGradeIsolation(double& AverageChange, double Percent);
+
     // Items 1 to the last of a section's "Data" list (0 is the template).
     std::vector<TXMLNode*> SystemItems(QStringView Section);
     std::vector<TXMLNode*> ZoneCategories();

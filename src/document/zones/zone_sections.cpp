@@ -618,6 +618,24 @@ bool TXMLCVCContainer::ServesOnlyExploitationZones(TXMLNode* System)
     return system && system->IsExploitationOnly();
 }
 
+double TXMLCVCContainer::GetServedExhaustFlow(TXMLNode* System)
+{
+    auto* system = dynamic_cast<TXMLCVC*>(System);
+    if (!system)
+        return 0;
+    double flow = 0;
+    const auto add = [&flow](TXMLZone* Zone) {
+        if (Zone)
+            flow += Zone->PeekNumber(u"ZonesEshaustDevicesFlow") +
+                    Zone->PeekNumber(u"ZonesCookingExhaustDevicesFlow");
+    };
+    for (int i = 0; i < system->DirectZoneListCount(); ++i)
+        add(system->GetDirectZone(i));
+    for (int i = 0; i < system->IndirectZoneListCount(); ++i)
+        add(system->GetIndirectZone(i));
+    return flow;
+}
+
 double TXMLCVCContainer::GetDefaultStaticPressure(TXMLNode* System)
 {
     auto* system = dynamic_cast<TXMLCVC*>(System);

@@ -849,6 +849,7 @@ public:
 
     bool IsStaticPressureOverridden(TXMLNode* System) override;
     bool ServesOnlyExploitationZones(TXMLNode* System) override;
+    double GetServedExhaustFlow(TXMLNode* System) override;
     double GetDefaultStaticPressure(TXMLNode* System) override;
     bool UsesChilledWaterCoil(TXMLNode* System) override;
     bool IsAllElectric() override;
