@@ -83,7 +83,8 @@ void ZoneDocumentCheck(benchmark::State& state)
     AddCaseClasses(host);
     const QByteArray& bytes = DocumentBytes(host);
     SetOrvDocumentHost(&host);
-    // Reading the document and freeing it stay out of the measure.
+    // Reading the document and freeing it stay out of the measure (the
+    // last one is freed once the measure ends).
     std::optional<TXMLDocument> document;
     for (auto _ : state) {
         state.PauseTiming();
@@ -95,9 +96,6 @@ void ZoneDocumentCheck(benchmark::State& state)
         root->CheckValues();
         benchmark::DoNotOptimize(root);
     }
-    state.PauseTiming();
-    document.reset();
-    state.ResumeTiming();
     state.counters["bytes"] = static_cast<double>(bytes.size());
     SetOrvDocumentHost(nullptr);
     ResetZoneClasses();
