@@ -6,20 +6,12 @@
 #include "framework/model/var_list.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/run_info_values.h"
+#include "simulation/model/sim_enums.h"
 
 #include <numeric>
 
 namespace
 {
-
-constexpr std::array<QStringView, 6> kEnergyCaptions{u"Electricité", u"Electricity", u"GazNaturel",
-                                                     u"NaturalGas",  u"Propane",     u"Propane"};
-
-QString EnergyCaption(int Energy)
-{
-    return kEnergyCaptions.at(static_cast<size_t>(Energy * 2 + static_cast<int>(gCaptionLanguage)))
-        .toString();
-}
 
 QString Caption(int Line)
 {
@@ -116,7 +108,8 @@ void TOrvCookingSimulation::WriteReport(TStringList& Lines) const
 {
     const QString heading = Caption(47) + QStringLiteral(" -") + Caption(54) + QStringLiteral("- ");
     for (int s = 0; s < Count; ++s) {
-        QString line = heading + EnergyCaption(s) + QStringLiteral(" [BTU/H]\t");
+        QString line =
+            heading + EnergyTypeCaption(static_cast<TOrvEnergyType>(s + 1)) + QStringLiteral(" [BTU/H]\t");
         for (int i = 0; i < Count; ++i)
             line += FormatNumNoThousands(15, 2, false, Power(s, i)).rightJustified(15);
         Lines.Add(line);

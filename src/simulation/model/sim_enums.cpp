@@ -1,5 +1,6 @@
 #include "simulation/model/sim_enums.h"
 
+#include "framework/base/orv_types.h"
 #include "framework/localization/velta_localizer.h"
 
 #include <array>
@@ -83,11 +84,10 @@ QString BuildingVocationCaption(TOrvBuildingVocation Vocation)
 
 QString EnergyTypeCaption(TOrvEnergyType Type)
 {
-    static constexpr std::array<const char*, 8> captions{"Electricité", "Electricity", "GazNaturel",
-                                                         "NaturalGas",  "Propane",     "Propane",
-                                                         "Mazout",      "MazoutOil"};
-    const int energy = static_cast<int>(Type);
-    if (energy < 1 || energy > 4)
-        return QString();
-    return QString::fromUtf8(captions[static_cast<size_t>(energy - 1) * 2 + InterfaceLanguage()]);
+    // A constant caption table: its column is the caption language, as in
+    // the reports and listings that print these names.
+    static constexpr std::array<QStringView, 8> captions{u"Electricité", u"Electricity", u"GazNaturel",
+                                                         u"NaturalGas",  u"Propane",     u"Propane",
+                                                         u"Mazout",      u"MazoutOil"};
+    return CaptionOf(captions, static_cast<int>(Type) - 1);
 }

@@ -299,7 +299,7 @@ private:
 // The building type's title in the interface language.
 QString BuildingTypeCaption(TOrvBuildingType Type);
 // Energies 1 to 4 (electricity, natural gas, propane, oil) in the
-// interface language; empty for another energy.
+// caption language; empty for another energy.
 QString EnergyTypeCaption(TOrvEnergyType Type);
 // The use of a building in the interface language; empty for a use
 // outside the list.

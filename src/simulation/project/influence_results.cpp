@@ -5,6 +5,7 @@
 #include "framework/base/string_list.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/sim_enums.h"
 
 #include <array>
 #include <cmath>
@@ -19,11 +20,6 @@ inline constexpr std::array<QStringView, TOrvInfluenceResults::RowCount * 2> Row
 
 inline constexpr std::array<QStringView, 4> ModeTitles{u"Chauffage", u"Heating", u"Climatisation",
                                                        u"Cooling"};
-
-// Energies 1 to 4 from index 0.
-inline constexpr std::array<QStringView, 8> EnergyTitles{u"Electricité", u"Electricity", u"GazNaturel",
-                                                         u"NaturalGas",  u"Propane",     u"Propane",
-                                                         u"Mazout",      u"MazoutOil"};
 
 struct TColumn
 {
@@ -70,7 +66,7 @@ QString TOrvInfluenceResults::Text() const
     TStringList lines;
     QString head = QStringLiteral("Influence");
     for (const TColumn& column : Columns) {
-        head += separator + CaptionOf(EnergyTitles, column.Energy - 1) + u' ' +
+        head += separator + EnergyTypeCaption(static_cast<TOrvEnergyType>(column.Energy)) + u' ' +
                 CaptionOf(ModeTitles, column.Mode);
     }
     lines.Add(head);

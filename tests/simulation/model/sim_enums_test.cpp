@@ -1,5 +1,6 @@
 #include "simulation/model/sim_enums.h"
 
+#include "framework/base/orv_types.h"
 #include "framework/localization/velta_localizer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,29 @@ TEST(SimEnums, BuildingTypeCaptionFollowsTheInterfaceLanguage)
     VeltaLocalizer().SetLangue(TKestoLangue::klEN);
     EXPECT_EQ(BuildingTypeCaption(TOrvBuildingType::buProposed), QStringLiteral("Proposed"));
     VeltaLocalizer().SetLangue(before);
+}
+
+TEST(SimEnums, EnergyTypeCaptionFollowsTheCaptionLanguage)
+{
+    const TOrvLanguage before = gCaptionLanguage;
+    const struct
+    {
+        TOrvEnergyType Energy;
+        TOrvLanguage Language;
+        const char* Caption;
+    } cases[] = {
+        {TOrvEnergyType::etElectricity, TOrvLanguage::lgFrench, "Electricité"},
+        {TOrvEnergyType::etNaturalGas, TOrvLanguage::lgEnglish, "NaturalGas"},
+        {TOrvEnergyType::etMazoutOil, TOrvLanguage::lgFrench, "Mazout"},
+        {TOrvEnergyType::etMazoutOil, TOrvLanguage::lgEnglish, "MazoutOil"},
+        {TOrvEnergyType::etOther, TOrvLanguage::lgFrench, ""},
+        {TOrvEnergyType::etDieselOil, TOrvLanguage::lgEnglish, ""},
+    };
+    for (const auto& c : cases) {
+        gCaptionLanguage = c.Language;
+        EXPECT_EQ(EnergyTypeCaption(c.Energy), QString::fromUtf8(c.Caption)) << static_cast<int>(c.Energy);
+    }
+    gCaptionLanguage = before;
 }
 
 TEST(SimEnums, ReasonsAreBitsOfTheirOrdinals)
