@@ -162,6 +162,9 @@ public:
     bool HaveCustomSchedule(TOrvScheduleType Type) const;
     // In the schedule editor.
     bool CustomScheduleExists(TOrvScheduleType Type) const;
+    // A custom schedule goes to the calculation in its engine's form; a
+    // library one is noted with its totals.
+    virtual void AddSchedule(TOrvScheduleType Type);
 
     // Thermal spaces: a new one of the calculation's class, in this space's,
     // the building's and the system's lists; none without a class for the

@@ -32,6 +32,8 @@ public:
     double Total() const { return Fsensible + Flatent; }
     // Sensible over total; 0 without heat.
     double SensibleHeatFraction() const;
+    // Sensible, latent, fraction and total under the process's tag.
+    void Execute() override;
 
 private:
     double Flatent = 0;
@@ -70,6 +72,9 @@ public:
     virtual double GetNominalPower() const { return PowerBTUH() / BtuhPerKw; }
     virtual TOrvHeatingSource GetEnergySource() const { return FEnergySource; }
     virtual double GetPowerBTUH() const { return FPowerBTUH; }
+    // Density, power, fuel, heat gain, then the space's schedule of the
+    // load's type.
+    void Execute() override;
 
 protected:
     // What the source recomputed from the powers becomes.

@@ -108,13 +108,7 @@ TEST_F(SurfaceWriting, ASectionNamesTheSurfaceAndItsConstruction)
 
 TEST_F(SurfaceWriting, ASurfaceOfAGeometricSpaceTakesItsBuildingSurfacesName)
 {
-    project.MakeGeometry = [](int) -> std::unique_ptr<IOrvBuildingGeometry> {
-        auto geometry = std::make_unique<TFakeGeometry>();
-        geometry->Defined = true;
-        geometry->Spaces.push_back(std::make_unique<TFakeGeometricSpace>(QStringLiteral("-1-1"), QString(), false));
-        return geometry;
-    };
-    building.NewGeometry(1);
+    InstallOneGeometricSpace();
     const QStringList entries = Written([&] { space.Roof().ExecuteSection(QStringLiteral("-1-N1")); });
     EXPECT_TRUE(entries.contains(QStringLiteral("value NAME_RO=-1-1-3"))) << entries.join(u'\n').toStdString();
 }

@@ -105,13 +105,7 @@ TEST_F(ThermalSpaceLoadsEnergyPlus, TagsAndFuelAreTheEnginesOwn)
 // A geometric building's spaces carry their geometry's names only.
 TEST_F(ThermalSpaceLoads, AGeometricSpaceWritesNoAlternateName)
 {
-    project.MakeGeometry = [](int) -> std::unique_ptr<IOrvBuildingGeometry> {
-        auto geometry = std::make_unique<TFakeGeometry>();
-        geometry->Defined = true;
-        geometry->Spaces.push_back(std::make_unique<TFakeGeometricSpace>(QStringLiteral("-1-1"), QString(), false));
-        return geometry;
-    };
-    building.NewGeometry(1);
+    InstallOneGeometricSpace();
     space.NewThermalSpace();
     const QStringList entries = Written();
     EXPECT_TRUE(entries.contains(QStringLiteral("value TZNAME=ZC-1-1")));

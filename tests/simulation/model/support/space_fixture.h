@@ -30,6 +30,19 @@ protected:
             wall->SetArea(Area);
     }
 
+    // A defined geometry of one geometric space, suffix "-1-1".
+    void InstallOneGeometricSpace()
+    {
+        project.MakeGeometry = [](int) -> std::unique_ptr<IOrvBuildingGeometry> {
+            auto geometry = std::make_unique<TFakeGeometry>();
+            geometry->Defined = true;
+            geometry->Spaces.push_back(
+                std::make_unique<TFakeGeometricSpace>(QStringLiteral("-1-1"), QString(), false));
+            return geometry;
+        };
+        building.NewGeometry(1);
+    }
+
     TFakeProject project;
     TFakeCalculation calculation;
     TStubBuilding building{&project, nullptr, &calculation};
