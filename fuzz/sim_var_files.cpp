@@ -33,9 +33,11 @@ constexpr std::array<const char*, 11> FileNames{"varBUIL0.txt",  "varBUIL1.txt",
 
 // Far above any variable file.
 constexpr int MaxLines = 2000;
-// The zones a document holds, or a space per geometric space of a footprint
-// of 200 floors.
-constexpr int MaxSpaces = 201 * 18;
+// The zones a document holds (a building without geometry makes a space
+// per zone), more than a space per geometric space of a footprint of 200
+// floors.
+constexpr int MaxSpaces = 9999;
+static_assert(MaxSpaces >= 201 * 18);
 
 // The project's footprint of a kind, as the project makes it.
 std::unique_ptr<IOrvBuildingGeometry> Footprint(int Kind)
