@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+
+// Minimum, maximum, average and sum of a run of hourly values, and how many
+// hours they are over. A fresh one holds no value: its extremes are the
+// sentinels 999999999 and -999999999.
+struct rHourlyStat
+{
+    static constexpr double NoMinimum = 999999999;
+    static constexpr double NoMaximum = -999999999;
+
+    double Min = NoMinimum;
+    double Max = NoMaximum;
+    double Average = 0;
+    double Sum = 0;
+    int Hours = 0;
+
+    bool HasHours() const { return Hours > 0; }
+    void Add(double Value)
+    {
+        Min = std::min(Min, Value);
+        Max = std::max(Max, Value);
+        Sum += Value;
+        ++Hours;
+        Average = Sum / Hours;
+    }
+    // Takes in another run; one without hours changes nothing.
+    void Add(const rHourlyStat& Other)
+    {
+        if (!Other.HasHours())
+            return;
+        Min = std::min(Min, Other.Min);
+        Max = std::max(Max, Other.Max);
+        Sum += Other.Sum;
+        Hours += Other.Hours;
+        Average = Sum / Hours;
+    }
+};
