@@ -138,6 +138,7 @@ void TOrvHourlyReportsDate::Execute()
             rHourlyStat& stat = FValues[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)];
             for (int h = start; h <= last; ++h)
                 stat.Add(result.values[static_cast<std::size_t>(h)]);
+            stat.EndRun();
             // A period without simulated hours holds no result: its
             // sentinels stay out of the totals, and the total's average is
             // over the hours summed.

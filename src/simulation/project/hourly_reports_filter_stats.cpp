@@ -69,4 +69,6 @@ void TOrvHourlyReportsFilterStats::Execute(int NoPoint, double FilterValue)
         const double value = result->values[static_cast<std::size_t>(h)];
         (value < threshold ? Below() : Above())->Add(value);
     }
+    Below()->EndRun();
+    Above()->EndRun();
 }

@@ -30,6 +30,7 @@ public:
 
     void Reset() { FValues = rHourlyStat(); }
     void Add(double Value) { FValues.Add(Value); }
+    void EndRun() { FValues.EndRun(); }
 
 private:
     TOrvHourlyReportsFilterKind FTypeOf;

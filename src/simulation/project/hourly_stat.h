@@ -17,14 +17,16 @@ struct rHourlyStat
     int Hours = 0;
 
     bool HasHours() const { return Hours > 0; }
+    // Takes one more value; the average follows at the end of the run
+    // (EndRun), not at every hour.
     void Add(double Value)
     {
         Min = std::min(Min, Value);
         Max = std::max(Max, Value);
         Sum += Value;
         ++Hours;
-        Average = Sum / Hours;
     }
+    void EndRun() { Average = HasHours() ? Sum / Hours : 0; }
     // Takes in another run; one without hours changes nothing.
     void Add(const rHourlyStat& Other)
     {
@@ -34,6 +36,6 @@ struct rHourlyStat
         Max = std::max(Max, Other.Max);
         Sum += Other.Sum;
         Hours += Other.Hours;
-        Average = Sum / Hours;
+        EndRun();
     }
 };
