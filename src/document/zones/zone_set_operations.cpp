@@ -142,6 +142,7 @@ TXMLZone* TXMLDataContainer::AddZone(const QString& Name, bool ReadOnly, bool Mi
     zone->Set_Id(GenerateUniqueID());
     if (ReadOnly)
         zone->Set_ReadOnly(1);
+    zone->CheckValues();
     TXMLZone* twin = companionList ? As<TXMLZone>(companionList->AppendDeepCopy(*zone)) : nullptr;
     // A new building starts from the reference insulations, whatever the
     // template holds.
@@ -167,6 +168,7 @@ bool TXMLDataContainer::AttachZone(TXMLZone* Source, bool RemoveSource, bool Syn
             if (auto* companionList = dynamic_cast<TXMLDataContainer*>(FindCompanionZoneData(this)))
                 if (TXMLZone* companion = CompanionOf(Source))
                     companionList->AttachZone(companion, RemoveSource, Synchronise);
+        copy->CheckValues();
     }
     if (RemoveSource)
         RemoveZone(*Source);

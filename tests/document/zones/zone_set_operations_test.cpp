@@ -165,7 +165,9 @@ TEST_F(ZoneSetOperationsTest, ANewBuildingsZoneTakesTheReferenceInsulationsInBot
     templateZone->Value(u"ZonesWallIsolation")->Set_ValueDouble(4);
     TXMLZone* existing = Zones(0, 1)->AddZone(QStringLiteral("Existant"), false, true);
     ASSERT_NE(existing, nullptr);
-    EXPECT_EQ(existing->Value(u"ZonesRoofIsolation")->Get_ValueDouble(), 5);
+    // Checked before its copy is mirrored: the roof comes into its bounds.
+    EXPECT_EQ(existing->Value(u"ZonesRoofIsolation")->Get_ValueDouble(), 15);
+    EXPECT_EQ(Zone(1, existing->Get_Id())->Value(u"ZonesRoofIsolation")->Get_ValueDouble(), 15);
 
     root->VocationItem()[0]->Get_Etude()->Get_New()->Set_ValueBoolean(true);
     TXMLZone* zone = Zones(0, 1)->AddZone(QStringLiteral("Neuf"), false, true);
