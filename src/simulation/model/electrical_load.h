@@ -30,6 +30,8 @@ public:
     double ComputedDensity();
     // Hands the replacements to the project to start again.
     void ResetRemplacement(bool ResetRepartition);
+    // The process keys, then the power fraction and the lamp kind.
+    void Execute() override;
 
 private:
     double FPctControled = 0;
@@ -50,6 +52,8 @@ public:
     const TOrvLightingSpec& LightingSpec() const { return FLightingSpec; }
     TOrvProcessEquipment& OutletsSpec() { return FOutletsSpec; }
     const TOrvProcessEquipment& OutletsSpec() const { return FOutletsSpec; }
+    // The lighting, then the outlets.
+    void Execute() override;
 
 private:
     TOrvLightingSpec FLightingSpec;

@@ -63,4 +63,23 @@ TEST_F(ProcessOutput, ACustomScheduleGoesToTheCalculationNotTheLibrary)
     EXPECT_TRUE(calculation.Schedules.first().contains(QStringLiteral("$ Atelier")));
 }
 
+TEST_F(ProcessOutput, LightingAddsItsFractionAndLampKindThenTheOutletsFollow)
+{
+    TOrvLightingSpec& lights = space.ElectricalLoad().LightingSpec();
+    lights.SetDensity(1.2);
+    lights.SetPowerFraction(0.8);
+    lights.SetTypeOf(TOrvInteriorLightingType::ilRecFluorSv);
+    TOrvInputFileJournal journal(EngineInputFile());
+    space.ElectricalLoad().Execute();
+    QStringList keys;
+    for (const QString& entry : journal.Entries())
+        keys << entry.section(u'=', 0, 0);
+    EXPECT_GT(keys.indexOf(QStringLiteral("value FRAC_EC")), keys.indexOf(QStringLiteral("value CH_TOT_EC")));
+    EXPECT_LT(keys.indexOf(QStringLiteral("value FRAC_EC")), keys.indexOf(QStringLiteral("value DENS_EQ")));
+    EXPECT_TRUE(journal.Entries().contains(QStringLiteral("value FRAC_EC=0.8")));
+    // The lamp kind takes the place of the fuel under the same key.
+    EXPECT_EQ(journal.Entries().at(keys.indexOf(QStringLiteral("value FRAC_EC")) + 1),
+              QStringLiteral("value TYPE_EC=REC-FLUOR-SV"));
+}
+
 }  // namespace
