@@ -1,10 +1,14 @@
 #include "document/zones/zone_rules_fixture.h"
 
+#include "document/building/building_item_values.h"
 #include "document/core/code_converters.h"
 #include "framework/base/format_settings.h"
 #include "framework/base/orv_exception.h"
 
+#include <QFile>
+
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -349,6 +353,159 @@ TEST_F(BuildingAggregatesTest, PlantAndStudyMembers)
     EXPECT_DOUBLE_EQ(average, 0.25);
     EXPECT_EQ(Building()->ChangeExtLightingPower(average, 50), 0);
     EXPECT_EQ(average, 0);
+}
+
+// The authored zoned project: six zones with walls, roofs, south windows and
+// slabs; two systems heating on gas at 80 %; a boiler group at 85 %. Every
+// member runs on its first building as authored; a value the project does
+// not write is read as 0.
+class ZonedProjectAggregatesTest : public BuildingAggregatesTest
+{
+protected:
+    ZonedProjectAggregatesTest() { Reload(); }
+    void Reload()
+    {
+        QFile file(QStringLiteral(ORV_TEST_FIXTURES "/document/zones/zoned_project.xml"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        document.LoadFromBytes(file.readAll());
+        root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    }
+    // "Z1": a zone; "S1": a system; "B1", "R1": the boiler and chiller groups.
+    TXMLNode* Item(const char* Name)
+    {
+        if (Name[0] == 'Z')
+            return Zone(("{" + std::string(Name) + "}").c_str(), 0);
+        if (Name[0] == 'S')
+            return HvacSystemsOf(Building())->GetCVC(Name[1] - '0');
+        if (Name[0] == 'R')
+            return Building()->SystemItems(u"Refroidisseur").front();
+        return Building()->SystemItems(u"Chaudiere").front();
+    }
+};
+
+TEST_F(ZonedProjectAggregatesTest, EveryMemberOnTheZonedProject)
+{
+    using TMember = std::function<int(TXMLVocation&, double&)>;
+    // A zone, plant or study member, +10 %.
+    const auto plus10 = [](int (TXMLVocation::*Member)(double&, double)) -> TMember {
+        return [Member](TXMLVocation& B, double& Average) { return (B.*Member)(Average, 10); };
+    };
+    // A system member on every system type.
+    const auto systems = [](int (TXMLVocation::*Member)(int, double&, double), double Value) -> TMember {
+        return [Member, Value](TXMLVocation& B, double& Average) { return (B.*Member)(0, Average, Value); };
+    };
+    const struct
+    {
+        const char* Name;
+        TMember Run;
+        int Count;  // -1: "Type de fenetre inconnu"
+        double Average;
+        const char* Item = nullptr;  // the value after, when one changed
+        const char* Tag = nullptr;
+        double After = 0;
+    } rows[] = {
+        // Zones: 4 walls and a roof each; one window, on the south wall.
+        // No insulation written: 0 counted without a relative change, raised
+        // to the lowest insulation.
+        {"ChangeWallIsolation", plus10(&TXMLVocation::ChangeWallIsolation), 6, 0, "Z1", "ZonesWallIsolation",
+         5},
+        {"ChangeWallAreas", plus10(&TXMLVocation::ChangeWallAreas), 24, 0.1, "Z1", "ZonesWallAreaN", 55},
+        {"ChangeRoofIsolation", plus10(&TXMLVocation::ChangeRoofIsolation), 6, 0, "Z2", "ZonesRoofIsolation",
+         5},
+        {"ChangeRoofArea", plus10(&TXMLVocation::ChangeRoofArea), 6, 0.1, "Z3", "ZonesRoofArea", 110},
+        // Within 95 % of the wall: 12.5 → 13.75 under 47.
+        {"ChangeWindowAreas", plus10(&TXMLVocation::ChangeWindowAreas), 6, 0.1, "Z1", "ZonesWindowAreaS",
+         13.75},
+        // The windows have no type: none steps, and a change of their
+        // coefficients stops on the first one.
+        {"StepWindowTypes", plus10(&TXMLVocation::StepWindowTypes), 0, 0},
+        {"ChangeWindowU", plus10(&TXMLVocation::ChangeWindowU), -1, 0},
+        {"ChangeWindowSC", plus10(&TXMLVocation::ChangeWindowSC), -1, 0},
+        {"ChangeWindowCARS", plus10(&TXMLVocation::ChangeWindowCARS), -1, 0},
+        {"ChangePeopleHeatGainSens", plus10(&TXMLVocation::ChangePeopleHeatGainSens), 0, 0},
+        {"ChangePeopleHeatGainLat", plus10(&TXMLVocation::ChangePeopleHeatGainLat), 0, 0},
+        {"ChangePlugsLoad", plus10(&TXMLVocation::ChangePlugsLoad), 0, 0},
+        {"ChangeLightingDensity", plus10(&TXMLVocation::ChangeLightingDensity), 0, 0},
+        {"ChangeNewAir", plus10(&TXMLVocation::ChangeNewAir), 0, 0},
+        // Systems: a gas heating efficiency of 80 (→ 88); the other values
+        // unwritten, read as 0.
+        {"ChangeAirFlowRate", systems(&TXMLVocation::ChangeAirFlowRate, 10), 0, 0},
+        {"ChangeHeatingIntakeTemperature", systems(&TXMLVocation::ChangeHeatingIntakeTemperature, 10), 2, 0,
+         "S1", "CVCCentralHeatingIntakeTemperature", 50},
+        {"SetHeatingIntakeTemperature", systems(&TXMLVocation::SetHeatingIntakeTemperature, 100), 2, 0, "S1",
+         "CVCCentralHeatingIntakeTemperature", 100},
+        {"AverageHeatingIntakeTemperature", systems(&TXMLVocation::AverageHeatingIntakeTemperature, 100), 2,
+         0, "S2", "CVCCentralHeatingIntakeTemperature", 50},
+        {"ChangeCoolingIntakeTemperature", systems(&TXMLVocation::ChangeCoolingIntakeTemperature, 10), 2, 0,
+         "S2", "CVCCentralCoolingIntakeTemperature", 45},
+        // No cooling system: the cooling intake is left alone.
+        {"SetCoolingIntakeTemperature", systems(&TXMLVocation::SetCoolingIntakeTemperature, 55), 0, 0},
+        {"AverageCoolingIntakeTemperature", systems(&TXMLVocation::AverageCoolingIntakeTemperature, 55), 0,
+         0},
+        {"ChangeStaticPressure", systems(&TXMLVocation::ChangeStaticPressure, 10), 0, 0},
+        // A pressure of 0 stays within 0..15 and is not counted.
+        {"SetStaticPressure", systems(&TXMLVocation::SetStaticPressure, 2), 2, 0, "S1",
+         "CVCCentralStaticPressure", 2},
+        {"AverageStaticPressure", systems(&TXMLVocation::AverageStaticPressure, 2), 2, 0, "S2",
+         "CVCCentralStaticPressure", 1},
+        // No recovery type is not the type without recovery.
+        {"SetHeatRecoveryEfficiency", systems(&TXMLVocation::SetHeatRecoveryEfficiency, 60), 2, 0, "S1",
+         "CVCCentralAirHeatRecoveryEfficiency", 60},
+        {"ChangeHeatRecoveryEfficiency", systems(&TXMLVocation::ChangeHeatRecoveryEfficiency, 10), 0, 0},
+        // No humidifier, no preheating coil, no direct-expansion cooling.
+        {"ChangeMinimumRelativeHumidity", systems(&TXMLVocation::ChangeMinimumRelativeHumidity, 10), 0, 0},
+        {"SetMinimumRelativeHumidity", systems(&TXMLVocation::SetMinimumRelativeHumidity, 30), 0, 0},
+        {"AverageMinimumRelativeHumidity", systems(&TXMLVocation::AverageMinimumRelativeHumidity, 30), 0, 0},
+        {"ChangeCoolingEfficiency", systems(&TXMLVocation::ChangeCoolingEfficiency, 10), 0, 0},
+        {"ChangeHeatingEfficiencies", systems(&TXMLVocation::ChangeHeatingEfficiencies, 10), 2, 0.1, "S2",
+         "CVCCentralHeatingEfficiency", 88},
+        {"ChangePreheatingSetpoint", systems(&TXMLVocation::ChangePreheatingSetpoint, 10), 0, 0},
+        {"SetPreheatingSetpoint", systems(&TXMLVocation::SetPreheatingSetpoint, 40), 0, 0},
+        {"AveragePreheatingSetpoint", systems(&TXMLVocation::AveragePreheatingSetpoint, 40), 0, 0},
+        // Plant and study: the boiler group at 85 → 93.5, the chiller from 0
+        // to its lowest efficiency.
+        {"ChangeChillerEfficiency", plus10(&TXMLVocation::ChangeChillerEfficiency), 1, 0, "R1",
+         "ChillerEficiency", 4},
+        {"ChangeBoilerEfficiency", plus10(&TXMLVocation::ChangeBoilerEfficiency), 1, 0.1, "B1",
+         "BoilersEfficiency", 93.5},
+        {"ChangeExtLightingPower", plus10(&TXMLVocation::ChangeExtLightingPower), 0, 0},
+        // Terminals are baseboards; every zone on a slab, none on a basement.
+        {"ChangeTerminalHeatingEfficiency", plus10(&TXMLVocation::ChangeTerminalHeatingEfficiency), 0, 0},
+        {"ChangeTerminalCoolingEfficiency", plus10(&TXMLVocation::ChangeTerminalCoolingEfficiency), 0, 0},
+        {"ChangeBasementWallArea", plus10(&TXMLVocation::ChangeBasementWallArea), 0, 0},
+        {"StepBasementWallIsolation", plus10(&TXMLVocation::StepBasementWallIsolation), 0, 0},
+        {"ChangeBasementFloorArea", plus10(&TXMLVocation::ChangeBasementFloorArea), 0, 0},
+        {"ChangeBasementWallThermalFactor", plus10(&TXMLVocation::ChangeBasementWallThermalFactor), 0, 0},
+        {"ChangeSlabOnGradeArea", plus10(&TXMLVocation::ChangeSlabOnGradeArea), 6, 0.1, "Z6",
+         "ZonesSlabOnGradeArea", 88},
+        // No insulation chosen converts as the first code: 0.4 + 0 + 0.5 = 0.9.
+        {"ChangeSlabOnGradeThermalFactor", plus10(&TXMLVocation::ChangeSlabOnGradeThermalFactor), 6, 0.1,
+         "Z4", "ZonesSlabOnGradeThermalFactor", 0.99},
+        {"StepSlabOnGradeIsolation", plus10(&TXMLVocation::StepSlabOnGradeIsolation), 0, 0},
+    };
+    EXPECT_EQ(std::size(rows), 46u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        // Each member on the project as authored.
+        Reload();
+        double average = -1;
+        if (row.Count < 0) {
+            try {
+                row.Run(*Building(), average);
+                ADD_FAILURE() << "no error";
+            } catch (const EOrvException& error) {
+                EXPECT_EQ(error.Message(), "Type de fenetre inconnu");
+            }
+            continue;
+        }
+        EXPECT_EQ(row.Run(*Building(), average), row.Count);
+        EXPECT_NEAR(average, row.Average, 1e-12);
+        if (row.Item) {
+            TXMLElementVokelle* after = detail::ValueOf(Item(row.Item), QString::fromLatin1(row.Tag));
+            ASSERT_NE(after, nullptr);
+            EXPECT_NEAR(after->Get_ValueDouble(), row.After, 1e-9);
+        }
+    }
 }
 
 }  // namespace
