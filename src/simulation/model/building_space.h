@@ -165,6 +165,9 @@ public:
     // A custom schedule goes to the calculation in its engine's form; a
     // library one is noted with its totals.
     virtual void AddSchedule(TOrvScheduleType Type);
+    // The shared materials once per input file, the walls' materials and
+    // the roof's when the space has one.
+    virtual void ExecuteMat();
 
     // Thermal spaces: a new one of the calculation's class, in this space's,
     // the building's and the system's lists; none without a class for the

@@ -125,3 +125,12 @@ void TOrvCustomOutsideSurfaces::ExecuteConst() const
     for (int i = 0; i < Count(); ++i)
         GetItem(i)->ExecuteConst();
 }
+
+void TOrvCustomBuildingSpace::ExecuteMat()
+{
+    EngineInputFile().addSectionOnce(QStringLiteral("MATB"));
+    FOutsideWalls.ExecuteMat();
+    const IOrvGeometricSpace* geometric = IsNonGeometric() ? nullptr : GeometricSpace();
+    if (IsNonGeometric() || (geometric && geometric->HaveRoof()))
+        FRoof.ExecuteMat(false, false);
+}

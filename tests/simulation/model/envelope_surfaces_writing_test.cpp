@@ -130,4 +130,22 @@ TEST_F(SurfaceWriting, WallsWithLengthInTheirZoneOrTheHalfUndergroundOneWriteThe
     EXPECT_EQ(constructions, QStringList({"value CONST_1=CST-EW-N.3", "value CONST_1=CST-EW-W.3"}));
 }
 
+TEST_F(SurfaceWriting, TwoSpacesShareTheBaseMaterialsOnceAndWriteTheirWallsAndRoof)
+{
+    TOrvCustomBuildingSpace& second = AddSpace();
+    North().SetArea(300);
+    space.Roof().SetArea(1000);
+    second.OutsideWalls().SetHeight(10);
+    second.OutsideWalls().Wall(O::oEast)->SetArea(200);
+    QStringList sections;
+    for (const QString& entry : Written([&] {
+             space.ExecuteMat();
+             second.ExecuteMat();
+         }))
+        if (entry.startsWith(QStringLiteral("section ")))
+            sections << entry;
+    EXPECT_EQ(sections, QStringList({"section MATB", "section MAT2", "section LAY4EW", "section MAT2",
+                                     "section LAY3RO", "section MAT2", "section LAY4EW"}));
+}
+
 }  // namespace
