@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadWritten(list, second);
         ReadWritten(second, third);
         ReadWritten(third, fourth);
-        FUZZ_PROMISE(third.nbPeriods() == fourth.nbPeriods());
+        // A schedule without periods whose days all hold one value is
+        // written as the whole-year constant, which reads back as one period.
+        const bool becameConstant = third.nbPeriods() == 0 && fourth.nbPeriods() == 1;
+        FUZZ_PROMISE(third.nbPeriods() == fourth.nbPeriods() || becameConstant);
         for (int p = 0; p < third.nbPeriods() && p < fourth.nbPeriods(); ++p)
             for (int d = 0; d < SchDayTypeCount; ++d)
                 for (int h = 0; h < 24; ++h)
