@@ -147,10 +147,10 @@ void ReadIsolation(TOrvCustomOutsideSurface& Surface, const TStringList& List, c
         Surface.SetThermTransFac(GetVarNumber(List, Keys.Factor));
 }
 
-void ReadHeatGain(TOrvProcessEquipment& Spec, const TStringList& List, const THeatGainKeys& Keys)
+void ReadHeatGain(TOrvProcessEquipment& Equipment, const TStringList& List, const THeatGainKeys& Keys)
 {
-    Spec.HeatGain().Setlatent(GetVarNumber(List, Keys.Latent));
-    Spec.HeatGain().Setsensible(GetVarNumber(List, Keys.Sensible));
+    Equipment.HeatGain().Setlatent(GetVarNumber(List, Keys.Latent));
+    Equipment.HeatGain().Setsensible(GetVarNumber(List, Keys.Sensible));
 }
 
 double LoadValue(const QString& Key)
@@ -159,10 +159,10 @@ double LoadValue(const QString& Key)
     return file ? file->GetVarF(Key, 0) : -1;
 }
 
-void InitHeatGain(TOrvProcessEquipment& Spec)
+void InitHeatGain(TOrvProcessEquipment& Equipment)
 {
-    Spec.HeatGain().Setlatent(LoadValue(QStringLiteral("CH_LAT") + Spec.Tag()));
-    Spec.HeatGain().Setsensible(LoadValue(QStringLiteral("CH_SENS") + Spec.Tag()));
+    Equipment.HeatGain().Setlatent(LoadValue(QStringLiteral("CH_LAT") + Equipment.Tag()));
+    Equipment.HeatGain().Setsensible(LoadValue(QStringLiteral("CH_SENS") + Equipment.Tag()));
 }
 
 void InitMaterial(TOrvCustomOutsideSurface& Surface, const QString& Tag)
