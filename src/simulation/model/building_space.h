@@ -23,6 +23,8 @@ class TOrvHvacCustomSystem;
 QString ZoneTypeCodeOf(TOrvBuildingSpaceType Type);
 // The caption of a schedule type in the interface language.
 QString ScheduleTypeCaption(TOrvScheduleType Type);
+// The caption of a main heating source in the interface language.
+QString MainSourceCaption(TOrvMnecbHeatingSource Source);
 
 // One zone of a simulated building as the project document describes it:
 // floor area, height, envelope, internal loads, set points, schedules and
@@ -162,6 +164,10 @@ public:
     bool HaveCustomSchedule(TOrvScheduleType Type) const;
     // In the schedule editor.
     bool CustomScheduleExists(TOrvScheduleType Type) const;
+    // The loads pass: the space's keys under its number as suffix, its
+    // materials unless the geometry brings them, then infiltration,
+    // occupancy, lighting and outlets, and process.
+    void Execute() override;
     // A custom schedule goes to the calculation in its engine's form; a
     // library one is noted with its totals.
     virtual void AddSchedule(TOrvScheduleType Type);

@@ -150,7 +150,7 @@ public:
 
     bool GetIsDefined() const override { return Defined; }
     bool IsNonGeometric() const override { return !Defined; }
-    bool GetImportMaterials() const override { return false; }
+    bool GetImportMaterials() const override { return ImportMaterials; }
     void Execute() override { Note("execute"); }
     void ExecuteSum() override { Note("sum"); }
     void ExecuteOutsideBoundary() override { Note("boundaries"); }
@@ -166,6 +166,7 @@ public:
     void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
 
     bool Defined = false;
+    bool ImportMaterials = false;
     std::array<double, 4> Bounds{};
     std::vector<std::unique_ptr<TFakeGeometricSpace>> Spaces;
 
