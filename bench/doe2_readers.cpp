@@ -1,6 +1,7 @@
 // The authored DOE-2.1 listing grown to 50 MB (1,000 spaces before it, 200
-// systems after it, then hourly pages that no reader of the final run
-// reads): its extraction in mode 0 by every reader, from its bytes, against
+// systems after it, then first pages of an hourly report that the engine
+// did not note as hourly, which the hourly reader lists and passes over):
+// its extraction in mode 0 by every reader, from its bytes, against
 // splitting the same bytes into lines (aim: within 5 times).
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_loads_reports.h"

@@ -1,6 +1,6 @@
 // A DOE listing of either engine: any text is indexed into reports that lie
-// within its lines, the information and message readers read it without
-// raising and keep their lists bounded, and the tokenizer splits every
+// within its lines, every reader reads it without raising, the messages
+// and the hourly heads stay within their bounds, and the tokenizer splits every
 // report's lines, by delimiters, fixed widths and header columns, into
 // words and numbers that it can answer.
 #include "fuzz_support.h"
@@ -8,6 +8,7 @@
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_info.h"
 #include "simulation/engines/doe2/doe2_messages.h"
+#include "simulation/engines/doe2/doe2_report_hr.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
 #include "simulation/model/custom_report.h"
 #include "support/model_doubles.h"
@@ -84,6 +85,15 @@ void Read(TRun& Run, const TStringList& Lines)
     if (const TOrvDOE2messages* messages = extractor.Mess())
         for (int kind = 1; kind <= TOrvDOE2messages::KindCount; ++kind)
             FUZZ_PROMISE(messages->Messages(kind).Count() <= TOrvDOE2messages::MaxMessages + 1);
+
+    if (const TOrvDOE2rapportHR* hr = extractor.HR()) {
+        int results = 0;
+        for (int section = 0; section < TOrvDOE2rapportHR::SectionCount; ++section)
+            results += hr->GetNbResults(section);
+        FUZZ_PROMISE(results <= TOrvDOE2rapportHR::MaxResults);
+        FUZZ_PROMISE(hr->NbTitles() <= rHourlyReportResults::TitleCount);
+        FUZZ_PROMISE(hr->Defined() || results == 0);
+    }
 
     TOrvCustomReport report(&extractor, QString());
     const TStringList entries = index.ReportsList;

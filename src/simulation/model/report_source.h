@@ -25,6 +25,9 @@ public:
     virtual int ListedReportCount() const = 0;
     // Display name of the report selected last.
     virtual QString SelectedReportName() const = 0;
+    // The line three lines above the first line of the report selected
+    // last (where the engine notes what a report is); empty when none.
+    virtual QString SelectedReportInfo() const = 0;
     // The whole output, line by line; empty without an index.
     virtual const TStringList& Listing() const = 0;
 };

@@ -181,6 +181,11 @@ QString TOrvCustomExtractor::SelectedReportName() const
     return FSimReport ? FSimReport->ReportName() : QString();
 }
 
+QString TOrvCustomExtractor::SelectedReportInfo() const
+{
+    return FSimReport ? FSimReport->InfoReport() : QString();
+}
+
 const TStringList& TOrvCustomExtractor::Listing() const
 {
     return FSimReport ? FSimReport->slFile : NoListing();

@@ -83,6 +83,7 @@ public:
     bool SelectListedReport(int No, TStringList& Lines) override;
     int ListedReportCount() const override;
     QString SelectedReportName() const override;
+    QString SelectedReportInfo() const override;
     const TStringList& Listing() const override;
 
 protected:

@@ -206,6 +206,7 @@ public:
     }
     int ListedReportCount() const override { return static_cast<int>(FListed.size()); }
     QString SelectedReportName() const override { return FSelected; }
+    QString SelectedReportInfo() const override { return QString(); }
     const TStringList& Listing() const override { return FListing; }
 
 private:

@@ -6,6 +6,7 @@
 #include "simulation/engines/doe2/doe2_messages.h"
 #include "simulation/engines/doe2/doe2_plant_reports.h"
 #include "simulation/engines/doe2/doe2_report_bep.h"
+#include "simulation/engines/doe2/doe2_report_hr.h"
 #include "simulation/engines/doe2/doe2_report_psb.h"
 #include "simulation/engines/doe2/doe2_report_pse.h"
 #include "simulation/engines/doe2/doe2_report_psf.h"
@@ -83,6 +84,7 @@ std::array<TReaderMaker, TOrvDoe2Extractor::BitCount> ReaderMakers()
     makers[16] = &MakeRead<TOrvDOE2rapportSSD>;
     makers[17] = &MakeRead<TOrvDOE2rapportESE>;
     makers[18] = &MakeRead<TOrvDOE2rapportESD>;
+    makers[TOrvDoe2Extractor::HrBit] = &MakeRead<TOrvDOE2rapportHR>;
     makers[20] = &MakeRead<TOrvDOE2rapportLVD>;
     makers[21] = &MakeRead<TOrvDOE2rapportSSB>;
     makers[22] = &MakeListed<TOrvDOE2rapportPSF, PsfId>;
@@ -151,6 +153,11 @@ TOrvDOE2messages* TOrvDoe2Extractor::Mess() const
 TOrvDOE2rapportPSB* TOrvDoe2Extractor::PSB() const
 {
     return static_cast<TOrvDOE2rapportPSB*>(Reader(PsbBit));
+}
+
+TOrvDOE2rapportHR* TOrvDoe2Extractor::HR() const
+{
+    return static_cast<TOrvDOE2rapportHR*>(Reader(HrBit));
 }
 
 double TOrvDoe2Extractor::FacteurUtilisation(int Energie, int Mois) const

@@ -9,6 +9,7 @@
 class TOrvDOE2Info;
 class TOrvDOE2messages;
 class TOrvDOE2rapportPSB;
+class TOrvDOE2rapportHR;
 
 // The extractor of both DOE engines. Its mode chooses which reports it
 // reads; each report has its error bit (2 to 27) and its reader, made over
@@ -22,6 +23,7 @@ public:
     static constexpr int PsbBit = 2;
     static constexpr int InfoBit = 9;
     static constexpr int MessBit = 10;
+    static constexpr int HrBit = 19;
 
     explicit TOrvDoe2Extractor(TOrvCustomBuilding* Building) : TOrvCustomExtractor(Building) {}
     ~TOrvDoe2Extractor() override;
@@ -40,6 +42,7 @@ public:
     TOrvDOE2Info* Info() const;
     TOrvDOE2messages* Mess() const;
     TOrvDOE2rapportPSB* PSB() const;
+    TOrvDOE2rapportHR* HR() const;
     // The messages were read.
     bool GetMessOK() const;
     // The load factor of an energy in a month (12 the year) from the

@@ -1,7 +1,9 @@
 #include "simulation/engines/doe2/doe2_extractor.h"
 
 #include "simulation/engines/doe2/doe2_info.h"
+#include "simulation/engines/doe2/doe2_listing_fixture.h"
 #include "simulation/engines/doe2/doe2_messages.h"
+#include "simulation/engines/doe2/doe2_report_hr.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
 #include "simulation/engines/doe2/doe2_test_run.h"
 
@@ -101,12 +103,59 @@ TEST_P(Doe2Extractor, FindsADesignDayReport)
     EXPECT_TRUE(TOrvDoe2Extractor::HasDesignDayReport(Extractor, true));
 }
 
+TEST_P(Doe2Extractor, TheAuthoredListingHoldsEveryReport)
+{
+    Extractor.Extract(AuthoredDoe2Listing(GetParam()), 0, QString(), true);
+    EXPECT_EQ(Extractor.ErrCode(), 0) << Extractor.ErrMsg().toStdString();
+    ASSERT_NE(Extractor.HR(), nullptr);
+    EXPECT_EQ(Extractor.HR()->GetNbResults(0), 4);
+}
+
+TEST_P(Doe2Extractor, EachModeMakesExactlyTheReadersOfItsRow)
+{
+    const TStringList listing = AuthoredDoe2Listing(GetParam());
+    for (const int mode : {2, 4, 7}) {
+        SCOPED_TRACE(mode);
+        Extractor.Extract(listing, mode, QString(), true);
+        EXPECT_EQ(Extractor.ErrCode(), 0);
+        for (int bit = 0; bit < TOrvDoe2Extractor::BitCount; ++bit)
+            EXPECT_EQ(Extractor.Reader(bit) != nullptr, TOrvDoe2Extractor::ReadsInMode(mode, bit)) << bit;
+    }
+    // The economics' two reports are what the economics run adds.
+    Extractor.Extract(listing, 2, QString(), true);
+    EXPECT_EQ(Extractor.Reader(17), nullptr);
+    EXPECT_EQ(Extractor.Reader(18), nullptr);
+    Extractor.Extract(listing, 4, QString(), true);
+    EXPECT_NE(Extractor.Reader(17), nullptr);
+    EXPECT_NE(Extractor.Reader(18), nullptr);
+}
+
+TEST_P(Doe2Extractor, ARunWithoutHourlyReportsSetsTheirBit)
+{
+    Extractor.Extract(Listing, 7, QString(), true);
+    EXPECT_TRUE(Extractor.ErrCode() & (1 << TOrvDoe2Extractor::HrBit));
+    EXPECT_TRUE(Extractor.ErrMsg().contains(u"HR "));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEngines, Doe2Extractor,
                          testing::Values(TOrvCalculationType::ctDOE2, TOrvCalculationType::ctDOE22),
                          [](const testing::TestParamInfo<TOrvCalculationType>& info) {
                              return std::string(info.param == TOrvCalculationType::ctDOE2 ? "Doe21"
                                                                                           : "Doe22");
                          });
+
+TEST(Doe2ExtractorModes, ADoe21ListingWithoutPlantUnitLoadsFailsUnnamed)
+{
+    TDoe2TestRun run(TOrvCalculationType::ctDOE2);
+    TStringList listing = AuthoredDoe2Listing(TOrvCalculationType::ctDOE2);
+    const int head = listing.IndexOf(QStringLiteral(" REPORT- PS-H LOADS AND ENERGY USAGE FOR BOILER-1"));
+    ASSERT_GT(head, 0);
+    listing.SetStrings(head, QStringLiteral(" REPORT- PS-Z LOADS AND ENERGY USAGE FOR BOILER-1"));
+    run.Extractor.Extract(listing, 2, QString(), true);
+    EXPECT_EQ(run.Extractor.ErrCode(), 1 << 27);
+    EXPECT_FALSE(run.Extractor.RunOK());
+    EXPECT_EQ(run.Extractor.ErrMsg(), "");
+}
 
 TEST(Doe2ExtractorModes, EachModeReadsItsRowOfReports)
 {

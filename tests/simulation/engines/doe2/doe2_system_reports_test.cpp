@@ -107,7 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         TSystemCase{"EseCharge", Doe21, [](auto& r) { return r.ESE->GetMonthlyCharge(1, 5); }, 100},
         TSystemCase{"EseYear", Doe21, [](auto& r) { return r.ESE->GetMonthlyCharge(2, Year); }, 120},
         TSystemCase{"EseColumn", Doe21, [](auto& r) { return r.ESE->GetTableValue(1, 3, 4); }, 5},
-        TSystemCase{"EseChargeSum", Doe21, [](auto& r) { return r.ESE->GetMonthlyChargeSum(0); }, 110}),
+        TSystemCase{"EseChargeSum", Doe21, [](auto& r) { return r.ESE->GetMonthlyChargeSum(0); }, 110},
+        TSystemCase{"Doe22SspCoolingUnitLoad", Doe22,
+                    [](auto& r) { return r.SSP->GetUnitLoadMode("SYS-1", 1); }, 300},
+        TSystemCase{"Doe22SspSize", Doe22, [](auto& r) { return r.SSP->GetSizeValue("SYS-1=COOLING", 0); },
+                    14},
+        TSystemCase{"Doe22EsdCharge", Doe22, [](auto& r) { return r.ESD->GetTotalCharge(1); }, 438},
+        TSystemCase{"Doe22EsdAbsentFuel", Doe22, [](auto& r) { return r.ESD->GetTotalCharge(2); }, -1},
+        TSystemCase{"Doe22EseCharge", Doe22, [](auto& r) { return r.ESE->GetMonthlyCharge(1, 5); }, 50},
+        TSystemCase{"Doe22EseYear", Doe22, [](auto& r) { return r.ESE->GetMonthlyCharge(1, Year); }, 600}),
     &AuthoredValueName<Doe2SystemReaders>);
 
 TEST(Doe2SystemReaders, MissingReportsLeaveThemNotDefinedButTheRefrigeration)
