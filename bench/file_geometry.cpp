@@ -2,9 +2,13 @@
 // and 2,000 building surfaces (a floor, a top and eight half walls each,
 // the inner walls naming their other side) read back as a geometry and
 // summed, against the expand-file index alone of the same lines: the
-// reading and the sums should stay within 5 times the index.
+// reading and the sums should stay within 5 times the index. The same
+// building as a DOE-2.2 input (each inner wall written once, from the zone
+// to its south or west, its other side mirrored) is timed alike.
 #include "framework/base/string_list.h"
+#include "simulation/project/doe2_expand_file.h"
 #include "simulation/project/eplus_expand_file.h"
+#include "simulation/project/geometry/doe22_geometry.h"
 #include "simulation/project/geometry/eplus_geometry.h"
 
 #include <benchmark/benchmark.h>
@@ -115,39 +119,142 @@ const TStringList& Input()
     return lines;
 }
 
-class TBenchGeometry : public TOrvEplusBuildingGeometry
+QString SpaceName(int Storey, int i, int j)
+{
+    return QStringLiteral("S%1-%2-%3").arg(Storey).arg(i).arg(j);
+}
+
+// The zone polygon in feet, each side in two halves, so that every half
+// wall is one edge.
+constexpr double SizeFt = Size / 0.3048;
+
+const TStringList& Input22()
+{
+    static const TStringList lines = [] {
+        const double m = SizeFt / 2;
+        const double points[8][2] = {{0, 0},           {m, 0},      {SizeFt, 0}, {SizeFt, m},
+                                     {SizeFt, SizeFt}, {m, SizeFt}, {0, SizeFt}, {0, m}};
+        QStringList out{QStringLiteral("INPUT .."), QString(), QStringLiteral("\"Zone\" = POLYGON")};
+        for (int k = 0; k < 8; ++k)
+            out << QStringLiteral("   V%1 = ( %2, %3 )").arg(k + 1).arg(points[k][0]).arg(points[k][1]);
+        out << QStringLiteral("   ..") << QStringLiteral("\"Outline\" = POLYGON")
+            << QStringLiteral("   V1 = ( 0, 0 )") << QStringLiteral("   V2 = ( %1, 0 )").arg(SizeFt * Side)
+            << QStringLiteral("   V3 = ( %1, %1 )").arg(SizeFt * Side)
+            << QStringLiteral("   V4 = ( 0, %1 )").arg(SizeFt * Side) << QStringLiteral("   ..");
+        // Edges 1-2 south, 3-4 east, 5-6 north, 7-8 west.
+        struct TSide
+        {
+            int di, dj;
+            bool Written;  // an inner wall is written from this side
+        };
+        const TSide sides[4] = {{-1, 0, true}, {0, 1, false}, {1, 0, false}, {0, -1, true}};
+        const double heightFt = Height / 0.3048;
+        for (int s = 1; s <= Storeys; ++s) {
+            out << QStringLiteral("\"Storey %1\" = FLOOR").arg(s)
+                << QStringLiteral("   Z = %1").arg((s - 1) * heightFt)
+                << QStringLiteral("   POLYGON = \"Outline\"")
+                << QStringLiteral("   SPACE-HEIGHT = %1").arg(heightFt)
+                << QStringLiteral("   FLOOR-HEIGHT = %1").arg(heightFt) << QStringLiteral("   ..");
+            for (int i = 0; i < Side; ++i)
+                for (int j = 0; j < Side; ++j) {
+                    const QString space = SpaceName(s, i, j);
+                    out << QStringLiteral("$ [Zone] Bureau") << QStringLiteral("\"%1\" = SPACE").arg(space)
+                        << QStringLiteral("   SHAPE = POLYGON") << QStringLiteral("   POLYGON = \"Zone\"")
+                        << QStringLiteral("   X = %1").arg(j * SizeFt)
+                        << QStringLiteral("   Y = %1").arg(i * SizeFt) << QStringLiteral("   ..");
+                    if (s == 1)
+                        out << QStringLiteral("\"%1-FL\" = UNDERGROUND-WALL").arg(space)
+                            << QStringLiteral("   LOCATION = BOTTOM") << QStringLiteral("   ..");
+                    if (s == Storeys)
+                        out << QStringLiteral("\"%1-TP\" = EXTERIOR-WALL").arg(space)
+                            << QStringLiteral("   LOCATION = TOP") << QStringLiteral("   ..");
+                    else
+                        out << QStringLiteral("\"%1-TP\" = INTERIOR-WALL").arg(space)
+                            << QStringLiteral("   LOCATION = TOP")
+                            << QStringLiteral("   NEXT-TO = \"%1\"").arg(SpaceName(s + 1, i, j))
+                            << QStringLiteral("   ..");
+                    for (int side = 0; side < 4; ++side) {
+                        const int ni = i + sides[side].di, nj = j + sides[side].dj;
+                        const bool inner = ni >= 0 && ni < Side && nj >= 0 && nj < Side;
+                        if (inner && !sides[side].Written)
+                            continue;
+                        for (int half = 1; half <= 2; ++half) {
+                            const int edge = side * 2 + half;
+                            out << QStringLiteral("\"%1-W%2\" = %3")
+                                       .arg(space)
+                                       .arg(edge)
+                                       .arg(inner ? QStringLiteral("INTERIOR-WALL")
+                                                  : QStringLiteral("EXTERIOR-WALL"))
+                                << QStringLiteral("   LOCATION = SPACE-V%1").arg(edge);
+                            if (inner)
+                                out << QStringLiteral("   NEXT-TO = \"%1\"").arg(SpaceName(s, ni, nj));
+                            out << QStringLiteral("   ..");
+                        }
+                    }
+                }
+        }
+        out << QStringLiteral("END ..");
+        TStringList list;
+        for (const QString& line : out)
+            list.Add(line);
+        return list;
+    }();
+    return lines;
+}
+
+template <class TGeometry> class TBenchGeometry : public TGeometry
 {
 public:
-    using TOrvEplusBuildingGeometry::OutIdfLines;
+    using TGeometry::OutIdfLines;
 };
 
-void BM_LoadAndSums(benchmark::State& State)
+template <class TGeometry> void LoadAndSums(benchmark::State& State, const TStringList& Lines)
 {
-    const TStringList& lines = Input();
     for (auto _ : State) {
-        TBenchGeometry geometry;
-        geometry.OutIdfLines() = lines;
+        TBenchGeometry<TGeometry> geometry;
+        geometry.OutIdfLines() = Lines;
         geometry.Execute();
         benchmark::DoNotOptimize(geometry.FloorsArea());
         State.counters["surfaces"] = geometry.Surfaces().Count();
         State.counters["zones"] = geometry.GeometricSpaces().Count();
     }
     qsizetype bytes = 0;
-    for (const QString& line : lines.Lines())
+    for (const QString& line : Lines.Lines())
         bytes += line.size() + 1;
     State.counters["bytes"] = static_cast<double>(bytes);
+}
+
+template <class TExpandFile> void IndexAlone(benchmark::State& State, const TStringList& Lines)
+{
+    for (auto _ : State) {
+        TExpandFile index(nullptr, Lines);
+        benchmark::DoNotOptimize(index.NbBlocks());
+    }
+}
+
+void BM_LoadAndSums(benchmark::State& State)
+{
+    LoadAndSums<TOrvEplusBuildingGeometry>(State, Input());
 }
 BENCHMARK(BM_LoadAndSums)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandFileIndexAlone(benchmark::State& State)
 {
-    const TStringList& lines = Input();
-    for (auto _ : State) {
-        TOrvEplusExpandFile index(nullptr, lines);
-        benchmark::DoNotOptimize(index.NbBlocks());
-    }
+    IndexAlone<TOrvEplusExpandFile>(State, Input());
 }
 BENCHMARK(BM_ExpandFileIndexAlone)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndSums22(benchmark::State& State)
+{
+    LoadAndSums<TOrvDoe22BuildingGeometry>(State, Input22());
+}
+BENCHMARK(BM_LoadAndSums22)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandFileIndexAlone22(benchmark::State& State)
+{
+    IndexAlone<TOrvDoe2ExpandFile>(State, Input22());
+}
+BENCHMARK(BM_ExpandFileIndexAlone22)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

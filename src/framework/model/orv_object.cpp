@@ -211,6 +211,12 @@ void TOrvObjectList::Clear()
             delete item;
 }
 
+void TOrvObjectList::SortItems(const std::function<bool(const TOrvObject0*, const TOrvObject0*)>& Less)
+{
+    std::stable_sort(FItems.begin(), FItems.end(), Less);
+    ++FRemovals;
+}
+
 TOrvObject0* TOrvObjectList::GetItem(int Index) const
 {
     return FItems.at(static_cast<std::size_t>(Index));

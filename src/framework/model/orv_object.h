@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -221,6 +222,10 @@ protected:
                    TOrvObjectListList* cList = nullptr);
 
     const std::vector<TItemPointer>& Items() const { return FItems; }
+    // Puts the items in Less's order, items that compare equal keeping
+    // theirs. It counts as a removal: a table of positions kept beside the
+    // list is stale afterwards.
+    void SortItems(const std::function<bool(const TOrvObject0*, const TOrvObject0*)>& Less);
 
     QString FObjectTitle;
     QString FTag0;

@@ -102,6 +102,14 @@ public:
     }
     const_iterator begin() const { return const_iterator(TOrvObjectList::Items().begin()); }
     const_iterator end() const { return const_iterator(TOrvObjectList::Items().end()); }
+    // Stable: items for which Less(a, b) and Less(b, a) are both false keep
+    // their order.
+    template <class TLess> void Sort(TLess Less)
+    {
+        TOrvObjectList::SortItems([&Less](const TOrvObject0* a, const TOrvObject0* b) {
+            return Less(*static_cast<const T*>(a), *static_cast<const T*>(b));
+        });
+    }
 
 protected:
     // Every constructor of TBase, with the ownership first.

@@ -8,6 +8,7 @@
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/footprint_factories.h"
+#include "simulation/project/geometry/doe22_geometry.h"
 #include "simulation/project/geometry/eplus_geometry.h"
 #include "simulation/project/sim_project.h"
 
@@ -19,9 +20,9 @@ std::unique_ptr<IOrvEngineServices> NewSimEngineServices()
     return std::make_unique<TOrvSimEngineServices>();
 }
 
-std::unique_ptr<TOrvCustomBuildingGeometry> NewEplusGeometry(TOrvProject* Project)
+template <class T> std::unique_ptr<TOrvCustomBuildingGeometry> NewFileGeometry(TOrvProject* Project)
 {
-    return std::make_unique<TOrvEplusBuildingGeometry>(Project);
+    return std::make_unique<T>(Project);
 }
 
 template <class T> std::unique_ptr<TOrvCustomCalculation> NewCalculation()
@@ -53,5 +54,6 @@ void InstallSimulationServices()
     SetExtractorFactory(TOrvCalculationType::ctDOE22, &NewDoe2Extractor);
     SetEngineServicesFactory(&NewSimEngineServices);
     InstallFootprintGeometries();
-    SetGeometryFactory(TOrvBuildingGeometryType::bgtEplus, &NewEplusGeometry);
+    SetGeometryFactory(TOrvBuildingGeometryType::bgtEplus, &NewFileGeometry<TOrvEplusBuildingGeometry>);
+    SetGeometryFactory(TOrvBuildingGeometryType::bgtDoe22, &NewFileGeometry<TOrvDoe22BuildingGeometry>);
 }

@@ -102,6 +102,28 @@ TEST(TOrvObjectListOf, ItemsComeBackWithTheirOwnTypeInOrder)
     EXPECT_EQ(TOrvObjectListOf<TValve>().begin(), TOrvObjectListOf<TValve>().end());
 }
 
+TEST(TOrvObjectListOf, SortingKeepsTheOrderOfEqualItemsAndStalesPositionTables)
+{
+    int alive = 0;
+    TValves valves;
+    for (int size : {30, 10, 20, 10})
+        valves.GetItem(valves.Add(std::make_unique<TValve>(&valves, QString::number(size), alive)))->Size =
+            size;
+    TValve* firstTen = valves.GetItem(1);
+    const quint64 removals = valves.Removals();
+
+    valves.Sort([](const TValve& a, const TValve& b) { return a.Size < b.Size; });
+
+    std::vector<int> sizes;
+    for (TValve* valve : valves)
+        sizes.push_back(valve->Size);
+    EXPECT_EQ(sizes, (std::vector<int>{10, 10, 20, 30}));
+    EXPECT_EQ(valves.GetItem(0), firstTen);
+    EXPECT_EQ(valves.IndexOf(firstTen), 0);
+    EXPECT_NE(valves.Removals(), removals);
+    EXPECT_EQ(alive, 4);
+}
+
 TEST(TOrvObjectListOf, TheOwningFormOfASharedClassFreesItsItemsAndTheViewDoesNot)
 {
     int alive = 0;

@@ -5,6 +5,7 @@
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/project/geometry/doe22_geometry.h"
 #include "simulation/project/geometry/eplus_geometry.h"
 #include "simulation/project/geometry/footprint_shapes.h"
 #include "simulation/project/sim_project.h"
@@ -160,7 +161,10 @@ TEST(SimulationServices, InstallGivesTheProjectEveryFootprintAndTheEnergyPlusRea
         project.GetGeometry(TOrvBuildingGeometryType::bgtEplus);
     EXPECT_NE(dynamic_cast<TOrvEplusBuildingGeometry*>(read.get()), nullptr);
     EXPECT_EQ(read->TypeOfCalc(), TOrvCalculationType::ctEPlus);
-    EXPECT_EQ(project.GetGeometry(TOrvBuildingGeometryType::bgtDoe22), nullptr);
+    const std::unique_ptr<TOrvCustomBuildingGeometry> read22 =
+        project.GetGeometry(TOrvBuildingGeometryType::bgtDoe22);
+    EXPECT_NE(dynamic_cast<TOrvDoe22BuildingGeometry*>(read22.get()), nullptr);
+    EXPECT_EQ(read22->TypeOfCalc(), TOrvCalculationType::ctDOE22);
 }
 
 class EngineLibraries : public testing::Test

@@ -221,6 +221,14 @@ void TOrvCustomBuildingGeometry::Execute()
     // The drawing is rebuilt here once the geometry is drawn.
 }
 
+void TOrvCustomBuildingGeometry::SetPlainSections(int Sections)
+{
+    const auto levels = static_cast<std::size_t>(std::max(FNbOfFloors + 1, 1));
+    FNbOfSections.assign(levels, Sections);
+    FNbOfPlenumSections.assign(levels, 0);
+    FHavePlenumOnLevel.assign(levels, false);
+}
+
 void TOrvCustomBuildingGeometry::ExecuteSum0()
 {
     const auto levels = static_cast<std::size_t>(std::max(FNbOfFloors, 0) + 1);

@@ -295,6 +295,9 @@ protected:
 
     // The building's azimuth as a file geometry reads it.
     void SetAzimuth(double Value) { FAzimuth = Value; }
+    // Every level from 0 to NbOfFloors (at least one) gets Sections
+    // sections and no plenum.
+    void SetPlainSections(int Sections);
     // The engine input lines of the geometry, which a file geometry reads.
     TStringList& OutIdfLines() { return slOutIdf; }
     // Values a file geometry reads.

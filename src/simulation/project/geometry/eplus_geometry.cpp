@@ -1,9 +1,9 @@
 #include "simulation/project/geometry/eplus_geometry.h"
 
-#include "framework/base/diagnostics.h"
 #include "framework/base/number_format.h"
 #include "simulation/project/eplus_expand_file.h"
 #include "simulation/project/geometry/building_surface.h"
+#include "simulation/project/geometry/file_numbers.h"
 #include "simulation/project/geometry/geometric_space.h"
 #include "simulation/project/geometry/polygon_routines.h"
 
@@ -36,16 +36,19 @@ int PositionIn(const QStringList& Names, const QString& Name)
     return 0;
 }
 
+// The orientation whose code this is (a zone numbered by order ends with
+// one and a number); none when no orientation has it.
+TOrvOrientation OrientationOfCode(const QString& Code)
+{
+    for (std::size_t i = 0; i < OrientationCodes.size(); ++i)
+        if (Code.compare(OrientationCodes[i], Qt::CaseInsensitive) == 0)
+            return static_cast<TOrvOrientation>(i);
+    return TOrvOrientation::oUndefined;
+}
+
 bool Is(const QString& Text, const char* Word)
 {
     return Text.compare(QLatin1String(Word), Qt::CaseInsensitive) == 0;
-}
-
-// A number of the file; what is not a finite number reads 0.
-double Number(const QString& Text)
-{
-    double value = 0.0;
-    return TryStrToFloat(Text.trimmed(), value) && std::isfinite(value) ? value : 0.0;
 }
 
 bool IsWholeNumber(const QString& Text)
@@ -91,22 +94,6 @@ bool IsHorizontalKind(Type Kind)
            Kind == Type::estCeiling;
 }
 
-// No building reaches this far from its origin, in metres; the lengths of
-// the footprints are bounded alike.
-constexpr double MaxCoordinate = 100000.0;
-
-// A coordinate beyond any building is bounded, so that no area or length
-// overflows.
-double Coordinate(const QString& Text)
-{
-    const double value = Number(Text);
-    if (std::fabs(value) <= MaxCoordinate)
-        return value;
-    qCWarning(lcOrvSimulation) << "coordinate" << Text.trimmed() << "out of range, bounded to"
-                               << MaxCoordinate << "m";
-    return std::clamp(value, -MaxCoordinate, MaxCoordinate);
-}
-
 // The vertices of fields 9 on: their number, then coordinates one to a
 // field or in comma-separated groups, three a vertex; never more vertices
 // than the coordinates given.
@@ -116,7 +103,7 @@ void ReadVertices(TOrvCustomBuildingSurface& Surface, const std::vector<QString>
     for (std::size_t k = 10; k < Fields.size(); ++k)
         for (const QString& part : Fields[k].split(u','))
             if (!part.trimmed().isEmpty())
-                coordinates.push_back(Coordinate(part));
+                coordinates.push_back(FileCoordinate(part));
     int count = 0;
     TryStrToInt(Field(Fields, 9).trimmed(), count);
     count = std::clamp(count, 0, static_cast<int>(coordinates.size() / 3));
@@ -239,7 +226,7 @@ void TOrvEplusBuildingGeometry::ReadHead()
     }
     for (int no : BlocksOf(QStringLiteral("Building"))) {
         Exp()->GetBlock(no);
-        SetAzimuth(Normalize360(Number(Field(Fields(), 1))));
+        SetAzimuth(Normalize360(FileNumber(Field(Fields(), 1))));
         AddBlocks();
         break;
     }
@@ -273,6 +260,7 @@ void TOrvEplusBuildingGeometry::ReadZones()
         if (FNaming == 0 && parts.size() == 3) {
             const QString code = parts[2].trimmed();
             space->SetRefNo(code.isEmpty() ? 0 : code.right(1).toInt());
+            space->SetOrientation(OrientationOfCode(code.chopped(code.isEmpty() ? 0 : 1)));
             space->SetLevelNo(1);
             space->SetSectionNo(parts[1].trimmed().toInt() - 1);
         } else if (FNaming == 1 && parts.size() == 3) {
@@ -283,18 +271,19 @@ void TOrvEplusBuildingGeometry::ReadZones()
         } else if (FNaming == 2) {
             space->SetIsPlenum(space->AltName().toUpper().contains(QLatin1String("PLENUM")));
         }
-        space->SetAzimuth(Normalize360(Number(Field(fields, 1))));
+        space->SetAzimuth(Normalize360(FileNumber(Field(fields, 1))));
         const QStringList grouped = Field(fields, 2).split(u',');
         const bool oneField = grouped.size() >= 3;
         const rTOrvxyzValues origin =
-            oneField ? rTOrvxyzValues{Coordinate(grouped[0]), Coordinate(grouped[1]), Coordinate(grouped[2])}
-                     : rTOrvxyzValues{Coordinate(Field(fields, 2)), Coordinate(Field(fields, 3)),
-                                      Coordinate(Field(fields, 4))};
+            oneField ? rTOrvxyzValues{FileCoordinate(grouped[0]), FileCoordinate(grouped[1]),
+                                      FileCoordinate(grouped[2])}
+                     : rTOrvxyzValues{FileCoordinate(Field(fields, 2)), FileCoordinate(Field(fields, 3)),
+                                      FileCoordinate(Field(fields, 4))};
         space->Vertices().SetOrigin(origin);
         space->Vertices().SetRotation(space->Azimuth() + Azimuth());
         const QString multiplier = Field(fields, oneField ? 3 : 6).trimmed();
         if (!multiplier.isEmpty())
-            space->SetMultiplier(Number(multiplier));
+            space->SetMultiplier(FileNumber(multiplier));
         const QString key = name.toCaseFolded();
         if (!FSpacesByName.contains(key))
             FSpacesByName.insert(key, space);

@@ -88,6 +88,7 @@ void TOrvFileBuildingGeometry::Load()
 void TOrvFileBuildingGeometry::Load(const TStringList& Lines)
 {
     FOKLoad = false;
+    FLoadNotes.clear();
     SetPlenumHeight(0.0);
     SetWallsHeight(0.0);
     SetUnderGroundHeight(0.0);
@@ -158,6 +159,10 @@ void TOrvFileBuildingGeometry::Mirror(TOrvCustomBuildingSurface& Surface, TOrvGe
 
 void TOrvFileBuildingGeometry::ExecuteSum()
 {
+    // The building takes its spaces in this order.
+    GeometricSpaces().Sort([](const TOrvGeometricSpace& a, const TOrvGeometricSpace& b) {
+        return a.SortNumber() < b.SortNumber();
+    });
     TOrvCustomBuildingGeometry::ExecuteSum();
     const TOrvGeometricSpace* plenum = nullptr;
     const TOrvGeometricSpace* underGround = nullptr;

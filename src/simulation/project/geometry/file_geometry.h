@@ -4,6 +4,8 @@
 #include "framework/template/expand_file.h"
 #include "simulation/project/geometry/building_geometry.h"
 
+#include <QStringList>
+
 #include <memory>
 
 // The base of the geometries read back from an engine input instead of
@@ -37,6 +39,9 @@ public:
     double GetLength1() const override;
     double GetWidth1() const override;
     bool GetOKLoad() const override { return FOKLoad; }
+    // What the last load read but could not place (a window without a wall,
+    // a surface without a space), one line each, for the building to log.
+    const QStringList& LoadNotes() const { return FLoadNotes; }
 
     using TOrvCustomBuildingGeometry::Load;
     // Reads the geometry's engine input lines ("!***EOF MAT" emptied), else
@@ -63,10 +68,12 @@ protected:
     // The engine reader makes the expand file it reads with.
     void SetExp(std::unique_ptr<TOrvCustomExpandFile> Value) { FExp = std::move(Value); }
     TOrvCustomExpandFile* Exp() const { return FExp.get(); }
+    void AddLoadNote(const QString& Note) { FLoadNotes.append(Note); }
 
 private:
     void LinkNeighbours();
     void Mirror(TOrvCustomBuildingSurface& Surface, TOrvGeometricSpace& Next);
 
     std::unique_ptr<TOrvCustomExpandFile> FExp;
+    QStringList FLoadNotes;
 };

@@ -446,6 +446,8 @@ void TOrvGeometricSpace::SumSoilFloorPerimeters()
 
 void TOrvGeometricSpace::SetOrientation()
 {
+    if (IsNonGeometric() && FOrientation != TOrvOrientation::oUndefined)
+        return;
     FOrientation = FOrientationNESW = TOrvOrientation::oInternal;
     int cardinals = 0;
     for (const TOrvCustomBuildingSurface* surface : FSurfaces) {
@@ -459,6 +461,26 @@ void TOrvGeometricSpace::SetOrientation()
     }
     if (cardinals > 1)
         FOrientation = FOrientationNESW = TOrvOrientation::oNESW;
+}
+
+void TOrvGeometricSpace::SumTypeOfZone()
+{
+    // A box of a building without geometry has the type of its thermal space.
+    if (IsNonGeometric() && FTypeOfZone != TOrvThermalSpaceType::tstUndefined)
+        return;
+    const bool soilFloor = FSurfaces.NbOfItems(Type::estSoilFloor) > 0;
+    const bool roof = FSurfaces.NbOfItems(Type::estRoof) > 0;
+    if (FLevelNo == 0)
+        FTypeOfZone = FGeometry && FGeometry->NbOfFloors() == 0 ? TOrvThermalSpaceType::tstSplitUnderGround
+                                                                : TOrvThermalSpaceType::tstUnderGround;
+    else if (soilFloor && roof)
+        FTypeOfZone = TOrvThermalSpaceType::tstWithFloorRoof;
+    else if (soilFloor)
+        FTypeOfZone = TOrvThermalSpaceType::tstWithFloor;
+    else if (roof)
+        FTypeOfZone = TOrvThermalSpaceType::tstWithRoof;
+    else
+        FTypeOfZone = TOrvThermalSpaceType::tstNoFloorRoof;
 }
 
 void TOrvGeometricSpace::ExecuteSum()
@@ -487,19 +509,7 @@ void TOrvGeometricSpace::ExecuteSum()
     FOutsideWindowsArea.fill(0.0);
     FWallLengthDir.fill(0.0);
     FUnderGroundWallArea = 0.0;
-    const bool soilFloor = FSurfaces.NbOfItems(Type::estSoilFloor) > 0;
-    const bool roof = FSurfaces.NbOfItems(Type::estRoof) > 0;
-    if (FLevelNo == 0)
-        FTypeOfZone = FGeometry && FGeometry->NbOfFloors() == 0 ? TOrvThermalSpaceType::tstSplitUnderGround
-                                                                : TOrvThermalSpaceType::tstUnderGround;
-    else if (soilFloor && roof)
-        FTypeOfZone = TOrvThermalSpaceType::tstWithFloorRoof;
-    else if (soilFloor)
-        FTypeOfZone = TOrvThermalSpaceType::tstWithFloor;
-    else if (roof)
-        FTypeOfZone = TOrvThermalSpaceType::tstWithRoof;
-    else
-        FTypeOfZone = TOrvThermalSpaceType::tstNoFloorRoof;
+    SumTypeOfZone();
     SumOrientations();
     SumSoilFloorPerimeters();
     SetOrientation();

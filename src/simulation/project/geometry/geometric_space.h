@@ -42,7 +42,12 @@ public:
     double WallHeight() const { return FWallHeight; }
     void SetWallHeight(double Value) { FWallHeight = Value; }
     TOrvThermalSpaceType TypeOfZone() const { return FTypeOfZone; }
+    // As the orientation: a space without geometry keeps it through its sums.
+    void SetTypeOfZone(TOrvThermalSpaceType Value) { FTypeOfZone = Value; }
     TOrvOrientation Orientation() const { return FOrientation; }
+    // A space of a geometry without geometry keeps it through its sums: it
+    // has no walls to take one from.
+    void SetOrientation(TOrvOrientation Value) { FOrientation = FOrientationNESW = Value; }
     TOrvOrientation OrientationNESW() const { return FOrientationNESW; }
     int TypeZ() const { return FTypeZ; }
     void SetTypeZ(int Value) { FTypeZ = Value; }
@@ -146,6 +151,7 @@ private:
     void SumOrientations();
     void SumSoilFloorPerimeters();
     void SetOrientation();
+    void SumTypeOfZone();
     double LevelElevation() const;
 
     TOrvCustomBuildingGeometry* FGeometry = nullptr;

@@ -4,28 +4,21 @@
 #include "simulation/project/geometry/building_surface.h"
 #include "simulation/project/geometry/geometric_space.h"
 
+#include "geometry_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 using Type = TOrvEnveloppeSurfaceType;
 
-TOrvGeometricSpace* SpaceNamed(TOrvCustomBuildingGeometry& Geometry, const char* Name)
-{
-    return Geometry.GeometricSpaces().FindSpaceFromName(QString::fromLatin1(Name));
-}
-
-TOrvCustomBuildingSurface* SurfaceNamed(TOrvCustomBuildingGeometry& Geometry, const char* AltName)
-{
-    for (TOrvCustomBuildingSurface* surface : Geometry.Surfaces())
-        if (surface->AltName() == QLatin1String(AltName))
-            return surface;
-    return nullptr;
-}
+using geometry_fixture::SpaceNamed;
+using geometry_fixture::SurfaceNamed;
 
 // A zone whose floor lies at Z, with a flat top Height above it (a roof
 // when Roof): the text of its three blocks.
@@ -157,7 +150,9 @@ TEST(EplusGeometryTest, TheVersionIsItsWholeNumber)
 TEST(EplusGeometryTest, ZonesNumberedByOrderHaveNoGeometry)
 {
     TOpenEplusGeometry geometry;
-    const std::string text = Box("ZC-1-N1", 0, 3, true) + Box("ZC-1-S2", 0, 3, true) + Box("ZC-2-E1", 0, 3, true);
+    const std::string text = Box("ZC-1-N1", 0, 3, true) + Box("ZC-1-S2", 0, 3, true) +
+                             Box("ZC-2-E1", 0, 3, true) + Box("ZC-2-HUG4", 0, 3, true) +
+                             Box("ZC-3-I5", 0, 3, true) + Box("ZC-3-Q6", 0, 3, true);
     LoadText(geometry, text);
     EXPECT_TRUE(geometry.IsNonGeometric());
     EXPECT_FALSE(geometry.GetOKLoad());  // only a test installation goes on
@@ -174,7 +169,14 @@ TEST(EplusGeometryTest, ZonesNumberedByOrderHaveNoGeometry)
         EXPECT_EQ(space->LevelNo(), 1);
         EXPECT_EQ(space->GetRefNo(), i);
     }
-    EXPECT_EQ(i, 3);
+    EXPECT_EQ(i, 6);
+    // The code before the number is the orientation, kept through the sums
+    // (the boxes' walls are not the building's); an unknown code reads none,
+    // and the sums find no exterior wall to take one from.
+    using enum TOrvOrientation;
+    const std::vector<TOrvOrientation> expected{oNorth, oSouth, oEast, oHUG, oInternal, oInternal};
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(quellin.GeometricSpaces().GetItem(static_cast<int>(k))->Orientation(), expected[k]) << k;
 }
 
 // Floors 5 mm apart are one level; a level below ground is storey 0.

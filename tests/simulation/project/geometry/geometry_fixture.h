@@ -1,6 +1,8 @@
 #pragma once
 
 #include "simulation/project/geometry/building_geometry.h"
+#include "simulation/project/geometry/building_surface.h"
+#include "simulation/project/geometry/geometric_space.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,21 @@ inline TOrvGeometricSpace* AddSpace(TOrvCustomBuildingGeometry& geometry, int Le
 inline aTOrvxyzValues Rectangle(double x0, double y0, double x1, double y1)
 {
     return {{x0, y0, 0.0}, {x1, y0, 0.0}, {x1, y1, 0.0}, {x0, y1, 0.0}};
+}
+
+// A geometry read from an engine input: its space of that name, its
+// surface of that alternative name; none when it has none.
+inline TOrvGeometricSpace* SpaceNamed(TOrvCustomBuildingGeometry& Geometry, const char* Name)
+{
+    return Geometry.GeometricSpaces().FindSpaceFromName(QString::fromLatin1(Name));
+}
+
+inline TOrvCustomBuildingSurface* SurfaceNamed(TOrvCustomBuildingGeometry& Geometry, const char* AltName)
+{
+    for (TOrvCustomBuildingSurface* surface : Geometry.Surfaces())
+        if (surface->AltName() == QLatin1String(AltName))
+            return surface;
+    return nullptr;
 }
 
 // The sums a built geometry runs after its footprint made the spaces.
