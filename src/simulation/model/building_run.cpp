@@ -30,9 +30,6 @@ constexpr int kRunErrorCode = 100060;
 constexpr int kRunWarningCode = 200400;
 constexpr int kCoolingOverloadWarning = 200004;
 
-constexpr std::array<QStringView, Doe2SectionCount> kSectionNames{u"LOADS", u"SYSTEMS", u"PLANT",
-                                                                  u"ECONOMICS"};
-
 // The text of the first line holding "LINE-4" cut after its first "=" and
 // followed by the tag between stars; nothing without such a line or "=".
 void StampLine4(TStringList& Lines, const QString& TagID)
@@ -219,8 +216,7 @@ void TOrvCustomBuilding::SetHourlyReports(const TStringList& List)
 
 bool TOrvCustomBuilding::DoHourlyReport(TOrvDoe2SectionType Section) const
 {
-    return FHourlyReports &&
-           FHourlyReports->GetHaveItems(kSectionNames.at(static_cast<size_t>(Section)).toString());
+    return FHourlyReports && FHourlyReports->GetHaveItems(static_cast<int>(Section));
 }
 
 bool TOrvCustomBuilding::HasHourlyReportsResults() const

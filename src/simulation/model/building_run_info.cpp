@@ -181,7 +181,7 @@ void TOrvCustomBuilding::LoadReports()
     ConvertHourlyReports(1);
     if (FHourlyReports)
         FHourlyReports->Load();
-    if (!FHourlyReports || FHourlyReports->NbOfResults() == 0)
+    if (!FHourlyReports || FHourlyReports->NbResults() == 0)
         ExecuteReports();
 }
 

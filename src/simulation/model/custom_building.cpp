@@ -43,11 +43,13 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     FEtmWaterLoops[0].Add(HotLtWaterLoop());
     FEtmWaterLoops[1].Add(ChilledWaterLoop());
     FEtmWaterLoops[1].Add(FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilledDummy));
-    NewGeometry(0);
     FHourlyReports = FProject->NewHourlyReports(this);
     FEstimatedDemand = FProject->NewEstimatedDemand(this);
+    FHrSimAnalysis = FProject->NewHourlyAnalysisFile(this);
+    FInfluenceResults = FProject->NewInfluenceResults(this);
     FExtractor2 = NewExtractor();
     FExtractor1 = NewExtractor();
+    NewGeometry(0);
 }
 
 std::unique_ptr<IOrvExtractor> TOrvCustomBuilding::NewExtractor()

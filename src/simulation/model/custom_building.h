@@ -18,7 +18,9 @@ class IOrvBuildingGeometry;
 class IOrvCalculation;
 class IOrvEstimatedDemand;
 class IOrvExtractor;
+class IOrvHourlyAnalysisFile;
 class IOrvHourlyReports;
+class IOrvInfluenceResults;
 class IOrvModelProject;
 class IOrvRule;
 class TOrvBuildingSpaces;
@@ -207,6 +209,8 @@ public:
     // None until the project layer makes them.
     IOrvHourlyReports* HourlyReports() const { return FHourlyReports.get(); }
     IOrvEstimatedDemand* EstimatedDemand() const { return FEstimatedDemand.get(); }
+    IOrvHourlyAnalysisFile* HrSimAnalysis() const { return FHrSimAnalysis.get(); }
+    IOrvInfluenceResults* InfluenceResults() const { return FInfluenceResults.get(); }
     IOrvExtractor* Extractor1() const { return FExtractor1.get(); }
     IOrvExtractor* Extractor2() const { return FExtractor2.get(); }
     // A result extractor of the calculation's engine; none for an engine
@@ -486,8 +490,12 @@ private:
     TOrvWaterLoops FWaterLoops;
     std::array<TOrvWaterLoopsView, 2> FEtmWaterLoops;
     std::unique_ptr<IOrvBuildingGeometry> FGeometry;
-    std::unique_ptr<IOrvHourlyReports> FHourlyReports;
+    // Freed in the reverse order: the hourly reports first, the influence
+    // table last.
+    std::unique_ptr<IOrvInfluenceResults> FInfluenceResults;
+    std::unique_ptr<IOrvHourlyAnalysisFile> FHrSimAnalysis;
     std::unique_ptr<IOrvEstimatedDemand> FEstimatedDemand;
+    std::unique_ptr<IOrvHourlyReports> FHourlyReports;
     TStringList FslInterm;
     TStringList FslOutput;
     TStringList FslInput;

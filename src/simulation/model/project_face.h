@@ -94,6 +94,18 @@ public:
         Q_UNUSED(Building);
         return nullptr;
     }
+    // Its hourly-analysis file and influence table; none until the project
+    // layer makes them.
+    virtual std::unique_ptr<IOrvHourlyAnalysisFile> NewHourlyAnalysisFile(TOrvCustomBuilding* Building) const
+    {
+        Q_UNUSED(Building);
+        return nullptr;
+    }
+    virtual std::unique_ptr<IOrvInfluenceResults> NewInfluenceResults(TOrvCustomBuilding* Building) const
+    {
+        Q_UNUSED(Building);
+        return nullptr;
+    }
     // A result extractor of the engine of the building's calculation; none
     // until the engine layer makes them.
     virtual std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const

@@ -29,10 +29,13 @@ public:
     virtual void Add(const QString& Line) = 0;
     virtual QString Tag() const = 0;
     virtual void Load() = 0;
-    virtual int NbOfResults() const = 0;
+    // The result columns held.
+    virtual int NbResults() const = 0;
     virtual void Execute() = 0;
-    // Whether the input section (LOADS, SYSTEMS, PLANT...) asks for any.
-    virtual bool GetHaveItems(const QString& Section) const = 0;
+    // Whether engine section 0 to 3 (LOADS, SYSTEMS, PLANT, ECONOMICS) has
+    // an active request.
+    virtual bool GetHaveItems(int Section) const = 0;
+    // The results file of kind 0 (spreadsheet form) or 1 (plain form).
     virtual QString GetResultsFilename(int Kind) const = 0;
     virtual void AddResultsInfo(TStringList& Lines) const = 0;
     virtual void AddDates() = 0;
@@ -51,5 +54,28 @@ public:
     // Its lines of the building's run information, and their reading back.
     virtual void SaveResults(TStringList& Lines) const = 0;
     virtual void LoadResults(const TStringList& Lines) = 0;
+    virtual void Vlist(TOrvvarList& List) = 0;
+};
+
+// The hourly-analysis file: a fixed export of a few hourly results.
+class IOrvHourlyAnalysisFile
+{
+public:
+    virtual ~IOrvHourlyAnalysisFile() = default;
+    // Writes the file in the place of the old one.
+    virtual void Execute() = 0;
+    virtual QString FileName() const = 0;
+    virtual void Vlist(TOrvvarList& List) = 0;
+};
+
+// The table of what each part of the envelope and the loads weighs in the
+// building's peaks.
+class IOrvInfluenceResults
+{
+public:
+    virtual ~IOrvInfluenceResults() = default;
+    // False when the table could not be written.
+    virtual bool SaveFile() const = 0;
+    virtual QString FileName() const = 0;
     virtual void Vlist(TOrvvarList& List) = 0;
 };

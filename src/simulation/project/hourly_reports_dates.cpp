@@ -21,9 +21,6 @@ constexpr int HoursPerDay = 24;
 
 // Energies 1 to 4 in the period files' names.
 constexpr std::array<QStringView, EnergyCount> EnergyFileCodes{u"ELEC", u"NGAS", u"PROP", u"MAZO"};
-// French, then English.
-constexpr std::array<QStringView, 8> StatNames{u"Min", u"Min", u"Max", u"Max",
-                                               u"Moy", u"Avg", u"Som", u"Sum"};
 
 QString Number(double Value)
 {
@@ -181,7 +178,7 @@ bool TOrvHourlyReportsDate::WritePeriodFile() const
     QString head = QStringLiteral("Date Fin\tNb Jrs\t");
     for (int r = 0; r < NbValr(); ++r)
         for (int s = 0; s < 4; ++s)
-            head += CaptionOf(StatNames, s) + u'\t';
+            head += CaptionOf(HourlyStatNames, s) + u'\t';
     lines.Add(head);
     for (int p = 0; p < GetNbDates(); ++p) {
         QString line = DateToStr(GetPeriodDate(p, true), gUserFormatSettings) + u'\t' +

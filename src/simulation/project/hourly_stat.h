@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringView>
+
 #include <algorithm>
+#include <array>
 
 // Minimum, maximum, average and sum of a run of hourly values, and how many
 // hours they are over. A fresh one holds no value: its extremes are the
@@ -39,3 +42,8 @@ struct rHourlyStat
         EndRun();
     }
 };
+
+// The names of the four statistics in the statistics files: French, then
+// English, for minimum, maximum, average and sum.
+inline constexpr std::array<QStringView, 8> HourlyStatNames{u"Min", u"Min", u"Max", u"Max",
+                                                            u"Moy", u"Avg", u"Som", u"Sum"};

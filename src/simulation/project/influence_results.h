@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/model/orv_object.h"
+#include "simulation/model/results_faces.h"
 
 #include <QString>
 
@@ -9,7 +10,7 @@ class TOrvCustomBuilding;
 // The table of what each part of the envelope and the loads weighs in the
 // peak demand of a building's heating and cooling, by energy, written
 // beside the building's files after a DOE-2 run.
-class TOrvInfluenceResults : public TOrvObject
+class TOrvInfluenceResults : public TOrvObject, public IOrvInfluenceResults
 {
 public:
     static constexpr int RowCount = 7;
@@ -24,10 +25,11 @@ public:
     // the building variables' separator.
     QString Text() const;
     // Writes the table as GetFileName; false when it could not be written.
-    bool SaveFile() const;
+    bool SaveFile() const override;
     // The building's file name followed by the building variables' suffix.
     QString GetFileName() const;
-    QString FileName() const { return GetFileName(); }
+    QString FileName() const override { return GetFileName(); }
+    void Vlist(TOrvvarList& List) override { TOrvObject::Vlist(List); }
     TOrvCustomBuilding* Building() const { return FBuilding; }
 
 private:

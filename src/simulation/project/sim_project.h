@@ -108,6 +108,13 @@ public:
     std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const override;
     // The extractor installed for the engine of the building's calculation.
     std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const override;
+    // A building's hourly reports, estimated demand, hourly-analysis file
+    // and influence table.
+    std::unique_ptr<IOrvHourlyReports> NewHourlyReports(TOrvCustomBuilding* Building) const override;
+    std::unique_ptr<IOrvEstimatedDemand> NewEstimatedDemand(TOrvCustomBuilding* Building) const override;
+    std::unique_ptr<IOrvHourlyAnalysisFile>
+    NewHourlyAnalysisFile(TOrvCustomBuilding* Building) const override;
+    std::unique_ptr<IOrvInfluenceResults> NewInfluenceResults(TOrvCustomBuilding* Building) const override;
 
     // The engine of an input text, and of a file's text (empty when it is
     // missing).

@@ -46,16 +46,16 @@ public:
     void Add(const QString& Line) override { Requests << Line; }
     QString Tag() const override { return QStringLiteral("HR"); }
     void Load() override { Calls << "load"; }
-    int NbOfResults() const override { return Results; }
+    int NbResults() const override { return Results; }
     void Execute() override { Calls << "execute"; }
-    bool GetHaveItems(const QString& Section) const override { return Sections.contains(Section); }
+    bool GetHaveItems(int Section) const override { return Sections.contains(Section); }
     QString GetResultsFilename(int Kind) const override { return ResultFiles.value(Kind); }
     void AddResultsInfo(TStringList&) const override {}
     void AddDates() override { Calls << "dates"; }
     void Vlist(TOrvvarList&) override {}
 
     QStringList Requests;
-    QStringList Sections;
+    QList<int> Sections;
     QStringList ResultFiles;
     QStringList& Calls;
     int Results = 0;
@@ -483,7 +483,7 @@ TEST_F(BuildingRun, ACoolingOverloadWarnsWithItsWholeHours)
 
 TEST_F(BuildingRun, HourlyReportsTellTheirSectionsAndResults)
 {
-    Reports().Sections = QStringList{"SYSTEMS"};
+    Reports().Sections = {1};
     EXPECT_TRUE(building.DoHourlyReport(TOrvDoe2SectionType::dstSYSTEMS));
     EXPECT_FALSE(building.DoHourlyReport(TOrvDoe2SectionType::dstLOADS));
 
