@@ -1,8 +1,11 @@
 // What the building takes of its HVAC systems: making them, their totals
 // and their share of the run information.
+#include "simulation/model/building_space.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/thermal_space.h"
+#include "simulation/model/thermal_spaces.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/run_info_file.h"
 
@@ -44,6 +47,90 @@ bool TOrvCustomBuilding::HasHvacSystemXMLID(const QString& XMLID) const
 bool TOrvCustomBuilding::NeedChiller() const
 {
     return FHvacSystems->NeedChiller();
+}
+
+bool TOrvCustomBuilding::HasCooling() const
+{
+    return FHvacSystems->HasCooling();
+}
+
+bool TOrvCustomBuilding::HasElectricalHumidifier() const
+{
+    return FHvacSystems->HasHumidifier(TOrvHeatingSource::hsElectricity);
+}
+
+bool TOrvCustomBuilding::HasHotWaterHumidifier() const
+{
+    return FHvacSystems->HasHumidifier(TOrvHeatingSource::hsHotWater);
+}
+
+void TOrvCustomBuilding::FindUsedEnergies()
+{
+    const auto allFound = [this] { return HasEnergy(1) && HasEnergy(2) && HasEnergy(3) && HasEnergy(4); };
+    for (const TOrvHvacCustomSystem* system : *FHvacSystems) {
+        for (const TOrvCustomHeating* item : system->HeatingSystem().Heatings())
+            if (item->GetEnabled())
+                FHasEnergy.at(static_cast<size_t>(HeatingSourceToEnergyType(item->Source().TypeOf()))) = true;
+        if (allFound())
+            return;
+    }
+}
+
+bool TOrvCustomBuilding::ValidHvacSystems()
+{
+    bool valid = true;
+    for (int i = FHvacSystems->Count() - 1; i >= 0; --i) {
+        TOrvHvacCustomSystem* system = FHvacSystems->GetItem(i);
+        switch (system->GetIsValid()) {
+        case TOrvHvacValidity::Valid:
+            break;
+        case TOrvHvacValidity::Invalid:
+            valid = false;
+            break;
+        case TOrvHvacValidity::Delete: {
+            // A make-up air unit's own space was made for it alone.
+            TOrvCustomBuildingSpace* own = system->IsSysAm() && system->BuildingSpaces().Count() > 0
+                                               ? system->BuildingSpaces().GetItem(0)
+                                               : nullptr;
+            FHvacSystems->Delete(i);
+            if (own)
+                RemoveBuildingSpace(own);
+            break;
+        }
+        }
+    }
+    return valid;
+}
+
+void TOrvCustomBuilding::RemoveBuildingSpace(TOrvCustomBuildingSpace* Space)
+{
+    const int index = FBuildingSpaces->IndexOf(Space);
+    if (index < 0)
+        return;
+    for (TOrvHvacCustomSystem* system : *FHvacSystems)
+        if (system->BuildingSpaces().IndexOf(Space) >= 0)
+            return;
+    for (const TOrvCustomThermalSpace* thermal : Space->ThermalSpaces()) {
+        const int at = FThermalSpaces->IndexOf(thermal);
+        if (at >= 0)
+            FThermalSpaces->Delete(at);
+    }
+    if (TOrvCustomBuildingSpace* twin = Space->OtherBuildingSpace(); twin && twin->OtherBuildingSpace() == Space)
+        twin->SetOtherBuildingSpace(nullptr);
+    FBuildingSpaces->Delete(index);
+    FBuildingSpaces->ResetValues();
+    FNbOfThermalSpaces = 0;
+    Farea = 0;
+}
+
+bool TOrvCustomBuilding::ValidHvacAfterRun()
+{
+    bool valid = true;
+    for (TOrvCustomBuildingSpace* space : *FBuildingSpaces)
+        valid = space->CheckUnderSizing() && valid;
+    for (TOrvHvacCustomSystem* system : *FHvacSystems)
+        valid = system->CheckStaticPressures() && valid;
+    return valid;
 }
 
 double TOrvCustomBuilding::SupplyToAreaRatio() const

@@ -235,15 +235,15 @@ bool TOrvCustomBuilding::HasHourlyReportsResults() const
 
 bool TOrvCustomBuilding::ValidPostProcessing()
 {
-    // The heating overload with boilers, and the spaces' and systems' own
-    // checks, join here as the building comes to own its plant and systems.
+    // The heating overload with boilers joins here once the building owns
+    // its plant.
     const int cooling = static_cast<int>(TOrvEnergyTransfertMode::etmCooling);
     if (IsOverLoaded(cooling))
         FWarnings.AddError(
             kCoolingOverloadWarning,
             {OrvMessageKey::NbHours + QString::number(std::trunc(GetOverLoadedHours(cooling)), 'f', 0)},
             QString());
-    return true;
+    return ValidHvacAfterRun();
 }
 
 // Run files ------------------------------------------------------------------

@@ -150,6 +150,13 @@ public:
     double WindowToWallRatio(TOrvOrientation o) const;
     bool NeedWaterLoop(TOrvWaterLoopType Loop) const { return GetNeedWaterLoop(Loop); }
     double UnderSizingHours(int Mode) const { return GetUnderSizingHours(Mode); }
+    // Served and 100 hours or more under-sized in that mode.
+    bool IsUnderSizing(int Mode) const;
+    // The heating set point less the system's cooling set temperature; with
+    // the baseboard's, the terminal heat's adjustment. 0 without a system.
+    double DeltaT1() const;
+    double DeltaT2() const;
+    double DeltaT3() const;
 
     // Schedules by type: the override identifier, else the space's own.
     QString ScheduleIdx() const { return FScheduleIdx; }
@@ -198,8 +205,12 @@ public:
     virtual double GetLength() const;
     virtual double GetWidth() const;
     virtual double GetCoolingSetPoint() const { return FCoolingSetPoint; }
-    // The HVAC systems' make-up air answers it once they exist.
-    virtual double GetOutsideAirFlowRec() const { return 0; }
+    // The outside air left once the make-up system's recovery has worked
+    // on what the space does not exhaust; 0 without make-up air.
+    virtual double GetOutsideAirFlowRec() const;
+    // After a run: a heating then a cooling under-sizing check; a failed
+    // heating check adds no cooling warning.
+    virtual bool CheckUnderSizing();
 
 protected:
     // The zone of a direction; the EnergyPlus space makes its engine's zone.

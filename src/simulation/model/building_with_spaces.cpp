@@ -5,6 +5,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/hvac_systems.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/run_info_file.h"
 
@@ -95,7 +96,7 @@ double TOrvCustomBuilding::GetUnderSizingHours(int Mode) const
 
 bool TOrvCustomBuilding::GetNeedWaterLoop(TOrvWaterLoopType LoopKind) const
 {
-    return FBuildingSpaces->NeedWaterLoop(LoopKind);
+    return FHvacSystems->NeedWaterLoop(LoopKind) || FBuildingSpaces->NeedWaterLoop(LoopKind);
 }
 
 bool TOrvCustomBuilding::GetIsValid()
@@ -107,6 +108,7 @@ bool TOrvCustomBuilding::GetIsValid()
     }
     for (TOrvCustomBuildingSpace* space : *FBuildingSpaces)
         valid = space->GetIsValid() && valid;
+    valid = ValidHvacSystems() && valid;
     if ((!FGeometry || FGeometry->IsNonGeometric()) && FProject->InputFileMode() == 0) {
         const TOrvBuildingSpaces& spaces = *FBuildingSpaces;
         if (spaces.WallsArea() <= 0)

@@ -238,6 +238,14 @@ public:
     TOrvHvacCustomSystem* NewHvac(TOrvHvacSystemType TypeOfHvac, TOrvHvacSystemType SubType, bool Init);
     // Some system needs a chiller.
     bool NeedChiller() const;
+    // Some HVAC system cools; some enabled system has an enabled humidifier
+    // that is electric, that takes hot water.
+    bool HasCooling() const;
+    bool HasElectricalHumidifier() const;
+    bool HasHotWaterHumidifier() const;
+    // Marks the energies the HVAC systems' enabled heating items burn as in
+    // use (the plant's sources join when the building owns its plant).
+    void FindUsedEnergies();
     double SupplyToAreaRatio() const;
     // The HVAC systems' refrigeration and space-heating corrections of a
     // month (12 for the year).
@@ -451,6 +459,14 @@ private:
     void LoadSpacesRunInfo(const TOrvRunInfo& Info);
     void SaveSystemsRunInfo(TOrvRunInfo& Info) const;
     void LoadSystemsRunInfo(const TOrvRunInfo& Info);
+    // The systems' checks before a run, the last first; a system that
+    // serves nothing leaves the building, a make-up air unit with its own
+    // space. False when one fails.
+    bool ValidHvacSystems();
+    // The spaces' and systems' checks after a run; false when one fails.
+    bool ValidHvacAfterRun();
+    // Frees a space and its thermal spaces, once nothing else points to it.
+    void RemoveBuildingSpace(TOrvCustomBuildingSpace* Space);
     void ClearSpaces();
     double EfficiencyOf(int Energy) const;
     // The calculation's run error quoting the rule's run caption; returned.

@@ -26,9 +26,18 @@ TOrvHvacCustomSystem::TOrvHvacCustomSystem(TOrvCustomBuilding* Building, TOrvHva
       FTypeOf(TypeOfSys), FVentilationSystem(this), FSubType(SubType)
 {
     InitTags(QStringLiteral("SYST"), true);
+    FCoolingSystem = std::make_unique<TOrvHvacCustomCoolingSystem>(this);
+    FHeatingSystem = std::make_unique<TOrvHvacCustomHeatingSystem>(this);
 }
 
 TOrvHvacCustomSystem::~TOrvHvacCustomSystem() = default;
+
+void TOrvHvacCustomSystem::SetSpecifications(std::unique_ptr<TOrvHvacCustomCoolingSystem> Cooling,
+                                             std::unique_ptr<TOrvHvacCustomHeatingSystem> Heating)
+{
+    FCoolingSystem = std::move(Cooling);
+    FHeatingSystem = std::move(Heating);
+}
 
 void TOrvHvacCustomSystem::SetName(const QString& Value)
 {
@@ -59,9 +68,18 @@ QString TOrvHvacCustomSystem::GetNameSection() const
 
 void TOrvHvacCustomSystem::InitVar()
 {
-    // The specifications' defaults from the system variable file follow
-    // once the system owns them.
     SetKindFlags();
+    InitPartsVar();
+}
+
+double TOrvHvacCustomSystem::SysVar(const QString& Name, int Index) const
+{
+    return FvSyst ? FvSyst->GetVarF(Name, Index) : -1;
+}
+
+QString TOrvHvacCustomSystem::SysVarS(const QString& Name, int Index) const
+{
+    return FvSyst ? FvSyst->GetVarS(Name, Index) : QString();
 }
 
 // Kinds ----------------------------------------------------------------------
@@ -140,8 +158,7 @@ double TOrvHvacCustomSystem::SizingRatio() const
 {
     if (IsTrueHVAC() || IsBaseBoard() || !HasAirMakeUp())
         return FSizingRatio;
-    // A missing value reads -1, as every value of a variable file.
-    return FvSyst ? FvSyst->GetVarF(QStringLiteral("DIM_RAT"), FsysAirMakeUp->IsSysAm() ? 0 : 1) : -1;
+    return SysVar(QStringLiteral("DIM_RAT"), FsysAirMakeUp->IsSysAm() ? 0 : 1);
 }
 
 bool TOrvHvacCustomSystem::NeedChiller(int Index) const
@@ -239,4 +256,19 @@ std::unique_ptr<TOrvHvacCustomSystem> IOrvModelProject::NewHvacSystem(TOrvCalcul
                                                                       TOrvHvacSystemType /*TypeOfSys*/) const
 {
     return nullptr;
+}
+
+double IOrvModelProject::GetStaticPressure(int /*TypeOfSys*/, int /*Index*/) const
+{
+    return -1;
+}
+
+double IOrvModelProject::GetReturnStaticPressure(int /*TypeOfSys*/, int /*Index*/) const
+{
+    return -1;
+}
+
+double IOrvModelProject::GetMotorEfficiency() const
+{
+    return -1;
 }

@@ -2,14 +2,26 @@
 
 #include "framework/model/orv_object.h"
 #include "simulation/model/building_spaces.h"
+#include "simulation/model/hvac_cooling.h"
+#include "simulation/model/hvac_heating.h"
 #include "simulation/model/hvac_system_types.h"
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/hvac_ventilation.h"
 #include "simulation/model/thermal_spaces.h"
 
 class TOrvCustomBuilding;
+class TOrvMsgValidationList;
 class TOrvvarFile;
 class TStringList;
+
+// What the checks before a run make of a system: kept, failed (its
+// messages say why), or to be removed from the building (it serves nothing).
+enum class TOrvHvacValidity
+{
+    Valid,
+    Invalid,
+    Delete,
+};
 
 // One HVAC system of a simulated building: its type and the kind flags the
 // type gives it, the building spaces and thermal spaces it serves, and the
@@ -50,10 +62,18 @@ public:
     const TOrvThermalSpacesView& ThermalSpaces() const { return FThermalSpaces; }
     TOrvHvacVentilationSystem& VentilationSystem() { return FVentilationSystem; }
     const TOrvHvacVentilationSystem& VentilationSystem() const { return FVentilationSystem; }
+    TOrvHvacCustomCoolingSystem& CoolingSystem() { return *FCoolingSystem; }
+    const TOrvHvacCustomCoolingSystem& CoolingSystem() const { return *FCoolingSystem; }
+    TOrvHvacCustomHeatingSystem& HeatingSystem() { return *FHeatingSystem; }
+    const TOrvHvacCustomHeatingSystem& HeatingSystem() const { return *FHeatingSystem; }
     // The plenum space of the system's level; none without a geometry.
     TOrvCustomBuildingSpace* PlenumBuildingSpace() const { return FPlenumBuildingSpace; }
     // The system variable file of the type; none until the kind flags are set.
     const TOrvvarFile* vSyst() const { return FvSyst; }
+    // A number of that file at an index; -1 when missing, as every value of
+    // a variable file, and without the file.
+    double SysVar(const QString& Name, int Index = 0) const;
+    QString SysVarS(const QString& Name, int Index = 0) const;
 
     // Serves at least one building space.
     bool GetEnabled() const override;
@@ -62,8 +82,12 @@ public:
     QString SystemTag() const;
     virtual QString GetNameSection() const;
     virtual bool GetGoAutoSize() const { return true; }
-    // The defaults of the system variable file (the kind flags for now).
+    // The kind flags, then the defaults of the system variable file for the
+    // specifications, heating items, ventilation and its parts.
     virtual void InitVar();
+    // 1 proportional with baseboard heating or without zone heat, else 2
+    // reverse action.
+    virtual TOrvZoneThermostatType GetThermostatType() const;
 
     // The kind flags of the type, from the ventilation supply and the
     // systems supplied at this moment, and the type's variable file.
@@ -105,6 +129,23 @@ public:
     bool HasExhaust() const { return FVentilationSystem.ExhaustSystem().GetEnabled(); }
     bool HasRecovery() const { return FVentilationSystem.RecoverySystem().GetEnabled(); }
     bool HasReturnAir() const { return FVentilationSystem.ReturnAirSystem().GetEnabled(); }
+    // The heating items and the cooling parts are enabled.
+    bool HasHeating() const { return FHeatingSystem->Ventilation().GetEnabled(); }
+    bool HasBaseboardHeating() const { return FHeatingSystem->BaseBoard().GetEnabled(); }
+    bool HasZoneHeat() const { return FHeatingSystem->Terminal().GetEnabled(); }
+    bool HasPreheat() const { return FHeatingSystem->PreHeat().GetEnabled(); }
+    bool HasHumidification() const { return FHeatingSystem->Humidifier().GetEnabled(); }
+    bool HasCooling() const { return FCoolingSystem->GetEnabled(); }
+    bool HasDehumidification() const { return FCoolingSystem->DehumidificationSystem().GetEnabled(); }
+    // The heating's water loop is enabled.
+    bool HasHotWater() const;
+    // A heating item other than the humidifier takes hot water.
+    bool HasHotWaterHeating() const;
+    // A served thermal space is internal.
+    bool HasInternalZones() const;
+    // It serves a refrigerated counter or a cold room; none until the
+    // building holds them.
+    bool HasRefrigeration() const { return false; }
     bool IsSysAmAndHasRecovery() const { return IsSysAm() && HasRecovery(); }
     bool IsAirSupplierAndHasRecovery() const { return IsAirSupplier() && HasRecovery(); }
     bool HasAirMakeUpAndRecovery() const { return HasAirMakeUp() && FsysAirMakeUp->IsSysAmAndHasRecovery(); }
@@ -143,6 +184,41 @@ public:
     void SetSizingRatio(double Value) { FSizingRatio = Value; }
     // 0: the fan coils; 1: a built-up system; 2: either.
     bool NeedChiller(int Index) const;
+    // Hot-water loops by the heating, chilled ones by the cooling, the
+    // heat-pump loop for water-loop heat pumps. Mode 0 the spaces' use, 1
+    // the central unit's, 2 either.
+    bool GetNeedWaterLoop(TOrvWaterLoopType LoopType, int Mode) const;
+    // The first fuel-burning source of the ventilation heating, preheat and
+    // humidifier; none without one.
+    const TOrvCustomSource* CommonSource() const;
+    TOrvHeatingSource CommonSourceTypeOf() const;
+    // The common source's; 0 without one.
+    double FuelEfficiency() const;
+    // Variable speed when the hot-water loop has a variable-speed drive and
+    // the systems need it; else constant when the chilled-water loop has
+    // none or the systems do not need it.
+    TOrvWaterPumpControlType WaterPumpControl() const;
+    // 1 for a cooled built-up make-up unit, plus 2 with hot-water
+    // ventilation heating.
+    int WaterControlType() const;
+    // The share of the supply a window unit's fan moves: half with exactly
+    // one of cooling and a heat pump, none with both; 1 for other types.
+    double SupplyCorrection() const;
+    // The coldest supply the chilled loop allows (next tenth above), or the
+    // cooling's default limit without a chilled loop; the warmest supply
+    // the hot loop allows (tenth below), or the heating's default limit.
+    double MinCoolingLimitTemp() const;
+    double MaxHeatingLimitTemp() const;
+    // The simulated heating capacity; 0 until systems are simulated.
+    double HeatingCapacity() const { return 0; }
+
+    // The checks before a run; messages go to the building's lists.
+    TOrvHvacValidity GetIsValid();
+    // After a run: corrected static pressures above their maximum warn.
+    bool CheckStaticPressures();
+    // Copies the record and the settings into Dest; with Links also its
+    // make-up air system and the systems it supplies.
+    void Assign(TOrvHvacCustomSystem& Dest, bool Links) const;
 
     // The system of the same document record in the other building of the
     // rule, or none; a new system has none.
@@ -154,7 +230,8 @@ public:
 
     // Its own settings, from the list of its variable file: make-up air
     // index, name, record, served spaces (1-based numbers, at most 99; an
-    // item that is no number is skipped) and ventilation supply.
+    // item that is no number is skipped), the specifications, heating
+    // sources, ventilation and its parts.
     void loadVar(const TStringList& List);
     // Serves the building space of a 0-based number; with a defined
     // geometry, every building space whose geometric space has that space
@@ -166,10 +243,24 @@ public:
     // systems it supplies forget it.
     void Unlink();
 
+protected:
+    // The engine systems give their own specifications in the place of the
+    // model's.
+    void SetSpecifications(std::unique_ptr<TOrvHvacCustomCoolingSystem> Cooling,
+                           std::unique_ptr<TOrvHvacCustomHeatingSystem> Heating);
+
 private:
     void Attach(TOrvCustomBuildingSpace* Space);
+    void InitPartsVar();
+    void loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Spec);
+    void loadSourcesVar(const TStringList& List);
+    void loadVentilationVar(const TStringList& List);
+    // A message of this system, with its name and record.
+    void AddMessage(TOrvMsgValidationList& To, int Code, QStringList Params = {}) const;
 
     TOrvCustomBuilding* FBuilding;
+    std::unique_ptr<TOrvHvacCustomCoolingSystem> FCoolingSystem;
+    std::unique_ptr<TOrvHvacCustomHeatingSystem> FHeatingSystem;
     QString FXMLID;
     QString FName;
     TOrvHvacCustomSystem* FsysAirMakeUp = nullptr;

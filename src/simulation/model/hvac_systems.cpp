@@ -57,6 +57,47 @@ bool TOrvHvacSystemItems::NeedChiller() const
     return std::any_of(begin(), end(), [](const TOrvHvacCustomSystem* s) { return s->NeedChiller(2); });
 }
 
+double TOrvHvacSystemItems::AreaWaterLoop(TOrvWaterLoopType LoopType, int Mode) const
+{
+    double area = 0;
+    for (const TOrvHvacCustomSystem* system : *this) {
+        if (!system->GetNeedWaterLoop(LoopType, Mode))
+            continue;
+        if (!system->IsSysAm())
+            area += system->BuildingSpaces().Area();
+        for (const TOrvHvacCustomSystem* supplied : system->SysOutsideAirTo())
+            area += supplied->BuildingSpaces().Area();
+    }
+    return area;
+}
+
+double TOrvHvacSystemItems::HeatPumpCapacity() const
+{
+    double total = 0;
+    for (const TOrvHvacCustomSystem* system : *this)
+        if (system->IsHP())
+            total += system->HeatingCapacity();
+    return total;
+}
+
+bool TOrvHvacSystemItems::HasHotWaterHeating() const
+{
+    return std::any_of(begin(), end(), [](const TOrvHvacCustomSystem* s) { return s->HasHotWaterHeating(); });
+}
+
+bool TOrvHvacSystemItems::HasCooling() const
+{
+    return std::any_of(begin(), end(), [](const TOrvHvacCustomSystem* s) { return s->HasCooling(); });
+}
+
+bool TOrvHvacSystemItems::HasHumidifier(TOrvHeatingSource Source) const
+{
+    return std::any_of(begin(), end(), [Source](const TOrvHvacCustomSystem* s) {
+        const TOrvHumidifyingSystem& humidifier = s->HeatingSystem().Humidifier();
+        return s->GetEnabled() && humidifier.GetEnabled() && humidifier.Source().TypeOf() == Source;
+    });
+}
+
 QString TOrvHvacSystemItems::ListTags() const
 {
     QString text(u' ');

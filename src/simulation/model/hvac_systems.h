@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/sim_types.h"
 #include "framework/model/orv_object_list_of.h"
 
 #include <QString>
@@ -26,6 +27,17 @@ public:
     bool NeedAutoSizing() const;
     // Some system needs a chiller in either way.
     bool NeedChiller() const;
+    // The area of the spaces served by the systems that need a loop of
+    // that type in that use (0 spaces, 1 central, 2 either): a system's own
+    // (not a make-up air unit's) and those of every system it supplies.
+    double AreaWaterLoop(TOrvWaterLoopType LoopType, int Mode) const;
+    bool NeedWaterLoop(TOrvWaterLoopType LoopType) const { return AreaWaterLoop(LoopType, 2) > 0; }
+    // The heating capacities of the water-loop heat pumps.
+    double HeatPumpCapacity() const;
+    bool HasHotWaterHeating() const;
+    bool HasCooling() const;
+    // Some enabled system has an enabled humidifier of that source.
+    bool HasHumidifier(TOrvHeatingSource Source) const;
     // The tags between blanks, a line break and 16 blanks before every
     // fourth system's (the fifth, the ninth...).
     QString ListTags() const;

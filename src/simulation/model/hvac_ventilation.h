@@ -2,6 +2,7 @@
 
 #include "document/core/simulation_enumerations.h"
 #include "framework/model/orv_object.h"
+#include "simulation/model/hvac_enums.h"
 
 class TOrvHvacCustomSystem;
 class TOrvHvacVentilationSystem;
@@ -32,11 +33,52 @@ public:
     void SetMotorEfficiency(double Value) { FMotorEfficiency = Value; }
     // Mechanical times motor efficiency.
     double Efficiency() const { return FMechEfficiency * FMotorEfficiency; }
+    // The own return static pressure, or when negative the project's for
+    // the system type and value index.
+    double StaticPressure() const;
+    void SetStaticPressure(double Value) { FStaticPressure = Value; }
+    double MaxStaticPressure() const { return FMaxStaticPressure; }
+    void SetMaxStaticPressure(double Value) { FMaxStaticPressure = Value; }
+    // A make-up air unit with recovery moves the air before recovery.
+    double GetCorrectedStaticPressure() const;
+    // The corrected pressure, at most the maximum.
+    double GetComputedStaticPressure() const;
 
 private:
     double FMechEfficiency = 0;
+    double FStaticPressure = -1;
     TOrvHvacVentilationSystem* FVentilationSystem;
     double FMotorEfficiency = 0;
+    double FMaxStaticPressure = 0;
+};
+
+// The outside air of a system's ventilation.
+class TOrvHvacVentilationOutsideAirSystem : public TOrvObject
+{
+public:
+    explicit TOrvHvacVentilationOutsideAirSystem(TOrvHvacVentilationSystem* Ventilation);
+
+    double MaxFraction() const { return FMaxFraction; }
+    void SetMaxFraction(double Value) { FMaxFraction = Value; }
+    TOrvOutsideAirControlType Control() const { return FControl; }
+    void SetControl(TOrvOutsideAirControlType Value) { FControl = Value; }
+    bool CO2Sensor() const { return FCO2Sensor; }
+    void SetCO2Sensor(bool Value) { FCO2Sensor = Value; }
+    bool NoLocalOutsideAir() const { return FNoLocalOutsideAir; }
+    void SetNoLocalOutsideAir(bool Value) { FNoLocalOutsideAir = Value; }
+    double OutsideMaximumTemp() const { return FOutsideMaximumTemp; }
+    void SetOutsideMaximumTemp(double Value) { FOutsideMaximumTemp = Value; }
+    double OutsideMinimumTemp() const { return FOutsideMinimumTemp; }
+    void SetOutsideMinimumTemp(double Value) { FOutsideMinimumTemp = Value; }
+
+private:
+    double FMaxFraction = 0;
+    TOrvOutsideAirControlType FControl = TOrvOutsideAirControlType::oacUndefined;
+    bool FCO2Sensor = false;
+    TOrvHvacVentilationSystem* FVentilationSystem;
+    bool FNoLocalOutsideAir = false;
+    double FOutsideMaximumTemp = 0;
+    double FOutsideMinimumTemp = 0;
 };
 
 enum class TOrvHvacRecoveryModeType
@@ -61,6 +103,9 @@ public:
     void SetOwnEfficiency(double Value) { Fefficiency = Value; }
     TOrvHvacRecoveryModeType Mode() const { return FMode; }
     void SetMode(TOrvHvacRecoveryModeType Value) { FMode = Value; }
+    // The own efficiency for a recovery of another type, else the
+    // project's for the type.
+    double Efficiency() const;
 
 private:
     TOrvHvacRecoveryType FTypeOf = TOrvHvacRecoveryType::hrtUndefined;
@@ -88,6 +133,8 @@ public:
     const TOrvHvacVentilationRecoverySystem& RecoverySystem() const { return FRecoverySystem; }
     TOrvHvacVentilationReturnAirSystem& ReturnAirSystem() { return FReturnAirSystem; }
     const TOrvHvacVentilationReturnAirSystem& ReturnAirSystem() const { return FReturnAirSystem; }
+    TOrvHvacVentilationOutsideAirSystem& OutsideAirSystem() { return FOutsideAirSystem; }
+    const TOrvHvacVentilationOutsideAirSystem& OutsideAirSystem() const { return FOutsideAirSystem; }
 
     double Supply() const { return FSupply; }
     // The own flow follows the supply.
@@ -111,6 +158,57 @@ public:
     void SetMotorEfficiency(double Value) { FMotorEfficiency = Value; }
     // Mechanical times motor efficiency.
     double GetEfficiency() const { return FMechEfficiency * FMotorEfficiency; }
+    TOrvInputAirTemperatureMode InputAirTemperatureMode() const { return FInputAirTemperatureMode; }
+    void SetInputAirTemperatureMode(TOrvInputAirTemperatureMode Value) { FInputAirTemperatureMode = Value; }
+    // The temperature rise through the fan as entered.
+    double DeltaT() const { return FDeltaT; }
+    void SetDeltaT(double Value) { FDeltaT = Value; }
+    // The entered rise times the system's supply correction.
+    double GetDeltaT() const;
+    QString MotorPlacement() const { return FMotorPlacement; }
+    void SetMotorPlacement(const QString& Value) { FMotorPlacement = Value; }
+    double CrankcaseHeat() const { return FCrankcaseHeat; }
+    void SetCrankcaseHeat(double Value) { FCrankcaseHeat = Value; }
+    TOrvVentilationFanControlType FanControl() const { return FFanControl; }
+    void SetFanControl(TOrvVentilationFanControlType Value) { FFanControl = Value; }
+    TOrvVentilationLowSpeedRatiosType LowSpeedRatios() const { return FLowSpeedRatios; }
+    void SetLowSpeedRatios(TOrvVentilationLowSpeedRatiosType Value) { FLowSpeedRatios = Value; }
+    TOrvVentilatorCurveType FanCurve() const { return FFanCurve; }
+    void SetFanCurve(TOrvVentilatorCurveType Value) { FFanCurve = Value; }
+    // Minimum flow per floor area (cfm/ft²) and minimum VAV box ratio.
+    double AreaMinFlow() const { return FAreaMinFlow; }
+    void SetAreaMinFlow(double Value) { FAreaMinFlow = Value; }
+    double VavBoxMinAperture() const { return FVavBoxMinAperture; }
+    void SetVavBoxMinAperture(double Value) { FVavBoxMinAperture = Value; }
+    double SizingRatio() const { return FSizingRatio; }
+    void SetSizingRatio(double Value) { FSizingRatio = Value; }
+    double FlowAutoSized() const { return FFlowAutoSized; }
+    void SetFlowAutoSized(double Value) { FFlowAutoSized = Value; }
+    // The own supply static pressure, or when negative the project's for
+    // the system type and value index.
+    double StaticPressure() const;
+    void SetStaticPressure(double Value) { FStaticPressure = Value; }
+    double MaxStaticPressure() const { return FMaxStaticPressure; }
+    void SetMaxStaticPressure(double Value) { FMaxStaticPressure = Value; }
+    // A make-up air unit with recovery moves the air before recovery: its
+    // pressure grows by the ratio of the two flows.
+    double GetCorrectedStaticPressure() const;
+    // The corrected pressure, at most the maximum.
+    double GetComputedStaticPressure() const;
+    // The fan heat: corrected pressure over the efficiency × 0.363; 0
+    // without efficiency.
+    double GetComputedDeltaT() const;
+    // The variable file's power per flow of the building type, times the
+    // system's supply correction.
+    double GetPowerFlowRatio() const;
+    // The variable file's minimum ratio of the fan curve.
+    double GetMinFanRatio() const;
+    // 1 (cycle on any call) with set-point reset, else 2 (stay off).
+    int GetNightCycle() const { return FSetPointReset ? 1 : 2; }
+    // The building sizes its systems and the flow is sized.
+    bool GoAutosize() const;
+    // Copies the settings into another system's ventilation.
+    void AssignTo(TOrvHvacVentilationSystem& Dest) const;
     bool SetPointReset() const { return FSetPointReset; }
     void SetSetPointReset(bool Value) { FSetPointReset = Value; }
     bool CentralizedControl() const { return FCentralizedControl; }
@@ -126,12 +224,26 @@ private:
     TOrvHvacVentilationExhaustSystem FExhaustSystem;
     double FFlow = 0;
     double FSupply = 0;
+    TOrvInputAirTemperatureMode FInputAirTemperatureMode = TOrvInputAirTemperatureMode::iatmUndefined;
     TOrvHvacVentilationRecoverySystem FRecoverySystem;
     TOrvHvacVentilationReturnAirSystem FReturnAirSystem;
     TOrvHvacCustomSystem* FHvacSystem;
+    TOrvHvacVentilationOutsideAirSystem FOutsideAirSystem;
     double FMechEfficiency = 0;
     double FMotorEfficiency = 0;
+    double FDeltaT = 0;
+    QString FMotorPlacement;
+    double FStaticPressure = -1;
+    double FCrankcaseHeat = 0;
+    TOrvVentilationFanControlType FFanControl = TOrvVentilationFanControlType::vfcUndefined;
+    TOrvVentilationLowSpeedRatiosType FLowSpeedRatios = TOrvVentilationLowSpeedRatiosType::vlsrUndefined;
+    TOrvVentilatorCurveType FFanCurve = TOrvVentilatorCurveType::vcUndefined;
     bool FSetPointReset = false;
     bool FCentralizedControl = false;
+    double FAreaMinFlow = 0;
+    double FVavBoxMinAperture = 0;
+    double FSizingRatio = 1.0;
     bool FAutosize = false;
+    double FMaxStaticPressure = 0;
+    double FFlowAutoSized = 0;
 };

@@ -70,6 +70,11 @@ public:
     virtual double GetExitSignsPower(int TypeOf) const = 0;
     // Whether equipment burning that source must count as 100 % efficient.
     virtual bool GetMustHave100pcEfficiency(TOrvHeatingSource Source) const = 0;
+    // The supply and return static pressures of a system type at a value
+    // index, and the fan motor efficiency; -1 until a project answers.
+    virtual double GetStaticPressure(int TypeOfSys, int Index) const;
+    virtual double GetReturnStaticPressure(int TypeOfSys, int Index) const;
+    virtual double GetMotorEfficiency() const;
 
     // A new thermal space of the calculation type's class; none for a type
     // without one.

@@ -4,6 +4,7 @@
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/geometry_face.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/thermal_zone.h"
 
@@ -260,7 +261,17 @@ double TOrvCustomThermalSpace::GetOutsideAirFlowRec() const
 
 double TOrvCustomThermalSpace::GetMinOutsideAir() const
 {
-    return FBuildingSpace ? FBuildingSpace->MinOutsideAir() : 0;
+    if (!FBuildingSpace)
+        return 0;
+    const TOrvHvacCustomSystem* system = FBuildingSpace->HvacSystem();
+    if (system && system->HasAirMakeUpAndRecovery() && !FBuildingSpace->IsUnderFlow()) {
+        // The recovered air spread over the people of the space.
+        const double area = Area();
+        return area == 0 ? 0 : OutsideAirFlowRec() * FBuildingSpace->Occupancy().Density() / area;
+    }
+    if (system && system->VentilationSystem().OutsideAirSystem().NoLocalOutsideAir())
+        return 0;
+    return FBuildingSpace->MinOutsideAir();
 }
 
 double TOrvCustomThermalSpace::GetMinOutsideAirArea() const

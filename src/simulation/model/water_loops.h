@@ -39,6 +39,9 @@ public:
 
     double Temperature() const { return FTemperature; }
     void SetTemperature(double Value) { FTemperature = Value; }
+    // How far a supply temperature stays from the loop's.
+    double DeltaTlim() const { return FDeltaTlim; }
+    void SetDeltaTlim(double Value) { FDeltaTlim = Value; }
     double MotorEfficiency() const { return FMotorEfficiency; }
     void SetMotorEfficiency(double Value) { FMotorEfficiency = Value; }
     bool TempReset() const { return FTempReset; }

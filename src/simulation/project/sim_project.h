@@ -306,11 +306,11 @@ public:
     double GetDisplayCabinetConstant(int TypeOfCabinet, int TypeOfConstant) const;
     double GetColdRoomConstant(int TypeOfLevel, int TypeOfConstant) const;
     double GetStaticPressure(int TypeOfSys, int TypeOfSubSys, bool Indirect) const;
-    double GetStaticPressure(int TypeOfSys, int idex) const;
+    double GetStaticPressure(int TypeOfSys, int idex) const override;
     double GetReturnStaticPressure(int TypeOfSys, int TypeOfSubSys, bool Indirect) const;
-    double GetReturnStaticPressure(int TypeOfSys, int idex) const;
+    double GetReturnStaticPressure(int TypeOfSys, int idex) const override;
     double GetMotorEfficiency(TOrvProjectType TypeOfProject) const;
-    double GetMotorEfficiency() const;
+    double GetMotorEfficiency() const override;
     bool GetMustHave100pcEfficiency(TOrvHeatingSource TypeOfFuel) const override;
     bool GetMustHave100pcEfficiency(int Utility, TOrvHeatingSource TypeOfFuel) const;
     static bool GetMustHave100pcEfficiency(TOrvRuleType TypeOfRule, int Utility,

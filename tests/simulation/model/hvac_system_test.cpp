@@ -391,14 +391,19 @@ TEST_F(HvacSystem, AVentilationFlowStaysWithinItsBounds)
 TEST_F(HvacSystem, AnAirSupplierCarriesTheOutsideAirOfTheSpacesItServes)
 {
     AddSpace().ExhaustSpec().SetFlow(300);
-    AddSpace().ExhaustSpec().SetFlow(200);
+    // 300 cfm of outside air, 200 of them exhausted.
+    TOrvCustomBuildingSpace& servedSpace = AddSpace();
+    servedSpace.ExhaustSpec().SetFlow(200);
+    servedSpace.SetZoneArea(1000);
+    servedSpace.Occupancy().SetDensity(100);
+    servedSpace.SetMinOutsideAir(30);
     TOrvHvacCustomSystem& unit = Add(T::sys0);
     TOrvHvacCustomSystem& served = Add(T::sys6);
     unit.AddSpace(0);
     served.AddSpace(1);
     unit.AddOutSideAirto(&served);
     // A make-up air unit counts only the spaces of the systems it supplies.
-    EXPECT_DOUBLE_EQ(unit.VentilationSystem().Flow(), 200.05);
+    EXPECT_DOUBLE_EQ(unit.VentilationSystem().Flow(), 300.05);
     EXPECT_TRUE(unit.VentilationSystem().Autosize());
 
     TOrvHvacCustomSystem& mono = Add(T::sys4);
@@ -408,15 +413,18 @@ TEST_F(HvacSystem, AnAirSupplierCarriesTheOutsideAirOfTheSpacesItServes)
     EXPECT_DOUBLE_EQ(mono.VentilationSystem().Flow(), 300.05);
 
     // Recovery counts only with the return air; the unit then carries the
-    // air after recovery, which the spaces do not give here.
+    // air after recovery: half of what the space does not exhaust.
     TOrvHvacVentilationSystem& ventilation = unit.VentilationSystem();
+    ventilation.RecoverySystem().SetTypeOf(TOrvHvacRecoveryType::hrtOther);
+    ventilation.RecoverySystem().SetOwnEfficiency(0.5);
     ventilation.RecoverySystem().SetEnabled(true);
     EXPECT_FALSE(unit.HasRecovery());
     ventilation.ReturnAirSystem().SetEnabled(true);
     EXPECT_TRUE(unit.IsSysAmAndHasRecovery());
     EXPECT_TRUE(served.HasAirMakeUpAndRecovery());
-    EXPECT_DOUBLE_EQ(ventilation.Flow(), 10);
-    EXPECT_DOUBLE_EQ(ventilation.GetFlowAmRatio(), 20.005);
+    EXPECT_DOUBLE_EQ(servedSpace.OutsideAirFlowRec(), 250);
+    EXPECT_DOUBLE_EQ(ventilation.Flow(), 250.05);
+    EXPECT_DOUBLE_EQ(ventilation.GetFlowAmRatio(), 300.05 / 250.05);
     EXPECT_TRUE(unit.HasExhaust());
 }
 

@@ -181,6 +181,24 @@ private:
     TOrvCustomBuilding* FBuilding = nullptr;
 };
 
+// Reference values that fail as the null services do, but for the cooling
+// and recovery efficiencies a test gives (by source and by type).
+class TFakeReferenceData : public TOrvNullEngineServices
+{
+public:
+    double GetCoolingSystemEfficiency(TOrvProjectType, int CoolingSource) const override
+    {
+        return CoolingSource < int(CoolingEfficiency.size()) ? CoolingEfficiency.at(size_t(CoolingSource)) : -1;
+    }
+    double GetRecoverySystemEfficiency(int RecoveryKind) const override
+    {
+        return RecoveryKind < int(RecoveryEfficiency.size()) ? RecoveryEfficiency.at(size_t(RecoveryKind)) : -1;
+    }
+
+    std::array<double, 3> CoolingEfficiency{-1, -1, -1};
+    std::array<double, 6> RecoveryEfficiency{-1, -1, -1, -1, -1, -1};
+};
+
 // A project whose building-error handler can be set; other answers are
 // plain values.
 class TFakeProject : public IOrvModelProject
@@ -236,7 +254,18 @@ public:
     }
     double GetAzimuth() const override { return 0; }
     void ExecuteDesignDays() override {}
-    const IOrvReferenceData& GetReferenceData() const override { return FReferenceData; }
+    const IOrvReferenceData& GetReferenceData() const override { return Reference; }
+    // The supply pressure of a system type, the return pressure its value
+    // index more.
+    double GetStaticPressure(int TypeOfSys, int Index) const override
+    {
+        return SupplyPressure + TypeOfSys * 0.01 + Index * 0.001;
+    }
+    double GetReturnStaticPressure(int TypeOfSys, int Index) const override
+    {
+        return ReturnPressure + TypeOfSys * 0.01 + Index * 0.001;
+    }
+    double GetMotorEfficiency() const override { return MotorEfficiency; }
 
     TOrvBuildingErrorEvent Handler;
     TOrvCustomBuilding* CurrentBuilding = nullptr;
@@ -255,10 +284,13 @@ public:
     bool EquivalentRatio = false;
     std::array<double, 5> Efficiency{1, 1, 1, 1, 1};
     std::array<double, 5> Billing{};
+    TFakeReferenceData Reference;
+    double SupplyPressure = 1;
+    double ReturnPressure = 0.5;
+    double MotorEfficiency = 0.9;
 
 private:
     double FArea = 0;
-    TOrvNullEngineServices FReferenceData;
 };
 
 // A building whose plant and HVAC systems are the document identifiers

@@ -1,0 +1,62 @@
+#pragma once
+
+// Enumerations of the HVAC systems of a simulated building, in their stored
+// order (the ordinals reach the engine keyword tables).
+
+// The heating items of a heating specification.
+enum class TOrvHeatingItemType
+{
+    hitUndefined,
+    hitVentilation,
+    hitZoneHeat,
+    hitBaseBoard,
+    hitPreHeat,
+    hitHumidifier,
+};
+constexpr int HeatingItemTypeCount = 6;
+
+// Which water-loop use a heating item makes: in the spaces, at the central
+// unit or both (the last only as a question asked of a system).
+enum class TOrvLoopUtilizationType
+{
+    lutPeripheral,
+    lutCentral,
+    lutBoth,
+};
+
+enum class TOrvBaseBoardControlType
+{
+    bbcUndefined,
+    bbcThermostatic,
+    bbcOutdoorReset,
+};
+
+enum class TOrvVentilationFanControlType
+{
+    vfcUndefined,
+    vfcConstantVolume,
+    vfcCycling,
+    vfcTwoSpeed,
+    vfcEirFplr,
+};
+
+enum class TOrvVentilationLowSpeedRatiosType
+{
+    vlsrUndefined,
+    vlsrFFFF,
+    vlsrHFHH,
+};
+
+enum class TOrvZoneThermostatType
+{
+    ztUndefined,
+    ztProportional,
+    ztReserveAction,
+};
+
+enum class TOrvWaterPumpControlType
+{
+    wpcUndefined,
+    wpcConstant,
+    wpcVariable,
+};
