@@ -171,6 +171,10 @@ public:
     bool HaveCustomSchedule(TOrvScheduleType Type) const;
     // In the schedule editor.
     bool CustomScheduleExists(TOrvScheduleType Type) const;
+    // Its values sorted, its schedules, then the listings of its parts.
+    // Listing checks the space, so its validation messages are added again.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
     // The loads pass: the space's keys under its number as suffix, its
     // materials unless the geometry brings them, then infiltration,
     // occupancy, lighting and outlets, and process.

@@ -16,6 +16,8 @@ public:
     TOrvHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
 
     void ResetValues();
+    // The spaces' listings, then their totals.
+    void Vlist(TOrvvarList& sl) override;
     // Every enabled space makes its thermal spaces.
     void AddThermalSpaces();
     // Names compared without regard to case, identifiers exactly.

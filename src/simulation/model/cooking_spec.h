@@ -77,6 +77,10 @@ public:
     // The energy of the largest power (natural gas on a tie), unless the
     // load is given as process.
     TOrvHeatingSource GetEnergySource() const override;
+    // The process listing, then one level deeper the cooking figures and
+    // the range hoods.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvProcessEquipment::Vlist;
 
 private:
     TOrvRangeHoods FRangeHoods;

@@ -54,6 +54,8 @@ public:
     const TOrvProcessEquipment& OutletsSpec() const { return FOutletsSpec; }
     // The lighting, then the outlets.
     void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     TOrvLightingSpec FLightingSpec;
@@ -68,6 +70,8 @@ public:
     void SetFlow(double Value) { FFlow = Value; }
     QString Schedule() const { return FSchedule; }
     void SetSchedule(const QString& Value) { FSchedule = Value; }
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     double FFlow = 0;

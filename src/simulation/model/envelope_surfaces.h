@@ -78,6 +78,8 @@ public:
     void ExecuteSection(const QString& TagSect);
 
 protected:
+    // "Enabled", then sorted the keys every surface lists; sorting stays on.
+    void ListSurfaceKeys(TOrvvarList& sl);
     bool Writes(bool OverrideEnabled) const { return OverrideEnabled || Enabled(); }
     // "LAY-" and "MAT-" followed by the material tag.
     QString LayerName() const;
@@ -118,6 +120,9 @@ public:
 
     bool GetEnabled() const override { return Length() > 0; }
     void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
+    // Titled with its orientation; its list closes the node.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvCustomOutsideSurface::Vlist;
 
 private:
     double FHeight = 0;
@@ -150,6 +155,9 @@ public:
     // 0 beside an exterior wall of the same orientation that has no area.
     double GetArea() const override;
     void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
+    // Titled with its orientation; its list closes the node.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvCustomOutsideSurface::Vlist;
 
 private:
     const TOrvOutsideWindows* Windows() const;
@@ -168,6 +176,8 @@ public:
     TOrvRoofType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TOrvRoofType Value) { FTypeOf = Value; }
     void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvCustomOutsideSurface::Vlist;
 
 private:
     TOrvRoofType FTypeOf = TOrvRoofType::rUndefined;
@@ -192,6 +202,8 @@ public:
     virtual double GetInsideFilmRes() const;
     virtual double GetMaterialResistance() const { return FMaterialResistance; }
     void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvCustomOutsideSurface::Vlist;
 
 private:
     double FMaterialResistance = 0;
@@ -220,6 +232,8 @@ public:
     // What the perimeter resistance leaves once the vertical film, 12 inches
     // of concrete wall and 12 inches of soil are taken off; at least 0.01.
     double GetMaterialResistance() const override;
+    // The floor's listing, then its walls' figures after the closed node.
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     double FWallArea = 0;
@@ -241,6 +255,12 @@ public:
     // Every surface's material (base rule) or construction, in list order.
     void ExecuteMat() const;
     void ExecuteConst() const;
+    // The list's listing, then one level deeper its totals; closes both.
+    void Vlist(TOrvvarList& sl) override;
+
+protected:
+    // The totals a kind of list adds to the common ones, sorted.
+    virtual void ListTotals(TOrvvarList& /*sl*/) const {}
 
 private:
     TOrvCustomBuildingSpace* FBuildingSpace;
@@ -265,6 +285,9 @@ public:
     // The wall of the orientation (north to west); none for another.
     TOrvOutsideWall* Wall(TOrvOrientation Orientation) const;
 
+protected:
+    void ListTotals(TOrvvarList& sl) const override;
+
 private:
     double FHeight = 0;
     double FIsolation = 0;
@@ -282,6 +305,9 @@ public:
     double ShadingCoefFactor() const { return FShadingCoefFactor; }
     void SetShadingCoefFactor(double Value) { FShadingCoefFactor = Value; }
     TOrvOutsideWindow* Window(TOrvOrientation Orientation) const;
+
+protected:
+    void ListTotals(TOrvvarList& sl) const override;
 
 private:
     double FAirFilmRes = 0;

@@ -70,6 +70,12 @@ QString ProcessTagOf(TOrvProcessID Kind)
     return kProcessTags.at(static_cast<size_t>(Kind)).toString();
 }
 
+QString ProcessEnergyCodeOf(TOrvHeatingSource Source)
+{
+    const auto index = static_cast<size_t>(Source);
+    return index < kProcessEnergyCodes.size() ? kProcessEnergyCodes.at(index).toString() : QString();
+}
+
 TOrvHeatingSource ProcessEnergySourceOfCode(const QString& Code)
 {
     for (size_t i = 0; i < kProcessEnergyCodes.size(); ++i)

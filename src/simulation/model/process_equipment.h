@@ -14,6 +14,8 @@ inline constexpr double BtuhPerKw = 3412.14163312794;
 
 // The process tag of a kind ("OC", "SR"...); "x" for an undefined kind.
 QString ProcessTagOf(TOrvProcessID Kind);
+// The process energy code of a source ("NGAS"); empty past the list.
+QString ProcessEnergyCodeOf(TOrvHeatingSource Source);
 // The energy source of a process energy code ("ELEC", "NGAS"...); hsNone
 // for a code not in the list.
 TOrvHeatingSource ProcessEnergySourceOfCode(const QString& Code);
@@ -34,6 +36,8 @@ public:
     double SensibleHeatFraction() const;
     // Sensible, latent, fraction and total under the process's tag.
     void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     double Flatent = 0;
@@ -75,6 +79,9 @@ public:
     // Density, power, fuel, heat gain, then the space's schedule of the
     // load's type.
     void Execute() override;
+    // Titled with the kind's caption; the heat gain lists itself last.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 protected:
     // What the source recomputed from the powers becomes.
@@ -106,6 +113,8 @@ public:
         FSoil12in = Soil12in;
         FWall12inCon = Wall12inCon;
     }
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     double FFloor4inCon = 0;
@@ -124,6 +133,8 @@ public:
         FHorizontal = Horizontal;
         FVertical = Vertical;
     }
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     double FHorizontal = 0;
