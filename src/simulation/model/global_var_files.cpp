@@ -76,6 +76,12 @@ const TStringList* StringTable()
     return Files().Strings.get();
 }
 
+QString StringTableLine(int Line)
+{
+    const TStringList* table = StringTable();
+    return table != nullptr && Line >= 0 && Line < table->Count() ? (*table)[Line] : QString();
+}
+
 void InitGlobalVarFiles(TOrvLanguage Language)
 {
     TGlobalVarFiles& files = Files();

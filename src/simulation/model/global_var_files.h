@@ -23,6 +23,8 @@ TOrvvarFile* VarSys(int SystemNumber);
 // The captions of "V.STRG-" followed by the language letter, addressed by
 // line number.
 const TStringList* StringTable();
+// Line Line of that table; empty without the table or such a line.
+QString StringTableLine(int Line);
 
 // Makes each variable file and the caption table that is still missing,
 // the captions in Language; those already made stay as they are.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/string_list.h"
 #include "simulation/model/sim_enums.h"
 
 #include <QString>
@@ -32,6 +33,11 @@ public:
     virtual QString GetRunInfo() const = 0;
     virtual bool GetDoHrReports() const = 0;
     virtual bool GetDoEstDemand() const = 0;
+    // The rule's add-on savings from the project variables, and its lines
+    // of the project export (none while it is disabled); a rule that keeps
+    // no such values reads and writes nothing.
+    virtual void LoadAddOnSavings(const TStringList& List) { static_cast<void>(List); }
+    virtual void AddRunSummary(TStringList& Lines) const { static_cast<void>(Lines); }
     // A simulation-service rule (types 3, 5, 6) and one of the utility's
     // own rules (types 4 and 8).
     bool GetIsDovra() const { return TypeOf() == 3 || TypeOf() == 5 || TypeOf() == 6; }

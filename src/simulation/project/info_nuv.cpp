@@ -8,19 +8,6 @@
 #include "simulation/model/sim_enums.h"
 #include "simulation/project/sim_project.h"
 
-namespace
-{
-
-// Line Line of the string table of the interface language; empty when it
-// has none.
-QString Caption(int Line)
-{
-    const TStringList* table = StringTable();
-    return table != nullptr && Line >= 0 && Line < table->Count() ? (*table)[Line] : QString();
-}
-
-}  // namespace
-
 QString TOrvinfoNuv::VocationNuv() const
 {
     return Fproject != nullptr ? BuildingVocationCaption(Fproject->BuildingVocation()) : QString();
@@ -55,9 +42,11 @@ void TOrvinfoNuv::LoadInfo(const TStringList& Lines)
 
 void TOrvinfoNuv::ExportValues(TStringList& Lines) const
 {
-    const auto text = [&](int Line, const QString& Value) { Lines.Add(Caption(Line) + u'\t' + Value); };
+    const auto text = [&](int Line, const QString& Value) {
+        Lines.Add(StringTableLine(Line) + u'\t' + Value);
+    };
     const auto number = [&](int Line, int Decimals, double Value) {
-        Lines.Add(Caption(Line) + u'\t' + FormatNumTab(Decimals, 15, Value));
+        Lines.Add(StringTableLine(Line) + u'\t' + FormatNumTab(Decimals, 15, Value));
     };
     text(35, Fprojet);
     text(36, FVocationBuilding);

@@ -1,6 +1,10 @@
 #include "framework/base/number_format.h"
+#include "framework/controls/value_list_editor.h"
 #include "simulation/model/run_info_values.h"
+#include "simulation/model/schedule_names.h"
 #include "simulation/project/billing_dates.h"
+#include "simulation/project/design_days.h"
+#include "simulation/project/folder_file_lines.h"
 #include "simulation/project/info_nuv.h"
 #include "simulation/project/sim_project.h"
 
@@ -28,6 +32,65 @@ void AddDates(TOrvBillingDate& Dates, const TStringList& Lines, const QString& P
 }
 
 }  // namespace
+
+void TOrvProject::LoadVar()
+{
+    // The configuration's pick lists give the texts each key may take.
+    SharedKeyValueEditor().LoadConfig(QStringLiteral("G.PROJECT"));
+    // Without the file there is no analysis library to stand in for it:
+    // the keys keep their defaults.
+    TStringList lines;
+    ReadFolderFileLines(PathLIB(), QStringLiteral("varPROJ.txt"), lines);
+    const auto pick = [&](const char* Key, int Base) {
+        return GetVarPickIndex(lines, QLatin1String(Key), Base);
+    };
+
+    InfoNuv().SetProjet(lines.Values(QStringLiteral("DESC")));
+    FBuildingVocation = static_cast<TOrvBuildingVocation>(pick("VOC", 0));
+    FAzimuth = GetVarNumber(lines, QStringLiteral("AZIMUTH"));
+    FStudyCost = GetVarNumber(lines, QStringLiteral("STUDY"));
+    FAllowedCosts = GetVarNumber(lines, QStringLiteral("COSTS"));
+    FBuildingCategory = static_cast<TOrvBuildingCategory>(IntegerOf(lines, QStringLiteral("TYPE"), 0));
+    FProvince = static_cast<TOrvProvinces>(pick("PROVINCE", 1));
+    FRegion = static_cast<TOrvRegions>(pick("REGION", 1));
+    FThermalZone = pick("ZONE", 1);
+    FTypeOfRate = static_cast<quint8>(pick("RATE", 1));
+    FElectricUtility = static_cast<quint8>(pick("RESO", 1));
+    // The city puts the project in Quebec, in the city's region and zone.
+    SetReferenceCity(static_cast<TOrvReferenceCity>(pick("CITY", 0)));
+    SetCustomWeatherFile(pick("WCUST", 0) == 1);
+
+    if (FCustomWeatherFile) {
+        // A mode without its own file takes the lines of the mode before.
+        TStringList designDays;
+        for (int mode = 0; mode < 2; ++mode) {
+            TStringList own;
+            if (ReadFolderFileLines(PathDATA(),
+                                    mode == 0 ? QStringLiteral("DDCH.txt") : QStringLiteral("DDRF.txt"), own))
+                designDays = own;
+            DesignDays().LoadCustomValues(mode, designDays);
+        }
+    }
+
+    TOrvBillingDates& billing = BillingDates();
+    for (int energy = 1; energy <= EnergyCount; ++energy) {
+        SetBillingConsumption(energy, GetVarNumber(lines, QStringLiteral("H%1").arg(energy)));
+        const QString prefix = QStringLiteral("DATE%1").arg(energy);
+        AddDates(*billing.FindBillingDate(static_cast<TOrvEnergyType>(energy)), lines, prefix,
+                 IntegerOf(lines, prefix, 0));
+    }
+    billing.Update();
+
+    FEstDemandMode = pick("EDON", 0);
+    FHrSimAnalysisMode = pick("ASHON", 0);
+    const int erase = pick("ERAS", 0);
+    if (erase != 2)
+        FEraseFiles = erase == 1;
+    FEraseBeforeFiles = lines.Values(QStringLiteral("ERASB")) != u"0";
+    FEraseDataFiles = lines.Values(QStringLiteral("ERASD")) != u"0";
+
+    FCalculations.LoadVar(lines, PathLIB());
+}
 
 void TOrvProject::ExecuteInfo(TStringList& Lines) const
 {

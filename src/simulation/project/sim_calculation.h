@@ -66,6 +66,11 @@ public:
     // keeps it; none for a type without a class.
     IOrvRule* AddRule(TOrvRuleType RuleType);
     // The rules in the order they were added.
+    // Every rule, enabled or not, reads its add-on savings from the
+    // project variables; an engine may read more.
+    virtual void LoadVar(const TStringList& Lines);
+    // The rules' lines of the project export.
+    void AddRunSummary(TStringList& Lines) const;
     int RuleCount() const { return static_cast<int>(FRules.size()); }
     IOrvRule* GetRule(int Index) const;
     // The first rule of a type; none when the calculation has none.
@@ -277,6 +282,15 @@ public:
     void LoadSettings();
     // Every calculation, enabled or not, takes its run period.
     void InitRunPeriods();
+    // In the variable-file mode: the lines get those of "varCalc.txt" of
+    // the library folder (read with the configuration "G.CALCUL"), then
+    // each enabled calculation reads them.
+    void LoadVar(TStringList& Lines, const QString& LibraryFolder);
+    // Each enabled calculation's rules write their lines of the project
+    // export.
+    void ExportValues(TStringList& Lines) const;
+    // The calculations, then the list's own state.
+    void Vlist(TOrvvarList& sl) override;
 };
 
 // Makes the calculation class of one engine type; the engine layer

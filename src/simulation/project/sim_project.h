@@ -151,6 +151,16 @@ public:
     // 2, 1, 1, 1 when missing), the billing dates from either layout, and
     // recomputes the project's dates.
     void LoadInfo(const TStringList& Lines);
+    // The project's lines of the tab-separated export (project_export.cpp):
+    // its head, the information record's lines, project type, rate type;
+    // for an existing building the allowed costs and the billed
+    // consumptions (six empty lines for another), an empty line, then the
+    // lines of each enabled calculation's rules.
+    void ExportValues(TStringList& Lines) const;
+    // The base's listing, the project's values sorted, then the information
+    // record, billing dates, design days and calculations.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvCustomProject::Vlist;
     TOrvDesignDays& DesignDays() const { return *FDesignDays; }
     // The lines of the given engine input text (input-file mode).
     TStringList& slInputFile() { return FslInputFile; }
@@ -190,9 +200,14 @@ public:
     // custom design days and lets each enabled calculation read its
     // settings.
     void InitVar() override;
-    // The project's own variable values come from its document; nothing
-    // to read here.
-    void LoadVar() override {}
+    // Reads the project's variables from "varPROJ.txt" of the library
+    // folder (keys kept as they are without it; texts by their place in
+    // the pick lists of the configuration "G.PROJECT"), the custom design
+    // days from "DDCH.txt" and "DDRF.txt" of the data folder (a mode
+    // without its file takes the other's lines), the billed consumptions
+    // and billing dates, then lets the calculations read theirs. Raises
+    // EValueListError when the configuration cannot be read.
+    void LoadVar() override;
     // Whether every enabled calculation is valid, judged once and then kept.
     bool GetIsValid() const override;
     bool IsValidated() const { return FIsValidated; }
