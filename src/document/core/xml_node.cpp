@@ -176,6 +176,7 @@ void TXMLNode::SetTextBytes(const QByteArray& value)
         SetText(QString());
         return;
     }
+    CheckWritable();
     ++FDocument->FRevision;
     Node(FNode).text().set(value.constData());
 }
@@ -184,6 +185,7 @@ void TXMLNode::SetText(const QString& value)
 {
     if (!FNode)
         return;
+    CheckWritable();
     ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     if (!value.isEmpty()) {
@@ -213,6 +215,7 @@ void TXMLNode::SetAttribute(QStringView name, const QString& value)
 {
     if (!FNode)
         return;
+    CheckWritable();
     ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     const std::string key = Utf8(name);
@@ -226,6 +229,7 @@ void TXMLNode::RemoveAttribute(QStringView name)
 {
     if (!FNode)
         return;
+    CheckWritable();
     ++FDocument->FRevision;
     Node(FNode).remove_attribute(TUtf8(name).c_str());
 }
@@ -262,7 +266,7 @@ TXMLNode* TXMLNode::ChildNode(QStringView tag)
         FDocument->FGraveyard.push_back(std::move(orphan));
         return FDocument->FGraveyard.back().get();
     }
-    return AppendChild(tag);
+    return InsertChild(tag, nullptr);
 }
 
 TXMLNode* TXMLNode::SlotChild(int slot, QStringView tag)
@@ -321,6 +325,13 @@ TXMLNode* TXMLNode::AppendChild(QStringView tag)
 }
 
 TXMLNode* TXMLNode::InsertChildBefore(QStringView tag, TXMLNode* before)
+{
+    if (FNode)
+        CheckWritable();
+    return InsertChild(tag, before);
+}
+
+TXMLNode* TXMLNode::InsertChild(QStringView tag, TXMLNode* before)
 {
     if (!FNode)
         return nullptr;
@@ -387,6 +398,7 @@ TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
 {
     if (!FNode || !source.FNode)
         return nullptr;
+    CheckWritable();
     ++FDocument->FRevision;
     const pugi::xml_node copy = Node(FNode).append_copy(Node(source.FNode));
     return FDocument->Wrap(copy.internal_object());
@@ -400,6 +412,7 @@ void TXMLNode::DeleteChild(TXMLNode* child)
     if (node.parent() != Node(FNode))
         throw EOrvException(QStringLiteral("DeleteChild : l'élément « %1 » n'est pas un enfant de « %2 »")
                                 .arg(child->LocalName(), LocalName()));
+    child->CheckWritable();
     ForgetChild(child);
     ++FDocument->FRevision;
     FDocument->Bury(child->FNode);
@@ -410,6 +423,7 @@ void TXMLNode::CopyContentFrom(const TXMLNode& source)
 {
     if (!FNode || !source.FNode || &source == this)
         return;
+    CheckWritable();
     ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     while (const pugi::xml_node child = node.first_child()) {
@@ -435,11 +449,32 @@ void TXMLNode::MoveChildBefore(TXMLNode* child, TXMLNode* before)
     if (moved.parent() != node)
         throw EOrvException(QStringLiteral("MoveChildBefore : l'élément « %1 » n'est pas un enfant de « %2 »")
                                 .arg(child->LocalName(), LocalName()));
+    child->CheckWritable();
     ++FDocument->FRevision;
     if (before && before->FNode && Node(before->FNode).parent() == node)
         node.insert_move_before(moved, Node(before->FNode));
     else
         node.append_move(moved);
+}
+
+void TXMLNode::SetNodeReadOnly(bool Value)
+{
+    FReadOnly = Value;
+    if (Value && FDocument)
+        FDocument->FHasReadOnlyNodes = true;
+}
+
+void TXMLNode::CheckWritable() const
+{
+    if (!FNode || !FDocument->FHasReadOnlyNodes)
+        return;
+    for (pugi::xml_node node = Node(FNode); node.type() == pugi::node_element; node = node.parent()) {
+        const TXMLNode* wrapper = FDocument->FWrappers.Find(node.internal_object());
+        if (wrapper && wrapper->FReadOnly)
+            throw EXMLReadOnlyNode(
+                QStringLiteral("Modification refusée : l'élément « %1 » est en lecture seule.")
+                    .arg(wrapper->LocalName()));
+    }
 }
 
 bool TXMLNode::IsEmptyElement() const

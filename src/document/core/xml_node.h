@@ -21,6 +21,13 @@ struct xml_node_struct;
 class TXMLDocument;
 class TXMLNode;
 
+// A change refused because the element, or one above it, is read-only.
+class EXMLReadOnlyNode : public EOrvException
+{
+public:
+    using EOrvException::EOrvException;
+};
+
 // A document that cannot be loaded: not XML, too large, too deep, or with a
 // document type declaration.
 class EXMLDocumentError : public EOrvException
@@ -183,6 +190,17 @@ public:
     // Any child at all, a text included.
     bool HasChildNodes() const;
 
+    // The read-only state, kept by the wrapper and never saved: a read-only
+    // element and everything below it refuse every change (texts,
+    // attributes, children added, moved or removed, the element's own
+    // removal) with EXMLReadOnlyNode, leaving the document as it was. A
+    // getter still makes the missing child it reads.
+    void SetNodeReadOnly(bool Value);
+    bool IsNodeReadOnly() const { return FReadOnly; }
+    // Raises EXMLReadOnlyNode when the element or one above it is read-only;
+    // a caller that writes several elements checks them all first.
+    void CheckWritable() const;
+
     // The same item in the other building (Building none) or in Building.
     // Classes that have companions answer; any other raises.
     virtual TXMLNode* FindCompanion(TXMLNode* Building);
@@ -210,10 +228,12 @@ private:
     friend class TXMLDocument;
     [[noreturn]] static void RaiseWrongClass(const TXMLNode& node);
     void ForgetChild(const TXMLNode* child);
+    TXMLNode* InsertChild(QStringView tag, TXMLNode* before);
 
     TXMLDocument* FDocument = nullptr;
     pugi::xml_node_struct* FNode = nullptr;
     std::vector<TXMLNode*> FSlots;
+    bool FReadOnly = false;
 };
 
 // A parsed XML document and the wrappers of its elements.
@@ -281,6 +301,8 @@ private:
     std::vector<std::unique_ptr<TXMLNode>> FGraveyard;
     TXMLNodeFactory FRootFactory = nullptr;
     quint64 FRevision = 0;
+    // Until an element is made read-only no change looks above itself.
+    bool FHasReadOnlyNodes = false;
 };
 
 // Declares the registered children of a class from an X-macro list of rows

@@ -83,6 +83,8 @@ bool TXMLRefroidisseur::DeleteRefroidisseur(bool MirrorDelete, bool Ask)
 {
     if (IsProposedCopy())
         return false;
+    // A read-only group refuses before anything is asked or its twin goes.
+    CheckWritable();
     TXMLRefroidisseur* companion = CompanionRefroidisseur();
     bool withCompanion = false;
     if (!ConfirmMirroredDeletion(
@@ -101,6 +103,7 @@ bool TXMLRefroidisseur::RenameRefroidisseur(const QString& NewName)
 {
     if (IsProposedCopy())
         return false;
+    CheckWritable();
     QString name;
     if (!AskItemName(NewName, Get_DisplayName(), QStringLiteral("Renommer le groupe de refroidisseurs : "),
                      QStringLiteral("Entrez le nouveau nom du groupe de refroidisseurs :"), name))
@@ -226,6 +229,7 @@ TXMLRefroidisseur* TXMLRefroidisseurDataContainer::AddRefroidisseur(const QStrin
     group->Set_DisplayName(name);
     group->Get_ChillersPriority()->Set_Value(QString::number(Count() - 1));
     group->CheckValues();
+    group->SetNodeReadOnly(ReadOnly);
     if (other) {
         // A list without its template would take the copy as its template.
         if (other->Count() == 0)

@@ -103,7 +103,9 @@ public:
     // A clone of the template named Name, checked; with Mirror a copy of
     // the same "Id" goes into the other building. None, after a warning,
     // when a building holds its two groups (ReadOnly adds beyond), or when
-    // the name asked for is cancelled.
+    // the name asked for is cancelled. With ReadOnly the new group's node
+    // refuses every later change until the document is closed (the state
+    // is not saved); its twin stays writable.
     TXMLRefroidisseur* AddRefroidisseur(const QString& Name, bool ReadOnly, bool Mirror);
     // False when no group has that "Id".
     bool DeleteRefroidisseurById(const QString& Id, bool MirrorDelete, bool Ask);

@@ -96,6 +96,9 @@ void SaveToNodes(int SaveKind, TOrvLinkType LinkType, TXMLNode* Node, TXMLNode* 
         if (twin == Twin::Text)
             CheckTextNode(Companion, HasNumber, HasText);
     }
+    Node->CheckWritable();
+    if (twin != Twin::None)
+        Companion->CheckWritable();
 
     if (element) {
         WriteValueElement(element, SaveKind, Number, HasNumber, Text, HasText);

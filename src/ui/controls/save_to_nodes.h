@@ -14,8 +14,8 @@ class TXMLNode;
 // a total link, and with a pseudo-total link while the companion is not
 // PropChanged; the proposed building's never reaches the reference. A plain
 // node is written as its text, and so is its companion with a total link.
-// Every check is made before anything is written, so a refused write leaves
-// both nodes untouched. SaveKind is 0 (value) or 1 (alternate).
+// Every check is made before anything is written (a read-only node among
+// them), so a refused write leaves both nodes untouched. SaveKind is 0 (value) or 1 (alternate).
 void SaveToNodes(int SaveKind, TOrvLinkType LinkType, TXMLNode* Node, TXMLNode* Companion, bool IsLoading,
                  double Number, bool HasNumber, const QString& Text, bool HasText);
 

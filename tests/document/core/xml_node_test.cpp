@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -223,4 +225,58 @@ TEST(XmlNodeTest, TheRevisionGrowsWithEveryChangeAndOnlyThen)
     EXPECT_TRUE(changed());
     doc.LoadFromBytes("<Root/>");
     EXPECT_TRUE(changed());
+}
+
+TEST(XmlNodeTest, AReadOnlyElementAndEverythingBelowItRefuseEveryChange)
+{
+    const char* xml = "<Root><A x=\"1\"><B>t<C/></B><E/></A><D/></Root>";
+    TXMLDocument doc;
+    doc.LoadFromBytes(xml);
+    TXMLNode* root = doc.DocumentElement();
+    TXMLNode* a = root->FindChildNode(u"A");
+    TXMLNode* b = a->FindChildNode(u"B");
+    TXMLNode* c = b->FindChildNode(u"C");
+    a->SetNodeReadOnly(true);
+    // The state lives in the wrapper: the saved text does not carry it.
+    const QByteArray saved = doc.SaveToBytes();
+
+    const struct
+    {
+        const char* Change;
+        std::function<void()> Run;
+    } refused[] = {
+        {"text", [&] { b->SetText(QStringLiteral("u")); }},
+        {"text emptied", [&] { b->SetText(QString()); }},
+        {"bytes", [&] { b->SetTextBytes("u"); }},
+        {"attribute set", [&] { a->SetAttribute(u"x", QStringLiteral("2")); }},
+        {"attribute removed", [&] { a->RemoveAttribute(u"x"); }},
+        {"child added", [&] { c->AppendChild(u"N"); }},
+        {"child inserted", [&] { a->InsertChildBefore(u"N", b); }},
+        {"copy appended", [&] { b->AppendDeepCopy(*root->FindChildNode(u"D")); }},
+        {"content copied", [&] { c->CopyContentFrom(*root->FindChildNode(u"D")); }},
+        {"child moved", [&] { a->MoveChildBefore(a->FindChildNode(u"E"), b); }},
+        {"child deleted", [&] { b->DeleteChild(c); }},
+        {"element itself deleted", [&] { root->DeleteChild(a); }},
+        {"element itself moved", [&] { root->MoveChildBefore(a, nullptr); }},
+    };
+    for (const auto& change : refused) {
+        SCOPED_TRACE(change.Change);
+        EXPECT_THROW(change.Run(), EXMLReadOnlyNode);
+        EXPECT_EQ(doc.SaveToBytes(), saved);
+        EXPECT_TRUE(c->IsAlive());
+    }
+
+    // Reads go on, a getter still makes what it reads, elements beside it
+    // change freely, and the state can be lifted.
+    EXPECT_EQ(b->Text(), QStringLiteral("t"));
+    EXPECT_TRUE(a->ChildNode(u"F")->IsAlive());
+    root->FindChildNode(u"D")->SetText(QStringLiteral("d"));
+    root->MoveChildBefore(root->FindChildNode(u"D"), a);
+    EXPECT_TRUE(a->IsNodeReadOnly());
+    EXPECT_FALSE(b->IsNodeReadOnly());
+    a->SetNodeReadOnly(false);
+    b->SetText(QStringLiteral("u"));
+    root->DeleteChild(a);
+    EXPECT_EQ(doc.SaveToBytes(), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                            "<Root><D>d</D></Root>"));
 }

@@ -163,6 +163,33 @@ TEST_F(ChillerGroupsTest, ANewGroupIsAskedForNamedAndMirroredWithItsPriority)
     EXPECT_EQ(group->Get_ChillerEficiency()->Get_ValueDouble(), 10);  // checked: the project's default
 }
 
+TEST_F(ChillerGroupsTest, AReadOnlyGroupGoesBeyondTheLimitAndRefusesEveryLaterChange)
+{
+    Load("4.1", Template + G("A") + G("B"), Template + G("A") + G("B"));
+    TXMLRefroidisseur* group = Groups(0)->AddRefroidisseur(QStringLiteral("Fixe"), true, true);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(group->Get_ChillersPriority()->ValueAsInteger(0), 2);   // brought into 1 to 2
+    EXPECT_EQ(group->Get_ChillerEficiency()->Get_ValueDouble(), 10);  // checked before it was closed
+    TXMLRefroidisseur* twin = Group(1, group->Get_Id().toLatin1().constData());
+    ASSERT_NE(twin, nullptr);
+    const QByteArray saved = document.SaveToBytes();
+
+    EXPECT_THROW(group->Get_ChillersNumber()->Set_Value(QStringLiteral("2")), EXMLReadOnlyNode);
+    EXPECT_THROW(group->RenameRefroidisseur(QStringLiteral("Autre")), EXMLReadOnlyNode);
+    EXPECT_THROW(group->DeleteRefroidisseur(true, true), EXMLReadOnlyNode);
+    EXPECT_TRUE(input.Asked.empty());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(document.SaveToBytes(), saved);  // the twin is still there too
+
+    // The twin in the proposed building is an ordinary copy; the state is
+    // not saved, so a reopened document holds an ordinary group.
+    twin->Get_ChillersNumber()->Set_Value(QStringLiteral("2"));
+    document.LoadFromBytes(document.SaveToBytes());
+    root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    EXPECT_TRUE(Groups(0)->GetRefroidisseur(3)->RenameRefroidisseur(QStringLiteral("Autre")));
+}
+
 TEST_F(ChillerGroupsTest, DeletingAndRenamingStartInTheReferenceBuilding)
 {
     const QString groups = Template + G("A", I("ChillersPriority", 1)) + G("B", I("ChillersPriority", 2));

@@ -353,6 +353,26 @@ TEST_F(ZoneSetOperationsTest, AnAttachedZoneTakesItsNewTemplatesDefaults)
     EXPECT_EQ(without->Get_ZonesRoofArea()->Get_ValueDouble(), 3);
 }
 
+TEST_F(ZoneSetOperationsTest, ASynchronisedAttachedZoneIsCheckedInBothBuildings)
+{
+    // Beyond the zone's bounds of 1,000,000 for the area and 240,000 for a wall.
+    Load(QString(), QString(), Z("P", "P", V("ZonesArea", 2000000) + V("ZonesWallAreaN", 300000)));
+    ASSERT_TRUE(Zones(0, 1)->AttachZone(Zone(0, "P"), false, true));
+    for (int building : {0, 1}) {
+        SCOPED_TRACE(building);
+        TXMLZone* copy = Zones(building, 1)->Get_Zone(1);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Get_ZonesArea()->Get_ValueDouble(), 1000000);
+        EXPECT_EQ(copy->Get_ZonesWallAreaN()->Get_ValueDouble(), 240000);
+        // The zone it came from is left as it was.
+        EXPECT_EQ(Zones(building, 2)->Get_Zone(1)->Get_ZonesArea()->Get_ValueDouble(), 2000000);
+    }
+    // Without synchronising the copy is neither checked nor mirrored.
+    ASSERT_TRUE(Zones(0, 1)->AttachZone(Zones(0, 2)->Get_Zone(1), false, false));
+    EXPECT_EQ(Zones(0, 1)->Get_Zone(2)->Get_ZonesArea()->Get_ValueDouble(), 2000000);
+    EXPECT_EQ(Zones(1, 1)->GetRealZoneCount(), 1);
+}
+
 TEST_F(ZoneSetOperationsTest, DeletingAReferenceCategoryTakesItsTwin)
 {
     Load(S("S1", 1217, 1), Z("A", "A", Served("S1")));

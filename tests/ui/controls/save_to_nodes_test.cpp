@@ -131,6 +131,28 @@ TEST_F(SaveToNodesTest, RefusedWritesLeaveBothNodesUntouched)
     }
 }
 
+TEST_F(SaveToNodesTest, AReadOnlyNodeOrTwinRefusesTheWriteBeforeEitherIsWritten)
+{
+    parameters.SetBuildingKind(bkReference);
+    for (int readOnly : {1, 0}) {
+        SCOPED_TRACE(readOnly);
+        Title(0)->Set_Value(QStringLiteral("old"));
+        Title(1)->Set_Value(QStringLiteral("old"));
+        // The building above the value, not the value itself.
+        TXMLNode* above = Title(readOnly)->ParentNode();
+        above->SetNodeReadOnly(true);
+        EXPECT_THROW(SaveCtrlValue(ltTotal, Title(0), Title(1), false, 1, true, QStringLiteral("new"), true),
+                     EXMLReadOnlyNode);
+        EXPECT_EQ(Title(0)->Get_Value(), "old");
+        EXPECT_EQ(Title(1)->Get_Value(), "old");
+        above->SetNodeReadOnly(false);
+    }
+    // A twin the link does not reach may be read-only.
+    Title(1)->SetNodeReadOnly(true);
+    EXPECT_TRUE(SaveCtrlValue(ltNone, Title(0), Title(1), false, 1, true, QStringLiteral("new"), true));
+    EXPECT_EQ(Title(0)->Get_Value(), "new");
+}
+
 TEST_F(SaveToNodesTest, EmptyNodesForTheControls)
 {
     EXPECT_TRUE(IsEmptyControlNode(Note(0)));
