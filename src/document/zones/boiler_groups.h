@@ -68,7 +68,7 @@ public:
     }
     bool IsElectric() const
     {
-        return PeekId(u"BoilersEnergySource") == 1530;
+        return PeekListId(u"BoilersEnergySource") == 1530;
     }
     bool HasBoilers() const
     {
@@ -103,7 +103,7 @@ public:
     void CheckValues();
 
 private:
-    int PeekId(QStringView Tag) const
+    int PeekListId(QStringView Tag) const
     {
         return PeekInteger(Tag) & 0xFFFF;
     }

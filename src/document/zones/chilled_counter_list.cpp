@@ -21,16 +21,21 @@ double PeekLength(const TXMLNode& Case)
     return value ? value->ValueAsDouble(0) : 0;
 }
 
-// The copy of a reference zone's new case goes to the same level of the
-// companion zone, with the same "Id".
-void MirrorChilledCounter(TXMLChilledCounter& Case, int Level)
+// The companion of a reference zone, which receives the copies of its new
+// cases; none for a zone of the proposed building.
+TXMLZone* MirrorZone(TXMLZone* Zone)
 {
-    TXMLZone* zone = Case.GetZone();
-    if (!zone || !IsZoneInReferenceBuilding(zone))
-        return;
-    auto* companion = dynamic_cast<TXMLZone*>(zone->FindCompanion(nullptr));
-    if (companion)
-        companion->Get_ZonesChilledCounters()->GetClass(Level)->Cases()->AppendDeepCopy(Case);
+    if (!Zone || !IsZoneInReferenceBuilding(Zone))
+        return nullptr;
+    return dynamic_cast<TXMLZone*>(Zone->FindCompanion(nullptr));
+}
+
+// The copy of a new case goes to the same level of that zone, with the
+// same "Id".
+void MirrorChilledCounter(const TXMLChilledCounter& Case, TXMLZone* Companion, int Level)
+{
+    if (Companion)
+        Companion->Get_ZonesChilledCounters()->GetClass(Level)->Cases()->AppendDeepCopy(Case);
 }
 
 }  // namespace
@@ -114,7 +119,8 @@ TXMLChilledCounter* TXMLChilledCounterData::AddChilledCounter(const QString& Nam
     item->Set_Id(GenerateUniqueID());
     item->Set_DisplayName(name);
     if (Mirror)
-        MirrorChilledCounter(*item, As<TXMLChilledCounterType>(ParentNode()->ParentNode())->GetLevel());
+        MirrorChilledCounter(*item, MirrorZone(item->GetZone()),
+                             As<TXMLChilledCounterType>(ParentNode()->ParentNode())->GetLevel());
     return item;
 }
 
@@ -156,6 +162,9 @@ void TXMLChilledCounterData::SyncCountersWithClassList(const QString& ListName)
     const IOrvDocumentHost* host = OrvDocumentHost();
     if (const TOrvItemList* list = host ? host->GetListByName(ListName) : nullptr) {
         const int level = As<TXMLChilledCounterType>(ParentNode()->ParentNode())->GetLevel();
+        // The companion is found once, when the first case is added.
+        bool companionFound = false;
+        TXMLZone* companion = nullptr;
         for (int i = 0; i < list->Count(); ++i) {
             const TOrvItemOfList entry = list->GetItem(i);
             if (FindCounterByClass(entry.ID))
@@ -164,7 +173,9 @@ void TXMLChilledCounterData::SyncCountersWithClassList(const QString& ListName)
             // without it would be removed by the proposed building's check.
             TXMLChilledCounter* item = AddChilledCounter(entry.Description, false);
             item->Value(u"ChilledCounterClass")->SetValues(entry.Description, entry.ID);
-            MirrorChilledCounter(*item, level);
+            if (!std::exchange(companionFound, true))
+                companion = MirrorZone(item->GetZone());
+            MirrorChilledCounter(*item, companion, level);
         }
     }
     const std::vector<TXMLNode*> items = ChildElements();

@@ -70,7 +70,7 @@ TXMLCVC* TXMLCVCDataContainer::FindCVCById(const QString& Id) const
     // One pass: reaching an item by its position walks the list again.
     const std::vector<TXMLNode*> items = ChildElements();
     for (std::size_t i = 1; i < items.size(); ++i)
-        if (auto* system = As<TXMLCVC>(items[i]); system->PeekText(u"Id") == Id)
+        if (auto* system = As<TXMLCVC>(items[i]); system->PeekId() == Id)
             return system;
     return nullptr;
 }

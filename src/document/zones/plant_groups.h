@@ -24,7 +24,7 @@ template <class List> auto* FindPlantGroupById(const List& Groups, const QString
 {
     decltype(Groups.Get_Item(0)) found = nullptr;
     for (int i = 1; !Id.isEmpty() && !found && i < Groups.Count(); ++i)
-        if (Groups.Get_Item(i)->PeekText(u"Id") == Id)
+        if (Groups.Get_Item(i)->PeekId() == Id)
             found = Groups.Get_Item(i);
     return found;
 }

@@ -17,7 +17,7 @@ QString WithoutReadOnlyMark(QString Name)
 
 bool IsServedBy(const TXMLZone& Zone, const QString& CVCId)
 {
-    return Zone.PeekText(u"CVC") == CVCId;
+    return Zone.PeekCVC() == CVCId;
 }
 
 bool IsIndirect(const TXMLZone& Zone)
@@ -69,7 +69,7 @@ int TXMLDataContainer::GetChilledCounterCountExcept(const QString& ZoneId) const
     const std::vector<TXMLNode*> zones = ChildElements();
     for (std::size_t z = 1; z < zones.size(); ++z) {
         TXMLZone* zone = As<TXMLZone>(zones[z]);
-        if (zone->PeekText(u"Id") == ZoneId)
+        if (zone->PeekId() == ZoneId)
             continue;
         if (auto* cases = zone->FindChild<TXMLZonesChilledCounters>(u"ZonesChilledCounters"))
             count += cases->CountAdditionalChilledCounters();
@@ -139,7 +139,7 @@ TXMLZone* TXMLZoneCategoryDataContainer::FindZoneById(const QString& Id) const
 {
     if (Id.isEmpty())
         return nullptr;
-    return FirstRealZone(*this, [&](const TXMLZone& zone) { return zone.PeekText(u"Id") == Id; });
+    return FirstRealZone(*this, [&](const TXMLZone& zone) { return zone.PeekId() == Id; });
 }
 
 TXMLZone* TXMLZoneCategoryDataContainer::FindZoneByName(const QString& Name) const
@@ -174,9 +174,8 @@ TXMLZone* TXMLZoneCategoryDataContainer::GetZone(int Position) const
 
 TXMLZone* TXMLZoneCategoryDataContainer::FindOtherZoneOfCVC(const QString& CVCId, const QString& ZoneId) const
 {
-    return FirstRealZone(*this, [&](const TXMLZone& zone) {
-        return IsServedBy(zone, CVCId) && zone.PeekText(u"Id") != ZoneId;
-    });
+    return FirstRealZone(
+        *this, [&](const TXMLZone& zone) { return IsServedBy(zone, CVCId) && zone.PeekId() != ZoneId; });
 }
 
 TXMLZone* TXMLZoneCategoryDataContainer::GetLargestZoneOfCVC(const QString& CVCId) const

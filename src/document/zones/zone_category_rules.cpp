@@ -26,7 +26,7 @@ bool SharesSystemAcrossCategories(TXMLZone& Zone, TXMLZoneContainer& Category)
             continue;
         TXMLDataContainer* zones = other->Get_Data();
         for (int z = 1; z < zones->Count(); ++z)
-            if (TXMLZone* zone = zones->Get_Zone(z); zone != &Zone && zone->PeekText(u"CVC") == system)
+            if (TXMLZone* zone = zones->Get_Zone(z); zone != &Zone && zone->PeekCVC() == system)
                 return true;
     }
     return false;

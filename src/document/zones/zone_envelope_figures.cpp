@@ -56,7 +56,7 @@ bool TXMLZoneCategoryDataContainer::GetHasUnservedTerminalZone() const
 {
     for (const TXMLZone* zone : RealZones()) {
         const int terminal = zone->PeekInteger(u"ZonesCVCTerminalHeatingType");
-        if (terminal >= 1442 && terminal <= 1445 && zone->PeekText(u"CVC").isEmpty())
+        if (terminal >= 1442 && terminal <= 1445 && zone->PeekCVC().isEmpty())
             return true;
     }
     return false;
@@ -66,7 +66,7 @@ bool TXMLZoneCategoryDataContainer::GetHasUnservedPerimeterZone() const
 {
     for (const TXMLZone* zone : RealZones())
         if (zone->PeekInteger(u"ZonesCVCTerminalHeatingType") == 0 &&
-            zone->PeekInteger(u"ZonesCVCTerminalPerimHeatingType") != 0 && zone->PeekText(u"CVC").isEmpty())
+            zone->PeekInteger(u"ZonesCVCTerminalPerimHeatingType") != 0 && zone->PeekCVC().isEmpty())
             return true;
     return false;
 }

@@ -248,7 +248,7 @@ void TXMLZoneCategoryDataContainer::SyncTerminalsOfCVC(const QString& CVCId, TXM
     TXMLElementVokelle* heatingEfficiency = Source.Get_ZonesCVCTerminalHeatingEfficiency();
     TXMLElementVokelle* perimeter = Source.Get_ZonesCVCTerminalPerimHeatingType();
     for (TXMLZone* zone : RealZones()) {
-        if (zone->PeekText(u"CVC") != CVCId || zone->Get_Id() == sourceId)
+        if (zone->PeekCVC() != CVCId || zone->Get_Id() == sourceId)
             continue;
         zone->Get_ZonesCVCTerminalHeatingType()->Set_Value(type->Get_Value());
         zone->Get_ZonesCVCTerminalHeatingType()->Set_ValueDouble(type->Get_ValueDouble());
@@ -273,7 +273,7 @@ void TXMLZoneCategoryDataContainer::UnassignCVC(const QString& CVCId)
     if (CVCId.isEmpty())
         return;
     for (TXMLZone* zone : RealZones())
-        if (zone->PeekText(u"CVC") == CVCId)
+        if (zone->PeekCVC() == CVCId)
             zone->AssignHVACSystem(QString(), false);
 }
 
@@ -306,6 +306,6 @@ void TXMLZoneCategoryContainer::RefreshZonesOfSystem(const QString& SystemId)
     if (SystemId.isEmpty())
         return;
     for (TXMLZone* zone : RealZones())
-        if (zone->PeekText(u"CVC") == SystemId)
+        if (zone->PeekCVC() == SystemId)
             zone->RefreshFromHVACSystem();
 }

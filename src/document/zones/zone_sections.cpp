@@ -46,6 +46,14 @@ QString TXMLValueRecord::PeekText(QStringView Tag) const
     return FindChildText(Tag);
 }
 
+QString TXMLValueRecord::PeekKept(TXMLNode*& Kept, QStringView Tag) const
+{
+    // A child leaves its element only by dying.
+    if (!Kept || !Kept->IsAlive())
+        Kept = FindChildNode(Tag);
+    return Kept ? Kept->Text() : QString();
+}
+
 template <int Levels> TXMLVocation* TXMLBuildingItem<Levels>::GetVocation() const
 {
     const TXMLNode* node = this;
@@ -225,7 +233,7 @@ std::vector<TXMLZone*> TXMLCVC::ServedZones()
     if (!zones || id.isEmpty())
         return served;
     for (TXMLZone* zone : zones->RealZones())
-        if (zone->PeekText(u"CVC") == id)
+        if (zone->PeekCVC() == id)
             served.push_back(zone);
     return served;
 }
@@ -598,7 +606,7 @@ void TXMLCVCDataContainer::CheckAllCVCValues()
     TXMLNode* building = ParentNode() ? ParentNode()->ParentNode() : nullptr;
     if (TXMLZoneCategoryDataContainer* zones = ZoneCategoriesOf(building))
         for (TXMLZone* zone : zones->RealZones())
-            served[zone->PeekText(u"CVC")].push_back(zone);
+            served[zone->PeekCVC()].push_back(zone);
     for (int i = 1; i < Count(); ++i) {
         TXMLCVC* system = Get_Item(i);
         const QString id = system->Get_Id();

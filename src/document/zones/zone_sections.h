@@ -39,6 +39,17 @@ public:
     int PeekInteger(QStringView Tag) const;
     bool PeekFlag(QStringView Tag) const;
     QString PeekText(QStringView Tag) const;
+    // The "Id" and "CVC" texts, read the same way. The look-ups by
+    // identifier and by system read them for every item of a building: the
+    // child found is kept while it lives, as a slot keeps its child, so an
+    // item's other children are not searched again.
+    QString PeekId() const { return PeekKept(FIdChild, u"Id"); }
+    QString PeekCVC() const { return PeekKept(FCVCChild, u"CVC"); }
+
+private:
+    QString PeekKept(TXMLNode*& Kept, QStringView Tag) const;
+    mutable TXMLNode* FIdChild = nullptr;
+    mutable TXMLNode* FCVCChild = nullptr;
 };
 
 // A zone, an HVAC system, a boiler or a chiller group: its building lies
@@ -79,7 +90,9 @@ public:
 
     // The table's classes; every other child is a value element.
     TXMLNodeFactory FactoryFor(QStringView tag) const override;
-    TXMLNode* FindCompanion(TXMLNode* Building) override { return FindCompanionZone(this, Building); }
+    // The zone of the same "Id" in the other building or in Building, as
+    // FindCompanionZone finds it.
+    TXMLNode* FindCompanion(TXMLNode* Building) override;
 
     // Filled in when first read: the number of the schedule code
     // "ZonesScheduleIdx" (raising for an unknown code, nothing created

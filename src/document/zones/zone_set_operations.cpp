@@ -20,7 +20,7 @@ namespace
 // follow, then its list.
 void RemoveZone(TXMLZone& Zone)
 {
-    if (!Zone.PeekText(u"CVC").isEmpty())
+    if (!Zone.PeekCVC().isEmpty())
         Zone.AssignHVACSystem(QString(), false);
     Zone.ParentNode()->DeleteChild(&Zone);
 }
@@ -261,7 +261,7 @@ void TXMLZoneContainer::DeleteCategory()
             companion->DeleteCategory();
     TXMLDataContainer* zones = Get_Data();
     for (int i = zones->Count() - 1; i >= 1; --i)
-        if (TXMLZone* zone = zones->Get_Zone(i); !zone->PeekText(u"CVC").isEmpty())
+        if (TXMLZone* zone = zones->Get_Zone(i); !zone->PeekCVC().isEmpty())
             zone->AssignHVACSystem(QString(), false);
     ParentNode()->DeleteChild(this);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -185,3 +187,63 @@ TEST_F(ZoneRecordTest, SumsOfTheZone)
 }
 
 }  // namespace
+
+TEST_F(ZoneRecordTest, TheCompanionIsTheFirstZoneOfTheSameIdInTheOtherBuilding)
+{
+    // A category: its index and its zones' texts of "Id" (null for none).
+    struct Category
+    {
+        int Index;
+        std::vector<const char*> Ids;
+    };
+    const auto building = [](const std::vector<Category>& categories) {
+        QString xml = QStringLiteral("<VocationItem><Zones><ZoneCategoryData><C/>");
+        for (const Category& category : categories) {
+            xml += QStringLiteral("<C><Index>%1</Index><Data><Z/>").arg(category.Index);
+            for (const char* id : category.Ids)
+                xml += id ? QStringLiteral("<Z><ZonesArea/><Id>%1</Id></Z>").arg(QLatin1String(id))
+                          : QStringLiteral("<Z><ZonesArea/></Z>");
+            xml += QStringLiteral("</Data></C>");
+        }
+        return xml + QStringLiteral("</ZoneCategoryData></Zones></VocationItem>");
+    };
+    const struct
+    {
+        const char* Layout;
+        std::vector<Category> Other;
+        int TwinCategory, TwinZone;  // positions in the other building; 0 for none
+    } cases[] = {
+        {"in the category of the same index", {{1, {"Y", "X"}}}, 1, 2},
+        {"moved to another category", {{1, {"Y"}}, {2, {"X"}}}, 2, 1},
+        {"twice: the first in order", {{2, {"X"}}, {1, {"X"}}}, 1, 1},
+        {"no category of the same index", {{3, {"W", "X"}}}, 1, 2},
+        {"nowhere", {{1, {"Y", nullptr}}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        document.LoadFromBytes((QStringLiteral("<Root>") + building({{1, {"X"}}}) + building(c.Other) +
+                                QStringLiteral("</Root>"))
+                                   .toUtf8());
+        auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        const auto zoneAt = [&](int b, int category, int zone) -> TXMLNode* {
+            if (category == 0)
+                return nullptr;
+            auto* zones = TXMLNode::As<TXMLZoneCategoryContainer>(root->VocationItem()[b]->Get_Zones());
+            return zones->Get_ZoneCategoryData()->Get_Item(category)->Get_Data()->Get_Zone(zone);
+        };
+        auto* zone = TXMLNode::As<TXMLZone>(zoneAt(0, 1, 1));
+        EXPECT_EQ(zone->FindCompanion(nullptr), zoneAt(1, c.TwinCategory, c.TwinZone));
+        EXPECT_EQ(zone->FindCompanion(nullptr), FindCompanionZone(zone, nullptr));
+        EXPECT_EQ(zone->FindCompanion(root->VocationItem()[0]), zone);
+
+        // A twin's "Id" is read as it stands now, its element kept or replaced.
+        if (TXMLNode* twin = zoneAt(1, c.TwinCategory, c.TwinZone)) {
+            twin->FindChildNode(u"Id")->SetText(QStringLiteral("Q"));
+            EXPECT_EQ(zone->FindCompanion(nullptr), FindCompanionZone(zone, nullptr));
+            EXPECT_NE(zone->FindCompanion(nullptr), twin);
+            twin->DeleteChild(twin->FindChildNode(u"Id"));
+            twin->AppendChild(u"Id")->SetText(QStringLiteral("X"));
+            EXPECT_EQ(zone->FindCompanion(nullptr), twin);
+        }
+    }
+}
