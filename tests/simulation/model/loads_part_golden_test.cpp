@@ -1,0 +1,124 @@
+#include "framework/controls/value_list_editor.h"
+#include "framework/model/text_lines.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
+#include "simulation/model/input_file_journal.h"
+#include "simulation/model/schedule_names.h"
+#include "simulation/model/support/golden_text.h"
+#include "simulation/model/support/model_doubles.h"
+#include "support/process_state.h"
+
+#include <QLocale>
+
+namespace
+{
+
+const QString kFolder = QStringLiteral(ORV_TEST_FIXTURES "/simulation/model/small_building/");
+
+// An engine's building space as the engines make theirs: after its own
+// loads pass it writes its thermal spaces' passes, and adds nothing.
+class TTestEngineSpace : public TOrvCustomBuildingSpace
+{
+public:
+    using TOrvCustomBuildingSpace::TOrvCustomBuildingSpace;
+
+    void Execute() override
+    {
+        TOrvCustomBuildingSpace::Execute();
+        ThermalSpaces().ExecuteLoad();
+    }
+};
+
+class TTestEngineBuilding : public TStubBuilding
+{
+public:
+    using TStubBuilding::TStubBuilding;
+
+protected:
+    std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType) override
+    {
+        return std::make_unique<TTestEngineSpace>(this);
+    }
+};
+
+struct TEngineCase
+{
+    TOrvCalculationType Type;
+    const char* Library;
+    const char* Journal;
+    const char* Text;
+};
+
+// The small building of the authored variable files, built with the load
+// defaults for one engine, its spaces zoned, then its loads part written
+// under a French user locale that the files must not follow.
+class LoadsPartGolden : public ::testing::TestWithParam<TEngineCase>
+{
+protected:
+    LoadsPartGolden()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        project.Library = kFolder;
+        project.LoadNuv = 1;
+        building.SetTypeOf(TOrvBuildingType::buReference);
+        TStringList variables;
+        EXPECT_TRUE(variables.LoadFromFile(kFolder + QStringLiteral("varlib.txt")));
+        VarLibrary().loadLib(variables);
+        InitGlobalVarFiles(TOrvLanguage::lgFrench);
+        AddLightingPickList();
+        TOrvInputFile& input = EngineInputFile();
+        input.SetCalculation(&calculation);
+        input.InitAll();
+        input.loadLib(kFolder + QString::fromLatin1(GetParam().Library));
+    }
+    ~LoadsPartGolden() override { QLocale::setDefault(QLocale::c()); }
+
+    // The lamp kinds as the key/value editor offers them, in the order of
+    // the lighting types.
+    static void AddLightingPickList()
+    {
+        TKestoValueListEditor& editor = SharedKeyValueEditor();
+        const int row = editor.InsertRow(QStringLiteral("Type d'éclairage"), QString(), true);
+        editor.ItemProps(row).SetName(QStringLiteral("TYPE_EC"));
+        editor.ItemProps(row).PickList().SetText(
+            QStringLiteral("Inconnu\nSuspendu fluorescent\nIncandescent\nEncastré, non ventilé\n"
+                           "Encastré, ventilé\nEncastré, retour ventilé"));
+    }
+
+    QStringList WriteLoadsPart()
+    {
+        building.InitVar();
+        building.BuildingSpaces().AddThermalSpaces();
+        TOrvInputFileJournal journal(EngineInputFile());
+        building.BuildingSpaces().Execute();
+        return journal.Entries();
+    }
+
+    test_support::TResetAtExit Reset{"simulation input files", "simulation variable files",
+                                     "simulation key/value editor"};
+    TFakeProject project;
+    TFakeCalculation calculation{GetParam().Type};
+    TTestEngineBuilding building{&project, nullptr, &calculation};
+};
+
+TEST_P(LoadsPartGolden, TheJournalAndTheTextEqualTheAuthoredOnes)
+{
+    const QStringList journal = WriteLoadsPart();
+    EXPECT_TRUE(SameLines(GoldenLines(kFolder + QString::fromLatin1(GetParam().Journal)), journal));
+    EXPECT_TRUE(SameLines(GoldenLines(kFolder + QString::fromLatin1(GetParam().Text)),
+                          EngineInputFile().ListInput.Lines()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LoadsPartGolden,
+                         ::testing::Values(TEngineCase{TOrvCalculationType::ctDOE2, "library_doe21.txt",
+                                                       "doe21_journal.txt", "doe21_text.txt"},
+                                           TEngineCase{TOrvCalculationType::ctEPlus, "library_eplus.txt",
+                                                       "eplus_journal.txt", "eplus_text.txt"},
+                                           TEngineCase{TOrvCalculationType::ctDOE22, "library_doe22.txt",
+                                                       "doe22_journal.txt", "doe22_text.txt"}),
+                         [](const ::testing::TestParamInfo<TEngineCase>& Info) {
+                             return std::string(Info.param.Journal).substr(0, 5);
+                         });
+
+}  // namespace
