@@ -189,6 +189,8 @@ void TOrvProject::InitVar()
         SetAnnualEfficiency(energy, efficiency);
     }
     FDesignDays->ClearCustomValues();
+    if (FInitLoadNuv > 0)
+        LoadVar();
     FCalculations.LoadSettings();
 }
 

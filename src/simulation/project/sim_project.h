@@ -197,7 +197,8 @@ public:
 
     // Makes the missing global variable files, switches the interface
     // language to the project's, reads the annual efficiencies, forgets the
-    // custom design days and lets each enabled calculation read its
+    // custom design days, reads the project variables in the variable-file
+    // mode (InitLoadNuv above 0) and lets each enabled calculation read its
     // settings.
     void InitVar() override;
     // Reads the project's variables from "varPROJ.txt" of the library

@@ -2,6 +2,7 @@
 #include "framework/controls/value_list_editor.h"
 #include "framework/model/text_lines.h"
 #include "framework/model/var_list.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/project/billing_dates.h"
@@ -77,8 +78,12 @@ protected:
         return dynamic_cast<const TSummaryRule&>(*Project.Calculations().Find(Type)->GetRule(0));
     }
 
-    test_support::TResetAtExit Reset{"simulation calculation factories", "simulation rule factories",
-                                     "simulation key/value editor", "user format settings",
+    test_support::TResetAtExit Reset{"simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation key/value editor",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "user format settings",
                                      "caption language"};
     QTemporaryDir Folder;
 };
@@ -145,6 +150,18 @@ TEST_F(ProjectVariables, WithoutTheFilesTheKeysTakeTheirDefaults)
     EXPECT_FALSE(project->EraseFiles());  // an absent key reads as the list's first text
     EXPECT_TRUE(project->EraseBeforeFiles());
     EXPECT_FALSE(project->DesignDays().HaveCustomValues());
+}
+
+TEST_F(ProjectVariables, OnlyTheVariableFileModeReadsThemAtStart)
+{
+    Write(QStringLiteral("varPROJ.txt"), "DESC=Atelier\n");
+    VarLibrary().loadLib(TextLines("[==V.PROJECT==]\nEFF_COMB=x|1|1|1|1\n"));
+    for (const int mode : {0, 1}) {
+        const auto project = NewProject(TOrvProjectType::ptNewConstruction);
+        project->SetInitLoadNuv(mode);
+        project->InitVar();
+        EXPECT_EQ(project->InfoNuv().Projet(), mode > 0 ? "Atelier" : "") << mode;
+    }
 }
 
 TEST_F(ProjectVariables, AnUnreadableConfigurationIsAnError)
