@@ -38,11 +38,22 @@ QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 
 QByteArray ToWindows1252(const QString& text)
 {
-    QByteArray result;
-    result.reserve(text.size());
-    // One "?" per character that the code page lacks, a surrogate pair included.
-    for (char32_t codePoint : text.toUcs4())
-        result.append(EncodeChar(codePoint));
+    // One byte per character, so the text's length is room enough; one "?"
+    // per character that the code page lacks, a surrogate pair included.
+    QByteArray result(text.size(), Qt::Uninitialized);
+    char* out = result.data();
+    const QChar* in = text.constData();
+    const qsizetype size = text.size();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t codePoint = in[i].unicode();
+        if (in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(in[i], in[i + 1]);
+            ++i;
+        }
+        out[written++] = EncodeChar(codePoint);
+    }
+    result.truncate(written);
     return result;
 }
 

@@ -248,7 +248,8 @@ void TTagValueList::Append(TEntry entry)
 {
     const int index = static_cast<int>(FEntries.size());
     if (entry.Named) {
-        entry.Chain = ChainOf(entry.Name);
+        if (entry.Chain < 0)
+            entry.Chain = ChainOf(entry.Name);
         TChain& chain = FChains[entry.Chain];
         if (chain.First < 0)
             chain.First = index;
@@ -276,7 +277,9 @@ void TTagValueList::Kill(int index)
     --FAlive;
 }
 
-// Removed lines stay as holes until they outnumber the live ones.
+// Removed lines stay as holes until they outnumber the live ones. The
+// chains and the name index stay: the lines keep their chains and are only
+// linked again, without hashing a name.
 void TTagValueList::CompactIfSparse()
 {
     const int dead = static_cast<int>(FEntries.size()) - FAlive;
@@ -284,9 +287,8 @@ void TTagValueList::CompactIfSparse()
         return;
     std::vector<TEntry> entries;
     entries.swap(FEntries);
-    FChains.clear();
-    FKeys.clear();
-    std::fill(FSlots.begin(), FSlots.end(), TSlot{});
+    for (TChain& chain : FChains)
+        chain.First = chain.Last = -1;
     FAlive = 0;
     FEntries.reserve(entries.size() - dead);
     for (TEntry& entry : entries) {
@@ -301,8 +303,14 @@ void TTagValueList::AddText(const QString& name, const QString& value)
 {
     if (name.isEmpty())
         return;
-    Remove(name);
-    Append(TEntry{name, value, true});
+    // The name is hashed once: the line it replaces and the new one share
+    // their chain.
+    TEntry entry{name, value, true};
+    entry.Chain = ChainOf(name);
+    if (FChains[entry.Chain].First >= 0)
+        Kill(FChains[entry.Chain].First);
+    Append(std::move(entry));
+    CompactIfSparse();
 }
 
 void TTagValueList::SetValues(const QString& name, const QString& value)

@@ -78,8 +78,8 @@ private:
         int Chain = -1;     // its name's chain
     };
     // The lines of one name. A chain outlives its lines (First < 0) until
-    // the list is cleared or compacted, so that a name that is removed and
-    // set again, as AddText does, finds its place in the index unchanged.
+    // the list is cleared, so that a name that is removed and set again, as
+    // AddText does, finds its place in the index unchanged.
     // Its name is kept case-folded, once, in FKeys.
     struct TChain
     {

@@ -72,8 +72,10 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
         QByteArray bytes;
     } cases[] = {
         {QStringLiteral("a→b"), "a?b"},
-        {QStringLiteral("\U0001F600"), "?"},  // one mark for a surrogate pair
-        {QString(QChar(0x0080)), "?"},        // a C1 control the table maps elsewhere
+        {QStringLiteral("\U0001F600"), "?"},    // one mark for a surrogate pair
+        {QString(QChar(0xD83D)) + u'a', "?a"},  // a surrogate without its pair
+        {u'a' + QString(QChar(0xDE00)), "a?"},
+        {QString(QChar(0x0080)), "?"},  // a C1 control the table maps elsewhere
         {QStringLiteral("Ÿ‰"), Bytes({0x9F, 0x89})},
     };
     for (const auto& c : cases) {

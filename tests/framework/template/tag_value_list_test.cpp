@@ -81,4 +81,20 @@ TEST(TagValueList, StaysRightThroughManyReplacements)
     EXPECT_EQ(values.Values(QStringLiteral("k7")).toStdString(), "499");
     EXPECT_EQ(values.Lines().first().toStdString(), "K0=499");
 }
+
+TEST(TagValueList, ANameOfSeveralLinesKeepsThemAcrossCompactions)
+{
+    TTagValueList values;
+    values.Add(QStringLiteral("A=1"));
+    values.Add(QStringLiteral("A=2"));
+    for (int round = 0; round < 200; ++round) {
+        values.AddText(QStringLiteral("B"), QString::number(round));
+        values.AddText(QStringLiteral("C"), QString::number(round));
+    }
+    values.AddText(QStringLiteral("a"), QStringLiteral("x"));
+    EXPECT_EQ(values.Lines(), QStringList({"A=2", "B=199", "C=199", "a=x"}));
+    EXPECT_EQ(values.Values(QStringLiteral("A")), QStringLiteral("2"));
+    EXPECT_TRUE(values.Remove(QStringLiteral("A")));
+    EXPECT_EQ(values.Values(QStringLiteral("A")), QStringLiteral("x"));
+}
 }  // namespace
