@@ -2,7 +2,8 @@
 // library folder: one text split into the template input file (before the
 // first "#FILE" line) and the files its "#FILE <n>" lines name, n choosing
 // among the folder's file names; both buildings of a rule build from them,
-// with the real footprints.
+// with the real footprints, and a building of up to 500 spaces writes its
+// loads part.
 #include "fuzz_support.h"
 
 #include "support/model_doubles.h"
@@ -12,6 +13,7 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/input_file_journal.h"
 #include "simulation/project/footprint_factories.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/sim_project.h"
@@ -38,6 +40,9 @@ constexpr int MaxLines = 2000;
 // floors.
 constexpr int MaxSpaces = 9999;
 static_assert(MaxSpaces >= 201 * 18);
+// The loads part of each space is written alike; larger buildings only
+// build, within the time an input has.
+constexpr int MaxWrittenSpaces = 500;
 
 // The project's footprint of a kind, as the project makes it.
 std::unique_ptr<IOrvBuildingGeometry> Footprint(int Kind)
@@ -89,6 +94,27 @@ TStringList SplitIntoFiles(const TStringList& lines, const QString& folder)
     return templateLines;
 }
 
+// The spaces zoned, then each space's loads pass and its thermal spaces'
+// passes, as an engine writes them: no number is written as infinite or
+// not a number.
+void WriteLoadsPart(TLibraryBench& bench, TOrvCustomBuilding& building)
+{
+    building.BuildingSpaces().AddThermalSpaces();
+    TOrvInputFile& input = EngineInputFile();
+    input.InitAll(&bench.calculation, QString(), true, QChar(), QString());
+    TOrvInputFileJournal journal(input);
+    for (TOrvCustomBuildingSpace* space : building.BuildingSpaces()) {
+        if (!space->Enabled())
+            continue;
+        space->Execute();
+        space->ThermalSpaces().ExecuteLoad();
+    }
+    for (const QString& entry : journal.Entries()) {
+        const QStringView value = QStringView(entry).mid(entry.indexOf(u'=') + 1);
+        FUZZ_PROMISE(value != u"NAN" && value != u"INF" && value != u"-INF");
+    }
+}
+
 void Build(TLibraryBench& bench, TOrvBuildingType type)
 {
     TStubBuilding building(&bench.project, nullptr, &bench.calculation);
@@ -111,6 +137,8 @@ void Build(TLibraryBench& bench, TOrvBuildingType type)
         if (system->SysAirMakeUp())
             FUZZ_PROMISE(system->SysAirMakeUp()->SysOutsideAirTo().IndexOf(system) >= 0);
     }
+    if (spaces.Count() <= MaxWrittenSpaces)
+        WriteLoadsPart(bench, building);
 }
 
 }  // namespace
