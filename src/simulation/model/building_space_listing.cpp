@@ -30,6 +30,9 @@ void TOrvCustomBuildingSpace::Vlist(TOrvvarList& sl)
     TOrvObject::Vlist(sl, FName);
     sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
     sl.addFmt(QStringLiteral("KindOf"), KindOf(), false);
+    sl.addFmt(QStringLiteral("DeltaT1"), DeltaT1(), kListed);
+    sl.addFmt(QStringLiteral("DeltaT2"), DeltaT2(), kListed);
+    sl.addFmt(QStringLiteral("DeltaT3"), DeltaT3(), kListed);
     for (TOrvOrientation o : kSides)
         sl.addFmt(QStringLiteral("WindowToWallRatio ") + Code(o), WindowToWallRatio(o), kListed);
     sl.addFmt(QStringLiteral("Area"), Area(), kListed);
@@ -68,8 +71,7 @@ void TOrvCustomBuildingSpace::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("ZoneArea"), FZoneArea, kListed);
     const std::array<QString, 2> modes{QStringLiteral("[CH]"), QStringLiteral("[RF]")};
     for (int m = 0; m < 2; ++m) {
-        const bool underSizing = FHvacSystem && UnderSizingHours(m) >= 100;
-        sl.addFmt(QStringLiteral("IsUnderSizing") + modes.at(m), underSizing, false);
+        sl.addFmt(QStringLiteral("IsUnderSizing") + modes.at(m), IsUnderSizing(m), false);
         sl.addFmt(QStringLiteral("UnderSizingHours") + modes.at(m), UnderSizingHours(m), kListed);
     }
     sl.SetGoSort(false);

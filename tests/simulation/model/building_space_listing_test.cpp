@@ -34,9 +34,10 @@ TEST_F(SpaceListing, ASpaceListsItsValuesSortedThenItsSchedulesAndParts)
     office.SetScheduleIdx(QStringLiteral("A1"));
     office.SetOverrideScheduleIdx(TOrvScheduleType::stEC, QStringLiteral("ZZ"));
     const QStringList lines = ListedLines(office);
-    for (const char* line : {"WindowToWallRatio N=0.2500", "WindowToWallRatio E=0.0000", "Area=400.0000",
-                             "Name=Bureau", "RefNo=1", "KindOf=Non", "IsValid=Non", "IsUnderSizing[CH]=Non",
-                             "UnderSizingHours[RF]=0.0000", "ScheduleIdx=A1", "XMLID="})
+    for (const char* line :
+         {"WindowToWallRatio N=0.2500", "WindowToWallRatio E=0.0000", "Area=400.0000", "Name=Bureau",
+          "RefNo=1", "KindOf=Non", "IsValid=Non", "IsUnderSizing[CH]=Non", "UnderSizingHours[RF]=0.0000",
+          "ScheduleIdx=A1", "XMLID=", "DeltaT1=0.0000", "DeltaT3=0.0000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     // The sorted values come before the schedules, whose lighting entry
     // names an override neither file holds.
