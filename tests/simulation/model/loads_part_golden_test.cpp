@@ -1,3 +1,4 @@
+#include "framework/base/format_settings.h"
 #include "framework/controls/value_list_editor.h"
 #include "framework/model/text_lines.h"
 #include "simulation/model/building_space.h"
@@ -97,6 +98,7 @@ protected:
 
     test_support::TResetAtExit Reset{"simulation input files", "simulation variable files",
                                      "simulation key/value editor"};
+    test_support::TGlobalScope<TFormatSettings> User{gUserFormatSettings, FrenchUserFormatSettings()};
     TFakeProject project;
     TFakeCalculation calculation{GetParam().Type};
     TTestEngineBuilding building{&project, nullptr, &calculation};
