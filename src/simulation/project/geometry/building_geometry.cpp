@@ -2,7 +2,10 @@
 
 #include "framework/base/number_format.h"
 #include "framework/model/var_list.h"
+#include "simulation/model/calculation_face.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/project/project_tables.h"
+#include "simulation/project/sim_calculation.h"
 #include "simulation/project/sim_project.h"
 
 #include <algorithm>
@@ -325,8 +328,12 @@ bool TOrvCustomBuildingGeometry::HavePlenum() const
                 return true;
         return false;
     }
-    // The calculation's plenum switch is asked once the geometry has a building.
-    return FPlenumHeight > 0.0;
+    if (FPlenumHeight <= 0.0)
+        return false;
+    // A building's plenums are its calculation's to allow.
+    const auto* calculation =
+        FBuilding ? dynamic_cast<const TOrvCustomCalculation*>(FBuilding->Calculation()) : nullptr;
+    return FBuilding == nullptr || (calculation && calculation->PlenumEnabled());
 }
 
 bool TOrvCustomBuildingGeometry::HaveBottomPlenum() const
@@ -349,6 +356,8 @@ bool TOrvCustomBuildingGeometry::HaveUnderGround() const
 
 TOrvCalculationType TOrvCustomBuildingGeometry::TypeOfCalc() const
 {
+    if (FBuilding && FBuilding->Calculation())
+        return FBuilding->Calculation()->TypeOf();
     return IsFromFile() ? FTypeOfCalc : TOrvCalculationType::ctEPlus;
 }
 

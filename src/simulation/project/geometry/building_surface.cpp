@@ -96,17 +96,6 @@ bool TOrvCustomBuildingSurface::GetIsVertical() const
     return IsWall() || IsWindow();
 }
 
-double TOrvCustomBuildingSurface::FloorArea() const
-{
-    if (FTypeOfSurface != Type::estSoilFloor)
-        return 0.0;
-    // A building described without geometry has its floor in its space.
-    const TOrvCustomBuildingGeometry* geometry = Geometry();
-    if (geometry && geometry->IsNonGeometric() && FGeometricSpace)
-        return FGeometricSpace->Area();
-    return Area();
-}
-
 double TOrvCustomBuildingSurface::ViewFactor() const
 {
     return IsOneOf(FTypeOfSurface, {Type::estExtWall, Type::estIntWall}) || IsWindow() ? 0.5 : 0.0;
@@ -198,12 +187,6 @@ QString TOrvCustomBuildingSurface::GetOutsideBoundaryName() const
         }
     }
     return FOutsideBoundaryObject ? FOutsideBoundaryObject->Tag() : QString();
-}
-
-QString TOrvCustomBuildingSurface::GetConstructionName() const
-{
-    // The names made from the building's construction tags come with the building.
-    return FConstructionName;
 }
 
 QString TOrvCustomBuildingSurface::AltName() const

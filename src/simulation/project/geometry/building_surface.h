@@ -12,6 +12,8 @@
 
 class TOrvBuildingSurfacesView;
 class TOrvCustomBuildingGeometry;
+class TOrvCustomBuildingSpace;
+class TOrvCustomThermalSpace;
 class TOrvCustomBuildingSurface;
 class TOrvFenestrationSurface;
 class TOrvGeometricSpace;
@@ -20,6 +22,9 @@ class TOrvGeometricSpace;
 // section and whose RefNo is given (the arguments of TOrvBuildingSurfaces::FindItem).
 using TOrvSurfaceFinder = std::function<TOrvCustomBuildingSurface*(TOrvEnveloppeSurfaceType Type, int Level,
                                                                    int RefNo, int Section)>;
+
+// Takes a polygon the DOE-2.2 input is to hold: its name and points.
+using TOrvPolygonSink = std::function<void(const QString& Name, const aTOrvxyzValues& Points)>;
 
 // One wall, floor, ceiling or roof of a geometric space. Its vertex list
 // gives its length, height, direction and the share of it that faces each
@@ -75,8 +80,14 @@ public:
     QString OutsideBoundaryObjectAltName() const;
     QString OutsideBoundaryName() const { return GetOutsideBoundaryName(); }
     virtual QString GetOutsideBoundaryName() const;
+    // The explicit name, else one made from the building's construction
+    // tag, the type, the orientation and the building space; empty without
+    // building space.
     QString ConstructionName() const { return GetConstructionName(); }
     virtual QString GetConstructionName() const;
+    // Those of the space.
+    TOrvCustomThermalSpace* ThermalSpace() const;
+    TOrvCustomBuildingSpace* BuildingSpace() const;
     void SetConstructionName(const QString& Value) { FConstructionName = Value; }
 
     QString Name() const { return Tag(); }
@@ -121,6 +132,16 @@ public:
     const rTOrvxyzValues& Ratio() const { return FRatio; }
     // Extents of a horizontal surface.
     const rTOrvxyzValues& Delta() const { return FDelta; }
+
+    // The EnergyPlus keys of the surface.
+    virtual void ExecuteLoad() const;
+    // The layers of its construction, unless materials are imported: an
+    // indoor surface's, a soil floor's ground construction.
+    void ExecuteLayers() const;
+    // The DOE-2.2 keys of the surface and its section. In geometry mode 1 a
+    // horizontal surface's local points go to RegisterPolygon, named by its
+    // tag, for the building to write.
+    void ExecuteEnvelop(const TOrvPolygonSink& RegisterPolygon = {}) const;
 
     // A window or door of that type set in this surface.
     TOrvFenestrationSurface* NewWindow(TOrvEnveloppeSurfaceType Type);
@@ -215,6 +236,11 @@ public:
     QString GetTag() const override;
     // 1-based place in its wall's window list.
     int GetRefNo() const override;
+    // Of a window of a building space: the program's window construction
+    // (EnergyPlus: the one of its glass type).
+    QString GetConstructionName() const override;
+    // Adds its wall's tag and, once, its glass section.
+    void ExecuteLoad() const override;
     // The local points in the wall's plane, from the wall's origin.
     void ExecuteSum22();
     void ExecuteLocal22(double c) override;

@@ -49,6 +49,8 @@ public:
 
     // Bounds, counts and areas again, then the same for each surface's windows.
     void ExecuteSum();
+    // Each surface's layers, keys, library section and vertices.
+    void ExecuteLoad() const;
     // Links every surface to the one on its other side.
     void ExecuteOutsideBoundary();
 

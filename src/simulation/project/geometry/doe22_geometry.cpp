@@ -128,6 +128,7 @@ bool TOrvDoe22BuildingGeometry::LoadBlocks()
     FIdxBlc.clear();
     FTypBlc.clear();
     FPolygons.clear();
+    FPolygonPoints.clear();
     const TStringList polygons = Exp()->FindBlocks(QStringLiteral("POLYGON"), QString());
     if (polygons.Count() == 0)
         return false;
@@ -390,16 +391,23 @@ void TOrvDoe22BuildingGeometry::NumberSections(const TLevelState& Level)
 
 bool TOrvDoe22BuildingGeometry::ReadPolygon(const QString& Name, TOrvGeometricVertices& Vertices)
 {
-    const int no = FPolygons.value(Name.toCaseFolded(), -1);
-    if (no < 0)
+    const auto found = FPolygons.find(Name.toCaseFolded());
+    if (found == FPolygons.end())
         return false;
-    Exp()->GetBlock(no);
-    const int lines = Exp()->NbLinesBlok();
-    for (int k = 1; k <= lines - 2; ++k) {
-        const TStringList values = Exp()->GetValues(QStringLiteral("V%1").arg(k));
-        const double x = values.Count() > 0 ? Feet(FileNumber(values[0])) : 0.0;
-        const double y = values.Count() > 1 ? Feet(FileNumber(values[1])) : 0.0;
-        Vertices.AddNew(x, y, 0.0);
+    // Spaces share polygons: each is read once a load.
+    if (!FPolygonPoints.contains(found.value())) {
+        aTOrvxyzValues points;
+        Exp()->GetBlock(found.value());
+        const int lines = Exp()->NbLinesBlok();
+        for (int k = 1; k <= lines - 2; ++k) {
+            const TStringList values = Exp()->GetValues(QStringLiteral("V%1").arg(k));
+            const double x = values.Count() > 0 ? Feet(FileNumber(values[0])) : 0.0;
+            const double y = values.Count() > 1 ? Feet(FileNumber(values[1])) : 0.0;
+            points.push_back({x, y, 0.0});
+        }
+        FPolygonPoints.insert(found.value(), points);
     }
+    for (const rTOrvxyzValues& point : FPolygonPoints.value(found.value()))
+        Vertices.AddNew(point);
     return true;
 }

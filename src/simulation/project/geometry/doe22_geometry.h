@@ -49,7 +49,7 @@ private:
     void ReadSurface(int Command);
     void NumberSections(const TLevelState& Level);
     // Appends the points of the polygon of that name to Vertices; false when
-    // there is no such polygon. The polygon becomes the current block.
+    // there is no such polygon. The current block may change.
     bool ReadPolygon(const QString& Name, TOrvGeometricVertices& Vertices);
 
     std::vector<int> FIdxBlc;
@@ -59,6 +59,8 @@ private:
     std::vector<int> FCommands;
     // Polygon block numbers by name, case-folded.
     QHash<QString, int> FPolygons;
+    // The points of each polygon read, by block number, in metres.
+    QHash<int, aTOrvxyzValues> FPolygonPoints;
 
     int FLevelCount = -1;
     bool FUnderGroundSeen = false;

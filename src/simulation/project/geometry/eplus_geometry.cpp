@@ -21,31 +21,6 @@ constexpr double LevelTolerance = 0.01;
 constexpr double PlenumLevelHeight = 1.22;
 constexpr int UnreadableVersion = 5;
 
-// Surface kinds by their EnergyPlus name, in surface-type order.
-const QStringList SurfaceNames{"x",    "Wall",    "Window", "Roof", "Floor",    "Wall",
-                               "Floor", "Ceiling", "Wall",  "Door", "GlassDoor"};
-const QStringList BoundaryNames{"",     "Outdoors",  "Surface",
-                                "Ground", "Zone",    "Adiabatic",
-                                "GroundFCfactorMethod", "GroundFCfactorMethod"};
-
-int PositionIn(const QStringList& Names, const QString& Name)
-{
-    for (int i = 0; i < Names.size(); ++i)
-        if (Names[i].compare(Name, Qt::CaseInsensitive) == 0)
-            return i;
-    return 0;
-}
-
-// The orientation whose code this is (a zone numbered by order ends with
-// one and a number); none when no orientation has it.
-TOrvOrientation OrientationOfCode(const QString& Code)
-{
-    for (std::size_t i = 0; i < OrientationCodes.size(); ++i)
-        if (Code.compare(OrientationCodes[i], Qt::CaseInsensitive) == 0)
-            return static_cast<TOrvOrientation>(i);
-    return TOrvOrientation::oUndefined;
-}
-
 bool Is(const QString& Text, const char* Word)
 {
     return Text.compare(QLatin1String(Word), Qt::CaseInsensitive) == 0;
@@ -66,7 +41,7 @@ const QString& Field(const std::vector<QString>& Fields, std::size_t k)
 // The kind of a building surface once its outside boundary is known.
 Type SurfaceKind(const QString& Name, const QString& Boundary)
 {
-    auto type = static_cast<Type>(PositionIn(SurfaceNames, Name));
+    auto type = static_cast<Type>(PositionIn(SurfaceEplusTypes, Name));
     const bool surface = Is(Boundary, "Surface");
     if (type == Type::estRoof && surface)
         return Type::estCeiling;
@@ -260,7 +235,9 @@ void TOrvEplusBuildingGeometry::ReadZones()
         if (FNaming == 0 && parts.size() == 3) {
             const QString code = parts[2].trimmed();
             space->SetRefNo(code.isEmpty() ? 0 : code.right(1).toInt());
-            space->SetOrientation(OrientationOfCode(code.chopped(code.isEmpty() ? 0 : 1)));
+            // The code before the number is the orientation.
+            space->SetOrientation(static_cast<TOrvOrientation>(
+                PositionIn(OrientationCodes, code.chopped(code.isEmpty() ? 0 : 1))));
             space->SetLevelNo(1);
             space->SetSectionNo(parts[1].trimmed().toInt() - 1);
         } else if (FNaming == 1 && parts.size() == 3) {
@@ -308,8 +285,8 @@ void TOrvEplusBuildingGeometry::ReadSurfaces()
         surface->SetAltName(info.isEmpty() ? Field(fields, 0).trimmed() : info);
         surface->SetIsAdiabatic(Is(boundary, "Adiabatic"));
         surface->SetOutsideBoundaryObjectAltName(Field(fields, 5).trimmed());
-        surface->SetOutsideBoundaryCondition(
-            static_cast<TOrvBoundaryConditionType>(boundary.isEmpty() ? 0 : PositionIn(BoundaryNames, boundary)));
+        surface->SetOutsideBoundaryCondition(static_cast<TOrvBoundaryConditionType>(
+            boundary.isEmpty() ? 0 : PositionIn(BoundaryConditionTexts, boundary)));
         if (namedConstructions)
             surface->SetConstructionName(Field(fields, 2).trimmed());
         ReadVertices(*surface, fields);
@@ -342,7 +319,7 @@ void TOrvEplusBuildingGeometry::ReadWindows()
             continue;
         const Type kind = FNaming == 2 && !ImportMaterials()
                               ? Type::estWindow
-                              : static_cast<Type>(PositionIn(SurfaceNames, Field(fields, 1).trimmed()));
+                              : static_cast<Type>(PositionIn(SurfaceEplusTypes, Field(fields, 1).trimmed()));
         TOrvFenestrationSurface* window = wall->NewWindow(kind);
         if (window == nullptr)
             continue;

@@ -78,15 +78,6 @@ QString TOrvGeometricSpace::Suffix() const
     return QStringLiteral("-%1-%2").arg(FLevelNo).arg(FSectionNo);
 }
 
-QString TOrvGeometricSpace::GetTag() const
-{
-    // Without a thermal space the space of a building described without
-    // geometry goes by its own name, when it has one.
-    if (IsNonGeometric() && !FName.isEmpty())
-        return FName;
-    return QStringLiteral("ZC") + Suffix();
-}
-
 QString TOrvGeometricSpace::AltName() const
 {
     return FAltName.isEmpty() ? Tag() : FAltName;

@@ -12,6 +12,8 @@
 #include <vector>
 
 class TOrvCustomBuildingGeometry;
+class TOrvCustomBuildingSpace;
+class TOrvCustomThermalSpace;
 class TOrvGeometricLevel;
 class TOrvGeometricSpaces;
 
@@ -75,7 +77,9 @@ public:
 
     // "-" + level + "-" + section.
     QString Suffix() const;
-    // "ZC" + Suffix until the space belongs to a building.
+    // Of a building: its calculation's space tag + Suffix; of a building
+    // without geometry: its thermal space's loads tag, else its name. "ZC" +
+    // Suffix otherwise.
     QString GetTag() const override;
     QString Tag() const override { return GetTag(); }
     QString GetSuffix() const override { return Suffix(); }
@@ -86,13 +90,28 @@ public:
     double GetLength() const override { return Length(); }
     double GetWidth() const override { return Width(); }
     QString SurfaceTagOfType(TOrvEnveloppeSurfaceType Type) const override;
-    // Nothing to link until the space belongs to a building.
-    void AddThermalSpace() override {}
+    // The building space of the same place gets the space's figures, then
+    // makes a thermal space that takes them too.
+    void AddThermalSpace() override;
+    // The building's thermal space at the space's place in the list; none
+    // without building or such a thermal space.
+    TOrvCustomThermalSpace* ThermalSpace() const;
+    TOrvCustomBuildingSpace* BuildingSpace() const;
+    // The areas (ft²), heights and lengths (ft) of the space into building
+    // space n of the building, unless that is a dummy.
+    void SetBuildingSpace(int n) const;
+    void SetThermalSpace(TOrvCustomThermalSpace& Space) const;
+    // The EnergyPlus zone keys of the space, its underground construction
+    // and its surfaces.
+    void Execute() override;
+    void ExecuteMat() const;
     int GetRefNo() const override { return FRefNo; }
     QString AltName() const;
     QString Name() const;
     int SortNumber() const override { return FLevelNo * 1000 + FSectionNo; }
-    double Area() const override { return Farea; }
+    // The stored area, or a thermal space's (in m²) when the geometry has no
+    // type of its own.
+    double Area() const override;
     double AreaIP() const;
     double Volume() const { return Area() * FHeight; }
     double RoofArea() const { return HaveRoof() ? Area() : 0.0; }
@@ -107,9 +126,10 @@ public:
     // Only interior walls.
     bool IsInternal() const;
     bool IsNonGeometric() const;
-    // Plan extents of the polygon.
-    double Length() const { return FVertices.Delta().x; }
-    double Width() const { return FVertices.Delta().y; }
+    // Plan extents of the polygon; without geometry, the longer of the
+    // thermal space's north and south walls (east and west for the width).
+    double Length() const;
+    double Width() const;
     // The vertical extent of the surfaces, else the height of the first
     // perimeter wall, else of the first wall.
     double SpaceHeight() const;

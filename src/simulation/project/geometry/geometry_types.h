@@ -89,6 +89,40 @@ inline constexpr std::array<QStringView, EnveloppeSurfaceTypeCount> SurfaceShort
 inline constexpr std::array<QStringView, EnveloppeSurfaceTypeCount> SurfaceLongTags{
     u"x", u"EWALL", u"GLA", u"ROF", u"UGFL", u"UGWA", u"FLOR", u"CEIL", u"IWALL", u"DOOR", u"GDOOR"};
 
+// The surface types of the engine inputs by surface type.
+inline constexpr std::array<QStringView, EnveloppeSurfaceTypeCount> SurfaceEplusTypes{
+    u"x",     u"Wall",    u"Window", u"Roof", u"Floor",    u"Wall",
+    u"Floor", u"Ceiling", u"Wall",   u"Door", u"GlassDoor"};
+inline constexpr std::array<QStringView, EnveloppeSurfaceTypeCount> SurfaceDoe22Types{u"x",
+                                                                                      u"EXTERIOR-WALL",
+                                                                                      u"WINDOW",
+                                                                                      u"ROOF",
+                                                                                      u"UNDERGROUND-FLOOR",
+                                                                                      u"UNDERGROUND-WALL",
+                                                                                      u"INTERIOR-WALL",
+                                                                                      u"INTERIOR-WALL",
+                                                                                      u"INTERIOR-WALL",
+                                                                                      u"DOOR",
+                                                                                      u"DOOR"};
+
+// The EnergyPlus window constructions by glass type; the glass types after
+// these have none.
+inline constexpr std::array<QStringView, 15> EplusWindowConstructions{u"",
+                                                                      u"Dbl Clr 6mm/6mm Air",
+                                                                      u"Dbl Clr 6mm/13mm Air",
+                                                                      u"Dbl Clr 6mm/13mm Arg",
+                                                                      u"Dbl Grey 6mm/6mm Air",
+                                                                      u"Dbl Grey 6mm/13mm Air",
+                                                                      u"Dbl Grey 6mm/13mm Arg",
+                                                                      u"Dbl LoE (e2=.4) Clr 3mm/6mm Air",
+                                                                      u"Dbl LoE (e2=.4) Clr 3mm/13mm Air",
+                                                                      u"Dbl LoE (e2=.4) Clr 3mm/13mm Arg",
+                                                                      u"Dbl LoE (e2=.1) Tint 6mm/6mm Air",
+                                                                      u"Dbl LoE (e2=.1) Tint 6mm/13mm Air",
+                                                                      u"Dbl LoE (e2=.1) Tint 6mm/13mm Arg",
+                                                                      u"Trp Clr 3mm/6mm Air",
+                                                                      u"Trp Clr 3mm/13mm Air"};
+
 inline constexpr std::array<QStringView, 8> BoundaryConditionTexts{u"",
                                                                    u"Outdoors",
                                                                    u"Surface",
@@ -100,12 +134,24 @@ inline constexpr std::array<QStringView, 8> BoundaryConditionTexts{u"",
 
 inline constexpr std::array<QStringView, 3> SpaceSurfaceTypeTexts{u"", u"BuildingSurface",
                                                                   u"FenestrationSurface"};
+// The library section of each kind of surface.
+inline constexpr std::array<QStringView, 3> SpaceSurfaceLibrarySections{u"", u"BSURF", u"FENES"};
 
 // The entry of a table by ordinal; empty outside it.
 template <std::size_t N, class E> QString TableText(const std::array<QStringView, N>& table, E value)
 {
     const auto index = static_cast<std::size_t>(value);
     return index < N ? table[index].toString() : QString();
+}
+
+// The first entry of a table that is Text, without regard to case; 0 when
+// none is.
+template <std::size_t N> int PositionIn(const std::array<QStringView, N>& Table, const QString& Text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (Text.compare(Table[i], Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return 0;
 }
 
 inline int Ordinal(TOrvOrientation o)
