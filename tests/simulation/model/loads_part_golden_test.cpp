@@ -4,6 +4,7 @@
 #include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/hvac_systems.h"
 #include "simulation/model/input_file_journal.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/support/golden_text.h"
@@ -67,7 +68,7 @@ protected:
         EXPECT_TRUE(variables.LoadFromFile(kFolder + QStringLiteral("varlib.txt")));
         VarLibrary().loadLib(variables);
         InitGlobalVarFiles(TOrvLanguage::lgFrench);
-        AddLightingPickList();
+        AddPickLists();
         TOrvInputFile& input = EngineInputFile();
         input.SetCalculation(&calculation);
         input.InitAll();
@@ -75,16 +76,21 @@ protected:
     }
     ~LoadsPartGolden() override { QLocale::setDefault(QLocale::c()); }
 
-    // The lamp kinds as the key/value editor offers them, in the order of
-    // the lighting types.
-    static void AddLightingPickList()
+    // The lamp kinds and the outside-air controls as the key/value editor
+    // offers them, in the order of their kinds.
+    static void AddPickLists()
+    {
+        AddPickList(QStringLiteral("TYPE_EC"),
+                    QStringLiteral("Inconnu\nSuspendu fluorescent\nIncandescent\nEncastré, non ventilé\n"
+                                   "Encastré, ventilé\nEncastré, retour ventilé"));
+        AddPickList(QStringLiteral("AN_CTRL"), QStringLiteral("Fixe\nTempérature\nEnthalpie"));
+    }
+    static void AddPickList(const QString& Name, const QString& Items)
     {
         TKestoValueListEditor& editor = SharedKeyValueEditor();
-        const int row = editor.InsertRow(QStringLiteral("Type d'éclairage"), QString(), true);
-        editor.ItemProps(row).SetName(QStringLiteral("TYPE_EC"));
-        editor.ItemProps(row).PickList().SetText(
-            QStringLiteral("Inconnu\nSuspendu fluorescent\nIncandescent\nEncastré, non ventilé\n"
-                           "Encastré, ventilé\nEncastré, retour ventilé"));
+        const int row = editor.InsertRow(Name, QString(), true);
+        editor.ItemProps(row).SetName(Name);
+        editor.ItemProps(row).PickList().SetText(Items);
     }
 
     QStringList WriteLoadsPart()
@@ -110,6 +116,26 @@ TEST_P(LoadsPartGolden, TheJournalAndTheTextEqualTheAuthoredOnes)
     EXPECT_TRUE(SameLines(GoldenLines(kFolder + QString::fromLatin1(GetParam().Journal)), journal));
     EXPECT_TRUE(SameLines(GoldenLines(kFolder + QString::fromLatin1(GetParam().Text)),
                           EngineInputFile().ListInput.Lines()));
+}
+
+TEST_P(LoadsPartGolden, TheSmallBuildingIsWhatItsFilesDescribe)
+{
+    WriteLoadsPart();
+    const TOrvBuildingSpaces& spaces = building.BuildingSpaces();
+    ASSERT_EQ(spaces.Count(), 2);
+    EXPECT_EQ(spaces.GetItem(0)->Name(), QStringLiteral("Bureaux"));
+    EXPECT_EQ(spaces.GetItem(1)->Area(), 3000);
+    ASSERT_EQ(building.HvacSystems().Count(), 1);
+    const TOrvHvacCustomSystem& system = *building.HvacSystems().GetItem(0);
+    EXPECT_EQ(system.TypeOf(), TOrvHvacSystemType::sys6);
+    EXPECT_EQ(system.BuildingSpaces().Count(), 2);
+    EXPECT_EQ(system.CoolingSystem().TypeOfSource(), TOrvCoolingSourceType::cstDx);
+    EXPECT_EQ(system.VentilationSystem().OutsideAirSystem().Control(), TOrvOutsideAirControlType::oacTemp);
+    EXPECT_TRUE(system.VentilationSystem().ReturnAirSystem().Enabled());
+    for (int loop = 1; loop <= 8; ++loop)
+        EXPECT_FALSE(building.GetNeedWaterLoop(static_cast<TOrvWaterLoopType>(loop))) << loop;
+    // Five spaces for the office, four for the workshop.
+    EXPECT_EQ(building.ThermalSpaces().Count(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoadsPartGolden,
