@@ -2,6 +2,7 @@
 #include "document/core/document_navigation.h"
 #include "document/core/item_list.h"
 #include "document/zones/zone_sections.h"
+#include "document/zones/zone_twin_index.h"
 #include "framework/base/number_format.h"
 
 // The quick set-up of a new building: its zones and systems in one step,
@@ -60,6 +61,8 @@ void TXMLZoneCategoryDataContainer::AssignDefaultHVACSystems(bool DivideByCatego
                                                              double Area, int WindowPercent, int Mode,
                                                              bool Perimeter, bool CoolingEnabled)
 {
+    // Zones are added here through AddZone only.
+    const TZoneTwinIndex twins;
     const int last = Count() - 1;
     if (DivideByCategory) {
         if (last <= 0)

@@ -3,6 +3,7 @@
 #include "document/building/vocation.h"
 #include "document/core/dovra_schedule_codes.h"
 #include "document/core/project_routines.h"
+#include "document/zones/zone_twin_index.h"
 #include "framework/base/number_format.h"
 
 #include <QStringList>
@@ -78,37 +79,14 @@ bool TXMLZone::IsSetBackSchedule()
     return setBack.contains(Get_ZonesScheduleIdx()->Get_Value(), Qt::CaseInsensitive);
 }
 
-namespace
-{
-
-QString IdOf(TXMLNode& Item)
-{
-    auto* record = dynamic_cast<TXMLValueRecord*>(&Item);
-    return record ? record->PeekId() : Item.FindChildText(u"Id");
-}
-
-}  // namespace
-
 TXMLNode* TXMLZone::FindCompanion(TXMLNode* Building)
 {
-    // The target building's categories are those holding the category of
-    // the same index; without one, the general search finds the zone.
-    TXMLNode* category = ParentNode() ? ParentNode()->ParentNode() : nullptr;
-    TXMLNode* sameIndex = FindCompanionZoneCategory(category, Building);
-    TXMLNode* categories = sameIndex ? sameIndex->ParentNode() : nullptr;
+    // Without a category of the same index there, the general search
+    // walks the target building.
+    TXMLNode* categories = TwinCategories(*this, Building);
     if (!categories)
         return FindCompanionZone(this, Building);
-    const QString id = PeekId();
-    const std::vector<TXMLNode*> list = categories->ChildElementsNamed(category->LocalName());
-    for (std::size_t c = 1; c < list.size(); ++c) {
-        const TXMLNode* data = list[c]->FindChildNode(u"Data");
-        const std::vector<TXMLNode*> zones =
-            data ? data->ChildElementsNamed(LocalName()) : std::vector<TXMLNode*>();
-        for (std::size_t z = 1; z < zones.size(); ++z)
-            if (IdOf(*zones[z]) == id)
-                return zones[z];
-    }
-    return nullptr;
+    return FirstZoneById(*categories, ParentNode()->ParentNode()->LocalName(), LocalName(), PeekId());
 }
 
 TXMLZoneContainer* TXMLZone::GetCategory() const

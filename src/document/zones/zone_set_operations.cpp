@@ -6,6 +6,7 @@
 #include "document/core/unique_id.h"
 #include "document/zones/mirrored_item_questions.h"
 #include "document/zones/zone_sections.h"
+#include "document/zones/zone_twin_index.h"
 #include "framework/localization/caption_table.h"
 #include "framework/localization/velta_localizer.h"
 
@@ -140,10 +141,13 @@ TXMLZone* TXMLDataContainer::AddZone(const QString& Name, bool ReadOnly, bool Mi
     auto* zone = As<TXMLZone>(AppendDeepCopy(*Get_Zone(0)));
     zone->Set_DisplayName(name);
     zone->Set_Id(GenerateUniqueID());
+    EnterAddedZone(*zone);
     if (ReadOnly)
         zone->Set_ReadOnly(1);
     zone->CheckValues();
     TXMLZone* twin = companionList ? As<TXMLZone>(companionList->AppendDeepCopy(*zone)) : nullptr;
+    if (twin)
+        EnterAddedZone(*twin);
     // A new building starts from the reference insulations, whatever the
     // template holds.
     if (zone->GetProjectType() == TOrvProjectType::ptNewConstruction)

@@ -1,9 +1,11 @@
 #include "document/building/vocation.h"
 #include "document/zones/zone_sections.h"
+#include "document/zones/zone_twin_index.h"
 #include "framework/base/orv_exception.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -219,31 +221,38 @@ TEST_F(ZoneRecordTest, TheCompanionIsTheFirstZoneOfTheSameIdInTheOtherBuilding)
         {"no category of the same index", {{3, {"W", "X"}}}, 1, 2},
         {"nowhere", {{1, {"Y", nullptr}}}, 0, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Layout);
-        document.LoadFromBytes((QStringLiteral("<Root>") + building({{1, {"X"}}}) + building(c.Other) +
-                                QStringLiteral("</Root>"))
-                                   .toUtf8());
-        auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
-        const auto zoneAt = [&](int b, int category, int zone) -> TXMLNode* {
-            if (category == 0)
-                return nullptr;
-            auto* zones = TXMLNode::As<TXMLZoneCategoryContainer>(root->VocationItem()[b]->Get_Zones());
-            return zones->Get_ZoneCategoryData()->Get_Item(category)->Get_Data()->Get_Zone(zone);
-        };
-        auto* zone = TXMLNode::As<TXMLZone>(zoneAt(0, 1, 1));
-        EXPECT_EQ(zone->FindCompanion(nullptr), zoneAt(1, c.TwinCategory, c.TwinZone));
-        EXPECT_EQ(zone->FindCompanion(nullptr), FindCompanionZone(zone, nullptr));
-        EXPECT_EQ(zone->FindCompanion(root->VocationItem()[0]), zone);
-
-        // A twin's "Id" is read as it stands now, its element kept or replaced.
-        if (TXMLNode* twin = zoneAt(1, c.TwinCategory, c.TwinZone)) {
-            twin->FindChildNode(u"Id")->SetText(QStringLiteral("Q"));
+    // Walked, then from the tables an operation keeps.
+    for (const bool indexed : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Layout);
+            SCOPED_TRACE(indexed);
+            std::optional<TZoneTwinIndex> index;
+            if (indexed)
+                index.emplace();
+            document.LoadFromBytes((QStringLiteral("<Root>") + building({{1, {"X"}}}) + building(c.Other) +
+                                    QStringLiteral("</Root>"))
+                                       .toUtf8());
+            auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+            const auto zoneAt = [&](int b, int category, int zone) -> TXMLNode* {
+                if (category == 0)
+                    return nullptr;
+                auto* zones = TXMLNode::As<TXMLZoneCategoryContainer>(root->VocationItem()[b]->Get_Zones());
+                return zones->Get_ZoneCategoryData()->Get_Item(category)->Get_Data()->Get_Zone(zone);
+            };
+            auto* zone = TXMLNode::As<TXMLZone>(zoneAt(0, 1, 1));
+            EXPECT_EQ(zone->FindCompanion(nullptr), zoneAt(1, c.TwinCategory, c.TwinZone));
             EXPECT_EQ(zone->FindCompanion(nullptr), FindCompanionZone(zone, nullptr));
-            EXPECT_NE(zone->FindCompanion(nullptr), twin);
-            twin->DeleteChild(twin->FindChildNode(u"Id"));
-            twin->AppendChild(u"Id")->SetText(QStringLiteral("X"));
-            EXPECT_EQ(zone->FindCompanion(nullptr), twin);
+            EXPECT_EQ(zone->FindCompanion(root->VocationItem()[0]), zone);
+
+            // Walked, a twin's "Id" is read as it stands now, its element kept
+            // or replaced (an operation keeping tables changes none).
+            if (TXMLNode* twin = indexed ? nullptr : zoneAt(1, c.TwinCategory, c.TwinZone)) {
+                twin->FindChildNode(u"Id")->SetText(QStringLiteral("Q"));
+                EXPECT_EQ(zone->FindCompanion(nullptr), FindCompanionZone(zone, nullptr));
+                EXPECT_NE(zone->FindCompanion(nullptr), twin);
+                twin->DeleteChild(twin->FindChildNode(u"Id"));
+                twin->AppendChild(u"Id")->SetText(QStringLiteral("X"));
+                EXPECT_EQ(zone->FindCompanion(nullptr), twin);
+            }
         }
-    }
 }

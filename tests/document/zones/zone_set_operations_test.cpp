@@ -3,6 +3,7 @@
 #include "document/zones/hvac_lists_host.h"
 #include "document/zones/shown_dialog_text.h"
 #include "document/zones/zone_sections.h"
+#include "document/zones/zone_twin_index.h"
 #include "framework/app/dialog_backend.h"
 #include "framework/app/scripted_dialog_backend.h"
 #include "support/scripted_input_query.h"
@@ -371,6 +372,26 @@ TEST_F(ZoneSetOperationsTest, ASynchronisedAttachedZoneIsCheckedInBothBuildings)
     ASSERT_TRUE(Zones(0, 1)->AttachZone(Zones(0, 2)->Get_Zone(1), false, false));
     EXPECT_EQ(Zones(0, 1)->Get_Zone(2)->Get_ZonesArea()->Get_ValueDouble(), 2000000);
     EXPECT_EQ(Zones(1, 1)->GetRealZoneCount(), 1);
+}
+
+TEST_F(ZoneSetOperationsTest, WithinAnOperationAddedZonesAreFoundByTheirTwins)
+{
+    Load(QString(), Z("A", "A") + Z("B", "B"));
+    const TZoneTwinIndex index;
+    // The tables are made by these first look-ups.
+    EXPECT_EQ(Zone(0, "A")->CompanionZone(), Zone(1, "A"));
+    EXPECT_EQ(Zone(1, "B")->CompanionZone(), Zone(0, "B"));
+    TXMLZone* added = Zones(0, 1)->AddZone(QStringLiteral("C"), false, true);
+    ASSERT_NE(added, nullptr);
+    TXMLZone* twin = added->CompanionZone();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->GetCategory()->Get_Index(), 1);
+    EXPECT_EQ(twin->CompanionZone(), added);
+    // A zone of an "Id" already there, added behind the tables' back to an
+    // earlier place: the first in order still answers.
+    TXMLNode* early = Zones(1, 2)->AppendDeepCopy(*Zone(1, "A"));
+    Zones(1, 1)->DeleteChild(Zone(1, "A"));
+    EXPECT_EQ(Zone(0, "A")->CompanionZone(), early);
 }
 
 TEST_F(ZoneSetOperationsTest, DeletingAReferenceCategoryTakesItsTwin)
