@@ -36,6 +36,7 @@
 #include "simulation/model/sim_var_file.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/project_tables.h"
+#include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/sim_calculation.h"
 #include "simulation/project/sim_project.h"
 
@@ -345,6 +346,17 @@ const std::vector<TProcessValue>& ProcessValues()
          [] {
              for (int type = 0; type <= static_cast<int>(TOrvRuleType::rtOrvnecb); ++type)
                  SetRuleFactory(static_cast<TOrvRuleType>(type), nullptr);
+         }},
+        {"simulation building factories",
+         [] {
+             std::string state;
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += BuildingFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 SetBuildingFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
         {"simulation report factories",
          [] {

@@ -76,6 +76,11 @@ public:
     // The first rule of a type; none when the calculation has none.
     IOrvRule* FindRule(TOrvRuleType Type) const;
     virtual bool GetIsValid() const { return true; }
+    // The economics and hourly-report settings of the engines that have
+    // them: 0 off, 1 on; -1 for an engine without them, whose rules then
+    // follow their own wish.
+    virtual int GetEconomicsMode() const { return -1; }
+    virtual int GetHrReportsMode() const { return -1; }
     // Makes this type the look-up default and the engine library's section
     // prefix, and reads the engine version, weather extension and
     // auto-sizing limit of the project variables.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "simulation/project/rules/custom_rule.h"
+
+// The utility's energy-efficiency programme: aid by savings levels, each
+// aid project granting up to its cap and passing on what it cannot grant.
+class TOrvGistolRule : public TOrvCustomRule
+{
+public:
+    explicit TOrvGistolRule(TOrvCustomCalculation& Calculation);
+
+    void AddRunSummary(TStringList& Lines) override;
+    double GetStudyFinancialAid() override;
+    double GetAllowedCostsFinancialAid() override;
+    double GetFinancialAidRatio() override;
+    double GetEligibleSavings() const override;
+    bool GetMazoutSavingsOk() const override;
+    double GetElectricalSavings() const override;
+    void ComputeFinancialAid() override;
+
+protected:
+    TOrvGistolRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
+};
+
+// The second version of the programme: the eligible savings split into two
+// shares by a second proposed building between the reference and the
+// proposed building, each share paid at its own rate, and a study bonus.
+class TOrvGistol2Rule : public TOrvGistolRule
+{
+public:
+    explicit TOrvGistol2Rule(TOrvCustomCalculation& Calculation);
+
+    TOrvCustomBuilding* Bproposed2() const { return FBproposed2; }
+    void SetBproposed2(TOrvCustomBuilding* Value) { FBproposed2 = Value; }
+    bool PartialBuilding() const { return FPartialBuilding; }
+    void SetPartialBuilding(bool Value) { FPartialBuilding = Value; }
+    double StudyMinAid() const { return FStudyMinAid; }
+    double GetStudyBonusAid();
+    // Share 0, 1, or 2 (both) of the eligible savings.
+    double GetShareSavings(int Share);
+
+    void Execute() override;
+    void PrepareBuildings() override;
+    void LoadAddOnSavings(const TStringList& List) override;
+    double GetTotalFinancialAid() override;
+    double GetFullFinancialAid() override;
+    double GetStudyFinancialAid() override;
+    double GetFinancialAidRatio() override;
+    double GetFinancialAidMax() override;
+    double GetShareFinancialAid(int Share) override;
+    int GetNbOfRuns() const override;
+    void ResetFinancialAid() override;
+    void ExecuteInfoFinAid(TStringList& List) override;
+    void LoadInfo(const TStringList& List) override;
+    void ComputeFinancialAid() override;
+
+private:
+    TOrvCustomBuilding* FBproposed2 = nullptr;
+    bool FPartialBuilding = false;
+    double FStudyMinAid = 0;
+};
