@@ -1,8 +1,11 @@
 #include "simulation/engines/sim_engine_services.h"
 
 #include "simulation/engines/engine_libraries.h"
+#include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/project/rules/custom_rule.h"
+#include "simulation/project/rules/rules.h"
 
 namespace
 {
@@ -64,4 +67,23 @@ void TOrvSimEngineServices::SetLibraryFolder(const QString& Folder)
 void TOrvSimEngineServices::SetCurrentProjectType(bool NewConstruction)
 {
     gProjectType = NewConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;
+}
+
+TOrvCustomBuildingSpace* TOrvSimEngineServices::NewSpace(TOrvBuildingKind Building)
+{
+    TOrvCustomCalculation* doe2 = FProject->Calculations().Find(TOrvCalculationType::ctDOE2);
+    TOrvCustomRule* rule = doe2 ? TOrvRules(*doe2).Gistol2() : nullptr;
+    if (rule == nullptr)
+        return nullptr;
+    TOrvCustomBuilding* building =
+        Building == TOrvBuildingKind::bkReference ? rule->Breference() : rule->Bproposed();
+    return building ? building->NewSpace() : nullptr;
+}
+
+void TOrvSimEngineServices::LinkSpaces(TOrvCustomBuildingSpace* Reference, TOrvCustomBuildingSpace* Proposed)
+{
+    if (Reference)
+        Reference->SetOtherBuildingSpace(Proposed);
+    if (Proposed)
+        Proposed->SetOtherBuildingSpace(Reference);
 }

@@ -22,10 +22,11 @@ public:
     void SetEngineFolder(TOrvCalculationType Calculation, const QString& Folder) override;
     QString EngineFolder(TOrvCalculationType Calculation) const override;
     void SetLibraryFolder(const QString& Folder) override;
-    // The building spaces belong to the rules' buildings, which this
-    // project does not build yet.
-    TOrvCustomBuildingSpace* NewSpace(TOrvBuildingKind) override { return nullptr; }
-    void LinkSpaces(TOrvCustomBuildingSpace*, TOrvCustomBuildingSpace*) override {}
+    // A new space of the reference or proposed building of the DOE-2
+    // calculation's second programme rule; none without that rule.
+    TOrvCustomBuildingSpace* NewSpace(TOrvBuildingKind Building) override;
+    // Each space records the other as its other building space.
+    void LinkSpaces(TOrvCustomBuildingSpace* Reference, TOrvCustomBuildingSpace* Proposed) override;
     void SetCurrentProjectType(bool NewConstruction) override;
 
     // The engine project; a new-construction project of the DOE-2

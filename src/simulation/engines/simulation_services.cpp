@@ -1,15 +1,19 @@
 #include "simulation/engines/simulation_services.h"
 
+#include "simulation/engines/doe2/doe2_building.h"
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
+#include "simulation/engines/doe22/doe22_building.h"
 #include "simulation/engines/doe22/doe22_calculation.h"
+#include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/footprint_factories.h"
 #include "simulation/project/geometry/doe22_geometry.h"
 #include "simulation/project/geometry/eplus_geometry.h"
+#include "simulation/project/rules/rule_variants.h"
 #include "simulation/project/sim_project.h"
 
 namespace
@@ -36,6 +40,13 @@ std::unique_ptr<TOrvCustomSimulationReport> NewSimulationReport(TOrvCustomExtrac
     return std::make_unique<T>(Extractor);
 }
 
+template <class T>
+std::unique_ptr<TOrvCustomBuilding> NewBuilding(TOrvProject* Project, IOrvRule* Rule,
+                                                TOrvCustomCalculation* Calculation)
+{
+    return std::make_unique<T>(Project, Rule, Calculation);
+}
+
 std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
 {
     return std::make_unique<TOrvDoe2Extractor>(Building);
@@ -48,6 +59,10 @@ void InstallSimulationServices()
     SetCalculationFactory(TOrvCalculationType::ctDOE2, &NewCalculation<TOrvDOE2Calculation>);
     SetCalculationFactory(TOrvCalculationType::ctEPlus, &NewCalculation<TOrvEplusCalculation>);
     SetCalculationFactory(TOrvCalculationType::ctDOE22, &NewCalculation<TOrvDOE22Calculation>);
+    SetBuildingFactory(TOrvCalculationType::ctDOE2, &NewBuilding<TOrvDoe2Building>);
+    SetBuildingFactory(TOrvCalculationType::ctEPlus, &NewBuilding<TOrvEplusBuilding>);
+    SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
+    InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);
     SetExtractorFactory(TOrvCalculationType::ctDOE2, &NewDoe2Extractor);

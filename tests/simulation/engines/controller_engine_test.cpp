@@ -1,7 +1,12 @@
 #include "document/controller/nuv_application.h"
 #include "framework/app/scripted_dialog_backend.h"
+#include "simulation/engines/doe2/doe2_building.h"
+#include "simulation/engines/doe2/doe2_building_space.h"
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/engines/simulation_services.h"
+#include "simulation/model/building_space.h"
+#include "simulation/project/rules/custom_rule.h"
+#include "simulation/project/rules/rules.h"
 #include "support/process_state.h"
 
 #include <QFile>
@@ -43,14 +48,11 @@ protected:
         return app;
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "caption language",
-                                     "simulation geometry factories"};
+    test_support::TResetAtExit Reset{
+        "engine services factory",       "simulation calculation factories", "simulation rule factories",
+        "simulation building factories", "simulation report factories",      "simulation extractor factories",
+        "simulation input files",        "simulation variable files",        "caption language",
+        "simulation geometry factories"};
     TScriptedDialogBackend Dialogs;
     QTemporaryDir Folder;
 };
@@ -82,6 +84,35 @@ TEST_F(ControllerEngine, AResetEngineProjectTakesTheExistingBuildingValues)
     EXPECT_DOUBLE_EQ(engine.GetChillerEfficiency(1, 0), 0.25);
     EXPECT_DOUBLE_EQ(engine.GetAnnualEfficiency(TOrvEnergyType::etNaturalGas), 0.8);
     EXPECT_EQ(engine.EngineFolder(TOrvCalculationType::ctDOE2), Folder.path() + QStringLiteral("/DOE2/"));
+}
+
+TEST_F(ControllerEngine, TheEngineSpacesBelongToTheSecondProgrammesBuildingsAndNameEachOther)
+{
+    auto app = Initialized();
+    auto& engine = dynamic_cast<TOrvSimEngineServices&>(app->Engine());
+    TOrvCustomRule* rule =
+        TOrvRules(*engine.Project().Calculations().Find(TOrvCalculationType::ctDOE2)).Gistol2();
+    ASSERT_NE(rule, nullptr);
+    TOrvCustomBuildingSpace* reference = app->EngineSpaceRef();
+    TOrvCustomBuildingSpace* proposed = app->EngineSpaceProp();
+    ASSERT_NE(reference, nullptr);
+    ASSERT_NE(proposed, nullptr);
+    EXPECT_EQ(reference->Building(), rule->Breference());
+    EXPECT_EQ(proposed->Building(), rule->Bproposed());
+    EXPECT_NE(dynamic_cast<TOrvDoe2Building*>(rule->Breference()), nullptr);
+    EXPECT_NE(dynamic_cast<TOrvDoe2BuildingSpace*>(reference), nullptr);
+    EXPECT_EQ(reference->OtherBuildingSpace(), proposed);
+    EXPECT_EQ(proposed->OtherBuildingSpace(), reference);
+
+    // A new engine project makes them again in its own rule, even when the
+    // rules asked for leave that rule out.
+    ASSERT_TRUE(app->ResetMoteur(TOrvProjectType::ptExistingBuilding, {TOrvRuleType::rtDovra}));
+    TOrvCustomRule* again =
+        TOrvRules(*engine.Project().Calculations().Find(TOrvCalculationType::ctDOE2)).Gistol2();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(app->EngineSpaceRef(), nullptr);
+    EXPECT_EQ(app->EngineSpaceRef()->Building(), again->Breference());
+    EXPECT_EQ(app->EngineSpaceProp()->OtherBuildingSpace(), app->EngineSpaceRef());
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ protected:
 
     test_support::TResetAtExit Reset{"engine services factory",
                                      "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
                                      "simulation report factories",
                                      "simulation extractor factories",
                                      "simulation input files",

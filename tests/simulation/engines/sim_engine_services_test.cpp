@@ -126,6 +126,8 @@ TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 {
     test_support::TResetAtExit reset{"engine services factory",
                                      "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
                                      "simulation report factories",
                                      "simulation extractor factories",
                                      "project type",
@@ -139,6 +141,8 @@ TEST(SimulationServices, InstallGivesTheProjectEveryFootprintAndTheEnergyPlusRea
 {
     test_support::TResetAtExit reset{"engine services factory",
                                      "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
                                      "simulation report factories",
                                      "simulation extractor factories",
                                      "project type",

@@ -1,6 +1,7 @@
 #include "simulation/engines/doe2/doe2_calculation.h"
 
 #include "framework/base/short_codes.h"
+#include "simulation/project/rules/rules.h"
 #include "simulation/project/sim_project.h"
 
 TOrvDOE2Calculation::TOrvDOE2Calculation()
@@ -77,4 +78,9 @@ QString TOrvDOE2Calculation::FindInternalError(const TStringList& Lines) const
         return {};
     const QString& last = Lines.Lines().last();
     return last.contains(QLatin1String("*ERR*")) ? last : QString();
+}
+
+int TOrvDOE2Calculation::GetTotalRuns()
+{
+    return TOrvRules(*this).GetTotalDOE2Runs() + 1;
 }

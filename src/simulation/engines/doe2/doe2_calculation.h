@@ -20,6 +20,10 @@ public:
     int EconomicsMode() const { return FEconomicsMode; }
     int IdSurfaceMode() const { return FIdSurfaceMode; }
     int HrReportsMode() const { return FHrReportsMode; }
+    int GetEconomicsMode() const override { return FEconomicsMode; }
+    int GetHrReportsMode() const override { return FHrReportsMode; }
+    // The runs of every enabled rule, and one more for the whole.
+    int GetTotalRuns() override;
 
     // The base options, then the defaults again and the marker files
     // "CODE", "ECON", "IDSON", "HRREP" and "METRIC".
