@@ -166,9 +166,11 @@ public:
     void Execute() override;
     virtual void PrepareBuildings();
     // Reads "AOS" + project + energy digit 0..3 ("." decimals).
-    virtual void LoadAddOnSavings(const TStringList& List);
+    void LoadAddOnSavings(const TStringList& List) override;
     // The results summary lines of the run (rule_run_summary.cpp).
     virtual void AddRunSummary(TStringList& Lines);
+    // The same for the project export, nothing while the rule is disabled.
+    void AddRunSummary(TStringList& Lines) const override;
     virtual double GetLevelFinancialAid(int Level, int Project);
     virtual double GetProjectFinancialAid(int Project);
     virtual double GetTotalFinancialAid();

@@ -9,6 +9,7 @@ class TOrvGistolRule : public TOrvCustomRule
 public:
     explicit TOrvGistolRule(TOrvCustomCalculation& Calculation);
 
+    using TOrvCustomRule::AddRunSummary;
     void AddRunSummary(TStringList& Lines) override;
     double GetStudyFinancialAid() override;
     double GetAllowedCostsFinancialAid() override;

@@ -81,6 +81,13 @@ void TOrvCustomRule::AddRunSummary(TStringList& Lines)
     AddSavingsSummary(Lines);
 }
 
+void TOrvCustomRule::AddRunSummary(TStringList& Lines) const
+{
+    // The aid getters settle the aid version on first use.
+    if (GetEnabled())
+        const_cast<TOrvCustomRule*>(this)->AddRunSummary(Lines);
+}
+
 void TOrvGistolRule::AddRunSummary(TStringList& Lines)
 {
     AddSavingsSummary(Lines);

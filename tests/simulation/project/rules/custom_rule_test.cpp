@@ -116,6 +116,10 @@ TEST_F(RuleTest, ADisabledRuleIsLeftOutOfTheRunsAndTheAidButStillPrepared)
     rules.AddRunSummary(summary);
     EXPECT_EQ(summary.Text().count(QStringLiteral("Gistol")), 0);
     EXPECT_GT(summary.Count(), 0);
+    // The calculation's export asks every rule; the disabled one adds nothing.
+    TStringList exported;
+    Doe2(project).AddRunSummary(exported);
+    EXPECT_EQ(exported.Lines(), summary.Lines());
 
     rules.PrepareBuildings();
     EXPECT_EQ(Recorder(gistol.Breference())->InitVars, 1);
