@@ -284,6 +284,21 @@ TEST_F(GeometryKeys, ASlabOverALongPerimeterTakesTheSmallestArea)
     EXPECT_TRUE(written.contains("value SAREA=125.65")) << written.join(u'\n').toStdString();
 }
 
+TEST_F(GeometryKeys, AnUndergroundWallGivesTheZoneItsUndergroundConstruction)
+{
+    TFakeCalculation calculation(TOrvCalculationType::ctEPlus);
+    GeometryBuilding made(calculation);
+    TOrvGeometricSpace& cellar = made.AddRoom(0, 1, 0.0);
+    cellar.SetIsUnderGround(true);
+    SumAll(made.geometry);
+    made.AddBuildingSpace(1).UnderGround().SetThermTransFac(0.3);
+    cellar.AddThermalSpace();
+    EXPECT_EQ(Written([&] { cellar.ExecuteMat(); }),
+              QStringList({"value LAY_3=CST-UW.1", "value TTU=0.3", "section LAY3UW.2"}));
+    First(cellar, Type::estUgWall)->SetIsAdiabatic(true);
+    EXPECT_TRUE(Written([&] { cellar.ExecuteMat(); }).isEmpty());
+}
+
 TEST_F(GeometryKeys, ADoe22SurfaceWritesItsEnvelopeKeys)
 {
     TFakeCalculation calculation(TOrvCalculationType::ctDOE22);
