@@ -171,8 +171,8 @@ public:
     bool HaveCustomSchedule(TOrvScheduleType Type) const;
     // In the schedule editor.
     bool CustomScheduleExists(TOrvScheduleType Type) const;
-    // Its values sorted, its schedules, then the listings of its parts.
-    // Listing checks the space, so its validation messages are added again.
+    // Its values sorted, its schedules, then the listings of its parts; the
+    // building's messages stay as they were.
     void Vlist(TOrvvarList& sl) override;
     using TOrvObjectOfList::Vlist;
     // The loads pass: the space's keys under its number as suffix, its
@@ -221,6 +221,7 @@ protected:
     virtual std::unique_ptr<TOrvCustomThermalZone> MakeThermalZone(TOrvOrientation Direction);
 
 private:
+    bool ListedValidity();
     // "SpaceName=", "XMLID=" and the parameters between them.
     QStringList MessageParams(const QStringList& Middle) const;
     bool CheckWindows();

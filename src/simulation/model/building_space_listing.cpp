@@ -2,6 +2,7 @@
 #include "framework/model/var_list.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/model/process_equipment.h"
 #include "simulation/model/water_loops.h"
 
@@ -25,10 +26,24 @@ QString Code(TOrvOrientation o)
 
 }  // namespace
 
+// Whether the space is valid, its check's messages taken back off the
+// building's lists: listing a space must not add them a second time.
+bool TOrvCustomBuildingSpace::ListedValidity()
+{
+    if (!FBuilding)
+        return GetIsValid();
+    const TOrvMsgValidationList::TMark errors = FBuilding->Errors().Mark();
+    const TOrvMsgValidationList::TMark warnings = FBuilding->Warnings().Mark();
+    const bool valid = GetIsValid();
+    FBuilding->Errors().RollBack(errors);
+    FBuilding->Warnings().RollBack(warnings);
+    return valid;
+}
+
 void TOrvCustomBuildingSpace::Vlist(TOrvvarList& sl)
 {
     TOrvObject::Vlist(sl, FName);
-    sl.addFmt(QStringLiteral("IsValid"), GetIsValid(), false);
+    sl.addFmt(QStringLiteral("IsValid"), ListedValidity(), false);
     sl.addFmt(QStringLiteral("KindOf"), KindOf(), false);
     sl.addFmt(QStringLiteral("DeltaT1"), DeltaT1(), kListed);
     sl.addFmt(QStringLiteral("DeltaT2"), DeltaT2(), kListed);

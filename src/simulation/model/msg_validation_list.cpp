@@ -49,6 +49,15 @@ void TOrvMsgValidationList::Clear()
     FSimReasons.Clear();
 }
 
+void TOrvMsgValidationList::RollBack(const TMark& Mark)
+{
+    while (Count() > Mark.Count) {
+        TStringList::Delete(Count() - 1);
+        FCodes.pop_back();
+    }
+    FSimReasons = Mark.Reasons;
+}
+
 void TOrvMsgValidationList::AddReason(int Code, const QString& XMLID)
 {
     if (Code < kFirstWarningCode) {

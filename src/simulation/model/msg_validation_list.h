@@ -64,6 +64,16 @@ public:
     // A text read back from a run's information, without code or reason.
     void AddText(const QString& Text);
     void Clear();
+    // The list as it stands, to be put back after a check that must leave
+    // no message behind (a listing asks whether a part is valid).
+    struct TMark
+    {
+        int Count = 0;
+        TOrvIncorrectSimReasons Reasons;
+    };
+    TMark Mark() const { return {Count(), FSimReasons}; }
+    // Drops the messages added since the mark and their reasons.
+    void RollBack(const TMark& Mark);
     bool CanGenerateMeasures() const { return FSimReasons.IsEmpty(); }
     bool Submit() const { return FSimReasons.IsEmpty(); }
 

@@ -53,6 +53,22 @@ TEST_F(SpaceListing, ASpaceListsItsValuesSortedThenItsSchedulesAndParts)
     EXPECT_EQ(lines.indexOf(QRegularExpression(QStringLiteral(".*TOrvRoof.*"))), -1);
 }
 
+TEST_F(SpaceListing, ListingASpaceLeavesTheBuildingsMessagesAsTheyWere)
+{
+    TOrvCustomBuildingSpace& office = Office();
+    building.Errors().AddError(200001, {}, QStringLiteral("Z0"));
+    for (int pass = 0; pass < 2; ++pass) {
+        // Without a system the space is not valid.
+        EXPECT_TRUE(ListedLines(office).contains(QStringLiteral("IsValid=Non")));
+        EXPECT_EQ(building.Errors().Count(), 1);
+        EXPECT_EQ(building.Warnings().Count(), 0);
+        EXPECT_TRUE(building.Errors().CanGenerateMeasures());
+    }
+    // Checking it still reports.
+    EXPECT_FALSE(office.GetIsValid());
+    EXPECT_EQ(building.Errors().Count(), 2);
+}
+
 TEST_F(SpaceListing, TheSpaceListTotalsItsSpacesWithCaptionsInEitherLanguage)
 {
     TOrvCustomBuildingSpace& office = Office();

@@ -117,4 +117,20 @@ TEST_F(Messages, ListingPutsEachMessageOnOneLine)
     EXPECT_TRUE(errors.Lines().contains(QStringLiteral("err[0]=A. B"))) << errors.Text().toStdString();
 }
 
+TEST_F(Messages, ARollBackDropsTheMessagesAndReasonsSinceItsMark)
+{
+    TOrvMsgValidationList& errors = proposed.Errors();
+    errors.AddError(200001, {}, QStringLiteral("Z1"));
+    const TOrvMsgValidationList::TMark mark = errors.Mark();
+    errors.AddError(100006, {QStringLiteral("SpaceName=A")}, QStringLiteral("Z2"));
+    errors.AddError(200002, {}, QStringLiteral("Z3"));
+    ASSERT_EQ(errors.Count(), 3);
+    ASSERT_TRUE(errors.SimReasons().Contains(R::isrSimError));
+    errors.RollBack(mark);
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.Code(0), 200001);
+    EXPECT_FALSE(errors.SimReasons().Contains(R::isrSimError));
+    EXPECT_EQ(errors.SimReasons().Bits(), mark.Reasons.Bits());
+}
+
 }  // namespace
