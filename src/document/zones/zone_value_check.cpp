@@ -3,6 +3,7 @@
 #include "document/core/value_checks.h"
 #include "document/zones/zone_sections.h"
 #include "document/zones/zone_study_values.h"
+#include "document/zones/zone_twin_index.h"
 
 #include <array>
 #include <initializer_list>
@@ -314,7 +315,10 @@ void TXMLZone::CheckValues()
 
 void TXMLDataContainer::CheckZoneValues()
 {
-    // The list is read once: the check adds no zone.
+    // The list is read once: the check adds no zone and gives none another
+    // "Id", so twins are found from tables made once for the pass.
+    const TOrvCompanionTables companions;
+    const TZoneTwinIndex twins;
     const std::vector<TXMLNode*> zones = ChildElements();
     for (std::size_t i = 1; i < zones.size(); ++i)
         As<TXMLZone>(zones[i])->CheckValues();
@@ -322,6 +326,9 @@ void TXMLDataContainer::CheckZoneValues()
 
 void TXMLZoneCategoryDataContainer::CheckZoneValues()
 {
+    // One pass for every list.
+    const TOrvCompanionTables companions;
+    const TZoneTwinIndex twins;
     const std::vector<TXMLNode*> categories = ChildElements();
     for (std::size_t i = 1; i < categories.size(); ++i)
         As<TXMLZoneContainer>(categories[i])->Get_Data()->CheckZoneValues();

@@ -8,6 +8,7 @@
 #include "framework/app/scripted_dialog_backend.h"
 #include "support/scripted_input_query.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -392,6 +393,56 @@ TEST_F(ZoneSetOperationsTest, WithinAnOperationAddedZonesAreFoundByTheirTwins)
     TXMLNode* early = Zones(1, 2)->AppendDeepCopy(*Zone(1, "A"));
     Zones(1, 1)->DeleteChild(Zone(1, "A"));
     EXPECT_EQ(Zone(0, "A")->CompanionZone(), early);
+}
+
+TEST_F(ZoneSetOperationsTest, ABuildingsCheckInOnePassEqualsEachZoneCheckedOnItsOwn)
+{
+    // Twenty zones with display cases and out-of-bound lengths; the proposed
+    // building holds their twins in the other order, some in the other
+    // category, and one zone without a twin.
+    const auto building = [](bool Proposed) {
+        QString office, refrigerated;
+        for (int i = 0; i < 20; ++i) {
+            const int z = Proposed ? 19 - i : i;
+            if (Proposed && z == 7)
+                continue;
+            const QByteArray id = "Z" + QByteArray::number(z);
+            const QString zone = Z(id.constData(), id.constData(),
+                                   V("ZonesArea", 1000 * z) + Cases({{3100, 20000.0 * (z % 3)}, {3103, 5}}));
+            (Proposed && z % 4 == 0 ? office : refrigerated) += zone;
+        }
+        return QStringLiteral("<VocationItem><Etude/><CVC><Data><DataItem/></Data></CVC>"
+                              "<Zones><ZoneCategoryData><ZoneCategoryDataItem/>"
+                              "<ZoneCategoryDataItem><Index>1</Index><Data><DataItem/>%1</Data>"
+                              "</ZoneCategoryDataItem>"
+                              "<ZoneCategoryDataItem><Index>2</Index><Options>CHILLED_COUNTER=1</Options>"
+                              "<Data><DataItem/>%2</Data></ZoneCategoryDataItem>"
+                              "</ZoneCategoryData></Zones></VocationItem>")
+            .arg(office, refrigerated);
+    };
+    const QByteArray bytes =
+        (QStringLiteral("<Root>") + building(false) + building(true) + QStringLiteral("</Root>")).toUtf8();
+    // The new cases' own identifiers are drawn at random.
+    const auto checked = [this] {
+        return QString::fromUtf8(document.SaveToBytes())
+            .replace(QRegularExpression(QStringLiteral("<Id>[0-9a-z]{14}</Id>")), QStringLiteral("<Id/>"));
+    };
+    document.LoadFromBytes(bytes);
+    root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    for (int b : {0, 1})
+        Categories(b)->CheckZoneValues();
+    const QString inOnePass = checked();
+
+    document.LoadFromBytes(bytes);
+    root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    for (int b : {0, 1})
+        for (TXMLZone* zone : Categories(b)->RealZones())
+            zone->CheckValues();
+    EXPECT_TRUE(checked() == inOnePass);  // too long to be printed
+    // The cases of the proposed building took the reference's bounded lengths.
+    EXPECT_EQ(
+        Zone(1, QStringLiteral("Z2"))->Get_ZonesChilledCounters()->GetClass(0)->GetCounter(3100)->GetLength(),
+        10000);
 }
 
 TEST_F(ZoneSetOperationsTest, DeletingAReferenceCategoryTakesItsTwin)
