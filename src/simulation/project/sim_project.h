@@ -45,6 +45,7 @@ using TCalcRunEndEvent = std::function<void(TOrvCustomCalculation* Sender, const
 
 class TOrvProject;
 class TOrvCustomBuildingGeometry;
+class TOrvCustomBuildingSpace;
 
 // Makes the geometry class of one footprint or file geometry type for a
 // project; the geometry layers install theirs, and a type without one gets
@@ -339,6 +340,10 @@ public:
                                  double MazoutSavings, double TotalKwhSavings, double ReferenceConsumption,
                                  double AllowedCosts, int Utility, TOrvBuildingCategory BuildingCategory,
                                  double& FinancialAidSavings, double& FinancialAidCosts) const;
+    // The main heating source the rule of a space's building gives it; a
+    // space of that identifier, a building or a rule missing gives chsOther.
+    static TOrvMnecbHeatingSource GetMainSource(const TOrvCustomBuilding* Building, const QString& XMLID);
+    static TOrvMnecbHeatingSource GetMainSource(TOrvCustomBuildingSpace* BuildingSpace);
     static bool GetUtilityWithMazout(int Utility);
     bool GetUtilityWithMazout() const { return GetUtilityWithMazout(FElectricUtility); }
 

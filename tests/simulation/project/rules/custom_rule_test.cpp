@@ -1,6 +1,8 @@
 #include "simulation/project/rules/custom_rule.h"
 
 #include "rule_doubles.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/building_spaces.h"
 #include "simulation/project/rules/gistol_rules.h"
 
 #include <QDir>
@@ -344,6 +346,28 @@ TEST_F(RuleTest, TheWeatherCopyCanBeReplacedByTheNextRun)
     EXPECT_EQ(copied.readAll(), QByteArray("weather"));
     EXPECT_TRUE(QFile::permissions(copy) & QFileDevice::WriteOwner);
     weather.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(RuleTest, ASpacesMainSourceIsTheOneItsBuildingsRuleGives)
+{
+    TOrvProject project(TOrvProjectType::ptExistingBuilding, Doe2Only, RuleBits({TOrvRuleType::rtGistol}));
+    TOrvCustomBuilding* building = RuleOf(project, TOrvRuleType::rtGistol).Breference();
+    TOrvCustomBuildingSpace* space = building->NewSpace(TOrvCalculationType::ctUndefined, false);
+    space->SetXMLID(QStringLiteral("Z12"));
+    EXPECT_EQ(TOrvProject::GetMainSource(building, QStringLiteral("Z12")),
+              TOrvMnecbHeatingSource::chsElectricity);
+    EXPECT_EQ(TOrvProject::GetMainSource(space), TOrvMnecbHeatingSource::chsElectricity);
+    // No such space, no building, a building without rule: the fallback.
+    EXPECT_EQ(TOrvProject::GetMainSource(building, QStringLiteral("Z13")), TOrvMnecbHeatingSource::chsOther);
+    EXPECT_EQ(TOrvProject::GetMainSource(nullptr, QStringLiteral("Z12")), TOrvMnecbHeatingSource::chsOther);
+    TRunBuilding alone(&project, nullptr, &Doe2(project));
+    EXPECT_EQ(TOrvProject::GetMainSource(alone.NewSpace(TOrvCalculationType::ctUndefined, false)),
+              TOrvMnecbHeatingSource::chsOther);
 }
 
 }  // namespace
