@@ -292,7 +292,9 @@ void TOrvDoe22BuildingGeometry::ReadSpace()
     for (const TOrvGeometricVertice* vertex : read)
         space->Vertices().AddNew(RotatePointZ(vertex->Start(), o, true, a, true));
     space->Vertices().SetOrigin({0.0, 0.0, z});
-    space->ExecuteSum();
+    // Only its outline: summed whole before its surfaces are read, the
+    // space would take stand-ins for the floor and top it reads next.
+    space->Vertices().ExecuteSum();
 }
 
 void TOrvDoe22BuildingGeometry::ReadSurface(int Command)

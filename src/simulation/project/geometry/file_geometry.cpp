@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -115,8 +116,16 @@ void TOrvFileBuildingGeometry::LinkNeighbours()
     std::vector<TOrvGeometricSpace*> spaces;
     for (TOrvGeometricSpace* space : GeometricSpaces())
         spaces.push_back(space);
+    // An input that names no neighbouring surface (DOE-2.2 names spaces)
+    // needs no index of the surfaces' names.
+    const bool namesSurfaces = std::any_of(surfaces.begin(), surfaces.end(), [](const auto* Surface) {
+        return Surface->IsIndoors() && !Surface->OutsideBoundaryObjectAltName().isEmpty();
+    });
     const auto byAltName =
-        IndexByName(surfaces, [](const TOrvCustomBuildingSurface& Surface) { return Surface.AltName(); });
+        namesSurfaces
+            ? IndexByName(surfaces,
+                          [](const TOrvCustomBuildingSurface& Surface) { return Surface.AltName(); })
+            : QHash<QString, TOrvCustomBuildingSurface*>();
     const auto byName = IndexByName(spaces, [](const TOrvGeometricSpace& Space) { return Space.Name(); });
     for (TOrvCustomBuildingSurface* surface : surfaces) {
         if (!surface->IsIndoors())

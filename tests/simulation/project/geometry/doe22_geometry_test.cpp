@@ -191,6 +191,29 @@ TEST_F(Doe22GeometryFixture, NeighboursGetTheirMirrorAndTheBlocksReadAreKept)
     EXPECT_TRUE(geometry.LoadNotes().isEmpty());
 }
 
+// What a space reads, its mirrors and only the bottom or top it lacks
+// once every surface is read: a space read before its surfaces gets no
+// stand-in floor or ceiling beside its own.
+TEST_F(Doe22GeometryFixture, EachSpaceHasOnlyTheBottomsAndTopsItLacks)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Surfaces;
+        int Adiabatic;
+    };
+    const TCase cases[] = {
+        {"Hall", 5, 0}, {"Office", 6, 0}, {"Store", 4, 2}, {"Cellar", 3, 0}, {"Ground Plenum", 2, 2}};
+    for (const TCase& c : cases) {
+        const TOrvGeometricSpace* space = SpaceNamed(geometry, c.Name);
+        int adiabatic = 0;
+        for (const TOrvCustomBuildingSurface* surface : space->Surfaces())
+            adiabatic += surface->IsAdiabatic() ? 1 : 0;
+        EXPECT_EQ(space->Surfaces().Count(), c.Surfaces) << c.Name;
+        EXPECT_EQ(adiabatic, c.Adiabatic) << c.Name;
+    }
+}
+
 TEST(Doe22GeometryTest, FloorsNumberFromOneWithoutBasement)
 {
     TOpenDoe22Geometry geometry;
