@@ -4,10 +4,10 @@
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
-#include "simulation/model/thermal_space.h"
-#include "simulation/model/thermal_spaces.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/run_info_file.h"
+#include "simulation/model/thermal_space.h"
+#include "simulation/model/thermal_spaces.h"
 
 #include "framework/base/diagnostics.h"
 #include "framework/base/number_format.h"
@@ -115,7 +115,8 @@ void TOrvCustomBuilding::RemoveBuildingSpace(TOrvCustomBuildingSpace* Space)
         if (at >= 0)
             FThermalSpaces->Delete(at);
     }
-    if (TOrvCustomBuildingSpace* twin = Space->OtherBuildingSpace(); twin && twin->OtherBuildingSpace() == Space)
+    if (TOrvCustomBuildingSpace* twin = Space->OtherBuildingSpace();
+        twin && twin->OtherBuildingSpace() == Space)
         twin->SetOtherBuildingSpace(nullptr);
     FBuildingSpaces->Delete(index);
     FBuildingSpaces->ResetValues();

@@ -51,8 +51,7 @@ double TOrvCustomBuildingSpace::GetOutsideAirFlowRec() const
 {
     if (!FHvacSystem || !FHvacSystem->HasAirMakeUp())
         return 0;
-    const double recovery =
-        FHvacSystem->SysAirMakeUp()->VentilationSystem().RecoverySystem().Efficiency();
+    const double recovery = FHvacSystem->SysAirMakeUp()->VentilationSystem().RecoverySystem().Efficiency();
     const double exhaust = ExhaustFlow();
     return (OutsideAirFlow() - exhaust) * (1 - recovery) + exhaust;
 }
@@ -89,7 +88,8 @@ bool TOrvCustomBuildingSpace::CheckUnderSizing()
         if (code != 0) {
             const IOrvRule* rule = FBuilding->Rule();
             if (rule && rule->GetIsDovra()) {
-                FBuilding->Warnings().AddError(WarningOffset + code, MessageParams({hours(HeatingMode)}), FXMLID);
+                FBuilding->Warnings().AddError(WarningOffset + code, MessageParams({hours(HeatingMode)}),
+                                               FXMLID);
             } else {
                 FBuilding->Errors().AddError(ErrorOffset + code, MessageParams({hours(HeatingMode)}), FXMLID);
                 return false;
@@ -97,6 +97,7 @@ bool TOrvCustomBuildingSpace::CheckUnderSizing()
         }
     }
     if (IsUnderSizing(CoolingMode) && !FHvacSystem->IsAirSupplier())
-        FBuilding->Warnings().AddError(CoolingUnderSizingWarning, MessageParams({hours(CoolingMode)}), FXMLID);
+        FBuilding->Warnings().AddError(CoolingUnderSizingWarning, MessageParams({hours(CoolingMode)}),
+                                       FXMLID);
     return true;
 }

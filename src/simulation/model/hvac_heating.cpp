@@ -79,9 +79,10 @@ bool TOrvHvacCustomHeatingSystem::GetNeedWaterLoop(TOrvWaterLoopType LoopType, i
 {
     if (Mode == 2)
         return TOrvHvacCustomSpec::GetNeedWaterLoop(LoopType, Mode);
-    const TOrvHeatingSource source = LoopType == TOrvWaterLoopType::wltHot     ? TOrvHeatingSource::hsHotWater
-                                     : LoopType == TOrvWaterLoopType::wltHotLT ? TOrvHeatingSource::hsHotLtWater
-                                                                               : TOrvHeatingSource::hsNone;
+    const TOrvHeatingSource source = LoopType == TOrvWaterLoopType::wltHot ? TOrvHeatingSource::hsHotWater
+                                     : LoopType == TOrvWaterLoopType::wltHotLT
+                                         ? TOrvHeatingSource::hsHotLtWater
+                                         : TOrvHeatingSource::hsNone;
     if (source == TOrvHeatingSource::hsNone)
         return false;
     return std::any_of(FHeatings.begin(), FHeatings.end(), [source, Mode](const TOrvCustomHeating* item) {

@@ -50,7 +50,8 @@ void TOrvCustomHeating::Assign(TOrvCustomHeating& Dest) const
 // Kinds ----------------------------------------------------------------------
 
 TOrvVentilationHeating::TOrvVentilationHeating(TOrvHvacCustomSpec* HeatingSystem)
-    : TOrvCustomHeating(TOrvHeatingItemType::hitVentilation, HeatingSystem, TOrvLoopUtilizationType::lutCentral)
+    : TOrvCustomHeating(TOrvHeatingItemType::hitVentilation, HeatingSystem,
+                        TOrvLoopUtilizationType::lutCentral)
 {
 }
 
@@ -66,7 +67,8 @@ TOrvLoopUtilizationType TOrvVentilationHeating::GetTypeOfLoop() const
 }
 
 TOrvTerminalHeating::TOrvTerminalHeating(TOrvHvacCustomSpec* HeatingSystem)
-    : TOrvCustomHeating(TOrvHeatingItemType::hitZoneHeat, HeatingSystem, TOrvLoopUtilizationType::lutPeripheral)
+    : TOrvCustomHeating(TOrvHeatingItemType::hitZoneHeat, HeatingSystem,
+                        TOrvLoopUtilizationType::lutPeripheral)
 {
 }
 
@@ -78,7 +80,8 @@ void TOrvTerminalHeating::Assign(TOrvCustomHeating& Dest) const
 }
 
 TOrvBaseBoardHeating::TOrvBaseBoardHeating(TOrvHvacCustomSpec* HeatingSystem)
-    : TOrvCustomHeating(TOrvHeatingItemType::hitBaseBoard, HeatingSystem, TOrvLoopUtilizationType::lutPeripheral)
+    : TOrvCustomHeating(TOrvHeatingItemType::hitBaseBoard, HeatingSystem,
+                        TOrvLoopUtilizationType::lutPeripheral)
 {
 }
 
@@ -119,8 +122,8 @@ TOrvHeatings::TOrvHeatings(TOrvHvacCustomSpec* HeatingSystem) : FHeatingSystem(H
 
 TOrvCustomHeating* TOrvHeatings::FindHeating(TOrvHeatingItemType Type) const
 {
-    const auto found =
-        std::find_if(begin(), end(), [Type](const TOrvCustomHeating* item) { return item->TypeOf() == Type; });
+    const auto found = std::find_if(begin(), end(),
+                                    [Type](const TOrvCustomHeating* item) { return item->TypeOf() == Type; });
     return found == end() ? nullptr : *found;
 }
 

@@ -51,9 +51,9 @@ TOrvHvacValidity TOrvHvacCustomSystem::GetIsValid()
 
     // The preheat, the supply heating and the humidifier burn one fuel.
     TOrvHeatingSource fuel = TOrvHeatingSource::hsNone;
-    for (const TOrvCustomSource* source : {&FHeatingSystem->PreHeat().Source(),
-                                           &FHeatingSystem->Ventilation().Source(),
-                                           &FHeatingSystem->Humidifier().Source()}) {
+    for (const TOrvCustomSource* source :
+         {&FHeatingSystem->PreHeat().Source(), &FHeatingSystem->Ventilation().Source(),
+          &FHeatingSystem->Humidifier().Source()}) {
         if (!source->IsFuel())
             continue;
         if (fuel == TOrvHeatingSource::hsNone) {
@@ -88,8 +88,9 @@ TOrvHvacValidity TOrvHvacCustomSystem::GetIsValid()
         const double minimum = MinCoolingLimitTemp();
         const double limit = FCoolingSystem->LimitTemp();
         if (minimum > limit)
-            AddMessage(warnings, CoolingLimitWarning,
-                       {OrvMessageKey::Value + FloatToStr(limit), OrvMessageKey::MinValue + FloatToStr(minimum)});
+            AddMessage(
+                warnings, CoolingLimitWarning,
+                {OrvMessageKey::Value + FloatToStr(limit), OrvMessageKey::MinValue + FloatToStr(minimum)});
     }
 
     // The cooling's mixing is looked at only once the heating's is sound.
@@ -103,8 +104,9 @@ bool TOrvHvacCustomSystem::CheckStaticPressures()
     TOrvWarningList& warnings = FBuilding->Warnings();
     const auto check = [this, &warnings](int Code, double Pressure, double Maximum) {
         if (Pressure > Maximum)
-            AddMessage(warnings, Code,
-                       {OrvMessageKey::Value + FloatToStr(Pressure), OrvMessageKey::MaxValue + FloatToStr(Maximum)});
+            AddMessage(
+                warnings, Code,
+                {OrvMessageKey::Value + FloatToStr(Pressure), OrvMessageKey::MaxValue + FloatToStr(Maximum)});
     };
     check(SupplyPressureWarning, FVentilationSystem.GetCorrectedStaticPressure(),
           FVentilationSystem.MaxStaticPressure());

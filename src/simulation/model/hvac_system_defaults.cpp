@@ -16,7 +16,8 @@ constexpr std::array<QStringView, 3> LowSpeedRatiosTexts{u"x", u"(1, 1, 1, 1)", 
 
 // The position of a text in a keyword table, case ignored; 0 (undefined)
 // when it is not there.
-template <class TEnum, size_t N> TEnum KeywordPosition(const std::array<QStringView, N>& Table, const QString& Text)
+template <class TEnum, size_t N>
+TEnum KeywordPosition(const std::array<QStringView, N>& Table, const QString& Text)
 {
     for (size_t i = 0; i < N; ++i)
         if (Table.at(i).compare(Text, Qt::CaseInsensitive) == 0)

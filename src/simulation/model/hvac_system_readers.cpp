@@ -54,7 +54,8 @@ int FuelDigit(const TStringList& List, const QString& Key, const QString& System
     if (digit >= 1 && digit <= FuelCount)
         return digit;
     if (!text.isEmpty())
-        qCWarning(lcOrvSimulation) << "HVAC system" << SystemName << ": no fuel digit in" << Key << "=" << text;
+        qCWarning(lcOrvSimulation) << "HVAC system" << SystemName << ": no fuel digit in" << Key << "="
+                                   << text;
     return 1;
 }
 
@@ -171,7 +172,8 @@ void TOrvHvacCustomSystem::loadVentilationVar(const TStringList& List)
 
     TOrvHvacVentilationRecoverySystem& recovery = ventilation.RecoverySystem();
     recovery.SetEnabled(Flag(List, QStringLiteral("recovery")));
-    recovery.SetTypeOf(Pick(List, recovery.Tag() + QStringLiteral("TYPE"), 0, TOrvHvacRecoveryType::hrtOther));
+    recovery.SetTypeOf(
+        Pick(List, recovery.Tag() + QStringLiteral("TYPE"), 0, TOrvHvacRecoveryType::hrtOther));
     if (recovery.TypeOf() == TOrvHvacRecoveryType::hrtOther)
         recovery.SetOwnEfficiency(Number(List, recovery.Tag() + QStringLiteral("EFF")));
 

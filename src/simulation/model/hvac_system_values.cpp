@@ -54,9 +54,10 @@ bool TOrvHvacCustomSystem::GetNeedWaterLoop(TOrvWaterLoopType LoopType, int Mode
 
 const TOrvCustomSource* TOrvHvacCustomSystem::CommonSource() const
 {
-    for (const TOrvCustomHeating* item : {static_cast<const TOrvCustomHeating*>(&FHeatingSystem->Ventilation()),
-                                          static_cast<const TOrvCustomHeating*>(&FHeatingSystem->PreHeat()),
-                                          static_cast<const TOrvCustomHeating*>(&FHeatingSystem->Humidifier())})
+    for (const TOrvCustomHeating* item :
+         {static_cast<const TOrvCustomHeating*>(&FHeatingSystem->Ventilation()),
+          static_cast<const TOrvCustomHeating*>(&FHeatingSystem->PreHeat()),
+          static_cast<const TOrvCustomHeating*>(&FHeatingSystem->Humidifier())})
         if (item->Source().IsFuel())
             return &item->Source();
     return nullptr;
@@ -89,7 +90,8 @@ TOrvWaterPumpControlType TOrvHvacCustomSystem::WaterPumpControl() const
 int TOrvHvacCustomSystem::WaterControlType() const
 {
     const int cooled = HasCooling() && FSubType == TOrvHvacSystemType::sys5 ? 1 : 0;
-    return FHeatingSystem->Ventilation().Source().TypeOf() == TOrvHeatingSource::hsHotWater ? cooled + 2 : cooled;
+    return FHeatingSystem->Ventilation().Source().TypeOf() == TOrvHeatingSource::hsHotWater ? cooled + 2
+                                                                                            : cooled;
 }
 
 TOrvZoneThermostatType TOrvHvacCustomSystem::GetThermostatType() const

@@ -23,7 +23,8 @@ const IOrvModelProject* ProjectOf(const TOrvHvacCustomSystem& System)
 // A make-up air unit with recovery moves the air before recovery.
 double CorrectedPressure(const TOrvHvacVentilationSystem& Ventilation, double Pressure)
 {
-    return Ventilation.HvacSystem()->IsSysAmAndHasRecovery() ? Pressure * Ventilation.GetFlowAmRatio() : Pressure;
+    return Ventilation.HvacSystem()->IsSysAmAndHasRecovery() ? Pressure * Ventilation.GetFlowAmRatio()
+                                                             : Pressure;
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ TOrvHvacVentilationRecoverySystem::TOrvHvacVentilationRecoverySystem(TOrvHvacVen
     FEnabled = false;
 }
 
-TOrvHvacVentilationOutsideAirSystem::TOrvHvacVentilationOutsideAirSystem(TOrvHvacVentilationSystem* Ventilation)
+TOrvHvacVentilationOutsideAirSystem::TOrvHvacVentilationOutsideAirSystem(
+    TOrvHvacVentilationSystem* Ventilation)
     : TOrvObject(QStringLiteral("AN")), FVentilationSystem(Ventilation)
 {
 }
@@ -147,7 +149,8 @@ double TOrvHvacVentilationSystem::StaticPressure() const
     if (FStaticPressure >= 0)
         return FStaticPressure;
     const IOrvModelProject* project = ProjectOf(*FHvacSystem);
-    return project ? project->GetStaticPressure(static_cast<int>(FHvacSystem->TypeOf()), FHvacSystem->ValueIndex())
+    return project ? project->GetStaticPressure(static_cast<int>(FHvacSystem->TypeOf()),
+                                                FHvacSystem->ValueIndex())
                    : -1;
 }
 

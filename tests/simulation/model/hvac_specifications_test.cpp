@@ -196,12 +196,14 @@ TEST_F(HvacSpecifications, HeatingItemsAreTaggedByTheirKind)
     }
     // The humidifier's source starts with a power of 1, until the variable
     // file gives its own.
-    TOrvHumidifyingSystem& humidifier = building.NewHvac(T::sys6, T::sysNil, false)->HeatingSystem().Humidifier();
+    TOrvHumidifyingSystem& humidifier =
+        building.NewHvac(T::sys6, T::sysNil, false)->HeatingSystem().Humidifier();
     EXPECT_EQ(humidifier.Source().NominalPower(), 0);
     humidifier.Source().SetTypeOf(S::hsElectricity);
     EXPECT_EQ(humidifier.Source().NominalPower(), 1);
     EXPECT_EQ(heating.Ventilation().TypeOfLoop(), TOrvLoopUtilizationType::lutCentral);
-    EXPECT_EQ(Add(T::sys12).HeatingSystem().Ventilation().TypeOfLoop(), TOrvLoopUtilizationType::lutPeripheral);
+    EXPECT_EQ(Add(T::sys12).HeatingSystem().Ventilation().TypeOfLoop(),
+              TOrvLoopUtilizationType::lutPeripheral);
     EXPECT_EQ(heating.BaseBoard().TypeOfLoop(), TOrvLoopUtilizationType::lutPeripheral);
 }
 
@@ -246,8 +248,8 @@ TEST_F(HvacSpecifications, EnablingTheDehumidificationEnablesTheCooling)
 
 TEST_F(HvacSpecifications, TheAirMixingResetsOnlyAPolyzoneSystemOfTheDoeEngines)
 {
-    auto& reset = static_cast<TResetSystem&>(
-        *building.HvacSystems().GetItem(building.HvacSystems().Add(std::make_unique<TResetSystem>(&building, T::sys8))));
+    auto& reset = static_cast<TResetSystem&>(*building.HvacSystems().GetItem(
+        building.HvacSystems().Add(std::make_unique<TResetSystem>(&building, T::sys8))));
     reset.SetKindFlags();
     reset.SetXMLID(QStringLiteral("S-1"));
     TOrvHvacAirMixing& cooling = reset.CoolingSystem().AirMixing();
@@ -269,8 +271,8 @@ TEST_F(HvacSpecifications, TheAirMixingResetsOnlyAPolyzoneSystemOfTheDoeEngines)
     EXPECT_TRUE(heating.IsValid());
 
     // A single-zone system and a model specification never mix.
-    auto& single = static_cast<TResetSystem&>(
-        *building.HvacSystems().GetItem(building.HvacSystems().Add(std::make_unique<TResetSystem>(&building, T::sys4))));
+    auto& single = static_cast<TResetSystem&>(*building.HvacSystems().GetItem(
+        building.HvacSystems().Add(std::make_unique<TResetSystem>(&building, T::sys4))));
     single.SetKindFlags();
     EXPECT_FALSE(single.CoolingSystem().AirMixing().GetEnabled());
     EXPECT_TRUE(single.CoolingSystem().AirMixing().IsValid());
@@ -279,21 +281,45 @@ TEST_F(HvacSpecifications, TheAirMixingResetsOnlyAPolyzoneSystemOfTheDoeEngines)
     // Nor does any system of EnergyPlus.
     TFakeCalculation eplus{TOrvCalculationType::ctEPlus};
     TStubBuilding other(&project, &rule, &eplus);
-    TResetSystem& mixed = static_cast<TResetSystem&>(
-        *other.HvacSystems().GetItem(other.HvacSystems().Add(std::make_unique<TResetSystem>(&other, T::sys9))));
+    TResetSystem& mixed = static_cast<TResetSystem&>(*other.HvacSystems().GetItem(
+        other.HvacSystems().Add(std::make_unique<TResetSystem>(&other, T::sys9))));
     mixed.SetKindFlags();
     EXPECT_FALSE(mixed.HeatingSystem().AirMixing().GetEnabled());
 }
 
 TEST_F(HvacSpecifications, TheDefaultsComeFromTheSystemVariableFile)
 {
-    LoadSystemLibrary({"[==V.SYS==]", "CH_TEMP_SET=40", "CH_TEMP_LIMIT=50", "RF_TEMP_SET=13", "RF_TEMP_LIMIT=11",
-                       "CH_TMIN_CTRL=35", "RF_SHI=18", "TYPE_CTRL=outdoor-reset", "CHBB_DT=3", "CHBB_RC=SY-R",
-                       "CHBB_MULTF=1.1", "CHZH_DT=2", "VENT_CTRL=Cycling", "VENT_CTRL_RAT=(0.5, 1.0, 0.5, 0.5)",
-                       "VENT_EMPLACEMENT=DRAW-THROUGH", "VENT_DT=1.5", "PUIS_CH_BLOC=0.2", "OUV_MIN_SUP=0.4",
-                       "PCOUV_MIN_MAX=0.3", "EFF_ALI_MEC=0.6", "PRES_STAT_MAX=4", "RET_MEC_EFF=0.55",
-                       "RET_STAT_MAX=2", "HUMD_DIM=7", "EVAC_KW_CFM_Z=0.0002", "AN_MAX=0.8", "AN_TMIN=5",
-                       "AN_TMAX=22", "[==V.SYS7==]", "TYPE_CTRL=RADIANT", "VENT_CTRL="});
+    LoadSystemLibrary({"[==V.SYS==]",
+                       "CH_TEMP_SET=40",
+                       "CH_TEMP_LIMIT=50",
+                       "RF_TEMP_SET=13",
+                       "RF_TEMP_LIMIT=11",
+                       "CH_TMIN_CTRL=35",
+                       "RF_SHI=18",
+                       "TYPE_CTRL=outdoor-reset",
+                       "CHBB_DT=3",
+                       "CHBB_RC=SY-R",
+                       "CHBB_MULTF=1.1",
+                       "CHZH_DT=2",
+                       "VENT_CTRL=Cycling",
+                       "VENT_CTRL_RAT=(0.5, 1.0, 0.5, 0.5)",
+                       "VENT_EMPLACEMENT=DRAW-THROUGH",
+                       "VENT_DT=1.5",
+                       "PUIS_CH_BLOC=0.2",
+                       "OUV_MIN_SUP=0.4",
+                       "PCOUV_MIN_MAX=0.3",
+                       "EFF_ALI_MEC=0.6",
+                       "PRES_STAT_MAX=4",
+                       "RET_MEC_EFF=0.55",
+                       "RET_STAT_MAX=2",
+                       "HUMD_DIM=7",
+                       "EVAC_KW_CFM_Z=0.0002",
+                       "AN_MAX=0.8",
+                       "AN_TMIN=5",
+                       "AN_TMAX=22",
+                       "[==V.SYS7==]",
+                       "TYPE_CTRL=RADIANT",
+                       "VENT_CTRL="});
     // A zonal system limits its heating by the limit, another by the set
     // temperature; the cooling always by the limit.
     const std::pair<T, double> limits[] = {{T::sys2, 50}, {T::sys10, 50}, {T::sys6, 40}};

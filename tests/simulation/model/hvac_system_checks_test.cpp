@@ -124,13 +124,18 @@ TEST_F(HvacChecks, EachFaultOfASystemHasItsMessage)
          },
          TOrvHvacValidity::Valid,
          {}},
-        {"no supply", [](TOrvHvacCustomSystem& s) { s.VentilationSystem().SetSupply(0); },
-         TOrvHvacValidity::Invalid, {"100007"}},
+        {"no supply",
+         [](TOrvHvacCustomSystem& s) { s.VentilationSystem().SetSupply(0); },
+         TOrvHvacValidity::Invalid,
+         {"100007"}},
         {"exhaust above supply",
          [](TOrvHvacCustomSystem& s) { s.BuildingSpaces().GetItem(0)->ExhaustSpec().SetFlow(1500); },
-         TOrvHvacValidity::Invalid, {"100077"}},
-        {"no heating capacity", [](TOrvHvacCustomSystem& s) { s.HeatingSystem().SetCoilCapacity(0); },
-         TOrvHvacValidity::Invalid, {"100106"}},
+         TOrvHvacValidity::Invalid,
+         {"100077"}},
+        {"no heating capacity",
+         [](TOrvHvacCustomSystem& s) { s.HeatingSystem().SetCoilCapacity(0); },
+         TOrvHvacValidity::Invalid,
+         {"100106"}},
         {"heating sized by the engine",
          [](TOrvHvacCustomSystem& s) {
              s.HeatingSystem().SetCoilCapacity(0);
@@ -138,8 +143,10 @@ TEST_F(HvacChecks, EachFaultOfASystemHasItsMessage)
          },
          TOrvHvacValidity::Valid,
          {}},
-        {"cooling without capacity", [](TOrvHvacCustomSystem& s) { s.CoolingSystem().SetEnabled(true); },
-         TOrvHvacValidity::Invalid, {"100107"}},
+        {"cooling without capacity",
+         [](TOrvHvacCustomSystem& s) { s.CoolingSystem().SetEnabled(true); },
+         TOrvHvacValidity::Invalid,
+         {"100107"}},
         {"no supply, no capacity",
          [](TOrvHvacCustomSystem& s) {
              s.VentilationSystem().SetSupply(0);
@@ -243,7 +250,8 @@ TEST_F(HvacChecks, ABuiltUpSystemWarnsOfACoolingLimitBelowItsChilledLoop)
     building.ChilledWaterLoop()->SetTemperature(10.01);
     EXPECT_EQ(s.GetIsValid(), TOrvHvacValidity::Valid);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0), QStringLiteral("200021|HvacSystemName=Central;XMLID=S-1;Value=10;MinValue=10.1"));
+    EXPECT_EQ(messages.at(0),
+              QStringLiteral("200021|HvacSystemName=Central;XMLID=S-1;Value=10;MinValue=10.1"));
 }
 
 TEST_F(HvacChecks, StaticPressuresAboveTheirMaximumWarnAfterTheRun)
@@ -255,7 +263,8 @@ TEST_F(HvacChecks, StaticPressuresAboveTheirMaximumWarnAfterTheRun)
     ventilation.ReturnAirSystem().SetStaticPressure(0.5);
     ventilation.ReturnAirSystem().SetMaxStaticPressure(0.5);
     EXPECT_TRUE(s.CheckStaticPressures());
-    EXPECT_EQ(messages, QStringList{QStringLiteral("200079|HvacSystemName=Central;XMLID=S-1;Value=2;MaxValue=1.5")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("200079|HvacSystemName=Central;XMLID=S-1;Value=2;MaxValue=1.5")});
     messages.clear();
     ventilation.ReturnAirSystem().SetStaticPressure(0.75);
     ventilation.SetMaxStaticPressure(2);
@@ -498,8 +507,9 @@ TEST_F(HvacChecks, ItsOwnListGivesTheSpecificationsSourcesAndVentilation)
 
     // Empty source keywords are no source; a fuel digit of no fuel is
     // natural gas; values out of their pick lists are undefined.
-    list.SetText(QStringLiteral("SRCE_CH1=FURNACE\nCH_COMB_METER=M9\nSRCE_CH2=\nRECUP_TYPE=Roue\nRECUP_EFF=0.9\n"
-                                "FAN_EIR=Autre"));
+    list.SetText(
+        QStringLiteral("SRCE_CH1=FURNACE\nCH_COMB_METER=M9\nSRCE_CH2=\nRECUP_TYPE=Roue\nRECUP_EFF=0.9\n"
+                       "FAN_EIR=Autre"));
     s.loadVar(list);
     EXPECT_EQ(heating.Ventilation().Source().TypeOf(), S::hsNaturalGas);
     EXPECT_EQ(heating.PreHeat().Source().TypeOf(), S::hsNone);

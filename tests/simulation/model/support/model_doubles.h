@@ -188,11 +188,13 @@ class TFakeReferenceData : public TOrvNullEngineServices
 public:
     double GetCoolingSystemEfficiency(TOrvProjectType, int CoolingSource) const override
     {
-        return CoolingSource < int(CoolingEfficiency.size()) ? CoolingEfficiency.at(size_t(CoolingSource)) : -1;
+        return CoolingSource < int(CoolingEfficiency.size()) ? CoolingEfficiency.at(size_t(CoolingSource))
+                                                             : -1;
     }
     double GetRecoverySystemEfficiency(int RecoveryKind) const override
     {
-        return RecoveryKind < int(RecoveryEfficiency.size()) ? RecoveryEfficiency.at(size_t(RecoveryKind)) : -1;
+        return RecoveryKind < int(RecoveryEfficiency.size()) ? RecoveryEfficiency.at(size_t(RecoveryKind))
+                                                             : -1;
     }
 
     std::array<double, 3> CoolingEfficiency{-1, -1, -1};
