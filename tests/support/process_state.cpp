@@ -336,6 +336,17 @@ const std::vector<TProcessValue>& ProcessValues()
              for (int type = 0; type < CalculationTypeCount; ++type)
                  SetThermalSpaceFactory(static_cast<TOrvCalculationType>(type), nullptr);
          }},
+        {"simulation HVAC system factories",
+         [] {
+             std::string state;
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += HvacSystemFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             return state;
+         },
+         [] {
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 SetHvacSystemFactory(static_cast<TOrvCalculationType>(type), nullptr);
+         }},
         {"simulation rule factories",
          [] {
              std::string state;

@@ -60,6 +60,14 @@ using TOrvThermalSpaceFactory = std::unique_ptr<TOrvCustomThermalSpace> (*)();
 void SetThermalSpaceFactory(TOrvCalculationType Type, TOrvThermalSpaceFactory Factory);
 TOrvThermalSpaceFactory ThermalSpaceFactory(TOrvCalculationType Type);
 
+// Makes the HVAC system class of one engine type for a building; the engine
+// layer installs one per engine, and a type without one gets no system.
+using TOrvHvacSystemFactory = std::unique_ptr<TOrvHvacCustomSystem> (*)(TOrvCustomBuilding* Building,
+                                                                        TOrvHvacSystemType SubType,
+                                                                        TOrvHvacSystemType TypeOfSys);
+void SetHvacSystemFactory(TOrvCalculationType Type, TOrvHvacSystemFactory Factory);
+TOrvHvacSystemFactory HvacSystemFactory(TOrvCalculationType Type);
+
 namespace detail
 {
 // The look-up defaults of the variable files as a project found them; a
@@ -107,6 +115,12 @@ public:
     // A new thermal space of the engine's class; none for a type whose
     // class is not installed.
     std::unique_ptr<TOrvCustomThermalSpace> GetThermalSpace(TOrvCalculationType Type) const override;
+    // A new HVAC system of the engine's class; none for a type whose class
+    // is not installed.
+    std::unique_ptr<TOrvHvacCustomSystem> NewHvacSystem(TOrvCalculationType Type,
+                                                        TOrvCustomBuilding* Building,
+                                                        TOrvHvacSystemType SubType,
+                                                        TOrvHvacSystemType TypeOfSys) const override;
     // The extractor installed for the engine of the building's calculation.
     std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const override;
     // A building's hourly reports, estimated demand, hourly-analysis file

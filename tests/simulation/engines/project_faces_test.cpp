@@ -2,6 +2,7 @@
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/schedule_list.h"
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/model/thermal_space.h"
@@ -131,6 +132,26 @@ TEST_F(ProjectFaces, ThermalSpacesAreOfTheClassTheEngineInstalled)
     EXPECT_NE(project.GetThermalSpace(TOrvCalculationType::ctDOE2), nullptr);
     EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctEPlus), nullptr);
     EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctUndefined), nullptr);
+}
+
+TEST_F(ProjectFaces, HvacSystemsAreOfTheClassTheEngineInstalled)
+{
+    SetHvacSystemFactory(
+        TOrvCalculationType::ctDOE2,
+        [](TOrvCustomBuilding* Building, TOrvHvacSystemType SubType, TOrvHvacSystemType TypeOfSys) {
+            return std::make_unique<TOrvHvacCustomSystem>(Building, SubType, TypeOfSys);
+        });
+    const IOrvModelProject& project = Project;
+    const std::unique_ptr<TOrvHvacCustomSystem> made = project.NewHvacSystem(
+        TOrvCalculationType::ctDOE2, &Building, TOrvHvacSystemType::sys4, TOrvHvacSystemType::sys0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Building(), &Building);
+    EXPECT_EQ(made->TypeOf(), TOrvHvacSystemType::sys0);
+    EXPECT_EQ(made->SubType(), TOrvHvacSystemType::sys4);
+    EXPECT_EQ(project.NewHvacSystem(TOrvCalculationType::ctEPlus, &Building, TOrvHvacSystemType::sysNil,
+                                    TOrvHvacSystemType::sys4),
+              nullptr);
+    SetHvacSystemFactory(TOrvCalculationType::ctDOE2, nullptr);
 }
 
 TEST_F(ProjectFaces, TheInputFileServesTheCalculationThatStartsIt)
