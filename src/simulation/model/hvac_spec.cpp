@@ -68,7 +68,9 @@ void TOrvHvacAirMixing::AssignTo(TOrvHvacAirMixing& Dest) const
 // Specification --------------------------------------------------------------
 
 TOrvHvacCustomSpec::TOrvHvacCustomSpec(TOrvEnergyTransfertMode Mode, TOrvHvacCustomSystem* System)
-    : TOrvObject(SpecTagName(Mode)), FTypeOf(Mode), FHvacSystem(System), FAirMixing(this)
+    : TOrvObject(SpecTagName(Mode)), FTypeOf(Mode), FHvacSystem(System),
+      Fschedule(System, SpecTagName(Mode), 0, Mode == TOrvEnergyTransfertMode::etmCooling ? 1 : -1, 2),
+      FAirMixing(this)
 {
     FEnabled = false;
 }

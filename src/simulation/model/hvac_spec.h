@@ -2,6 +2,7 @@
 
 #include "framework/base/sim_types.h"
 #include "framework/model/orv_object.h"
+#include "simulation/model/schedule_list.h"
 #include "simulation/model/sim_enums.h"
 
 class TOrvCustomWaterLoop;
@@ -57,6 +58,9 @@ public:
     TOrvHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
     TOrvHvacAirMixing& AirMixing() { return FAirMixing; }
     const TOrvHvacAirMixing& AirMixing() const { return FAirMixing; }
+    // The hours of the coil, coded by the tag name.
+    TOrvscheduleList& Schedule() { return Fschedule; }
+    const TOrvscheduleList& Schedule() const { return Fschedule; }
 
     double SetTemp() const { return FSetTemp; }
     void SetSetTemp(double Value) { FSetTemp = Value; }
@@ -118,6 +122,7 @@ private:
     TOrvEnergyTransfertMode FTypeOf;
     double FCoilCapacity = 0;
     TOrvHvacCustomSystem* FHvacSystem;
+    TOrvscheduleList Fschedule;
     double FSetTemp = 0;
     double FLimitTemp = 0;
     TOrvHvacAirMixing FAirMixing;

@@ -47,8 +47,9 @@ TOrvHvacVentilationRecoverySystem::TOrvHvacVentilationRecoverySystem(TOrvHvacVen
 }
 
 TOrvHvacVentilationOutsideAirSystem::TOrvHvacVentilationOutsideAirSystem(
-    TOrvHvacVentilationSystem* Ventilation)
-    : TOrvObject(QStringLiteral("AN")), FVentilationSystem(Ventilation)
+    TOrvHvacVentilationSystem* Ventilation, TOrvscheduleList* FanSchedule)
+    : TOrvObject(QStringLiteral("AN")), FScheduleAN(QStringLiteral("AN"), FanSchedule),
+      FVentilationSystem(Ventilation)
 {
 }
 
@@ -87,7 +88,7 @@ double TOrvHvacVentilationRecoverySystem::Efficiency() const
 
 TOrvHvacVentilationSystem::TOrvHvacVentilationSystem(TOrvHvacCustomSystem* System)
     : TOrvObject(QStringLiteral("VENT")), FExhaustSystem(this), FRecoverySystem(this), FReturnAirSystem(this),
-      FHvacSystem(System), FOutsideAirSystem(this)
+      FHvacSystem(System), FOutsideAirSystem(this, &FSchedule)
 {
 }
 

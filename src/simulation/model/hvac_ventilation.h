@@ -3,6 +3,7 @@
 #include "document/core/simulation_enumerations.h"
 #include "framework/model/orv_object.h"
 #include "simulation/model/hvac_enums.h"
+#include "simulation/model/schedule_typed_lists.h"
 
 class TOrvHvacCustomSystem;
 class TOrvHvacVentilationSystem;
@@ -52,11 +53,19 @@ private:
     double FMaxStaticPressure = 0;
 };
 
-// The outside air of a system's ventilation.
+// The outside air of a system's ventilation: its availability follows the
+// fan's hours.
 class TOrvHvacVentilationOutsideAirSystem : public TOrvObject
 {
 public:
-    explicit TOrvHvacVentilationOutsideAirSystem(TOrvHvacVentilationSystem* Ventilation);
+    TOrvHvacVentilationOutsideAirSystem(TOrvHvacVentilationSystem* Ventilation,
+                                        TOrvscheduleList* FanSchedule);
+
+    TOrvScheduleListOA& ScheduleAN() { return FScheduleAN; }
+    const TOrvScheduleListOA& ScheduleAN() const { return FScheduleAN; }
+    // A pool's need of outside air for its dehumidification.
+    TOrvScheduleListDA& ScheduleDA() { return FScheduleDA; }
+    const TOrvScheduleListDA& ScheduleDA() const { return FScheduleDA; }
 
     double MaxFraction() const { return FMaxFraction; }
     void SetMaxFraction(double Value) { FMaxFraction = Value; }
@@ -73,6 +82,8 @@ public:
 
 private:
     double FMaxFraction = 0;
+    TOrvScheduleListOA FScheduleAN;
+    TOrvScheduleListDA FScheduleDA;
     TOrvOutsideAirControlType FControl = TOrvOutsideAirControlType::oacUndefined;
     bool FCO2Sensor = false;
     TOrvHvacVentilationSystem* FVentilationSystem;
@@ -133,6 +144,9 @@ public:
     const TOrvHvacVentilationRecoverySystem& RecoverySystem() const { return FRecoverySystem; }
     TOrvHvacVentilationReturnAirSystem& ReturnAirSystem() { return FReturnAirSystem; }
     const TOrvHvacVentilationReturnAirSystem& ReturnAirSystem() const { return FReturnAirSystem; }
+    // The fan's hours.
+    TOrvScheduleListVN& Schedule() { return FSchedule; }
+    const TOrvScheduleListVN& Schedule() const { return FSchedule; }
     TOrvHvacVentilationOutsideAirSystem& OutsideAirSystem() { return FOutsideAirSystem; }
     const TOrvHvacVentilationOutsideAirSystem& OutsideAirSystem() const { return FOutsideAirSystem; }
 
@@ -228,6 +242,7 @@ private:
     TOrvHvacVentilationRecoverySystem FRecoverySystem;
     TOrvHvacVentilationReturnAirSystem FReturnAirSystem;
     TOrvHvacCustomSystem* FHvacSystem;
+    TOrvScheduleListVN FSchedule;
     TOrvHvacVentilationOutsideAirSystem FOutsideAirSystem;
     double FMechEfficiency = 0;
     double FMotorEfficiency = 0;

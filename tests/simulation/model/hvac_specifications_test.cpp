@@ -125,6 +125,22 @@ TEST_F(HvacSpecifications, SetTemperaturesAndCapacities)
     EXPECT_FALSE(s.CoolingSystem().GetEnabled());
 }
 
+TEST_F(HvacSpecifications, ThePartsOwnTheirSchedules)
+{
+    TOrvHvacCustomSystem& s = Add(T::sys6);
+    const TOrvscheduleList& cooling = s.CoolingSystem().Schedule();
+    const TOrvscheduleList& heating = s.HeatingSystem().Schedule();
+    EXPECT_EQ(cooling.HvacSystem(), &s);
+    EXPECT_EQ(cooling.Mode(), 1);
+    EXPECT_EQ(heating.Mode(), -1);
+    EXPECT_EQ(heating.NbLines(), 2);
+    EXPECT_EQ(heating.NbDigits(), 0);
+    // The outside air is available when the fan runs.
+    TOrvHvacVentilationSystem& ventilation = s.VentilationSystem();
+    EXPECT_EQ(ventilation.OutsideAirSystem().ScheduleAN().LinkedSchedule(), &ventilation.Schedule());
+    EXPECT_EQ(ventilation.Schedule().TypeOf(), TOrvScheduleType::stVN);
+}
+
 TEST_F(HvacSpecifications, ABuiltUpSystemUsesTheChilledLoopWhenItCoolsAndTheDummyOneOtherwise)
 {
     TOrvHvacCustomSystem& builtUp = Add(T::sys8);
