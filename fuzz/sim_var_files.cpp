@@ -14,6 +14,7 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/input_file_journal.h"
+#include "simulation/model/thermal_space.h"
 #include "simulation/project/footprint_factories.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/sim_project.h"
@@ -136,9 +137,31 @@ void Build(TLibraryBench& bench, TOrvBuildingType type)
         FUZZ_PROMISE(system->BuildingSpaces().Count() <= 99);
         if (system->SysAirMakeUp())
             FUZZ_PROMISE(system->SysAirMakeUp()->SysOutsideAirTo().IndexOf(system) >= 0);
+        for (const TOrvCustomHeating* item : system->HeatingSystem().Heatings()) {
+            const int source = static_cast<int>(item->Source().TypeOf());
+            FUZZ_PROMISE(source >= 0 && source <= static_cast<int>(TOrvHeatingSource::hsHotLtWater));
+        }
+        const double preheat = system->HeatingSystem().PreHeat().SetPoint();
+        FUZZ_PROMISE(std::isnan(preheat) || (preheat >= -50 && preheat <= 70));
+        const TOrvHvacVentilationSystem& ventilation = system->VentilationSystem();
+        FUZZ_PROMISE(static_cast<int>(ventilation.FanCurve()) <= static_cast<int>(TOrvVentilatorCurveType::vcByPass));
+        FUZZ_PROMISE(static_cast<int>(ventilation.RecoverySystem().TypeOf()) <=
+                     static_cast<int>(TOrvHvacRecoveryType::hrtOther));
+        FUZZ_PROMISE(ventilation.Flow() >= 10 && ventilation.Flow() <= 9999999);
+        const double correction = system->SupplyCorrection();
+        FUZZ_PROMISE(correction >= 0 && correction <= 1);
+        system->MinCoolingLimitTemp();
+        system->MaxHeatingLimitTemp();
     }
     if (spaces.Count() <= MaxWrittenSpaces)
         WriteLoadsPart(bench, building);
+    // The checks before the run remove the systems that serve nothing (and
+    // the own spaces of make-up air units), those after it look at what
+    // is left.
+    building.GetIsValid();
+    for (const TOrvCustomThermalSpace* thermal : building.ThermalSpaces())
+        FUZZ_PROMISE(spaces.IndexOf(thermal->BuildingSpace()) >= 0);
+    building.ValidPostProcessing();
 }
 
 }  // namespace
