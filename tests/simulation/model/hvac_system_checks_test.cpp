@@ -349,6 +349,34 @@ TEST_F(HvacChecks, AThermalSpaceWithoutLocalOutsideAirNeedsNone)
     EXPECT_EQ(thermal->MinOutsideAir(), 0);
 }
 
+TEST_F(HvacChecks, BehindAMakeUpUnitWithRecoveryAThermalSpaceNeedsTheRecoveredAirPerPerson)
+{
+    // 300 cfm of outside air for 10 people, 100 of them exhausted.
+    TUnderSizedSpace& space = AddSpace();
+    space.Occupancy().SetDensity(100);
+    space.SetMinOutsideAir(30);
+    space.ExhaustSpec().SetFlow(100);
+    TOrvHvacCustomSystem& s = Add(T::sys6);
+    s.AddSpace(0);
+    TOrvHvacCustomSystem& unit = Add(T::sys0, T::sys4);
+    unit.AddOutSideAirto(&s);
+    TOrvHvacVentilationSystem& ventilation = unit.VentilationSystem();
+    ventilation.RecoverySystem().SetTypeOf(TOrvHvacRecoveryType::hrtOther);
+    ventilation.RecoverySystem().SetOwnEfficiency(0.5);
+    ventilation.RecoverySystem().SetEnabled(true);
+    TOrvCustomThermalSpace* thermal = space.NewThermalSpace();
+    ASSERT_NE(thermal, nullptr);
+    thermal->SetArea(1000);
+    // Without return air the unit recovers nothing.
+    EXPECT_EQ(thermal->MinOutsideAir(), 30);
+    ventilation.ReturnAirSystem().SetEnabled(true);
+    EXPECT_DOUBLE_EQ(space.OutsideAirFlowRec(), 200);
+    EXPECT_DOUBLE_EQ(thermal->MinOutsideAir(), 20);
+    // A space that exhausts more than it takes keeps its own need.
+    space.ExhaustSpec().SetFlow(400);
+    EXPECT_EQ(thermal->MinOutsideAir(), 30);
+}
+
 TEST_F(HvacChecks, TheBuildingKnowsWhatItsSystemsCoolHumidifyAndBurn)
 {
     TOrvHvacCustomSystem& first = AddSound(T::sys6);
