@@ -269,6 +269,8 @@ void TOrvHourlyReports::Vlist(TOrvvarList& List)
     List.addFmt(QStringLiteral("NbResults"), NbResults());
     List.addFmt(QStringLiteral("NbValues"), FNbValues);
     List.addFmt(QStringLiteral("HaveDesignDays"), FHaveDesignDays, false);
+    List.addFmt(QStringLiteral("NbOfDays"), NbOfDays());
+    List.addFmt(QStringLiteral("HaveDates"), HaveDates(), false);
     List.addFmt(QStringLiteral("MonthlyStatsFilename"), MonthlyStatsFilename());
     List.addFmt(QStringLiteral("DesignDaysFilename"), DesignDaysFilename());
     for (int kind = 0; kind < 2; ++kind)
@@ -281,6 +283,7 @@ void TOrvHourlyReports::Vlist(TOrvvarList& List)
         List.addFmt(QStringLiteral("NbBlocks") + section, GetNbBlocks(s));
         List.addFmt(QStringLiteral("nbVar") + section, FnbVar.at(size_t(s)));
     }
+    VlistValues(List);
     List.SetGoSort(false);
     List.DecLevel();
 }

@@ -69,6 +69,11 @@ public:
     int GetNbBlocks(int Section) const;
     bool GetHaveItems(int Section) const override;
     int GetTotalBlocks() const;
+    // Per section: the report frequency (an index into "HOURLY", "DAILY",
+    // "MONTHLY", "YEARLY") and the points the engine reports.
+    int GetFrequency(int Section) const { return FFrequency.at(static_cast<size_t>(Section)); }
+    int GetnbPts(int Section) const { return FnbPts.at(static_cast<size_t>(Section)); }
+    void SetnbPts(int Section, int Value) { FnbPts.at(static_cast<size_t>(Section)) = Value; }
 
     // The first result whose title lines 0 to 3 are these, case ignored;
     // an empty text matches any line. -1 when none.
@@ -78,6 +83,23 @@ public:
     // as one pair; the first group found wins.
     int FindItem(const QString& List) const;
 
+    // Converts result Index with a conversion code (hourly values, design
+    // days and statistics; each month's sum as a sum over its hours) and
+    // writes "[Unit]" into its unit title line. StatsOnly converts the
+    // statistics alone and leaves the titles.
+    void ConvertValues(int Index, int Code, bool StatsOnly, const QString& Unit);
+
+    // Statistic 0 to 3 (minimum, maximum, average, sum) of the end use's
+    // result in month 0 to 11 (12 the year); -1 without that result.
+    double GetMonthlyStat(TOrvUsageID Usage, int Month, int Stat) const;
+    // Kind 0 the total's peak, 1 its sum, 2 the outdoor temperature's
+    // average.
+    double GetMonthlyElectric(int Month, int Kind) const;
+    // The same over billing period p of an energy; -1 without that
+    // energy's periods, that period or that result.
+    double GetPeriodStat(TOrvEnergyType Energy, TOrvUsageID Usage, int Stat, int Period) const;
+    double GetPeriodElectric(TOrvEnergyType Energy, int Period, int Kind) const;
+
     // Results: the columns, the hours read and the design days.
     int NbResults() const override { return static_cast<int>(Results.size()); }
     const rHourlyReportResults& Result(int i) const override { return Results.at(static_cast<size_t>(i)); }
@@ -85,6 +107,14 @@ public:
     int NbValues() const { return FNbValues; }
     void SetNbValues(int Value) { FNbValues = Value; }
     bool HaveDesignDays() const { return FHaveDesignDays; }
+    void SetHaveDesignDays(bool Value) { FHaveDesignDays = Value; }
+    // The dates of the winter (0) and summer (1) design days; 0 unset.
+    TDateTime GetDDdate(int i) const { return FDDdate.at(static_cast<size_t>(i)); }
+    void SetDDdate(int i, TDateTime Value) { FDDdate.at(static_cast<size_t>(i)) = Value; }
+    // The days of the longest result.
+    int NbOfDays() const;
+    // Some billing-period object has dates.
+    bool HaveDates() const;
     // The month 0 to 11 of each hour read.
     std::vector<int>& MonthOfHours() { return Months; }
 
@@ -130,6 +160,14 @@ public:
 
 private:
     int TitleLines() const;
+    // The result of an end use, of an hourly item; -1 when none.
+    int FindUsage(TOrvUsageID Usage) const;
+    int FindHourlyItem(int Item) const;
+    // The statistic of result Index in month Month or over period Period of
+    // an energy.
+    double MonthStat(int Index, int Month, int Stat) const;
+    double PeriodStat(TOrvEnergyType Energy, int Index, int Stat, int Period) const;
+    void VlistValues(TOrvvarList& List) const;
     // One line per title line: First (else "x") and each result's title
     // followed by Padding tabs.
     void AddTitleLines(TStringList& Lines, const QString& First, int Padding) const;
