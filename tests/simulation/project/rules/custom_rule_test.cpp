@@ -1,5 +1,6 @@
 #include "simulation/project/rules/custom_rule.h"
 
+#include "framework/model/var_list.h"
 #include "rule_doubles.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
@@ -368,6 +369,48 @@ TEST_F(RuleTest, ASpacesMainSourceIsTheOneItsBuildingsRuleGives)
     TRunBuilding alone(&project, nullptr, &Doe2(project));
     EXPECT_EQ(TOrvProject::GetMainSource(alone.NewSpace(TOrvCalculationType::ctUndefined, false)),
               TOrvMnecbHeatingSource::chsOther);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(RuleTest, TheListingShowsTheRulesFiguresThenItsBuildings)
+{
+    TOrvProject project(TOrvProjectType::ptNewConstruction, Doe2Only, RuleBits({TOrvRuleType::rtDovra}));
+    TOrvCustomRule& rule = RuleOf(project, TOrvRuleType::rtDovra);
+    gCaptionLanguage = TOrvLanguage::lgFrench;
+    TOrvvarList list;
+    rule.Vlist(list);
+    const QStringList lines = list.Lines();
+    for (const char* expected :
+         {"RefNo=4", "Tag2=4", "BoilersMainSource=ELECTRICITY", "TotalDOE2Runs=4", "NbMaxBuildings=1",
+          "TypeOf=Dovra", "Mode=x", "IsDovra=Oui", "IsOrv=Non", "FinancialFactor=0.0000"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                 << lines.join(u'\n').toStdString();
+    EXPECT_EQ(project.Rule(), &rule) << "the listing binds the run";
+}
+
+TEST_F(RuleTest, AnAutoSizingRunSaysSoInItsCaptions)
+{
+    TOrvProject project(TOrvProjectType::ptExistingBuilding, Doe2Only, RuleBits({TOrvRuleType::rtGistol}));
+    TOrvCustomRule& rule = RuleOf(project, TOrvRuleType::rtGistol);
+    rule.SetBuilding(rule.Bproposed());
+    rule.Bproposed()->SetAutoSizeMode(2);
+    EXPECT_TRUE(rule.GetRunInfo().endsWith(QStringLiteral(" | LOAD | AutoSize2")));
+    EXPECT_EQ(rule.GetRunAbrvInfo(), QStringLiteral("Gistol.PRO.LOAD.AS2"));
+}
+
+TEST_F(RuleTest, TheCodeRuleKeepsTheLinesOfItsVariableSection)
+{
+    LoadLibrary("[==V.CNEB==]\nZONE_U=0.2|0.18\nRATIO=0.4\n");
+    TOrvProject project(TOrvProjectType::ptNewConstruction, Doe2Only, RuleBits({TOrvRuleType::rtOrvnecb}));
+    auto& rule = dynamic_cast<TOrvOrv2Rule&>(RuleOf(project, TOrvRuleType::rtOrvnecb));
+    EXPECT_EQ(rule.ZoneIndex(), 0);
+    EXPECT_EQ(rule.slVar().Lines(), QStringList({"ZONE_U=0.2|0.18", "RATIO=0.4"}));
+    EXPECT_EQ(rule.varFile().Variables().Count(), 0);
+    EXPECT_EQ(TOrvvarFile::GetVarFL(rule.slVar().Values(QStringLiteral("ZONE_U")), 1), 0.18);
 }
 
 }  // namespace
