@@ -299,6 +299,40 @@ TEST_F(GeometryKeys, AnUndergroundWallGivesTheZoneItsUndergroundConstruction)
     EXPECT_TRUE(Written([&] { cellar.ExecuteMat(); }).isEmpty());
 }
 
+TEST_F(GeometryKeys, AWindowAddsTheLibrarysGlassOfItsWallOnce)
+{
+    TFakeCalculation calculation(TOrvCalculationType::ctEPlus);
+    TOrvInputFile& input = EngineInputFile();
+    input.SetCalculation(&calculation);
+    input.InitAll();
+    TStringList library;
+    library.Add(QStringLiteral("[==") + input.PrefixSection() + QStringLiteral("GLA.2004==]"));
+    library.Add(QStringLiteral("Glass,"));
+    input.loadLib(library);
+    struct TCase
+    {
+        TOrvGlassType Glass;
+        QStringList Sections;
+    };
+    const TCase cases[] = {{TOrvGlassType::gt2004, {"section GLA.2004"}},
+                           {TOrvGlassType::gt2005, {}},  // not in the library
+                           {TOrvGlassType::gtUndefined, {}}};
+    for (const TCase& c : cases) {
+        GeometryBuilding made(calculation);
+        TOrvGeometricSpace& room = made.AddRoom(1, 1, 12.0);
+        SumAll(made.geometry);
+        made.AddBuildingSpace(1).OutsideWindows().Window(oSouth)->SetGlassType(c.Glass);
+        room.AddThermalSpace();
+        const TOrvCustomBuildingSurface* window = First(room, Type::estWindow);
+        const QStringList written = Written([&] {
+            window->ExecuteLoad();
+            window->ExecuteLoad();
+        });
+        EXPECT_EQ(Named(written, "section GLA"), c.Sections) << static_cast<int>(c.Glass);
+    }
+    input.SetCalculation(nullptr);
+}
+
 TEST_F(GeometryKeys, ADoe22SurfaceWritesItsEnvelopeKeys)
 {
     TFakeCalculation calculation(TOrvCalculationType::ctDOE22);
