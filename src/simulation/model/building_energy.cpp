@@ -389,7 +389,7 @@ QString TOrvCustomBuilding::GetTagConst() const
 {
     return QStringLiteral("CST");
 }
-double TOrvCustomBuilding::GetMonthlyEnergyUsage(TOrvElectricalOrFuel, TOrvUsageID, int) const
+double TOrvCustomBuilding::GetMonthlyEnergyUsage(int, TOrvUsageID, int) const
 {
     return 0;
 }

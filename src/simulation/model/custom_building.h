@@ -254,6 +254,8 @@ public:
     // The real spaces; the thermal spaces, counted once.
     int NbOfBuildingSpaces() const;
     int NbOfThermalSpaces() const;
+    // A saved run's count, as its listing tells it.
+    void SetNbOfThermalSpaces(int Value) { FNbOfThermalSpaces = Value; }
     QString ThermalSpaceTag() const { return GetThermalSpaceTag(); }
     // The loads tag of the first thermal space of the first space, of the
     // second space when the first one's is a plenum; empty without one.
@@ -409,7 +411,7 @@ public:
     virtual int GetNbOfTitlesHourlyReports() const;
     virtual QString GetTagLayer() const;
     virtual QString GetTagConst() const;
-    virtual double GetMonthlyEnergyUsage(TOrvElectricalOrFuel Kind, TOrvUsageID Usage, int Month) const;
+    virtual double GetMonthlyEnergyUsage(int Energy, TOrvUsageID Usage, int Month) const;
 
     // Whether the plant's boilers or chillers, or the HVAC systems, hold an
     // item of that document identifier (compared without regard to case).

@@ -1,6 +1,7 @@
 #include "framework/model/var_list.h"
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/project/hourly_reports.h"
+#include "simulation/project/hourly_result_fixture.h"
 #include "simulation/project/sim_calculation.h"
 #include "simulation/project/sim_project.h"
 
@@ -22,12 +23,7 @@ protected:
     TOrvHourlyReports& Reports() const { return dynamic_cast<TOrvHourlyReports&>(*building.HourlyReports()); }
     rHourlyReportResults& AddResult(const QStringList& Titles, std::vector<double> Values)
     {
-        rHourlyReportResults& result = Reports().MutableResults().emplace_back();
-        for (int t = 0; t < Titles.size(); ++t)
-            result.title.at(size_t(t)) = Titles[t];
-        result.nbValues = int(Values.size());
-        result.values = std::move(Values);
-        return result;
+        return AddHourlyResult(Reports(), Titles, std::move(Values));
     }
 
     TOrvProject project;
