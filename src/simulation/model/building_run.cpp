@@ -6,6 +6,7 @@
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/heat_pumps.h"
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/results_faces.h"
@@ -90,7 +91,8 @@ void TOrvCustomBuilding::Execute()
 
 void TOrvCustomBuilding::ExecuteInput()
 {
-    // The heat pumps execute here once the building owns them.
+    // The catalogue of the heat pumps is read from the library of the run.
+    FHeatPumps->Execute();
 }
 
 void TOrvCustomBuilding::RunCalculation(int Part)

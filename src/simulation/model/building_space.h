@@ -222,6 +222,10 @@ protected:
 
 private:
     bool ListedValidity();
+    // The pool, counter and cold room the model builder's list gives the
+    // space; and the loads of the space's pools, but under EnergyPlus.
+    void loadEquipmentVar(const TStringList& List);
+    void ExecutePoolLoads();
     // "SpaceName=", "XMLID=" and the parameters between them.
     QStringList MessageParams(const QStringList& Middle) const;
     bool CheckWindows();

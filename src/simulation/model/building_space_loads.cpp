@@ -42,7 +42,6 @@ void TOrvCustomBuildingSpace::Execute()
     FInfiltration.Execute();
     Foccupancy.Execute();
     FElectricalLoad.Execute();
-    // The pools of the space come between the loads and the process once
-    // the building owns them.
+    ExecutePoolLoads();
     FProcess.Execute();
 }

@@ -249,6 +249,7 @@ void TOrvCustomBuildingSpace::loadVar(const TStringList& List)
     TOrvProcessEquipment& outlets = FElectricalLoad.OutletsSpec();
     outlets.SetDensity(GetVarNumber(List, keys.OutletsDensity));
     ReadHeatGain(outlets, List, keys.Outlets);
+    loadEquipmentVar(List);
 
     FScheduleIdx = List.Values(QStringLiteral("SY_SY"));
     for (int t = 0; t < ScheduleTypeCount; ++t)

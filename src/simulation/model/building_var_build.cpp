@@ -90,6 +90,7 @@ void TOrvCustomBuilding::BuildFromVarFiles()
         SetKwhConsumption(e, ListNumber(building, QStringLiteral("E") + QString::number(e)));
     BuildSpacesFromVarFiles(building, fileName);
     BuildSystemsFromVarFiles(building, fileName);
-    // The plant assignment, plant and refrigeration steps follow here as
-    // the building comes to own those parts.
+    // The plant assignment and plant steps follow here as the building
+    // comes to own those parts.
+    BuildRefrigerationFromVarFiles();
 }

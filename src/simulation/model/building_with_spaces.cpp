@@ -122,6 +122,7 @@ bool TOrvCustomBuilding::GetIsValid()
         FErrors.AddError(CoolingTowerDualUseError, {}, QString());
         valid = false;
     }
+    ValidPoolSystem();
     return valid;
 }
 

@@ -5,8 +5,10 @@
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/geometry_face.h"
+#include "simulation/model/heat_pumps.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
+#include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
 
@@ -39,6 +41,7 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
                                         TOrvWaterLoopsView(this, QStringLiteral("RF loops"))}
 {
     FrefNo = -1;
+    MakeEquipments();
     FEtmWaterLoops[0].Add(HotWaterLoop());
     FEtmWaterLoops[0].Add(HotLtWaterLoop());
     FEtmWaterLoops[1].Add(ChilledWaterLoop());

@@ -24,7 +24,19 @@ class IOrvInfluenceResults;
 class IOrvModelProject;
 class IOrvRule;
 class TOrvBuildingSpaces;
+class TOrvColdRoom;
+class TOrvColdRooms;
 class TOrvCustomBuildingSpace;
+class TOrvHeatPump;
+class TOrvHeatPumpList;
+class TOrvHeatPumps;
+class TOrvHeatPumpsView;
+class TOrvPool;
+class TOrvPools;
+class TOrvRefrigeratedCounter;
+class TOrvRefrigeratedCounters;
+class TOrvRefrigerationEquipmentsList;
+enum class TOrvHeatPumpType;
 class TOrvHvacCustomSystem;
 class TOrvHvacSystems;
 class TOrvThermalSpaces;
@@ -232,6 +244,28 @@ public:
     TOrvCustomBuildingSpace* NewPlenumSpace(bool Init);
     // The HVAC systems.
     TOrvHvacSystems& HvacSystems() const { return *FHvacSystems; }
+    // Pools, refrigerated counters and cold rooms of the spaces, and the
+    // list of the two refrigeration lists.
+    TOrvPools& Pools() const { return *FPools; }
+    TOrvRefrigeratedCounters& RefrigeratedCounters() const { return *FRefrigeratedCounters; }
+    TOrvColdRooms& ColdRooms() const { return *FColdRooms; }
+    TOrvRefrigerationEquipmentsList& RefrigerationEquipments() const { return *FRefrigerationEquipments; }
+    // A pool with the building variable file's factors, a counter, a cold
+    // room of a space, in the building's lists.
+    TOrvPool* NewPool(TOrvCustomBuildingSpace* Space);
+    TOrvRefrigeratedCounter* NewRefrigeratedCounter(TOrvCustomBuildingSpace* Space);
+    TOrvColdRoom* NewColdRoom(TOrvCustomBuildingSpace* Space);
+    bool HasPools() const;
+    bool HasRefrigeratedCounters() const;
+    bool HasColdRooms() const;
+    bool HasRefrigeration() const { return HasRefrigeratedCounters() || HasColdRooms(); }
+    bool HasWaterCooledRefrigeration() const;
+    // Every heat pump; the view of a type (water-to-water and water-to-air
+    // by mode, air-to-air), the owning list for another type.
+    TOrvHeatPumps& HeatPumps() const;
+    TOrvHeatPumps& HeatPumps(TOrvHeatPumpType Type, TOrvEnergyTransfertMode Mode) const;
+    // A heat pump of that type and mode in the owning list.
+    TOrvHeatPump* NewHeatPump(TOrvHeatPumpType Type, TOrvEnergyTransfertMode Mode);
     // A new system of the calculation's engine class in the list, numbered
     // the count plus the removals, with its defaults unless Init is false;
     // none for an engine without systems.
@@ -457,6 +491,13 @@ private:
     // the make-up air links.
     void BuildSystemsFromVarFiles(const TStringList& List, const QString& FileName);
     void ReadGeometryVarFile(int NbZones);
+    // The counters and cold rooms read the refrigeration file, when there are any.
+    void BuildRefrigerationFromVarFiles();
+    // The equipment lists of a new building and its catalogue heat pumps,
+    // each in its view at its place.
+    void MakeEquipments();
+    // A pool's system runs on fixed outside air, without sensor or reset.
+    void ValidPoolSystem();
     void ReadSpacesVarFiles(int NbZones);
     void LoadSpacesRunInfo(const TOrvRunInfo& Info);
     void SaveSystemsRunInfo(TOrvRunInfo& Info) const;
@@ -481,6 +522,13 @@ private:
     // Freed after the spaces they serve.
     std::unique_ptr<TOrvHvacSystems> FHvacSystems;
     std::unique_ptr<TOrvBuildingSpaces> FBuildingSpaces;
+    std::unique_ptr<TOrvPools> FPools;
+    std::unique_ptr<TOrvRefrigeratedCounters> FRefrigeratedCounters;
+    std::unique_ptr<TOrvColdRooms> FColdRooms;
+    std::unique_ptr<TOrvRefrigerationEquipmentsList> FRefrigerationEquipments;
+    // The views are freed before the list that owns their units.
+    std::unique_ptr<TOrvHeatPumpList> FHeatPumps;
+    std::array<std::unique_ptr<TOrvHeatPumpsView>, 5> FHeatPumpViews;
     mutable int FNbOfThermalSpaces = 0;
     int Fidex = -1;
     IOrvModelProject* FProject;

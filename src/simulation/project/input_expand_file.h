@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/template/expand_file.h"
+#include "simulation/model/expand_sections.h"
 
 class TOrvCustomCalculation;
 class TOrvCustomBuilding;
@@ -13,9 +14,10 @@ class TOrvCustomBuilding;
 //
 // This class indexes with the plain block grammar; each engine's grammar
 // derives from it and indexes in its own constructor.
-class TOrvInputExpandFile : public TOrvCustomExpandFile
+class TOrvInputExpandFile : public TOrvCustomExpandFile, public IOrvExpandSections
 {
 public:
+    TOrvCustomExpandFile& ExpandFile() override { return *this; }
     // An empty file.
     explicit TOrvInputExpandFile(TOrvCustomCalculation* cCalculation);
     // The file's lines when it exists, else none; the file keeps the name.
@@ -42,7 +44,7 @@ public:
     bool AddStrings(const QString& SectionName);
     // An empty line and the section's lines, tags expanded, appended to the
     // file; without their blank lines when Trimm.
-    bool AddStringsPP(const QString& SectionName, bool Trimm);
+    bool AddStringsPP(const QString& SectionName, bool Trimm) override;
 
 protected:
     // Binds the calculation without indexing: the derived grammar's own
