@@ -178,6 +178,32 @@ TEST_F(RuleTest, TheSecondProgrammeSplitsEachLevelBetweenItsTwoShares)
     EXPECT_DOUBLE_EQ(rule.GetStudyFinancialAid(), 410);
 }
 
+TEST_F(RuleTest, TheSecondProgrammesSharesDependOnTheAidVersion)
+{
+    LoadLibrary(Gistol2Library);
+    struct TCase
+    {
+        int Version;
+        double Share0, Share1;
+    };
+    // 12,000 kWh simulated and 1,500 added, 1,000 of them by the first
+    // project: the versions count that project on either side.
+    const TCase cases[] = {{6, 7000, 6500}, {7, 6500, 7000}, {5, 7000, 6500}};
+    for (const TCase& c : cases) {
+        TOrvProject project(ptExistingBuilding, Doe2Only, RuleBits({rtGistol2}));
+        auto& rule = dynamic_cast<TOrvGistol2Rule&>(RuleOf(project, rtGistol2));
+        rule.SetFinancialAidVersion(ProgramVersion(c.Version));
+        SetConsumption(rule.Breference(), 100000);
+        SetConsumption(rule.Bproposed2(), 94000);
+        SetConsumption(rule.Bproposed(), 88000);
+        rule.SetAddOnKwhSavings(0, 1, 1000);
+        rule.SetAddOnKwhSavings(1, 1, 500);
+        EXPECT_DOUBLE_EQ(rule.GetShareSavings(0), c.Share0) << c.Version;
+        EXPECT_DOUBLE_EQ(rule.GetShareSavings(1), c.Share1) << c.Version;
+        EXPECT_DOUBLE_EQ(rule.GetShareSavings(2), 13500) << c.Version;
+    }
+}
+
 TEST_F(RuleTest, TheSecondProgrammeGrantsNoSliceUnderOneKwhAndAPartialBuildingAllAtOnce)
 {
     LoadLibrary(Gistol2Library);
