@@ -1,5 +1,7 @@
 #include "document/core/unique_id.h"
 
+#include "framework/base/local_clock.h"
+
 #include <QRandomGenerator>
 
 namespace
@@ -36,6 +38,6 @@ QString GenerateUniqueID(const QDateTime& now, const TOrvRandomDraw& draw)
 
 QString GenerateUniqueID()
 {
-    return GenerateUniqueID(QDateTime::currentDateTime(),
+    return GenerateUniqueID(LocalClockNow(),
                             [](quint32 bound) { return QRandomGenerator::global()->bounded(bound); });
 }

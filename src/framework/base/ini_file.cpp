@@ -40,6 +40,10 @@ bool ParseKey(const QString& line, QString& name, QString& value)
 
 QString SingleLine(const QString& text)
 {
+    // Names and values are looked up far more often than written, and
+    // nearly always hold no line break: they are kept as they are.
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
     QString result = text;
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
     result.replace(u'\r', QStringLiteral("\\n"));
@@ -69,14 +73,26 @@ bool IsKeyNamed(const QString& line, const QString& wanted)
 // copy on every look-up.
 QString Folded(const QString& nameInText)
 {
-    bool plainCapitals = true;
-    for (const QChar c : nameInText)
-        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z')) {
-            plainCapitals = false;
+    bool ascii = true;
+    bool capitals = true;
+    for (const QChar c : nameInText) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
             break;
         }
-    if (plainCapitals)
+        capitals = capitals && !(c >= u'a' && c <= u'z');
+    }
+    if (ascii && capitals)
         return nameInText;
+    if (ascii) {
+        // Folding an ASCII name only lowers its capitals, and the key
+        // raises every letter again: the same key, made in one pass.
+        QString upper = nameInText;
+        for (QChar& c : upper)
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - u'a' + u'A');
+        return upper;
+    }
     QString folded = nameInText.toCaseFolded();
     for (QChar& c : folded)
         if (c >= u'a' && c <= u'z')

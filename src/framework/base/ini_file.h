@@ -67,6 +67,10 @@ public:
     void DeleteKey(const QString& section, const QString& name);  // every line of that name
     void Clear();
 
+protected:
+    // Value of the first line named `name` in the section, none when absent.
+    std::optional<QString> FindValue(const QString& section, const QString& name) const;
+
 private:
     struct Section
     {
@@ -83,8 +87,6 @@ private:
     };
     const Section* FindSection(const QString& name) const;
     Section* FindSection(const QString& name);
-    // Value of the first line named `name` in the section, none when absent.
-    std::optional<QString> FindValue(const QString& section, const QString& name) const;
     void AppendSection(Section section);
     void IndexSections();
 

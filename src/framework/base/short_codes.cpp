@@ -1,5 +1,6 @@
 #include "framework/base/short_codes.h"
 
+#include "framework/base/local_clock.h"
 #include "framework/base/string_list.h"
 
 #include <QRandomGenerator>
@@ -51,7 +52,7 @@ QString IntToBase36Code(int Value, int Digits, bool PureBase36)
 
 TUniqueCodeSources SystemUniqueCodeSources()
 {
-    return {[] { return QDateTime::currentDateTime(); },
+    return {[] { return LocalClockNow(); },
             [](int bound) { return static_cast<int>(QRandomGenerator::global()->bounded(bound)); }};
 }
 

@@ -281,7 +281,9 @@ void ReadKeys(const TPMEINIFile& Ini, const QString& Section, TOrvrfgComponentTy
             continue;
         const int count = row.Count > 0 ? row.Count : 1;
         for (int i = 0; i < count; ++i) {
-            const QString key = row.Count > 0 ? row.Key.toString() + QString::number(i) : row.Key.toString();
+            // The table's names are literals: read in place, not copied.
+            const QString name = QString::fromRawData(row.Key.data(), row.Key.size());
+            const QString key = row.Count > 0 ? name + QString::number(i) : name;
             row.Set(Object, i, ReadKey(Ini, Section, key, row, i));
         }
     }
@@ -453,7 +455,13 @@ double TPMEINIFile::TextToFloat(QString Text) const
 
 double TPMEINIFile::ReadFloat(const QString& Section, const QString& Name, double Default) const
 {
-    return TextToFloat(ReadString(Section, Name, FloatToStr(Default, gFileFormatSettings)));
+    if (const std::optional<QString> text = FindValue(Section, Name))
+        return TextToFloat(*text);
+    // Most keys are absent and their default is zero, which its text would
+    // read back as.
+    if (Default == 0 && !std::signbit(Default))
+        return 0;
+    return TextToFloat(FloatToStr(Default, gFileFormatSettings));
 }
 
 QString RfgHexToText(const QString& Hex)
