@@ -94,7 +94,7 @@ QString TXMLElementVokelle::ChildValue(QStringView tag) const
 
 void TXMLElementVokelle::WriteChild(QStringView tag, const QString& text)
 {
-    ChildNode(tag)->SetText(text);
+    SetChildText(tag, text);
 }
 
 void TXMLElementVokelle::RaiseOnChange()

@@ -55,6 +55,36 @@ private:
     const char* FText;
 };
 
+// An element name (UTF-8) as text for a class table's look-up: short ASCII
+// names, nearly all of them, are widened on the stack.
+class TTagText
+{
+public:
+    explicit TTagText(const char* name)
+    {
+        std::size_t i = 0;
+        for (; i < std::size(FShort) && name[i] != '\0'; ++i) {
+            if (static_cast<unsigned char>(name[i]) >= 0x80)
+                break;
+            FShort[i] = static_cast<char16_t>(name[i]);
+        }
+        if (name[i] == '\0')
+            FView = QStringView(FShort, static_cast<qsizetype>(i));
+        else {
+            FLong = QString::fromUtf8(name);
+            FView = FLong;
+        }
+    }
+    TTagText(const TTagText&) = delete;
+    TTagText& operator=(const TTagText&) = delete;
+    QStringView View() const { return FView; }
+
+private:
+    char16_t FShort[64];
+    QString FLong;
+    QStringView FView;
+};
+
 std::string Utf8(QStringView text)
 {
     return TUtf8(text).c_str();
@@ -181,13 +211,11 @@ void TXMLNode::SetTextBytes(const QByteArray& value)
     Node(FNode).text().set(value.constData());
 }
 
-void TXMLNode::SetText(const QString& value)
+namespace
 {
-    if (!FNode)
-        return;
-    CheckWritable();
-    ++FDocument->FRevision;
-    pugi::xml_node node = Node(FNode);
+
+void WriteText(pugi::xml_node node, const QString& value)
+{
     if (!value.isEmpty()) {
         node.text().set(TUtf8(value).c_str());
         return;
@@ -199,6 +227,17 @@ void TXMLNode::SetText(const QString& value)
             node.remove_child(child);
         child = next;
     }
+}
+
+}  // namespace
+
+void TXMLNode::SetText(const QString& value)
+{
+    if (!FNode)
+        return;
+    CheckWritable();
+    ++FDocument->FRevision;
+    WriteText(Node(FNode), value);
 }
 
 bool TXMLNode::HasAttribute(QStringView name) const
@@ -239,7 +278,7 @@ TXMLNode* TXMLNode::FindChildNode(QStringView tag) const
     if (!FNode)
         return nullptr;
     const pugi::xml_node child = Node(FNode).child(TUtf8(tag).c_str());
-    return child ? FDocument->Wrap(child.internal_object()) : nullptr;
+    return child ? FDocument->WrapChild(*this, child.internal_object()) : nullptr;
 }
 
 bool TXMLNode::HasChildElement(QStringView tag) const
@@ -291,7 +330,19 @@ QString TXMLNode::ChildText(QStringView tag)
 
 void TXMLNode::SetChildText(QStringView tag, const QString& value)
 {
-    ChildNode(tag)->SetText(value);
+    // A text is no change any wrapper hears of: the child is written
+    // without making one, unless some element may refuse it.
+    if (!FNode || FDocument->FHasReadOnlyNodes) {
+        ChildNode(tag)->SetText(value);
+        return;
+    }
+    ++FDocument->FRevision;
+    pugi::xml_node node = Node(FNode);
+    const TUtf8 name(tag);
+    pugi::xml_node child = node.child(name.c_str());
+    if (!child)
+        child = node.append_child(name.c_str());
+    WriteText(child, value);
 }
 
 int TXMLNode::TextAsInteger(const QString& text)
@@ -341,7 +392,7 @@ TXMLNode* TXMLNode::InsertChild(QStringView tag, TXMLNode* before)
     const pugi::xml_node child = before && before->FNode && Node(before->FNode).parent() == node
                                      ? node.insert_child_before(name.c_str(), Node(before->FNode))
                                      : node.append_child(name.c_str());
-    return FDocument->Wrap(child.internal_object());
+    return FDocument->WrapNewChild(*this, child.internal_object(), tag);
 }
 
 std::vector<TXMLNode*> TXMLNode::ChildElements() const
@@ -349,7 +400,7 @@ std::vector<TXMLNode*> TXMLNode::ChildElements() const
     std::vector<TXMLNode*> children;
     for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element)
-            children.push_back(FDocument->Wrap(child.internal_object()));
+            children.push_back(FDocument->WrapChild(*this, child.internal_object()));
     return children;
 }
 
@@ -358,7 +409,7 @@ std::vector<TXMLNode*> TXMLNode::ChildElementsNamed(QStringView tag) const
     std::vector<TXMLNode*> children;
     for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element && NameEquals(child.name(), tag))
-            children.push_back(FDocument->Wrap(child.internal_object()));
+            children.push_back(FDocument->WrapChild(*this, child.internal_object()));
     return children;
 }
 
@@ -401,7 +452,7 @@ TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
     CheckWritable();
     ++FDocument->FRevision;
     const pugi::xml_node copy = Node(FNode).append_copy(Node(source.FNode));
-    return FDocument->Wrap(copy.internal_object());
+    return FDocument->WrapChild(*this, copy.internal_object());
 }
 
 void TXMLNode::DeleteChild(TXMLNode* child)
@@ -596,13 +647,26 @@ TXMLNode* TXMLDocument::Wrap(pugi::xml_node_struct* node)
 {
     if (TXMLNode* found = FWrappers.Find(node))
         return found;
-    const pugi::xml_node element(node);
-    TXMLNodeFactory factory = nullptr;
-    const pugi::xml_node parent = element.parent();
+    const pugi::xml_node parent = pugi::xml_node(node).parent();
     if (parent.type() == pugi::node_element)
-        factory = Wrap(parent.internal_object())->FactoryFor(FromUtf8(element.name()));
-    else
-        factory = FRootFactory;
+        return WrapChild(*Wrap(parent.internal_object()), node);
+    return Adopt(node, FRootFactory);
+}
+
+TXMLNode* TXMLDocument::WrapChild(const TXMLNode& parent, pugi::xml_node_struct* node)
+{
+    if (TXMLNode* found = FWrappers.Find(node))
+        return found;
+    return WrapNewChild(parent, node, TTagText(pugi::xml_node(node).name()).View());
+}
+
+TXMLNode* TXMLDocument::WrapNewChild(const TXMLNode& parent, pugi::xml_node_struct* node, QStringView tag)
+{
+    return Adopt(node, parent.FactoryFor(tag));
+}
+
+TXMLNode* TXMLDocument::Adopt(pugi::xml_node_struct* node, TXMLNodeFactory factory)
+{
     std::unique_ptr<TXMLNode> wrapper = factory ? factory() : std::make_unique<TXMLNode>();
     wrapper->FDocument = this;
     wrapper->FNode = node;

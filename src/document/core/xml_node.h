@@ -290,6 +290,12 @@ public:
 private:
     friend class TXMLNode;
     TXMLNode* Wrap(pugi::xml_node_struct* node);
+    // The same for a child of `parent`'s element, whose wrapper is known.
+    TXMLNode* WrapChild(const TXMLNode& parent, pugi::xml_node_struct* node);
+    // The wrapper of an element just made under `parent`'s element, which
+    // can have none yet: made without looking for one.
+    TXMLNode* WrapNewChild(const TXMLNode& parent, pugi::xml_node_struct* node, QStringView tag);
+    TXMLNode* Adopt(pugi::xml_node_struct* node, TXMLNodeFactory factory);
     TXMLNode* EnsureDocumentElement(QStringView tag);
     TXMLNode* RebindDocumentElement();
     // Moves the wrappers of `node` and everything below it to the graveyard.

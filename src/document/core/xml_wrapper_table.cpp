@@ -8,6 +8,12 @@ namespace
 {
 
 constexpr std::size_t FirstCapacity = 64;
+constexpr std::uint64_t Fibonacci = 0x9E3779B97F4A7C15ULL;
+constexpr int ElementShift = 6;
+constexpr int BlockSlotBits = 6;
+constexpr std::uint64_t BlockSlots = std::uint64_t{1} << BlockSlotBits;
+constexpr int BlockShift = ElementShift + BlockSlotBits;
+static_assert(BlockSlots <= FirstCapacity, "the smallest table holds a whole block");
 
 }  // namespace
 
@@ -19,11 +25,16 @@ TXMLWrapperTable::~TXMLWrapperTable()
 
 std::size_t TXMLWrapperTable::IndexOf(const pugi::xml_node_struct* Node) const
 {
-    // Elements are allocated in pages, so the low bits say little; a
-    // Fibonacci multiply spreads the rest over the whole table.
-    const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(Node)) >> 3;
+    // Elements are allocated one after the other in pages, at least an
+    // element's size (64 bytes) apart. The elements of one 4 KB block keep
+    // their order in 64 neighbouring slots, so that the wrappers of a
+    // subtree just made or copied share a few cache lines; the blocks, a
+    // Fibonacci multiply spreads over the whole table.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(Node));
     const int bits = std::countr_zero(FSlots.size());
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+    const int blockBits = bits - BlockSlotBits;
+    const std::uint64_t block = blockBits == 0 ? 0 : (address >> BlockShift) * Fibonacci >> (64 - blockBits);
+    return static_cast<std::size_t>(block << BlockSlotBits | (address >> ElementShift & (BlockSlots - 1)));
 }
 
 TXMLNode* TXMLWrapperTable::Find(const pugi::xml_node_struct* Node) const
