@@ -1,6 +1,7 @@
 #include "document/core/document_navigation.h"
 #include "document/core/project_routines.h"
 #include "document/zones/zone_sections.h"
+#include "document/zones/zone_twin_index.h"
 #include "framework/base/number_format.h"
 
 // The look-ups read the real categories and zones (the templates at
@@ -258,6 +259,18 @@ std::vector<TXMLZone*> TXMLZoneCategoryContainer::RealZones() const
 {
     const TXMLZoneCategoryDataContainer* categories = Categories();
     return categories ? categories->RealZones() : std::vector<TXMLZone*>();
+}
+
+std::vector<TXMLZone*> TXMLZoneCategoryContainer::ZonesOfSystem(const QString& SystemId) const
+{
+    std::vector<TXMLZone*> zones;
+    const TXMLZoneCategoryDataContainer* categories = Categories();
+    if (!categories || !MayNameSystem(*categories, SystemId))
+        return zones;
+    for (TXMLZone* zone : categories->RealZones())
+        if (IsServedBy(*zone, SystemId))
+            zones.push_back(zone);
+    return zones;
 }
 
 bool TXMLZoneCategoryContainer::IsAllElectric()

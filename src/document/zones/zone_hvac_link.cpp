@@ -3,6 +3,7 @@
 #include "document/core/hvac_code_converters.h"
 #include "document/zones/zone_list_choices.h"
 #include "document/zones/zone_sections.h"
+#include "document/zones/zone_twin_index.h"
 
 #include <cmath>
 
@@ -45,6 +46,7 @@ void TXMLZone::AssignHVACSystem(const QString& Id, bool Indirect)
         }
     }
     Set_CVC(Id);
+    EnterZoneSystem(*this);
     ApplySystemTerminals(system, servedAlready);
 }
 
@@ -305,7 +307,6 @@ void TXMLZoneCategoryContainer::RefreshZonesOfSystem(const QString& SystemId)
 {
     if (SystemId.isEmpty())
         return;
-    for (TXMLZone* zone : RealZones())
-        if (zone->PeekCVC() == SystemId)
-            zone->RefreshFromHVACSystem();
+    for (TXMLZone* zone : ZonesOfSystem(SystemId))
+        zone->RefreshFromHVACSystem();
 }

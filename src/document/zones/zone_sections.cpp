@@ -226,16 +226,12 @@ bool TXMLCVC::AreEnergiesConsistent()
 
 std::vector<TXMLZone*> TXMLCVC::ServedZones()
 {
-    std::vector<TXMLZone*> served;
     TXMLVocation* building = GetVocation();
     auto* zones = building ? dynamic_cast<TXMLZoneCategoryContainer*>(building->Get_Zones()) : nullptr;
     const QString id = Get_Id();
     if (!zones || id.isEmpty())
-        return served;
-    for (TXMLZone* zone : zones->RealZones())
-        if (zone->PeekCVC() == id)
-            served.push_back(zone);
-    return served;
+        return {};
+    return zones->ZonesOfSystem(id);
 }
 
 int TXMLCVC::DirectCount(const std::vector<TXMLZone*>& Served)

@@ -487,6 +487,8 @@ public:
     void RefreshZonesOfSystem(const QString& SystemId);
     // Real zones in category order; none added.
     std::vector<TXMLZone*> RealZones() const;
+    // Those whose "CVC" is SystemId.
+    std::vector<TXMLZone*> ZonesOfSystem(const QString& SystemId) const;
 
     double GetTotalZoneArea() override;
     double GetRoofToGroundRatio() override;

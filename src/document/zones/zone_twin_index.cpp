@@ -4,6 +4,7 @@
 #include "document/zones/zone_sections.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@ struct TTables
     std::map<TTableKey, QHash<QString, TXMLNode*>> Zones;
     // (own collection, building asked for) -> target collection.
     std::map<std::pair<const TXMLNode*, const TXMLNode*>, TXMLNode*> Targets;
+    // Per collection, every "CVC" text its zones have held.
+    std::map<const TXMLNode*, QSet<QString>> Systems;
 };
 std::unique_ptr<TTables> gTables;
 int gUsers = 0;
@@ -120,6 +123,7 @@ void EnterAddedZone(TXMLZone& Zone)
     TXMLNode* categories = category ? category->ParentNode() : nullptr;
     if (!gTables || !categories)
         return;
+    EnterZoneSystem(Zone);
     const auto found = gTables->Zones.find({categories, category->LocalName(), Zone.LocalName()});
     if (found == gTables->Zones.end())
         return;
@@ -131,4 +135,24 @@ void EnterAddedZone(TXMLZone& Zone)
         gTables->Zones.erase(found);
     else
         found->second.insert(id, &Zone);
+}
+
+bool MayNameSystem(const TXMLZoneCategoryDataContainer& Categories, const QString& SystemId)
+{
+    if (!gTables)
+        return true;
+    const auto [systems, made] = gTables->Systems.try_emplace(&Categories);
+    if (made)
+        for (const TXMLZone* zone : Categories.RealZones())
+            systems->second.insert(zone->PeekCVC());
+    return systems->second.contains(SystemId);
+}
+
+void EnterZoneSystem(TXMLZone& Zone)
+{
+    TXMLNode* categories = CategoriesAbove(Zone, 3);
+    if (!gTables || !categories)
+        return;
+    if (const auto systems = gTables->Systems.find(categories); systems != gTables->Systems.end())
+        systems->second.insert(Zone.PeekCVC());
 }

@@ -5,13 +5,16 @@
 
 class TXMLNode;
 class TXMLZone;
+class TXMLZoneCategoryDataContainer;
 
 // While one lives, a zone's twin is found in a table of the target
 // building's zones by "Id", made at the first look-up there, instead of by
 // a walk over every category of that building. It serves an operation that
-// adds zones only through AddZone, which enters them, and gives no zone
-// another "Id" and no building another place (the quick set-up of a
-// building). An operation inside another shares its tables.
+// adds zones only through AddZone, which enters them, gives no zone
+// another "Id" and no building another place, and has zones name a system
+// only through AssignHVACSystem, which enters them too (the quick set-up of
+// a building, a building's zone check). An operation inside another shares
+// its tables.
 class TZoneTwinIndex
 {
 public:
@@ -31,6 +34,13 @@ TXMLNode* TwinCategories(TXMLZone& Zone, TXMLNode* Building);
 // out.
 TXMLNode* FirstZoneById(TXMLNode& Categories, QStringView CategoryTag, QStringView ZoneTag, const QString& Id);
 
-// A zone just added at the end of its list, with its "Id", enters the
-// tables of its collection; nothing without an index.
+// A zone just added at the end of its list, with its "Id" and its system,
+// enters the tables of its collection; nothing without an index.
 void EnterAddedZone(TXMLZone& Zone);
+
+// Whether a zone of the collection may name the system: false only when an
+// index lives and no zone has named it since the index first looked (the
+// systems zones name are entered through EnterZoneSystem); true without one.
+bool MayNameSystem(const TXMLZoneCategoryDataContainer& Categories, const QString& SystemId);
+// A zone that now names its system ("CVC" written) enters the tables.
+void EnterZoneSystem(TXMLZone& Zone);

@@ -395,6 +395,30 @@ TEST_F(ZoneSetOperationsTest, WithinAnOperationAddedZonesAreFoundByTheirTwins)
     EXPECT_EQ(Zone(0, "A")->CompanionZone(), early);
 }
 
+TEST_F(ZoneSetOperationsTest, WithinAnOperationTheZonesThatNameASystemAreFound)
+{
+    Load(S("S1", 1217, 0) + S("S2", 1217, 0), Z("A", "A"));
+    // The template names S2: so does a zone made from it.
+    Zones(0, 1)->Get_Zone(0)->ChildNode(u"CVC")->SetText(QStringLiteral("S2"));
+    std::vector<TXMLZone*> served[2];
+    {
+        const TZoneTwinIndex index;
+        // No zone names either yet; the table is made here.
+        EXPECT_TRUE(System(0, "S1")->ServedZones().empty());
+        EXPECT_TRUE(System(0, "S2")->ServedZones().empty());
+        Zone(0, "A")->AssignHVACSystem(QStringLiteral("S1"), false);
+        TXMLZone* added = Zones(0, 1)->AddZone(QStringLiteral("B"), false, false);
+        ASSERT_NE(added, nullptr);
+        served[0] = System(0, "S1")->ServedZones();
+        served[1] = System(0, "S2")->ServedZones();
+        EXPECT_EQ(served[0], std::vector<TXMLZone*>{Zone(0, "A")});
+        EXPECT_EQ(served[1], std::vector<TXMLZone*>{added});
+    }
+    // Walked, the same.
+    EXPECT_EQ(System(0, "S1")->ServedZones(), served[0]);
+    EXPECT_EQ(System(0, "S2")->ServedZones(), served[1]);
+}
+
 TEST_F(ZoneSetOperationsTest, ABuildingsCheckInOnePassEqualsEachZoneCheckedOnItsOwn)
 {
     // Twenty zones with display cases and out-of-bound lengths; the proposed
