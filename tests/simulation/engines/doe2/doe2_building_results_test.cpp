@@ -3,6 +3,8 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -189,6 +191,41 @@ TEST_F(Doe2BuildingResults, TheListingsMessagesAreAllJudged)
     EXPECT_FALSE(building.CheckEngineMessages());
     ASSERT_EQ(building.Errors().Count(), 1);
     EXPECT_EQ(building.Errors().Code(0), 300000);
+}
+
+TEST_F(Doe2BuildingResults, ARunsListingGivesTheBuildingsConsumptionUnlessItsMessagesFail)
+{
+    QTemporaryDir folder;
+    const struct
+    {
+        const char* Name;
+        TStringList Listing;
+        bool RunOK;
+        double Electricity;
+    } cases[] = {
+        {"authored listing", AuthoredDoe2Listing(TOrvCalculationType::ctDOE2), true, 1416},
+        {"an engine error",
+         Edited(QStringLiteral("  **WARNING** SPACE S1 HAS NO EXTERIOR WALL"),
+                QStringLiteral("  **ERROR** SPACE S1 HAS NO EXTERIOR WALL")),
+         false, 0},
+    };
+    for (const auto& c : cases) {
+        TOrvDoe2Building& building = Programme();
+        building.SetPathRES(folder.path() + u'/');
+        building.SetKwhConsumption(1, 0);
+        building.Errors().Clear();
+        Calculation().SetRunOK(true);
+        building.slOutput() = c.Listing;
+        building.ExecuteResults();
+        EXPECT_EQ(Calculation().RunOK(), c.RunOK) << c.Name;
+        EXPECT_DOUBLE_EQ(building.KwhConsumption(1), c.Electricity) << c.Name;
+        EXPECT_EQ(building.Errors().Count() > 0, !c.RunOK) << c.Name;
+    }
+    // A calculation already failed reads nothing.
+    Calculation().SetRunOK(false);
+    Programme().slOutput() = AuthoredDoe2Listing(TOrvCalculationType::ctDOE2);
+    Programme().ExecuteResults();
+    EXPECT_DOUBLE_EQ(Programme().KwhConsumption(1), 0);
 }
 
 TEST_F(Doe2BuildingResults, TheSystemsReportNamesTheSimulatedSystems)
