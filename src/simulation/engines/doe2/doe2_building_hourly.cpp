@@ -3,7 +3,6 @@
 // to the units shown.
 #include "framework/base/date_time.h"
 #include "framework/base/diagnostics.h"
-#include "framework/base/string_list.h"
 #include "simulation/engines/doe2/doe2_building.h"
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_report_hr.h"
@@ -16,7 +15,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -27,17 +29,45 @@ constexpr int kOutdoorTemperature = 4;
 constexpr qsizetype kMaxBlocks = 20;
 constexpr qint64 kMaxDataFileBytes = qint64(1) << 30;
 
-// The number a data-file token gives, Default when it is none.
-double TokenValue(const QStringList& Tokens, qsizetype i, double Default)
+// The blank-separated words of a line, in Words.
+void SplitWords(std::string_view Line, std::vector<std::string_view>& Words)
 {
-    bool ok = false;
-    const double value = i < Tokens.size() ? Tokens[i].toDouble(&ok) : 0;
-    return ok && std::isfinite(value) ? value : Default;
+    Words.clear();
+    size_t at = 0;
+    while (at < Line.size()) {
+        while (at < Line.size() && (Line[at] == ' ' || Line[at] == '\t' || Line[at] == '\r'))
+            ++at;
+        const size_t start = at;
+        while (at < Line.size() && Line[at] != ' ' && Line[at] != '\t' && Line[at] != '\r')
+            ++at;
+        if (at > start)
+            Words.push_back(Line.substr(start, at - start));
+    }
 }
 
-QStringList Tokens(const QString& Line)
+// The number word i gives ("." decimals), Default when it is none.
+double WordValue(const std::vector<std::string_view>& Words, size_t i, double Default)
 {
-    return Line.split(u' ', Qt::SkipEmptyParts);
+    if (i >= Words.size())
+        return Default;
+    double value = 0;
+    const std::string_view word = Words[i];
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value) ? value : Default;
+}
+
+// The lines of a file's bytes, a last line without its end included.
+std::vector<std::string_view> LinesOf(const QByteArray& Bytes)
+{
+    std::vector<std::string_view> lines;
+    const std::string_view text(Bytes.constData(), size_t(Bytes.size()));
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -94,20 +124,25 @@ void TOrvDoe2Building::ReadDataFile(const QString& FileName, int& Index, int Max
     const TOrvBillingDates* dates = project ? &project->BillingDates() : nullptr;
     const int hours =
         dates ? int((dates->GetByIndex(TOrvBillingDate::KindLast) - dates->GetFirstDate() + 1) * 24) : 0;
-    TStringList file;
-    const bool loaded = hours > 0 && info.size() <= kMaxDataFileBytes && file.LoadFromFile(FileName);
-    const qsizetype lines = file.Count();
-    const bool tooLarge = info.size() > kMaxDataFileBytes || (loaded && lines > kMaxBlocks * hours);
-    if (!loaded || tooLarge || lines < hours) {
+    QFile input(FileName);
+    const bool tooLarge = info.size() > kMaxDataFileBytes;
+    const bool opened = hours > 0 && !tooLarge && input.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? input.readAll() : QByteArray();
+    input.close();
+    const std::vector<std::string_view> file = LinesOf(bytes);
+    const qsizetype lines = qsizetype(file.size());
+    const bool loaded = opened && lines <= kMaxBlocks * hours;
+    if (!loaded || lines < hours) {
         // A file shorter than the period holds no whole block of hours, and
         // a period without hours none at all.
         qCWarning(lcOrvSimulation).noquote()
-            << (tooLarge ? QStringLiteral("Fichier de résultats horaires trop volumineux : %1").arg(FileName)
-                         : QStringLiteral(
-                               "Fichier de données horaires sans heures : %1 (%2 lignes pour %3 heures)")
-                               .arg(FileName)
-                               .arg(lines)
-                               .arg(hours));
+            << (tooLarge || (opened && !loaded)
+                    ? QStringLiteral("Fichier de résultats horaires trop volumineux : %1").arg(FileName)
+                    : QStringLiteral(
+                          "Fichier de données horaires sans heures : %1 (%2 lignes pour %3 heures)")
+                          .arg(FileName)
+                          .arg(lines)
+                          .arg(hours));
         if (project && project->EraseDataFiles())
             QFile::remove(FileName);
         return;
@@ -123,10 +158,11 @@ void TOrvDoe2Building::ReadDataFile(const QString& FileName, int& Index, int Max
         reports->SetNbValues(hours);
     std::vector<rHourlyReportResults>& results = reports->MutableResults();
     const qsizetype blockLines = lines / blocks;
+    std::vector<std::string_view> words;
     for (qsizetype b = 0; b < blocks; ++b) {
         const qsizetype first = b * blockLines;
-        const int columns =
-            std::clamp(int(Tokens(file[first]).size()) - 3, 0, std::max(0, MaxColumns - Index));
+        SplitWords(file[size_t(first)], words);
+        const int columns = std::clamp(int(words.size()) - 3, 0, std::max(0, MaxColumns - Index));
         if (results.size() < size_t(Index + columns))
             results.resize(size_t(Index + columns));
         for (int i = 0; i < columns; ++i) {
@@ -138,25 +174,25 @@ void TOrvDoe2Building::ReadDataFile(const QString& FileName, int& Index, int Max
         }
         // Winter design days, then summer ones, then the hours.
         for (qsizetype l = 0; l < qsizetype(days) * 24; ++l) {
-            const QStringList tokens = Tokens(file[first + l]);
+            SplitWords(file[size_t(first + l)], words);
             const int day = int(l / 24);
             const int group = days >= 2 && day >= days / 2 ? 1 : 0;
             if (b == 0 && l % 24 == 0 && (day == 0 || day == days / 2) && reports->GetDDdate(group) == 0) {
-                const int month = int(TokenValue(tokens, 0, group == 0 ? 1 : 7));
-                const int dayOfMonth = int(TokenValue(tokens, 1, 21));
+                const int month = int(std::clamp(WordValue(words, 0, group == 0 ? 1 : 7), -1.0, 13.0));
+                const int dayOfMonth = int(std::clamp(WordValue(words, 1, 21), -1.0, 32.0));
                 TDateTime date = 0;
                 if (TryEncodeDate(kDesignDayYear, month, dayOfMonth, date))
                     reports->SetDDdate(group, date);
             }
             for (int i = 0; i < columns; ++i)
-                results[size_t(Index + i)].DDvalues[size_t(l)] = TokenValue(tokens, i + 3, 0);
+                results[size_t(Index + i)].DDvalues[size_t(l)] = WordValue(words, size_t(i) + 3, 0);
         }
         for (int h = 0; h < hours; ++h) {
-            const QStringList tokens = Tokens(file[first + qsizetype(days) * 24 + h]);
+            SplitWords(file[size_t(first + qsizetype(days) * 24 + h)], words);
             for (int i = 0; i < columns; ++i)
-                results[size_t(Index + i)].values[size_t(h)] = TokenValue(tokens, i + 3, 0);
+                results[size_t(Index + i)].values[size_t(h)] = WordValue(words, size_t(i) + 3, 0);
             if (Index == 0)
-                reports->MonthOfHours()[size_t(h)] = std::clamp(int(TokenValue(tokens, 0, 1)) - 1, 0, 11);
+                reports->MonthOfHours()[size_t(h)] = int(std::clamp(WordValue(words, 0, 1), 1.0, 12.0)) - 1;
         }
         Index += columns;
     }
