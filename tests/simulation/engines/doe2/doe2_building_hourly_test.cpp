@@ -1,6 +1,7 @@
 #include "doe2_building_fixture.h"
 #include "framework/base/date_time.h"
 #include "framework/base/string_list.h"
+#include "simulation/project/billing_dates.h"
 #include "simulation/project/hourly_reports.h"
 #include "simulation/project/hourly_result_fixture.h"
 
@@ -103,6 +104,33 @@ TEST_F(Doe2BuildingHourly, AFileWithoutAWholePeriodReadsNothing)
     int index = 0;
     Programme().ReadDataFile(folder.filePath("missing.dat"), index, 999);
     EXPECT_EQ(index, 0);
+}
+
+TEST_F(Doe2BuildingHourly, AFileOfBlocksGivesEachBlocksColumnsUpToTwentyPeriods)
+{
+    // A billing period of two days: 48 hours.
+    Project->BillingDates().AddDatesText(TStringList(QStringList{"E\t2007\t1\t1", "E\t2007\t1\t2"}));
+    Project->BillingDates().Update();
+    QStringList lines;
+    for (int l = 0; l < 20 * 48; ++l)
+        lines << QStringLiteral("1 1 %1 %2").arg(l % 48 % 24 + 1).arg(l);
+    const QString blocks = folder.filePath("blocks.dat");
+    ASSERT_TRUE(TStringList(lines).SaveToFile(blocks));
+    int index = 0;
+    Programme().ReadDataFile(blocks, index, 999);
+    EXPECT_EQ(index, 20);
+    ASSERT_EQ(Reports().NbResults(), 20);
+    EXPECT_DOUBLE_EQ(Reports().Result(19).values.at(47), 20 * 48 - 1);
+    EXPECT_FALSE(Reports().HaveDesignDays());
+
+    lines << QStringLiteral("1 1 1 0");
+    const QString tooMany = folder.filePath("too_many.dat");
+    ASSERT_TRUE(TStringList(lines).SaveToFile(tooMany));
+    Reports().MutableResults().clear();
+    index = 0;
+    Programme().ReadDataFile(tooMany, index, 999);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(Reports().NbResults(), 0);
 }
 
 TEST_F(Doe2BuildingHourly, SourceUsesMergeIntoTheMiscellaneousEquipment)
