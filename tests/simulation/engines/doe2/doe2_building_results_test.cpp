@@ -95,6 +95,21 @@ TEST_F(Doe2BuildingResults, HotWaterBurnedAsGasMovesToItsRealFuel)
     EXPECT_NEAR(building.GetEnergyEndUse(2, U::ueTotal), 25 * kMBtu - x, 1e-6);
 }
 
+TEST_F(Doe2BuildingResults, PropaneCookingBurnedAsGasMovesByItsShareOfTheCookingPower)
+{
+    // 4 MBtu of gas source uses; 3 kW of gas cooking and 1 kW of propane.
+    TOrvDoe2Building& building = Programme();
+    Read(building, Edited(QStringLiteral("  AREA LIGHTS        10.0         0.0"),
+                          QStringLiteral("  SOURCE USES        10.0         4.0")));
+    building.BuildingSpaces().SetCookingPower(1, 3 * 3412.969);
+    building.BuildingSpaces().SetCookingPower(2, 1 * 3412.969);
+    const double moved = 4 * kMBtu / 4;
+    EXPECT_NEAR(building.GetCookingCorrection(2), -moved, 1e-6);
+    EXPECT_NEAR(building.GetCookingCorrection(3), moved, 1e-6);
+    EXPECT_DOUBLE_EQ(building.GetCookingCorrection(4), 0);
+    EXPECT_DOUBLE_EQ(building.GetProcessCorrection(3), 0);  // no process loads
+}
+
 TEST_F(Doe2BuildingResults, AnOtherEndUseWithinTheSmallestSignificantKwhIsNone)
 {
     // The calculation's smallest significant kWh is 32.65.
