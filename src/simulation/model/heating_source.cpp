@@ -2,12 +2,20 @@
 
 #include "simulation/model/custom_building.h"
 #include "simulation/model/project_face.h"
+#include "simulation/model/rule_face.h"
 
 TOrvCustomSource::TOrvCustomSource(const QString& Tag, TOrvCustomBuilding* Building)
     : TOrvObject(Tag), FBuilding(Building)
 {
     // The owner's tag as it stands: the keys are the owner's.
     SetTag(Tag);
+}
+
+TOrvCustomSource::TOrvCustomSource(const QString& Tag, TOrvCustomHeating* Heating,
+                                   TOrvCustomBuilding* Building)
+    : TOrvCustomSource(Tag, Building)
+{
+    FHeating = Heating;
 }
 
 double TOrvCustomSource::NominalPower() const
@@ -73,6 +81,12 @@ TOrvMnecbHeatingSource TOrvCustomSource::MnecbType() const
         return TOrvMnecbHeatingSource::chsMazoutOil;
     case TOrvHeatingSource::hsHeatPump:
         return TOrvMnecbHeatingSource::chsHeatPump;
+    case TOrvHeatingSource::hsHotWater: {
+        const IOrvRule* rule = FHeating && FBuilding ? FBuilding->Rule() : nullptr;
+        const TOrvCustomSource* boiler = rule ? rule->GetBoilerSourceRules() : nullptr;
+        // A boiler's source is no item's: its hot water is "other".
+        return boiler && !boiler->FHeating ? boiler->MnecbType() : TOrvMnecbHeatingSource::chsOther;
+    }
     default:
         return TOrvMnecbHeatingSource::chsOther;
     }

@@ -5,6 +5,7 @@
 #include "simulation/model/sim_enums.h"
 
 class TOrvCustomBuilding;
+class TOrvCustomHeating;
 class TOrvCustomWaterLoop;
 
 // The energy source of a heating item, of the domestic hot water or of a
@@ -14,8 +15,12 @@ class TOrvCustomSource : public TOrvObject
 {
 public:
     explicit TOrvCustomSource(const QString& Tag, TOrvCustomBuilding* Building = nullptr);
+    // The source of a heating item.
+    TOrvCustomSource(const QString& Tag, TOrvCustomHeating* Heating, TOrvCustomBuilding* Building);
 
     TOrvCustomBuilding* Building() const { return FBuilding; }
+    // The heating item that owns the source; none for another owner.
+    TOrvCustomHeating* Heating() const { return FHeating; }
     TOrvHeatingSource TypeOf() const { return FTypeOf; }
     void SetTypeOf(TOrvHeatingSource Value) { FTypeOf = Value; }
     // The stored power when the source has a type, else 0.
@@ -36,9 +41,9 @@ public:
     // hot-water source; none for another source or without a building.
     TOrvCustomWaterLoop* Loop() const;
     QString LoopName() const;
-    // The code-compliance class of the type; hot water and the other
-    // sources are "other" here (a heating item's hot water takes its
-    // rule's boiler class).
+    // The code-compliance class of the type; a heating item's hot water
+    // takes the class of its rule's boiler source; other hot water and the
+    // other sources are "other".
     TOrvMnecbHeatingSource MnecbType() const;
     // Copies the type, power and efficiency as stored.
     void AssignTo(TOrvCustomSource& Dest) const;
@@ -47,5 +52,6 @@ private:
     double FNominalPower = 0;
     TOrvHeatingSource FTypeOf = TOrvHeatingSource::hsNone;
     double FFuelEfficiency = 0;
+    TOrvCustomHeating* FHeating = nullptr;
     TOrvCustomBuilding* FBuilding;
 };

@@ -23,7 +23,7 @@ QString HeatingItemCode(TOrvHeatingItemType Type)
 
 TOrvCustomHeating::TOrvCustomHeating(TOrvHeatingItemType Kind, TOrvHvacCustomSpec* HeatingSystem,
                                      const QString& TagName, TOrvLoopUtilizationType Loop)
-    : FtypeOf(Kind), FSource(TagName + u'_', HeatingSystem->HvacSystem()->Building()),
+    : FtypeOf(Kind), FSource(TagName + u'_', this, HeatingSystem->HvacSystem()->Building()),
       FHeatingSystem(HeatingSystem), FTypeOfLoop(Loop)
 {
     InitTags(TagName, true);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TOrvCustomBuilding;
+class TOrvCustomSource;
 
 // What the simulated building uses of the rule that made it. The rules
 // live above the model (simulation/project) and implement this.
@@ -40,6 +41,9 @@ public:
     virtual void AddRunSummary(TStringList& Lines) const { static_cast<void>(Lines); }
     // A simulation-service rule (types 3, 5, 6) and one of the utility's
     // own rules (types 4 and 8).
+    // The source of the rule's boiler, whose class the hot water of a
+    // heating item takes; none until the rule's building has a plant.
+    virtual const TOrvCustomSource* GetBoilerSourceRules() const { return nullptr; }
     bool GetIsDovra() const { return TypeOf() == 3 || TypeOf() == 5 || TypeOf() == 6; }
     bool GetIsOrv() const { return TypeOf() == 4 || TypeOf() == 8; }
 };

@@ -1,5 +1,6 @@
 #include "simulation/model/heating_source.h"
 
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/water_loops.h"
 #include "support/model_doubles.h"
 
@@ -49,6 +50,31 @@ TEST(HeatingSource, EachTypeGivesItsEfficiencyLoopAndClass)
         EXPECT_EQ(source.MnecbType(), c.Class) << type;
         EXPECT_EQ(source.NominalPower(), c.Type == S::hsNone ? 0 : 50) << type;
     }
+}
+
+TEST(HeatingSource, AHeatingItemsHotWaterTakesTheClassOfItsRulesBoiler)
+{
+    TFakeProject project;
+    TFakeRule rule{1};
+    TFakeCalculation calculation{TOrvCalculationType::ctDOE2};
+    TStubBuilding building(&project, &rule, &calculation);
+    TOrvCustomSource boiler(QStringLiteral("BOIL_"), &building);
+    boiler.SetTypeOf(S::hsNaturalGas);
+    TOrvHvacCustomSystem* system =
+        building.NewHvac(TOrvHvacSystemType::sys8, TOrvHvacSystemType::sysNil, false);
+    TOrvCustomSource& item = system->HeatingSystem().PreHeat().Source();
+    item.SetTypeOf(S::hsHotWater);
+    EXPECT_EQ(item.Heating(), &system->HeatingSystem().PreHeat());
+    EXPECT_EQ(item.MnecbType(), TOrvMnecbHeatingSource::chsOther);
+    rule.BoilerSource = &boiler;
+    EXPECT_EQ(item.MnecbType(), TOrvMnecbHeatingSource::chsNaturalGas);
+    // The domestic hot water is no heating item.
+    TOrvCustomSource domestic(QStringLiteral("DHW_"), &building);
+    domestic.SetTypeOf(S::hsHotWater);
+    EXPECT_EQ(domestic.MnecbType(), TOrvMnecbHeatingSource::chsOther);
+    // Nor is low-temperature hot water a boiler's.
+    item.SetTypeOf(S::hsHotLtWater);
+    EXPECT_EQ(item.MnecbType(), TOrvMnecbHeatingSource::chsOther);
 }
 
 TEST(HeatingSource, WithoutABuildingAFuelKeepsItsEfficiencyAndNoLoop)

@@ -334,9 +334,11 @@ public:
     QString GetRunInfo() const override { return RunInfo; }
     bool GetDoHrReports() const override { return DoHrReports; }
     bool GetDoEstDemand() const override { return DoEstDemand; }
+    const TOrvCustomSource* GetBoilerSourceRules() const override { return BoilerSource; }
 
     TOrvProjectBuildingType Mode = TOrvProjectBuildingType::pUndefined;
     TOrvCustomBuilding* Proposed = nullptr;
+    const TOrvCustomSource* BoilerSource = nullptr;
     QString RunInfo;
     bool DoHrReports = false;
     bool DoEstDemand = false;
