@@ -269,6 +269,12 @@ bool TOrvBuildingSpaceItems::HasCooking() const
     return std::any_of(begin(), end(), [](const TOrvCustomBuildingSpace* s) { return s->HasCooking(); });
 }
 
+bool TOrvBuildingSpaceItems::HasCoolingSchedule() const
+{
+    return std::any_of(begin(), end(),
+                       [](TOrvCustomBuildingSpace* s) { return s->CoolingSchedule().NeedFunction(); });
+}
+
 bool TOrvBuildingSpaceItems::HasProcess() const
 {
     return std::any_of(begin(), end(), [](const TOrvCustomBuildingSpace* s) { return s->HasProcess(); });

@@ -73,6 +73,8 @@ public:
     bool NeedWaterLoop(TOrvWaterLoopType Loop) const;
     double AreaWaterLoop(TOrvWaterLoopType Loop) const;
     bool HasCooking() const;
+    // Some space's cooling schedule needs its system's cooling function.
+    bool HasCoolingSchedule() const;
     bool HasProcess() const;
 
 protected:

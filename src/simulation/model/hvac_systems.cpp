@@ -90,6 +90,13 @@ bool TOrvHvacSystemItems::HasCooling() const
     return std::any_of(begin(), end(), [](const TOrvHvacCustomSystem* s) { return s->HasCooling(); });
 }
 
+bool TOrvHvacSystemItems::NeedCoolingFunction() const
+{
+    return std::any_of(begin(), end(), [](const TOrvHvacCustomSystem* s) {
+        return s->BuildingSpaces().HasCoolingSchedule();
+    });
+}
+
 bool TOrvHvacSystemItems::HasHumidifier(TOrvHeatingSource Source) const
 {
     return std::any_of(begin(), end(), [Source](const TOrvHvacCustomSystem* s) {

@@ -36,6 +36,8 @@ public:
     double HeatPumpCapacity() const;
     bool HasHotWaterHeating() const;
     bool HasCooling() const;
+    // The spaces of some system need a cooling function.
+    bool NeedCoolingFunction() const;
     // Some enabled system has an enabled humidifier of that source.
     bool HasHumidifier(TOrvHeatingSource Source) const;
     // The tags between blanks, a line break and 16 blanks before every

@@ -6,6 +6,7 @@
 #include "simulation/model/schedule_expand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 TOrvScheduleListVN::TOrvScheduleListVN() : TOrvscheduleList(TOrvScheduleType::stVN, 0, 1, 2)
@@ -155,6 +156,19 @@ void TOrvScheduleListSpaceHT::LowerBy(double Degrees)
 TOrvScheduleListSpaceCL::TOrvScheduleListSpaceCL(TOrvCustomBuildingSpace* Space)
     : TOrvScheduleListSpace(Space, 0, QStringLiteral("PR"))
 {
+}
+
+bool TOrvScheduleListSpaceCL::NeedFunction() const
+{
+    static constexpr std::array<QStringView, 12> WithoutFunction{u"AM", u"A3", u"A4", u"C2", u"C3", u"C4",
+                                                                 u"D2", u"D4", u"F2", u"G2", u"G3", u"J2"};
+    const TOrvHvacCustomSystem* system = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+    const QString tag = SpaceTag();
+    // A system that cools (or keeps refrigerated counters clear of fog,
+    // once the building holds them) has its function already.
+    return system &&
+           std::find(WithoutFunction.begin(), WithoutFunction.end(), tag) == WithoutFunction.end() &&
+           !system->HasCooling();
 }
 
 TOrvScheduleListSpaceEC::TOrvScheduleListSpaceEC(TOrvCustomBuildingSpace* Space)

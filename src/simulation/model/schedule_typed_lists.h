@@ -97,6 +97,10 @@ class TOrvScheduleListSpaceCL : public TOrvScheduleListSpace
 {
 public:
     explicit TOrvScheduleListSpaceCL(TOrvCustomBuildingSpace* Space = nullptr);
+    // The space's system must run a cooling function for it: it has a
+    // system that does not cool, and its schedule is none of those that
+    // need none.
+    bool NeedFunction() const;
 };
 
 class TOrvScheduleListSpaceEC : public TOrvScheduleListSpace

@@ -419,6 +419,26 @@ TEST_F(HvacChecks, TheListTotalsTheAreasOfTheLoopsItsSystemsNeed)
     EXPECT_EQ(hot.WaterPumpControl(), TOrvWaterPumpControlType::wpcVariable);
 }
 
+TEST_F(HvacChecks, SpacesWhoseSystemDoesNotCoolNeedACoolingFunction)
+{
+    const TOrvHvacSystems& list = building.HvacSystems();
+    TUnderSizedSpace& alone = AddSpace();
+    alone.SetScheduleIdx(QStringLiteral("B1"));
+    EXPECT_FALSE(alone.CoolingSchedule().NeedFunction());
+    TOrvHvacCustomSystem& s = AddSound(T::sys6);
+    TOrvCustomBuildingSpace& space = *s.BuildingSpaces().GetItem(0);
+    for (const char* tag : {"A3", "J2", "AM"}) {
+        space.SetScheduleIdx(QLatin1String(tag));
+        EXPECT_FALSE(space.CoolingSchedule().NeedFunction()) << tag;
+    }
+    EXPECT_FALSE(list.NeedCoolingFunction());
+    space.SetScheduleIdx(QStringLiteral("B1"));
+    EXPECT_TRUE(space.CoolingSchedule().NeedFunction());
+    EXPECT_TRUE(list.NeedCoolingFunction());
+    s.CoolingSystem().SetEnabled(true);
+    EXPECT_FALSE(list.NeedCoolingFunction());
+}
+
 TEST_F(HvacChecks, SystemValuesOfItsSources)
 {
     TOrvHvacCustomSystem& s = AddSound(T::sys6);
