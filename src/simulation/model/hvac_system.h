@@ -10,6 +10,8 @@
 #include "simulation/model/thermal_spaces.h"
 
 class TOrvCustomBuilding;
+class TOrvCustomRefrigerationEquipment;
+class TOrvHeatPump;
 class TOrvMsgValidationList;
 class TOrvvarFile;
 class TStringList;
@@ -143,9 +145,40 @@ public:
     bool HasHotWaterHeating() const;
     // A served thermal space is internal.
     bool HasInternalZones() const;
-    // It serves a refrigerated counter or a cold room; none until the
-    // building holds them.
-    bool HasRefrigeration() const { return false; }
+    // The building's pool, counter or cold room that the system serves.
+    bool HasPool() const;
+    bool HasPoolOA() const;
+    bool HasRefrigeratedCounter() const;
+    bool HasColdRoom() const;
+    bool HasRefrigeration() const { return HasRefrigeratedCounter() || HasColdRoom(); }
+    // The counter it serves, else the cold room, else none.
+    TOrvCustomRefrigerationEquipment* RefrigerationEquipment() const;
+    bool HasWaterCooledRefrigeration() const;
+    // It serves a counter and the building's first counter controls its
+    // anti-fogging.
+    bool NeedAntiFoggingFunction() const;
+    // The first air-to-air heat pump of the building; none without one.
+    TOrvHeatPump* HeatPump() const;
+    // The refrigeration energy of a month (12 the year), 0 without
+    // refrigeration: kind 0 the defrost, 1 the total, 2 the total with the
+    // hot-gas defrost shares converted, 3 that conversion alone.
+    double GetRefgEnergy(int Month, int Kind) const;
+    // What the system's input takes of the building's equipment: the
+    // air-to-air heat pump's keys, then the pool, counter and cold room it
+    // serves.
+    void ExecuteEquipment();
+    // The simulated refrigeration defrost and total energies of a month;
+    // 0 until systems are simulated.
+    virtual double GetSimulatedRefgDefrostEnergy(int Month) const
+    {
+        Q_UNUSED(Month);
+        return 0;
+    }
+    virtual double GetSimulatedRefgTotalEnergy(int Month) const
+    {
+        Q_UNUSED(Month);
+        return 0;
+    }
     bool IsSysAmAndHasRecovery() const { return IsSysAm() && HasRecovery(); }
     bool IsAirSupplierAndHasRecovery() const { return IsAirSupplier() && HasRecovery(); }
     bool HasAirMakeUpAndRecovery() const { return HasAirMakeUp() && FsysAirMakeUp->IsSysAmAndHasRecovery(); }
