@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -72,11 +74,15 @@ void AutoFillPerZone(benchmark::State& state)
     SetOrvDocumentHost(&lists);
     TScriptedDialogBackend dialogs;
     SetKestoDialogBackend(&dialogs);
+    // Reading the document and freeing it stay out of the measure, in both
+    // benchmarks (the last one is freed once the measure ends).
+    std::optional<TXMLDocument> document;
     for (auto _ : state) {
         state.PauseTiming();
-        TXMLDocument document;
-        document.LoadFromBytes(DocumentBytes());
-        auto* root = document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+        document.reset();
+        document.emplace();
+        document->LoadFromBytes(DocumentBytes());
+        auto* root = document->DocumentElementAs<TXMLVocationContainer>(u"Root");
         state.ResumeTiming();
         root->VocationItem()[0]->Get_Zones()->AssignDefaultHVACSystems(false, false, 1000, 20, 2, false,
                                                                        true);
@@ -96,12 +102,14 @@ BENCHMARK(AutoFillPerZone)->Unit(benchmark::kMillisecond);
 
 void BareCopies(benchmark::State& state)
 {
+    std::optional<pugi::xml_document> document;
     for (auto _ : state) {
         state.PauseTiming();
-        pugi::xml_document document;
-        document.load_buffer(DocumentBytes().constData(), static_cast<std::size_t>(DocumentBytes().size()));
+        document.reset();
+        document.emplace();
+        document->load_buffer(DocumentBytes().constData(), static_cast<std::size_t>(DocumentBytes().size()));
         state.ResumeTiming();
-        for (pugi::xml_node building : document.child("Root").children("VocationItem")) {
+        for (pugi::xml_node building : document->child("Root").children("VocationItem")) {
             pugi::xml_node systems = building.child("CVC").child("Data");
             bool firstCategory = true;
             for (pugi::xml_node category : building.child("Zones").child("ZoneCategoryData").children()) {
