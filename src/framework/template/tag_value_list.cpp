@@ -222,6 +222,7 @@ void TTagValueList::Clear()
     std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FShapes.fill(0);
     FAlive = 0;
+    FFirst = FLast = FFree = -1;
 }
 
 void TTagValueList::Add(const QString& line)
@@ -244,9 +245,40 @@ void TTagValueList::AddStrings(const QStringList& lines)
         Add(line);
 }
 
+void TTagValueList::Link(int index)
+{
+    TEntry& entry = FEntries[index];
+    entry.Previous = FLast;
+    entry.Next = -1;
+    if (FLast >= 0)
+        FEntries[FLast].Next = index;
+    else
+        FFirst = index;
+    FLast = index;
+}
+
+void TTagValueList::Unlink(int index)
+{
+    const TEntry& entry = FEntries[index];
+    if (entry.Previous >= 0)
+        FEntries[entry.Previous].Next = entry.Next;
+    else
+        FFirst = entry.Next;
+    if (entry.Next >= 0)
+        FEntries[entry.Next].Previous = entry.Previous;
+    else
+        FLast = entry.Previous;
+}
+
 void TTagValueList::Append(TEntry entry)
 {
-    const int index = static_cast<int>(FEntries.size());
+    int index = FFree;
+    if (index >= 0) {
+        FFree = FEntries[index].Next;
+    } else {
+        index = static_cast<int>(FEntries.size());
+        FEntries.emplace_back();
+    }
     if (entry.Named) {
         if (entry.Chain < 0)
             entry.Chain = ChainOf(entry.Name);
@@ -257,7 +289,9 @@ void TTagValueList::Append(TEntry entry)
             FEntries[chain.Last].NextSame = index;
         chain.Last = index;
     }
-    FEntries.push_back(std::move(entry));
+    entry.NextSame = -1;
+    FEntries[index] = std::move(entry);
+    Link(index);
     ++FAlive;
 }
 
@@ -271,32 +305,12 @@ void TTagValueList::Kill(int index)
         if (chain.First < 0)
             chain.Last = -1;
     }
-    entry.Alive = false;
+    Unlink(index);
     entry.Name.clear();
     entry.Value.clear();
+    entry.Next = FFree;
+    FFree = index;
     --FAlive;
-}
-
-// Removed lines stay as holes until they outnumber the live ones. The
-// chains and the name index stay: the lines keep their chains and are only
-// linked again, without hashing a name.
-void TTagValueList::CompactIfSparse()
-{
-    const int dead = static_cast<int>(FEntries.size()) - FAlive;
-    if (dead < 64 || dead < FAlive)
-        return;
-    std::vector<TEntry> entries;
-    entries.swap(FEntries);
-    for (TChain& chain : FChains)
-        chain.First = chain.Last = -1;
-    FAlive = 0;
-    FEntries.reserve(entries.size() - dead);
-    for (TEntry& entry : entries) {
-        if (entry.Alive) {
-            entry.NextSame = -1;
-            Append(std::move(entry));
-        }
-    }
 }
 
 void TTagValueList::AddText(const QString& name, const QString& value)
@@ -305,12 +319,24 @@ void TTagValueList::AddText(const QString& name, const QString& value)
         return;
     // The name is hashed once: the line it replaces and the new one share
     // their chain.
+    const int chain = ChainOf(name);
+    const int first = FChains[chain].First;
+    if (first >= 0 && first == FChains[chain].Last) {
+        // The only line of its name takes the new text and moves to the end.
+        TEntry& entry = FEntries[first];
+        entry.Name = name;
+        entry.Value = value;
+        if (first != FLast) {
+            Unlink(first);
+            Link(first);
+        }
+        return;
+    }
+    if (first >= 0)
+        Kill(first);
     TEntry entry{name, value, true};
-    entry.Chain = ChainOf(name);
-    if (FChains[entry.Chain].First >= 0)
-        Kill(FChains[entry.Chain].First);
+    entry.Chain = chain;
     Append(std::move(entry));
-    CompactIfSparse();
 }
 
 void TTagValueList::SetValues(const QString& name, const QString& value)
@@ -324,7 +350,6 @@ void TTagValueList::SetValues(const QString& name, const QString& value)
     }
     if (value.isEmpty()) {
         Kill(first);
-        CompactIfSparse();
     } else {
         FEntries[first].Value = value;
     }
@@ -336,7 +361,6 @@ bool TTagValueList::Remove(const QString& name)
     if (chain < 0 || FChains[chain].First < 0)
         return false;
     Kill(FChains[chain].First);
-    CompactIfSparse();
     return true;
 }
 
@@ -372,9 +396,9 @@ QStringList TTagValueList::Lines() const
 {
     QStringList lines;
     lines.reserve(FAlive);
-    for (const TEntry& entry : FEntries) {
-        if (entry.Alive)
-            lines.append(entry.Named ? entry.Name + u'=' + entry.Value : entry.Value);
+    for (int i = FFirst; i >= 0; i = FEntries[i].Next) {
+        const TEntry& entry = FEntries[i];
+        lines.append(entry.Named ? entry.Name + u'=' + entry.Value : entry.Value);
     }
     return lines;
 }
@@ -382,13 +406,12 @@ QStringList TTagValueList::Lines() const
 QString TTagValueList::Text() const
 {
     qsizetype size = 0;
-    for (const TEntry& entry : FEntries)
-        size += entry.Alive ? entry.Name.size() + entry.Value.size() + 3 : 0;
+    for (int i = FFirst; i >= 0; i = FEntries[i].Next)
+        size += FEntries[i].Name.size() + FEntries[i].Value.size() + 3;
     QString text;
     text.reserve(size);
-    for (const TEntry& entry : FEntries) {
-        if (!entry.Alive)
-            continue;
+    for (int i = FFirst; i >= 0; i = FEntries[i].Next) {
+        const TEntry& entry = FEntries[i];
         if (entry.Named) {
             text += entry.Name;
             text += u'=';

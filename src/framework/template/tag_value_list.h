@@ -68,14 +68,18 @@ public:
     QString Text() const;  // CR LF after every line
 
 private:
+    // A line; its place in the list is given by Previous and Next, so that
+    // a line can leave its place, or move to the end, without shifting the
+    // others. The slot of a removed line is taken by the next one added.
     struct TEntry
     {
         QString Name;
         QString Value;
         bool Named = false;  // the line holds "="
-        bool Alive = true;
         int NextSame = -1;  // next line of the same name
         int Chain = -1;     // its name's chain
+        int Previous = -1;
+        int Next = -1;  // in the list; for a free slot, the next free slot
     };
     // The lines of one name. A chain outlives its lines (First < 0) until
     // the list is cleared, so that a name that is removed and set again, as
@@ -101,7 +105,8 @@ private:
 
     void Append(TEntry entry);
     void Kill(int index);
-    void CompactIfSparse();
+    void Link(int index);
+    void Unlink(int index);
     // The chain of a name, or -1.
     int FindChain(QStringView name) const;
     // The chain of a name, added when the name is new.
@@ -121,4 +126,7 @@ private:
     // hash.
     std::array<quint64, 64> FShapes{};
     int FAlive = 0;
+    int FFirst = -1;
+    int FLast = -1;
+    int FFree = -1;  // the first free slot
 };
