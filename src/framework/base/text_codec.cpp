@@ -36,24 +36,47 @@ QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 
 }  // namespace
 
-QByteArray ToWindows1252(const QString& text)
+namespace
 {
-    // One byte per character, so the text's length is room enough; one "?"
-    // per character that the code page lacks, a surrogate pair included.
-    QByteArray result(text.size(), Qt::Uninitialized);
-    char* out = result.data();
-    const QChar* in = text.constData();
+// Writes the code-page bytes of text from out on (one byte per character
+// at most, one "?" per character that the code page lacks, a surrogate
+// pair included); returns the end of what it wrote.
+char* EncodeInto(char* out, QStringView text)
+{
+    const QChar* in = text.data();
     const qsizetype size = text.size();
-    qsizetype written = 0;
     for (qsizetype i = 0; i < size; ++i) {
         char32_t codePoint = in[i].unicode();
         if (in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate()) {
             codePoint = QChar::surrogateToUcs4(in[i], in[i + 1]);
             ++i;
         }
-        out[written++] = EncodeChar(codePoint);
+        *out++ = EncodeChar(codePoint);
     }
-    result.truncate(written);
+    return out;
+}
+}  // namespace
+
+QByteArray ToWindows1252(const QString& text)
+{
+    QByteArray result(text.size(), Qt::Uninitialized);
+    result.truncate(EncodeInto(result.data(), text) - result.data());
+    return result;
+}
+
+QByteArray LinesToWindows1252(const QStringList& lines)
+{
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray result(size, Qt::Uninitialized);
+    char* out = result.data();
+    for (const QString& line : lines) {
+        out = EncodeInto(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    result.truncate(out - result.data());
     return result;
 }
 
@@ -169,6 +192,11 @@ bool ReadTextFile(const QString& fileName, QString& text, TTextEncoding fallback
 bool WriteWindows1252File(const QString& fileName, const QString& text)
 {
     return WriteFileAtomically(fileName, ToWindows1252(text));
+}
+
+bool WriteWindows1252File(const QString& fileName, const QStringList& lines)
+{
+    return WriteFileAtomically(fileName, LinesToWindows1252(lines));
 }
 
 bool WriteUtf8BomFile(const QString& fileName, const QString& text)

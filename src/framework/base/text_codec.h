@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // "System code page" text: Windows-1252 both ways; characters it cannot
 // hold become "?". The five bytes the code page leaves undefined (0x81,
 // 0x8D, 0x8F, 0x90, 0x9D) stand for the code points of the same number, so
 // that any byte sequence survives a round trip.
 QByteArray ToWindows1252(const QString& text);
+// The lines each followed by CR LF, encoded in one pass.
+QByteArray LinesToWindows1252(const QStringList& lines);
 QString FromWindows1252(const QByteArray& bytes);
 
 enum class TTextEncoding
@@ -37,6 +40,8 @@ bool ReadTextFile(const QString& fileName, QString& text, TTextEncoding fallback
 // the file could not be written. The text is written as it stands (line ends
 // included).
 bool WriteWindows1252File(const QString& fileName, const QString& text);
+// The lines each followed by CR LF, without joining them into one text first.
+bool WriteWindows1252File(const QString& fileName, const QStringList& lines);
 bool WriteUtf8BomFile(const QString& fileName, const QString& text);
 // The same for bytes that are already encoded; `error` receives the
 // system's reason of a failure. A temporary file left by an earlier save

@@ -100,7 +100,7 @@ QString LinesText(const TStringList& lines)
     return lines.Text();
 }
 
-void WriteOrThrow(const QString& fileName, const QString& text)
+template <typename TText> void WriteOrThrow(const QString& fileName, const TText& text)
 {
     if (!WriteWindows1252File(fileName, text))
         throw EOrvException(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(fileName));
@@ -409,6 +409,7 @@ TStringList TOrvCustomInputFile::ExpandSectionSL(const QString& SectionName, boo
         source.push_back(&library[i]);
     }
     QStringList pieces;
+    pieces.reserve(static_cast<qsizetype>(source.size()));
     PP.ExpandLines(source, pieces);
     return AddOutput(pieces, Trimm ? 1 : 0);
 }
@@ -687,7 +688,7 @@ void TOrvCustomInputFile::Align(TStringList& sl) const
 void TOrvCustomInputFile::save()
 {
     Align(ListInput);
-    WriteOrThrow(FFileName, ListInput.Text());
+    WriteOrThrow(FFileName, ListInput.Lines());
 }
 
 // --- The tag handler's view of this object ---------------------------------

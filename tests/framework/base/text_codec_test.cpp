@@ -84,6 +84,15 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
     }
 }
 
+TEST(Windows1252, LinesAreEncodedEachWithCrLf)
+{
+    const QStringList lines = {QStringLiteral("é€"), QString(), QStringLiteral("\U0001F600b"),
+                               QString(QChar(0xD83D))};
+    EXPECT_EQ(LinesToWindows1252(lines),
+              Bytes({0xE9, 0x80, '\r', '\n', '\r', '\n', '?', 'b', '\r', '\n', '?', '\r', '\n'}));
+    EXPECT_TRUE(LinesToWindows1252({}).isEmpty());
+}
+
 TEST(Windows1252, EveryByteSurvivesARoundTrip)
 {
     QByteArray all;
