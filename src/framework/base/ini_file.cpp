@@ -5,12 +5,14 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace
 {
 
-bool SameName(const QString& a, const QString& b)
+bool SameName(QStringView a, QStringView b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // "[name]" once trimmed; the name is the text between the brackets, trimmed.
@@ -23,19 +25,24 @@ bool ParseHead(const QString& line, QString& name)
     return true;
 }
 
-// A key line holds "=" and is no comment; name and value are the trimmed
-// texts around its first "=".
-bool ParseKey(const QString& line, QString& name, QString& value)
+// A key line's name and value: the trimmed texts around its first "=",
+// viewed in the line, so that a reader copies only what it keeps.
+struct TKeyLine
 {
-    const QString trimmed = line.trimmed();
+    QStringView Name;
+    QStringView Value;
+};
+
+// A key line holds "=" and is no comment.
+std::optional<TKeyLine> SplitKey(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
     if (trimmed.startsWith(u';'))
-        return false;
+        return std::nullopt;
     const qsizetype separator = trimmed.indexOf(u'=');
     if (separator < 0)
-        return false;
-    name = trimmed.left(separator).trimmed();
-    value = trimmed.mid(separator + 1).trimmed();
-    return true;
+        return std::nullopt;
+    return TKeyLine{trimmed.left(separator).trimmed(), trimmed.mid(separator + 1).trimmed()};
 }
 
 QString SingleLine(const QString& text)
@@ -61,43 +68,33 @@ QString NameInText(const QString& name)
 
 bool IsKeyNamed(const QString& line, const QString& wanted)
 {
-    QString name;
-    QString value;
-    return ParseKey(line, name, value) && SameName(name, NameInText(wanted));
+    const std::optional<TKeyLine> key = SplitKey(line);
+    return key && SameName(key->Name, NameInText(wanted));
 }
 
 // The hash key of a name as the text holds it: equal for the names that
 // SameName takes as one. It is the case folding with the ASCII letters then
-// in capitals (folding leaves none, so no two keys meet): the names of the
-// files read are mostly ASCII capitals already, kept as they are without a
-// copy on every look-up.
-QString Folded(const QString& nameInText)
+// in capitals (folding leaves none, so no two keys meet), made in one pass
+// for an ASCII name, whose folding only lowers its capitals.
+QString FoldedKey(QStringView nameInText)
 {
-    bool ascii = true;
-    bool capitals = true;
-    for (const QChar c : nameInText) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-        capitals = capitals && !(c >= u'a' && c <= u'z');
-    }
-    if (ascii && capitals)
-        return nameInText;
-    if (ascii) {
-        // Folding an ASCII name only lowers its capitals, and the key
-        // raises every letter again: the same key, made in one pass.
-        QString upper = nameInText;
-        for (QChar& c : upper)
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - u'a' + u'A');
-        return upper;
-    }
-    QString folded = nameInText.toCaseFolded();
-    for (QChar& c : folded)
+    const bool ascii =
+        std::all_of(nameInText.begin(), nameInText.end(), [](QChar c) { return c.unicode() < 0x80; });
+    QString key = ascii ? nameInText.toString() : nameInText.toString().toCaseFolded();
+    for (QChar& c : key)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - u'a' + u'A');
-    return folded;
+    return key;
+}
+
+// The same for a whole name: the names of the files read are mostly ASCII
+// capitals already, kept as they are without a copy on every look-up.
+QString Folded(const QString& nameInText)
+{
+    const bool plainCapitals = std::none_of(nameInText.begin(), nameInText.end(), [](QChar c) {
+        return c.unicode() >= 0x80 || (c >= u'a' && c <= u'z');
+    });
+    return plainCapitals ? nameInText : FoldedKey(nameInText);
 }
 
 template <class V> void InsertFirst(QHash<QString, V>& hash, const QString& key, V value)
@@ -139,12 +136,9 @@ void TIniFile::SetText(const QString& text)
 void TIniFile::Section::IndexKeys()
 {
     Keys.clear();
-    for (qsizetype i = 0; i < Lines.size(); ++i) {
-        QString name;
-        QString value;
-        if (ParseKey(Lines.at(i), name, value))
-            InsertFirst(Keys, Folded(name), i);
-    }
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+        if (const std::optional<TKeyLine> key = SplitKey(Lines.at(i)))
+            InsertFirst(Keys, FoldedKey(key->Name), i);
 }
 
 qsizetype TIniFile::Section::LineOf(const QString& name) const
@@ -211,10 +205,7 @@ std::optional<QString> TIniFile::FindValue(const QString& section, const QString
     const qsizetype line = found->LineOf(NameInText(name));
     if (line < 0)
         return std::nullopt;
-    QString lineName;
-    QString value;
-    ParseKey(found->Lines.at(line), lineName, value);
-    return value;
+    return SplitKey(found->Lines.at(line))->Value.toString();
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& name, const QString& fallback) const
@@ -314,10 +305,15 @@ TStringList TIniFile::ReadSectionValues(const QString& section) const
     if (!found)
         return values;
     for (qsizetype i = 0; i < found->Lines.size(); ++i) {
-        QString name;
-        QString value;
-        if (ParseKey(found->Lines.at(i), name, value) && found->LineOf(name) == i)
-            values.Add(name + u'=' + value);
+        const std::optional<TKeyLine> key = SplitKey(found->Lines.at(i));
+        if (!key)
+            continue;
+        QString line = key->Name.toString();
+        if (found->LineOf(line) != i)
+            continue;
+        line += u'=';
+        line += key->Value;
+        values.Add(line);
     }
     return values;
 }
