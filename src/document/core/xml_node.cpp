@@ -340,8 +340,10 @@ void TXMLNode::SetChildText(QStringView tag, const QString& value)
     pugi::xml_node node = Node(FNode);
     const TUtf8 name(tag);
     pugi::xml_node child = node.child(name.c_str());
-    if (!child)
+    if (!child) {
         child = node.append_child(name.c_str());
+        StampChildren();
+    }
     WriteText(child, value);
 }
 
@@ -392,6 +394,7 @@ TXMLNode* TXMLNode::InsertChild(QStringView tag, TXMLNode* before)
     const pugi::xml_node child = before && before->FNode && Node(before->FNode).parent() == node
                                      ? node.insert_child_before(name.c_str(), Node(before->FNode))
                                      : node.append_child(name.c_str());
+    StampChildren();
     return FDocument->WrapNewChild(*this, child.internal_object(), tag);
 }
 
@@ -452,6 +455,7 @@ TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
     CheckWritable();
     ++FDocument->FRevision;
     const pugi::xml_node copy = Node(FNode).append_copy(Node(source.FNode));
+    StampChildren();
     return FDocument->WrapChild(*this, copy.internal_object());
 }
 
@@ -468,6 +472,7 @@ void TXMLNode::DeleteChild(TXMLNode* child)
     ++FDocument->FRevision;
     FDocument->Bury(child->FNode);
     Node(FNode).remove_child(node);
+    StampChildren();
 }
 
 void TXMLNode::CopyContentFrom(const TXMLNode& source)
@@ -489,6 +494,12 @@ void TXMLNode::CopyContentFrom(const TXMLNode& source)
         node.append_copy(attribute);
     for (const pugi::xml_node child : from.children())
         node.append_copy(child);
+    StampChildren();
+}
+
+void TXMLNode::StampChildren()
+{
+    FChildrenStamp = ++FDocument->FStamps;
 }
 
 void TXMLNode::MoveChildBefore(TXMLNode* child, TXMLNode* before)
@@ -670,6 +681,7 @@ TXMLNode* TXMLDocument::Adopt(pugi::xml_node_struct* node, TXMLNodeFactory facto
     std::unique_ptr<TXMLNode> wrapper = factory ? factory() : std::make_unique<TXMLNode>();
     wrapper->FDocument = this;
     wrapper->FNode = node;
+    wrapper->FChildrenStamp = ++FStamps;
     TXMLNode* result = wrapper.get();
     FWrappers.Insert(node, std::move(wrapper));
     return result;

@@ -169,6 +169,11 @@ public:
     }
     // How many there are, without reaching their wrappers.
     int ChildElementCount() const;
+    // Changes whenever a child element is added to this element or taken
+    // from it (not when one moves), and differs between the wrappers an
+    // element had: a reader keeps what it derived from the children while
+    // the stamp stays, without counting them.
+    quint64 ChildrenStamp() const { return FChildrenStamp; }
     // How many elements the path of tags leads to below this element, each
     // step going to every child of that tag (u"*": every child element),
     // without reaching any wrapper: a limit can be checked on a hostile
@@ -230,8 +235,11 @@ private:
     void ForgetChild(const TXMLNode* child);
     TXMLNode* InsertChild(QStringView tag, TXMLNode* before);
 
+    void StampChildren();
+
     TXMLDocument* FDocument = nullptr;
     pugi::xml_node_struct* FNode = nullptr;
+    quint64 FChildrenStamp = 0;
     std::vector<TXMLNode*> FSlots;
     bool FReadOnly = false;
 };
@@ -307,6 +315,7 @@ private:
     std::vector<std::unique_ptr<TXMLNode>> FGraveyard;
     TXMLNodeFactory FRootFactory = nullptr;
     quint64 FRevision = 0;
+    quint64 FStamps = 0;  // the last children stamp given
     // Until an element is made read-only no change looks above itself.
     bool FHasReadOnlyNodes = false;
 };

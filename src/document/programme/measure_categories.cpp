@@ -110,7 +110,7 @@ void ReadNames(const TXMLMesureDataContainer& Data, const QCollator& Collator,
                TXMLMesureCategoryDataContainer::TNames& Names)
 {
     Names = {};
-    Names.Elements = Data.ChildElementCount();
+    Names.ChildrenStamp = Data.ChildrenStamp();
     const std::vector<TXMLMesure*> measures = Data.Items();
     if (measures.empty())
         return;
@@ -142,7 +142,7 @@ TXMLMesure* TXMLMesureCategoryDataContainer::AddMeasureFromItem(TXMLMesureItem& 
     if (!collatorSlot)
         collatorSlot.emplace(NameCollator());
     const QCollator& collator = *collatorSlot;
-    if (names.Elements != data->ChildElementCount())
+    if (names.ChildrenStamp != data->ChildrenStamp())
         ReadNames(*data, collator, names);
     if (!names.Template)
         return nullptr;
@@ -176,11 +176,11 @@ TXMLMesure* TXMLMesureCategoryDataContainer::AddMeasureFromItem(TXMLMesureItem& 
     names.Taken.insert(WithoutSectionMarks(name));
     names.Greatest.insert(at, name);
     names.Measures.insert(names.Measures.begin() + static_cast<std::ptrdiff_t>(position), measure);
-    names.Elements = data->ChildElementCount();
+    names.ChildrenStamp = data->ChildrenStamp();
     // A check that renamed the instance leaves a table out of line: read
     // it again next time.
     if (measure->TextOf(u"DisplayName") != name)
-        names.Elements = -1;
+        names.ChildrenStamp.reset();
     return measure;
 }
 

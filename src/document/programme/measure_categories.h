@@ -82,9 +82,9 @@ public:
     // instance reads them.
     struct TNames
     {
-        // The container's child elements when the table was last in line:
-        // another count means instances came or went behind its back.
-        int Elements = -1;
+        // The container's children stamp when the table was last in line:
+        // another stamp means instances came or went behind its back.
+        std::optional<quint64> ChildrenStamp;
         TXMLMesure* Template = nullptr;
         // Without section marks, as FindByDisplayName compares them.
         std::unordered_set<QString> Taken;

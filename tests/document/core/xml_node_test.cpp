@@ -227,6 +227,64 @@ TEST(XmlNodeTest, TheRevisionGrowsWithEveryChangeAndOnlyThen)
     EXPECT_TRUE(changed());
 }
 
+// What a reader derived from an element's children stays good while the
+// stamp stays: it moves when a child element comes or goes, by any path,
+// and only then.
+TEST(XmlNodeTest, TheChildrenStampMovesWhenAChildElementComesOrGoes)
+{
+    struct Case
+    {
+        const char* Change;
+        std::function<void(TXMLNode& a, TXMLNode& other)> Apply;
+        bool Moves;
+    };
+    const Case cases[] = {
+        {"append", [](TXMLNode& a, TXMLNode&) { a.AppendChild(u"N"); }, true},
+        {"insert before", [](TXMLNode& a, TXMLNode&) { a.InsertChildBefore(u"N", a.FindChildNode(u"C")); },
+         true},
+        {"deep copy", [](TXMLNode& a, TXMLNode& other) { a.AppendDeepCopy(other); }, true},
+        {"text of a missing child", [](TXMLNode& a, TXMLNode&) { a.SetChildText(u"N", QStringLiteral("1")); },
+         true},
+        {"delete", [](TXMLNode& a, TXMLNode&) { a.DeleteChild(a.FindChildNode(u"B")); }, true},
+        {"copy content", [](TXMLNode& a, TXMLNode& other) { a.CopyContentFrom(other); }, true},
+        {"text of a present child", [](TXMLNode& a, TXMLNode&) { a.SetChildText(u"B", QStringLiteral("u")); },
+         false},
+        {"own text", [](TXMLNode& a, TXMLNode&) { a.SetText(QStringLiteral("t")); }, false},
+        {"attribute", [](TXMLNode& a, TXMLNode&) { a.SetAttribute(u"x", QStringLiteral("2")); }, false},
+        {"move",
+         [](TXMLNode& a, TXMLNode&) { a.MoveChildBefore(a.FindChildNode(u"C"), a.FindChildNode(u"B")); },
+         false},
+        {"grandchild", [](TXMLNode& a, TXMLNode&) { a.FindChildNode(u"B")->AppendChild(u"N"); }, false},
+        {"reads",
+         [](TXMLNode& a, TXMLNode&) {
+             a.ChildElements();
+             a.ChildNode(u"C");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TXMLDocument doc;
+        doc.LoadFromBytes("<Root><A x=\"1\"><B>t</B><C/></A><D><E/></D></Root>");
+        TXMLNode* root = doc.DocumentElement();
+        TXMLNode* a = root->FindChildNode(u"A");
+        const quint64 stamp = a->ChildrenStamp();
+        c.Apply(*a, *root->FindChildNode(u"D"));
+        EXPECT_EQ(a->ChildrenStamp() != stamp, c.Moves) << c.Change;
+    }
+}
+
+// A wrapper made again for an element, once the first is gone, does not
+// carry the stamp the first one had.
+TEST(XmlNodeTest, AWrapperMadeAgainHasAStampOfItsOwn)
+{
+    TXMLDocument doc;
+    doc.LoadFromBytes("<Root><A/></Root>");
+    const quint64 first = doc.DocumentElement()->FindChildNode(u"A")->ChildrenStamp();
+    doc.LoadFromBytes("<Root><A/></Root>");
+    doc.CollectGarbage();
+    EXPECT_NE(doc.DocumentElement()->FindChildNode(u"A")->ChildrenStamp(), first);
+}
+
 TEST(XmlNodeTest, AReadOnlyElementAndEverythingBelowItRefuseEveryChange)
 {
     const char* xml = "<Root><A x=\"1\"><B>t<C/></B><E/></A><D/></Root>";
