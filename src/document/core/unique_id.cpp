@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <mutex>
+
 namespace
 {
 
@@ -36,8 +38,32 @@ QString GenerateUniqueID(const QDateTime& now, const TOrvRandomDraw& draw)
     return id;
 }
 
+TOrvUniqueIdSource::TOrvUniqueIdSource(TClock Clock, TOrvRandomDraw Draw)
+    : FClock(std::move(Clock)), FDraw(std::move(Draw))
+{
+}
+
+QString TOrvUniqueIdSource::Next()
+{
+    for (;;) {
+        QString id = GenerateUniqueID(FClock(), FDraw);
+        const QStringView stamp = QStringView(id).left(11);
+        if (stamp != FStamp) {
+            FStamp = stamp.toString();
+            FGiven.clear();
+        }
+        if (!FGiven.contains(id)) {
+            FGiven.insert(id);
+            return id;
+        }
+    }
+}
+
 QString GenerateUniqueID()
 {
-    return GenerateUniqueID(LocalClockNow(),
-                            [](quint32 bound) { return QRandomGenerator::global()->bounded(bound); });
+    static std::mutex guard;
+    static TOrvUniqueIdSource source(
+        LocalClockNow, [](quint32 bound) { return QRandomGenerator::global()->bounded(bound); });
+    const std::lock_guard lock(guard);
+    return source.Next();
 }

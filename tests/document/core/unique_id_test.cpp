@@ -45,3 +45,30 @@ TEST(UniqueIdTest, ClockAndRandomOfTheProgram)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-z]{4}[0-9]{7}[0-9a-z]{3}$")).match(id).hasMatch())
         << id.toStdString();
 }
+
+TEST(UniqueIdTest, SourceDrawsAgainRatherThanRepeatWithinAMillisecond)
+{
+    QDateTime now(QDate(2026, 3, 5), QTime(7, 8, 9, 12));
+    // The second identifier first draws the first one's digits again.
+    QList<quint32> draws = {0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0};
+    TOrvUniqueIdSource source([&] { return now; }, [&](quint32) { return draws.takeFirst(); });
+    EXPECT_EQ(source.Next(), "q35708090120"
+                             "00");
+    EXPECT_EQ(source.Next(), "q35708090120"
+                             "05");
+    // A new millisecond may take digits the previous one gave.
+    now = now.addMSecs(1);
+    EXPECT_EQ(source.Next(), "q35708090130"
+                             "00");
+    EXPECT_TRUE(draws.isEmpty());
+}
+
+TEST(UniqueIdTest, ProgramIdentifiersNeverRepeat)
+{
+    QSet<QString> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const QString id = GenerateUniqueID();
+        ASSERT_FALSE(seen.contains(id)) << id.toStdString();
+        seen.insert(id);
+    }
+}
