@@ -1,5 +1,7 @@
 #include "simulation/model/water_loops.h"
 
+#include "simulation/model/custom_building.h"
+
 #include "framework/base/orv_types.h"
 
 namespace
@@ -59,6 +61,11 @@ TOrvCustomWaterLoop::TOrvCustomWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuild
     FName = tag + QStringLiteral("-LOOP");
     FPumpName = tag + QStringLiteral("-PUMP");
     SetObjectTitle(tag + QStringLiteral(" - ") + WaterLoopCaption(Type));
+}
+
+bool TOrvCustomWaterLoop::GetEnabled() const
+{
+    return FBuilding && FBuilding->GetNeedWaterLoop(FTypeOf);
 }
 
 TOrvHotWaterLoop::TOrvHotWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuilding* Building)

@@ -36,6 +36,9 @@ public:
     QString IdTag() const { return WaterLoopTag(FTypeOf); }
     QString TypeTag() const { return WaterLoopTypeTag(FTypeOf); }
     bool HavePump() const { return FHavePump; }
+    // The building needs a loop of its type (the domestic hot water's and
+    // the cooled loops' own rules come with the plant).
+    bool GetEnabled() const override;
 
     double Temperature() const { return FTemperature; }
     void SetTemperature(double Value) { FTemperature = Value; }

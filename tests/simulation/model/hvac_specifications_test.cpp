@@ -188,6 +188,13 @@ TEST_F(HvacSpecifications, TheHeatingNeedsTheLoopsItsItemsTakeHeatFrom)
     EXPECT_EQ(heating.WaterLoop(), building.HotWaterLoop());
     EXPECT_TRUE(heating.HasHotWater());
     EXPECT_TRUE(s.HasHotWaterHeating());
+    // The loop is in use once the system serves a space.
+    EXPECT_FALSE(s.HasHotWater());
+    building.NewSpace(TOrvCalculationType::ctDOE2, false)->SetZoneArea(100);
+    s.AddSpace(0);
+    EXPECT_TRUE(building.HotWaterLoop()->GetEnabled());
+    EXPECT_TRUE(s.HasHotWater());
+    EXPECT_FALSE(Add(T::sys8).HasHotWater());
 
     // A humidifier on hot water is no hot-water heating.
     TOrvHvacCustomSystem& humidified = Add(T::sys8);
