@@ -3,7 +3,8 @@
 // first "#FILE" line) and the files its "#FILE <n>" lines name, n choosing
 // among the folder's file names; both buildings of a rule build from them,
 // with the real footprints, and a building of up to 500 spaces writes its
-// loads part.
+// loads part, and the refrigerated equipment its systems serve writes
+// their part.
 #include "fuzz_support.h"
 
 #include "support/model_doubles.h"
@@ -14,6 +15,7 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/input_file_journal.h"
+#include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/thermal_space.h"
 #include "simulation/project/footprint_factories.h"
 #include "simulation/project/geometry/building_geometry.h"
@@ -29,10 +31,10 @@ namespace
 {
 
 // The files of the library folder that the build reads.
-constexpr std::array<const char*, 11> FileNames{"varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",
-                                                 "varZone00.txt", "varZone01.txt", "varZone02.txt",
-                                                 "varZone10.txt", "varZone11.txt", "varSyst00.txt",
-                                                 "varSyst01.txt", "varSyst10.txt"};
+constexpr std::array<const char*, 13> FileNames{
+    "varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",   "varZone00.txt", "varZone01.txt",
+    "varZone02.txt", "varZone10.txt", "varZone11.txt", "varSyst00.txt", "varSyst01.txt",
+    "varSyst10.txt", "varREFR0.txt",  "varREFR1.txt"};
 
 // Far above any variable file.
 constexpr int MaxLines = 2000;
@@ -110,6 +112,8 @@ void WriteLoadsPart(TLibraryBench& bench, TOrvCustomBuilding& building)
         space->Execute();
         space->ThermalSpaces().ExecuteLoad();
     }
+    for (TOrvHvacCustomSystem* system : building.HvacSystems())
+        system->ExecuteEquipment();
     for (const QString& entry : journal.Entries()) {
         const QStringView value = QStringView(entry).mid(entry.indexOf(u'=') + 1);
         FUZZ_PROMISE(value != u"NAN" && value != u"INF" && value != u"-INF");
@@ -130,6 +134,21 @@ void Build(TLibraryBench& bench, TOrvBuildingType type)
     for (const TOrvCustomBuildingSpace* space : spaces)
         FUZZ_PROMISE(space->Name().size() <= 70);
     spaces.WindowToWallRatio();
+    // Counters keep their three levels and cold rooms their two, whatever
+    // counts the refrigeration file gives, and no level has more cabinets
+    // than the file has lines.
+    for (const TOrvRefrigeratedCounter* counter : building.RefrigeratedCounters())
+        FUZZ_PROMISE(counter->TemperatureLevels().Count() == 3);
+    for (const TOrvColdRoom* room : building.ColdRooms()) {
+        FUZZ_PROMISE(room->TemperatureLevels().Count() == 2);
+        for (const TOrvCustomTemperatureLevel* level : room->TemperatureLevels())
+            FUZZ_PROMISE(level->DisplayCabinets().Count() == 1);
+    }
+    for (const TOrvRefrigeratedCounter* counter : building.RefrigeratedCounters())
+        for (const TOrvCustomTemperatureLevel* level : counter->TemperatureLevels()) {
+            FUZZ_PROMISE(level->DisplayCabinets().Count() <= MaxLines);
+            FUZZ_PROMISE(level->GetAuxiliaryPower() >= 0 && level->GetAuxiliaryPower() <= 100);
+        }
     const TOrvHvacSystems& systems = building.HvacSystems();
     FUZZ_PROMISE(systems.Count() <= 36 * 36 - 1);
     for (const TOrvHvacCustomSystem* system : systems) {

@@ -9,7 +9,7 @@ void TOrvCustomBuildingSpace::loadEquipmentVar(const TStringList& List)
 {
     if (!FBuilding)
         return;
-    const double area = GetVarNumber(List, QStringLiteral("POOL_AREA"));
+    const double area = EquipmentFigure(List, QStringLiteral("POOL_AREA"));
     if (area > 0) {
         TOrvPool* pool = FBuilding->NewPool(this);
         pool->SetArea(area);

@@ -4,6 +4,7 @@
 #include "simulation/model/schedule_names.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -12,6 +13,19 @@ namespace
 template <class E> E EnumOf(int Value, int Count)
 {
     return static_cast<E>(Value >= 0 && Value < Count ? Value : 0);
+}
+
+// A count of the document, 0 to the largest int.
+int Number(const TStringList& List, const QString& Key)
+{
+    return static_cast<int>(std::clamp(GetVarNumber(List, Key), 0.0, 2147483647.0));
+}
+
+// An efficiency of the document: one too small to divide by reads as none.
+double Efficiency(const TStringList& List, const QString& Key)
+{
+    const double value = EquipmentFigure(List, Key);
+    return std::abs(value) < 1e-6 ? 0 : value;
 }
 
 bool IsOne(const TStringList& List, const QString& Key)
@@ -27,7 +41,7 @@ bool HasKey(const TStringList& List, const QString& Key)
 // The settings every level reads under its prefix.
 void LoadLevelCommon(TOrvCustomTemperatureLevel& Level, const TStringList& List, const QString& P)
 {
-    Level.SetEfficiency(GetVarNumber(List, P + QStringLiteral("EFF")));
+    Level.SetEfficiency(Efficiency(List, P + QStringLiteral("EFF")));
     Level.SetDefrosting(EnumOf<TOrvDefrostingType>(GetVarPickIndex(List, P + QStringLiteral("DEFR"), 0), 4));
     Level.SetDefrostControl(
         EnumOf<TOrvDefrostingControlType>(GetVarPickIndex(List, P + QStringLiteral("DEFC"), 1), 3));
@@ -39,15 +53,15 @@ void LoadLevelCommon(TOrvCustomTemperatureLevel& Level, const TStringList& List,
 // that a count no list can back makes no more than the keys given.
 void LoadCounterLevel(TOrvCustomTemperatureLevel& Level, const TStringList& List, const QString& P)
 {
-    const int count = static_cast<int>(GetVarNumber(List, P + QStringLiteral("NB")));
+    const int count = Number(List, P + QStringLiteral("NB"));
     int j = 0;
     for (; j < count; ++j) {
         const QString n = QString::number(j);
         if (!HasKey(List, P + u'L' + n))
             break;
         const TOrvDisplayCabinetType type = DisplayCabinetTypeOfCode(List.Values(P + u'T' + n));
-        Level.NewCabinet(type, GetVarNumber(List, P + u'A' + n), GetVarNumber(List, P + u'E' + n),
-                         GetVarNumber(List, P + u'V' + n), GetVarNumber(List, P + u'L' + n));
+        Level.NewCabinet(type, EquipmentFigure(List, P + u'A' + n), EquipmentFigure(List, P + u'E' + n),
+                         EquipmentFigure(List, P + u'V' + n), EquipmentFigure(List, P + u'L' + n));
     }
     if (j < count)
         qCWarning(lcOrvSimulation) << "display cabinets: count" << count << "of" << P << "but" << j
@@ -58,20 +72,26 @@ void LoadCounterLevel(TOrvCustomTemperatureLevel& Level, const TStringList& List
 void LoadColdRoomLevel(TOrvCustomTemperatureLevel& Level, const TStringList& List, const QString& P)
 {
     auto& room = static_cast<TOrvTemperatureLevelColdRoom&>(Level);
-    room.SetArea(GetVarNumber(List, P + QStringLiteral("AREA")));
-    room.SetAreaLighting(GetVarNumber(List, P + QStringLiteral("LDEN")));
-    room.SetAreaVentilation(GetVarNumber(List, P + QStringLiteral("VENT")));
+    room.SetArea(EquipmentFigure(List, P + QStringLiteral("AREA")));
+    room.SetAreaLighting(EquipmentFigure(List, P + QStringLiteral("LDEN")));
+    room.SetAreaVentilation(EquipmentFigure(List, P + QStringLiteral("VENT")));
     LoadLevelCommon(Level, List, P);
 }
 
 }  // namespace
+
+double EquipmentFigure(const TStringList& List, const QString& Key)
+{
+    constexpr double Bound = 1e12;
+    return std::clamp(GetVarNumber(List, Key), -Bound, Bound);
+}
 
 void TOrvCustomRefrigerationEquipment::LoadLevels(const TStringList& List, const QString& CountKey,
                                                   const QString& P, int MaxLevels,
                                                   void (*Level)(TOrvCustomTemperatureLevel&,
                                                                 const TStringList&, const QString&))
 {
-    const int asked = static_cast<int>(GetVarNumber(List, CountKey));
+    const int asked = Number(List, CountKey);
     const int count = std::clamp(asked, 0, std::min(MaxLevels, FTemperatureLevels->Count()));
     if (asked > count)
         qCWarning(lcOrvSimulation) << "refrigeration:" << CountKey << asked << "levels, kept" << count;
@@ -94,11 +114,11 @@ void TOrvRefrigeratedCounter::LoadValues(const TStringList& List)
     SetAntiFogging(
         EnumOf<TOrvAntiFoggingControlType>(GetVarPickIndex(List, q + QStringLiteral("ANTI"), 0), 3));
     SetHeatRecoveryPower(
-        HasKey(List, q + QStringLiteral("RECP")) ? GetVarNumber(List, q + QStringLiteral("RECP")) : 1);
+        HasKey(List, q + QStringLiteral("RECP")) ? EquipmentFigure(List, q + QStringLiteral("RECP")) : 1);
 }
 
 void TOrvColdRoom::LoadValues(const TStringList& List)
 {
     LoadLevels(List, QStringLiteral("CROOM"), QStringLiteral("F"), 2, LoadColdRoomLevel);
-    SetHeatRecoveryPower(GetVarNumber(List, QStringLiteral("F3_RECP")));
+    SetHeatRecoveryPower(EquipmentFigure(List, QStringLiteral("F3_RECP")));
 }

@@ -149,6 +149,17 @@ TEST_F(Refrigeration, ACountersDocumentListMakesOnlyTheCabinetsItHolds)
     EXPECT_DOUBLE_EQ(other.HeatRecoveryPower(), 1);
 }
 
+TEST_F(Refrigeration, HugeDocumentFiguresKeepTheLevelsFinite)
+{
+    TOrvRefrigeratedCounter counter(space);
+    counter.LoadValues(TextLines("COUNT=1e300\nC0_NB=1e300\nC0_L0=1e308\nC0_A0=1e308\nC0_EFF=1e-300\n"));
+    const TOrvCustomTemperatureLevel& low = *counter.TemperatureLevels().GetLevel(1);
+    ASSERT_EQ(low.DisplayCabinets().Count(), 1);
+    EXPECT_TRUE(std::isfinite(low.GetAntiFoggingValue()));
+    EXPECT_DOUBLE_EQ(low.Efficiency(), 0);
+    EXPECT_TRUE(std::isfinite(low.GetTotalPowerRecup()));
+}
+
 class ColdRoomEplus : public Refrigeration
 {
 protected:
