@@ -18,6 +18,12 @@ void SplitValueLine(const QString& line, QString& name, QString& value)
     SplitAtDelimiter(line, name, value, true, true, u'=');
 }
 
+// The same cut as views into the line, for reading without copies.
+void SplitValueLine(QStringView line, QStringView& name, QStringView& value)
+{
+    SplitAtDelimiter(line, name, value, true, true, u'=');
+}
+
 // A block-index entry read as name, title and section.
 struct TBlockEntry
 {
@@ -218,7 +224,7 @@ int TOrvCustomExpandFile::GetBlock(int no)
     if (first < 0 || first > last)
         return no;
     for (int i = first + ReadBlockHead(slFile[first]); i <= last; ++i) {
-        if (!slFile[i].trimmed().isEmpty())
+        if (!QStringView(slFile[i]).trimmed().isEmpty())
             slBlok.Add(CleanLine(slFile[i]));
     }
     return no;
@@ -280,14 +286,20 @@ void TOrvCustomExpandFile::GetAndSetPtrBlock(int no)
 
 // Reading the current block ---------------------------------------------------
 
+void TOrvCustomExpandFile::SplitBlockLine(int no, QStringView& Name, QStringView& Value) const
+{
+    Name = QStringView();
+    Value = QStringView();
+    if (no >= 0 && no < NbLinesBlok())
+        SplitValueLine(QStringView(slBlok[no]), Name, Value);
+}
+
 QString TOrvCustomExpandFile::GetName(int no) const
 {
-    if (no < 0 || no >= NbLinesBlok())
-        return QString();
-    QString name;
-    QString value;
-    SplitValueLine(slBlok[no], name, value);
-    return name;
+    QStringView name;
+    QStringView value;
+    SplitBlockLine(no, name, value);
+    return name.toString();
 }
 
 QString TOrvCustomExpandFile::GetString(int no) const
@@ -311,12 +323,10 @@ bool TOrvCustomExpandFile::ValueNameExists(const QString& ValueName) const
 
 QString TOrvCustomExpandFile::GetValue(int No) const
 {
-    if (No < 0 || No >= NbLinesBlok())
-        return QString();
-    QString name;
-    QString value;
-    SplitValueLine(slBlok[No], name, value);
-    return value;
+    QStringView name;
+    QStringView value;
+    SplitBlockLine(No, name, value);
+    return value.toString();
 }
 
 QString TOrvCustomExpandFile::GetValue(const QString& ValueName) const
@@ -481,8 +491,11 @@ int TOrvCustomExpandFile::GetNamesLengthBlok() const
 {
     int length = 0;
     for (int i = 0; i < NbLinesBlok(); ++i) {
-        if (!GetValue(i).isEmpty())
-            length = std::max(length, static_cast<int>(GetName(i).size()));
+        QStringView name;
+        QStringView value;
+        SplitBlockLine(i, name, value);
+        if (!value.isEmpty())
+            length = std::max(length, static_cast<int>(name.size()));
     }
     return length;
 }

@@ -241,6 +241,9 @@ public:
     virtual QString GetInfoBlok() const { return QString(); }
 
 protected:
+    // Line no of the current block cut as GetName and GetValue cut it, as
+    // views into the line; both empty outside the block.
+    void SplitBlockLine(int no, QStringView& Name, QStringView& Value) const;
     // Adds an entry to the block index with its line range.
     void AddBlockIndex(const QString& entry, int first, int last);
     // The text with its template tags expanded as ExpandBlockTags does.

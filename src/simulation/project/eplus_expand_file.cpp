@@ -27,9 +27,9 @@ TIdfLine SplitIdfLine(const QString& trimmed)
     return {trimmed.left(bang).trimmed(), trimmed.mid(bang + 2).trimmed()};
 }
 
-bool IsCommentLine(const QString& line)
+bool IsCommentLine(QStringView line)
 {
-    const QString trimmed = line.trimmed();
+    const QStringView trimmed = line.trimmed();
     return trimmed.isEmpty() || trimmed.startsWith(u'!');
 }
 
@@ -40,9 +40,14 @@ bool HoldsContent(const TIdfLine& line)
     return !line.Content.isEmpty() && line.Content != QLatin1String(",");
 }
 
-QString DropLast(const QString& text)
+QStringView DropLast(QStringView text)
 {
     return text.left(text.size() - 1).trimmed();
+}
+
+QString DropLast(const QString& text)
+{
+    return DropLast(QStringView(text)).toString();
 }
 
 // A class or object name as the index holds it.
@@ -107,9 +112,10 @@ QString TOrvEplusExpandFile::CleanLine(const QString& line) const
 {
     if (IsCommentLine(line))
         return line;
-    const QString text = line.trimmed();
-    QString name;
-    QString value;
+    // Cut as views, written once: a file holds thousands of these lines.
+    const QStringView text = QStringView(line).trimmed();
+    QStringView name;
+    QStringView value;
     const qsizetype comma = text.indexOf(u',');
     const qsizetype semicolon = comma < 0 ? -1 : text.indexOf(u';', comma + 1);
     const qsizetype bang = text.indexOf(u'!');
@@ -124,7 +130,10 @@ QString TOrvEplusExpandFile::CleanLine(const QString& line) const
         value = DropLast(text);
         name = ItemName;
     }
-    return u'"' + name + QStringLiteral("\"=") + value;
+    QString cleaned;
+    cleaned.reserve(name.size() + value.size() + 3);
+    cleaned.append(u'"').append(name).append(QLatin1String("\"=")).append(value);
+    return cleaned;
 }
 
 int TOrvEplusExpandFile::ReadBlockHead(const QString& line)
@@ -161,12 +170,19 @@ TStringList TOrvEplusExpandFile::BlockLines(bool Continued) const
             lines.Add(slBlok[i]);
             continue;
         }
-        const QString name = GetName(i);
-        const QString value = GetValue(i);
+        QStringView name;
+        QStringView value;
+        SplitBlockLine(i, name, value);
         const QChar end = i == lastField && !Continued ? u';' : u',';
-        const int blanks = std::max(0, column - static_cast<int>(value.size()));
-        lines.Add(value + end + QString(blanks, u' ') + QStringLiteral("!- ") +
-                  (name == ItemName ? QString() : name));
+        const qsizetype blanks = std::max<qsizetype>(0, column - value.size());
+        QString line;
+        line.reserve(value.size() + 1 + blanks + 3 + name.size());
+        line.append(value).append(end);
+        line.resize(line.size() + blanks, u' ');
+        line.append(QLatin1String("!- "));
+        if (name != ItemName)
+            line.append(name);
+        lines.Add(line);
     }
     return lines;
 }
