@@ -106,8 +106,6 @@ void TOrvDoe22BuildingGeometry::RegisterBlock(int Kind, int BlockNo)
 {
     FIdxBlc.push_back(BlockNo);
     FTypBlc.push_back(Kind);
-    Exp()->GetBlock(BlockNo);
-    AddBlocks();
 }
 
 void TOrvDoe22BuildingGeometry::IndexCommands()
@@ -184,7 +182,9 @@ void TOrvDoe22BuildingGeometry::Load(const TStringList& Lines)
     if (!LoadBlocks())
         return;
     for (std::size_t i = 0; i < FIdxBlc.size(); ++i) {
+        // Each block is cleaned once: copied, then read.
         Exp()->GetBlock(FIdxBlc[i]);
+        AddBlocks();
         switch (FTypBlc[i]) {
         case kFloor:
             ReadFloor();

@@ -24,8 +24,8 @@ public:
     // Finds the blocks to read and copies the polygons (and the imported
     // materials) to the input lines; false when the input has no polygon.
     bool LoadBlocks();
-    // Records a block to read (1 floor, 2 space, 3 surface) and copies it
-    // to the input lines.
+    // Records a block to read (1 floor, 2 space, 3 surface); Load copies it
+    // to the input lines when it reads it, in the same order.
     void RegisterBlock(int Kind, int BlockNo);
     int NbBlc() const { return static_cast<int>(FIdxBlc.size()); }
 
