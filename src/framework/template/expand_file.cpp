@@ -310,7 +310,10 @@ QString TOrvCustomExpandFile::GetString(int no) const
 int TOrvCustomExpandFile::GetLineNo(const QString& ValueName) const
 {
     for (int i = 0; i < NbLinesBlok(); ++i) {
-        if (GetName(i) == ValueName)
+        QStringView name;
+        QStringView value;
+        SplitBlockLine(i, name, value);
+        if (name == ValueName)
             return i;
     }
     return -1;

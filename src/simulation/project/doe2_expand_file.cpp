@@ -14,7 +14,7 @@ bool IsComment(const QString& trimmed)
     return trimmed.isEmpty() || trimmed.startsWith(u'$');
 }
 
-QString TrimmedEnd(const QString& text)
+QStringView TrimmedEnd(QStringView text)
 {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isSpace())
@@ -43,11 +43,18 @@ TOrvDoe2ExpandFile::TOrvDoe2ExpandFile(TOrvCustomCalculation* Calculation, const
 
 QString TOrvDoe2ExpandFile::CleanLine(const QString& line) const
 {
-    const QString text = line.trimmed();
-    const qsizetype equal = text.indexOf(u'=');
+    const qsizetype equal = line.indexOf(u'=');
     if (equal < 0)
-        return text;
-    return text.left(equal).trimmed() + QStringLiteral(" = ") + text.mid(equal + 1).trimmed();
+        return line.trimmed();
+    // Cut as views, written once: an input holds thousands of these lines.
+    const QStringView text = QStringView(line).trimmed();
+    const qsizetype cut = equal - (text.data() - line.data());
+    const QStringView name = text.left(cut).trimmed();
+    const QStringView value = text.mid(cut + 1).trimmed();
+    QString cleaned;
+    cleaned.reserve(name.size() + 3 + value.size());
+    cleaned.append(name).append(QLatin1String(" = ")).append(value);
+    return cleaned;
 }
 
 int TOrvDoe2ExpandFile::ReadBlockHead(const QString& line)
@@ -83,8 +90,14 @@ TStringList TOrvDoe2ExpandFile::FormatLines(bool WithTitle) const
         const QString& line = slBlok[i];
         const qsizetype equal = line.indexOf(u'=');
         if (equal >= 0) {
-            lines.Add(TrimmedEnd(line.left(equal)).leftJustified(width, u' ') + QStringLiteral(" = ") +
-                      line.mid(equal + 1).trimmed());
+            const QStringView name = TrimmedEnd(QStringView(line).left(equal));
+            const QStringView value = QStringView(line).mid(equal + 1).trimmed();
+            QString formatted;
+            formatted.reserve(std::max<qsizetype>(width, name.size()) + 3 + value.size());
+            formatted.append(name);
+            formatted.resize(std::max<qsizetype>(width, name.size()), u' ');
+            formatted.append(QLatin1String(" = ")).append(value);
+            lines.Add(formatted);
         } else {
             lines.Add(i == last ? line : indent + line);
         }
@@ -98,7 +111,7 @@ int TOrvDoe2ExpandFile::GetNamesLengthBlok() const
     for (int i = 1; i < NbLinesBlok(); ++i) {
         const qsizetype equal = slBlok[i].indexOf(u'=');
         if (equal >= 0)
-            length = std::max(length, static_cast<int>(slBlok[i].left(equal).trimmed().size()));
+            length = std::max(length, static_cast<int>(QStringView(slBlok[i]).left(equal).trimmed().size()));
     }
     return length;
 }
@@ -148,9 +161,9 @@ QString TOrvDoe2ExpandFile::GetInfoBlok() const
     QString title;
     // The upper comment is read last, so that it wins.
     for (int k = head - 1; k >= std::max(0, head - 2); --k) {
-        const QString text = k < slFile.Count() ? slFile[k].trimmed() : QString();
+        const QStringView text = k < slFile.Count() ? QStringView(slFile[k]).trimmed() : QStringView();
         if (text.startsWith(u'$'))
-            title = text.mid(1, TitleMaxLength).trimmed();
+            title = text.mid(1, TitleMaxLength).trimmed().toString();
     }
     return title;
 }
