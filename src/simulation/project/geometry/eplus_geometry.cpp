@@ -296,6 +296,10 @@ void TOrvEplusBuildingGeometry::ReadSurfaces()
 
 void TOrvEplusBuildingGeometry::ReadWindows()
 {
+    const std::vector<int> windows = BlocksOf(QStringLiteral("FenestrationSurface:Detailed"));
+    // An input without windows needs no index of the walls' names.
+    if (windows.empty())
+        return;
     const bool namedConstructions = ImportMaterials() || GoQuellin();
     QHash<QString, TOrvCustomBuildingSurface*> byAltName;
     QHash<QString, TOrvCustomBuildingSurface*> byName;
@@ -307,7 +311,7 @@ void TOrvEplusBuildingGeometry::ReadWindows()
         if (!byName.contains(name))
             byName.insert(name, surface);
     }
-    for (int no : BlocksOf(QStringLiteral("FenestrationSurface:Detailed"))) {
+    for (int no : windows) {
         Exp()->GetBlock(no);
         AddBlocks();
         const std::vector<QString> fields = Fields();
