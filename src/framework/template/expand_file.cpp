@@ -24,21 +24,22 @@ void SplitValueLine(QStringView line, QStringView& name, QStringView& value)
     SplitAtDelimiter(line, name, value, true, true, u'=');
 }
 
-// A block-index entry read as name, title and section.
+// A block-index entry read as name, title and section: views into the
+// entry, which must outlive them (the index is searched entry by entry).
 struct TBlockEntry
 {
-    QString Name;
-    QString Title;
-    QString Section;
+    QStringView Name;
+    QStringView Title;
+    QStringView Section;
 };
 
 TBlockEntry ParseEntry(const QString& entry)
 {
     TBlockEntry result;
     if (entry.contains(u'=')) {
-        SplitValueLine(entry, result.Name, result.Title);
+        SplitValueLine(QStringView(entry), result.Name, result.Title);
     } else {
-        result.Name = entry.trimmed();
+        result.Name = QStringView(entry).trimmed();
         result.Title = result.Name;
     }
     const qsizetype dot = result.Title.indexOf(u'.');
@@ -50,15 +51,14 @@ TBlockEntry ParseEntry(const QString& entry)
 }
 
 // A title TitleName asks for: the same text, or, with a "*", the same start.
-bool TitleMatches(const QString& title, const QString& titleName)
+bool TitleMatches(QStringView title, const QString& titleName)
 {
     const qsizetype star = titleName.indexOf(u'*');
     if (star >= 0)
-        return title.startsWith(titleName.left(star));
+        return title.startsWith(QStringView(titleName).left(star));
     return title == titleName;
 }
 
-// The first block whose title TitleName asks for; -1 when none.
 int FirstBlockOfTitle(const TStringList& blockIndex, const QString& titleName)
 {
     for (int i = 0; i < blockIndex.Count(); ++i) {
@@ -178,8 +178,11 @@ TStringList TOrvCustomExpandFile::FindBlocks(const QString& TitleName, const QSt
             continue;
         if (!SectionName.isEmpty() && entry.Section != SectionName)
             continue;
-        const QString name = entry.Section.isEmpty() ? entry.Name : entry.Section + u'.' + entry.Name;
-        found.Add(name + u'=' + QString::number(i));
+        QString name;
+        if (!entry.Section.isEmpty())
+            name.append(entry.Section).append(u'.');
+        name.append(entry.Name).append(u'=').append(QString::number(i));
+        found.Add(name);
     }
     return found;
 }
@@ -192,7 +195,7 @@ bool TOrvCustomExpandFile::ExistsBlockType(const QString& TitleName) const
 QString TOrvCustomExpandFile::FindTitleBlock(const QString& TitleName) const
 {
     const int no = FirstBlockOfTitle(slList, TitleName);
-    return no >= 0 ? ParseEntry(slList[no]).Name : QString();
+    return no >= 0 ? ParseEntry(slList[no]).Name.toString() : QString();
 }
 
 bool TOrvCustomExpandFile::FindAndGetTitleBlock(const QString& TitleName)
@@ -454,7 +457,7 @@ TStringList TOrvCustomExpandFile::GetPropertiesList()
     properties.SetDuplicates(TDuplicates::dupIgnore);
     QStringList titlesDone;
     for (int i = 0; i < NbBlocks(); ++i) {
-        const QString title = ParseEntry(slList[i]).Title;
+        const QString title = ParseEntry(slList[i]).Title.toString();
         if (title.isEmpty() || titlesDone.contains(title))
             continue;
         titlesDone << title;
