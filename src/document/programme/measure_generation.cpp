@@ -109,6 +109,10 @@ struct TWaitCursor
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
+// Whether some zone of its building names the system; asked once per system
+// in a pass.
+bool ServesAnyZone(TXMLNode* System);
+
 }  // namespace
 
 // ---- walkers ----
@@ -208,13 +212,11 @@ int GenerateZoneMeasures(TXMLMesuresContainer& Catalogue, TXMLNode* Reference, T
 int GenerateCVCMeasures(TXMLMesuresContainer& Catalogue, TXMLNode* Reference, TXMLNode* Proposed, bool Hide,
                         TXMLMesureItem& Item)
 {
-    IOrvMeasureServices& services = MeasureServices();
     const bool anyCompanion = Item.Get_ID() == 5154;
     int total = 0;
     for (TXMLNode* system : SectionItems(Proposed, u"CVC")) {
         TXMLNode* twin = FindCompanionCVC(system, Reference);
-        if (!anyCompanion &&
-            (!services.ServesZone(system, nullptr) || !twin || !services.ServesZone(twin, nullptr)))
+        if (!anyCompanion && (!ServesAnyZone(system) || !twin || !ServesAnyZone(twin)))
             continue;
         total += MakeWhenApplicable(Catalogue, Reference, twin, system, system, QStringLiteral("CVCID"),
                                     IdOf(system), Hide, Item);
@@ -306,7 +308,9 @@ TXMLNode* FirstWithId(const std::vector<TXMLNode*>& Items, const QString& Id)
 // instances name are found by "Id" from a table per building and collection,
 // built on first use: a pass makes one instance per item, and walking the
 // collection for each made the pass quadratic. The pass adds, removes and
-// renames none of them. A pass inside another shares the outer tables.
+// renames none of them, nor changes the system a zone names, so whether a
+// system serves a zone is asked once too. A pass inside another shares the
+// outer tables.
 class TPassIdTables
 {
 public:
@@ -335,16 +339,32 @@ public:
         return found != table->second.end() ? found->second : nullptr;
     }
 
+    static bool ServesAnyZone(TXMLNode* System)
+    {
+        if (!gCurrent)
+            return MeasureServices().ServesZone(System, nullptr);
+        auto [entry, made] = gCurrent->FServes.try_emplace(System, false);
+        if (made)
+            entry->second = MeasureServices().ServesZone(System, nullptr);
+        return entry->second;
+    }
+
 private:
     // Ordered maps: hashing text would put Qt's string code in a slower
     // state for the rest of the process on some processors.
     std::map<std::pair<const TXMLNode*, QString>, std::map<QString, TXMLNode*>> FTables;
+    std::map<const TXMLNode*, bool> FServes;
     static inline TPassIdTables* gCurrent = nullptr;
 };
 
 TXMLNode* FindById(const TXMLNode* Building, QStringView Section, const QString& Id)
 {
     return TPassIdTables::Find(Building, Section, Id);
+}
+
+bool ServesAnyZone(TXMLNode* System)
+{
+    return TPassIdTables::ServesAnyZone(System);
 }
 
 // Lighting distribution entries set to 100 by the replacement measures:
