@@ -221,7 +221,7 @@ void TOrvCustomBuildingGeometry::Execute()
     ExecuteSum0();
     FGeometricSpaces.ExecuteSum();
     ExecuteSum();
-    // The drawing is rebuilt here once the geometry is drawn.
+    FDrawing.ExecuteGraph();
 }
 
 void TOrvCustomBuildingGeometry::SetPlainSections(int Sections)
@@ -481,6 +481,7 @@ void TOrvCustomBuildingGeometry::ClearGeometry()
     FSurfaces.ExecuteSum();
     FLevels.ClearAll();
     FLevels2.ClearAll();
-    // The drawing and the building's thermal spaces are cleared here once
-    // the geometry has them.
+    FDrawing.DrawInit();
+    // The building's thermal spaces are cleared here once the geometry has
+    // them.
 }

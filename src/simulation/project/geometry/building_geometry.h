@@ -6,6 +6,7 @@
 #include "simulation/project/geometry/building_surfaces.h"
 #include "simulation/project/geometry/geometric_levels.h"
 #include "simulation/project/geometry/geometric_spaces.h"
+#include "simulation/project/geometry/geometry_drawing.h"
 #include "simulation/project/geometry/geometry_types.h"
 #include "simulation/project/geometry/vertices_frame.h"
 #include "simulation/project/geometry/wall_orientation.h"
@@ -210,6 +211,9 @@ public:
     const TOrvGeometricLevels& Levels() const { return FLevels; }
     TOrvGeometricLevels& Levels2() { return FLevels2; }
     const TOrvGeometricLevels& Levels2() const { return FLevels2; }
+    // The plan and elevation drawing into the caller's chart.
+    TOrvGeometryDrawing& Drawing() { return FDrawing; }
+    const TOrvGeometryDrawing& Drawing() const { return FDrawing; }
 
     // By orientation 0..4.
     double WallsArea(int o) const { return GetSideLength(static_cast<TOrvOrientation>(o)) * FWallsHeight; }
@@ -352,4 +356,5 @@ private:
     std::vector<int> FNbOfSections;
     std::vector<int> FNbOfPlenumSections;
     std::vector<bool> FHavePlenumOnLevel;
+    TOrvGeometryDrawing FDrawing{this};
 };
