@@ -45,6 +45,16 @@ char* EncodeInto(char* out, QStringView text)
 {
     const QChar* in = text.data();
     const qsizetype size = text.size();
+    // Most texts are plain ASCII: both loops then run without a branch per
+    // character.
+    char16_t all = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        all |= in[i].unicode();
+    if (all < 0x80) {
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = static_cast<char>(in[i].unicode());
+        return out + size;
+    }
     for (qsizetype i = 0; i < size; ++i) {
         char32_t codePoint = in[i].unicode();
         if (in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate()) {
