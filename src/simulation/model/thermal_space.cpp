@@ -42,8 +42,11 @@ bool TOrvCustomThermalSpace::IsNonGeometric() const
 IOrvGeometricSpace* TOrvCustomThermalSpace::GetGeometricSpace() const
 {
     const IOrvBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    if (!geometry)
+        return nullptr;
+    // The place in the building's list is searched only with a geometry.
     const int index = GlobalIdex();
-    if (!geometry || index < 0 || index >= geometry->GeometricSpaceCount())
+    if (index < 0 || index >= geometry->GeometricSpaceCount())
         return nullptr;
     return geometry->GeometricSpace(index);
 }

@@ -7,9 +7,10 @@
 void TOrvCustomThermalSpace::ExecuteLoad()
 {
     TOrvInputFile& input = EngineInputFile();
+    const QString tag = TagLoads();
     input.addText(QStringLiteral("TZNAME"), Name());
-    input.addText(QStringLiteral("TAG"), TagLoads());
-    input.addText(QStringLiteral("TAG_ZN"), TagLoads());
+    input.addText(QStringLiteral("TAG"), tag);
+    input.addText(QStringLiteral("TAG_ZN"), tag);
     input.addValue(QStringLiteral("IDEX"), GlobalIdex() + 1);
     input.addValue(QStringLiteral("AREA"), Area());
     input.addValue(QStringLiteral("VOLUME"), Volume());
