@@ -76,7 +76,7 @@ void ReadVertices(TOrvCustomBuildingSurface& Surface, const std::vector<QString>
 {
     std::vector<double> coordinates;
     for (std::size_t k = 10; k < Fields.size(); ++k)
-        for (const QString& part : Fields[k].split(u','))
+        for (const QStringView part : QStringView(Fields[k]).tokenize(u','))
             if (!part.trimmed().isEmpty())
                 coordinates.push_back(FileCoordinate(part));
     int count = 0;

@@ -15,7 +15,7 @@ constexpr double MaxCoordinate = 100000.0;
 
 }  // namespace
 
-double FileNumber(const QString& Text)
+double FileNumber(QStringView Text)
 {
     double value = 0.0;
     return TryStrToFloat(Text.trimmed(), value) && std::isfinite(value) ? value : 0.0;
@@ -30,7 +30,7 @@ double BoundedCoordinate(double Metres)
     return std::clamp(Metres, -MaxCoordinate, MaxCoordinate);
 }
 
-double FileCoordinate(const QString& Text)
+double FileCoordinate(QStringView Text)
 {
     return BoundedCoordinate(FileNumber(Text));
 }
