@@ -28,6 +28,7 @@
 #include "models/modules/base/pme_library.h"
 #include "models/modules/base/pme_services.h"
 #include "models/modules/refrigeration/rfg_editor_launcher.h"
+#include "simulation/engines/builder/model_builder_state.h"
 #include "simulation/engines/engine_libraries.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
@@ -285,6 +286,13 @@ const std::vector<TProcessValue>& ProcessValues()
         {"reference data", [] { return Address(InstalledReferenceData()); },
          [] { SetReferenceData(nullptr); }},
         {"application controller", [] { return Address(NuvApplication()); }, [] { FreeNuvApplication(); }},
+        {"model builder state",
+         [] {
+             const TOrvModelBuilderState& state = ModelBuilderState();
+             return Number(state.CurrentRuleSet.Bits()) + " " + Address(state.CurrentBuilding) + " " +
+                    Number(static_cast<int>(state.CurrentRuleType)) + " " + Number(state.Scratch.Count());
+         },
+         [] { ResetModelBuilderState(); }},
         {"build error hook", [] { return std::string(HasBuildErrorHook() ? "set" : "none"); },
          [] { SetBuildErrorHook(nullptr); }},
         {"document host", [] { return Address(OrvDocumentHost()); }, [] { SetOrvDocumentHost(nullptr); }},

@@ -115,16 +115,23 @@ TOrvRegions RegionCodeToRegion(int Code)
     }
 }
 
-TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code, TVeltaApplicationClient Client)
+TOrvReferenceCity ReferenceCityCodeTable(int Code)
 {
     using enum TOrvReferenceCity;
     // Codes 3..16 in order.
     const TOrvReferenceCity cities[] = {rcSherbrooke, rcQuebec,   rcRoberval,      rcBagotville, rcBaieComeau,
                                         rcSeptIles,   rcValDor,   rcMirabel,       rcStJovite,   rcStHubert,
                                         rcGatineau,   rcMontJoli, rcSchefferville, rcSteAgathe};
-    if (Client == TVeltaApplicationClient::vacTamsel || Code < 3 || Code > 16)
+    if (Code < 3 || Code > 16)
         return rcMontreal;
     return cities[Code - 3];
+}
+
+TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code, TVeltaApplicationClient Client)
+{
+    if (Client == TVeltaApplicationClient::vacTamsel)
+        return TOrvReferenceCity::rcMontreal;
+    return ReferenceCityCodeTable(Code);
 }
 
 TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code)

@@ -11,8 +11,10 @@ TOrvBuildingVocation VocationCodeToBuildingVocation(int Code);
 TOrvElectricUtility UtilityCodeToElectricUtility(int Code);
 TOrvProvinces ProvinceCodeToProvince(int Code);
 TOrvRegions RegionCodeToRegion(int Code);
-// Codes 3..16 name a reference city, every other one Montréal; the
-// laboratory edition always simulates with Montréal.
+// Codes 3..16 name a reference city, every other one Montréal.
+TOrvReferenceCity ReferenceCityCodeTable(int Code);
+// The same, except that the laboratory edition always simulates with
+// Montréal.
 TOrvReferenceCity WeatherCityCodeToReferenceCity(int Code, TVeltaApplicationClient Client);
 // With the client of the application object; without one, as the first
 // edition.

@@ -1,5 +1,6 @@
 #include "simulation/engines/sim_engine_services.h"
 
+#include "simulation/engines/builder/engine_project_builder.h"
 #include "simulation/engines/engine_libraries.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
@@ -66,7 +67,7 @@ void TOrvSimEngineServices::SetLibraryFolder(const QString& Folder)
 
 void TOrvSimEngineServices::SetCurrentProjectType(bool NewConstruction)
 {
-    gProjectType = NewConstruction ? TOrvProjectType::ptNewConstruction : TOrvProjectType::ptExistingBuilding;
+    ::SetCurrentProjectType(NewConstruction);
 }
 
 TOrvCustomBuildingSpace* TOrvSimEngineServices::NewSpace(TOrvBuildingKind Building)

@@ -160,6 +160,10 @@ public:
     void SetUnderGroundHeight(double Value) { FUnderGroundHeight = Value; }
     void SetHaveBottomPlenum(bool Value) { FHaveBottomPlenum = Value; }
     const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
+    void SetImportMaterials(bool Value) { FImportMaterials = Value; }
+    // The engine input text an imported geometry is read from.
+    void SetOutIdfText(const QString& Value) { slOutIdf.SetText(Value); }
     bool IsNonGeometric() const override { return FIsNonGeometric; }
     void SetIsNonGeometric(bool Value) { FIsNonGeometric = Value; }
     bool DimensionsIP() const { return FDimensionsIP; }

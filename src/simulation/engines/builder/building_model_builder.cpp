@@ -1,0 +1,71 @@
+#include "simulation/engines/builder/building_model_builder.h"
+
+#include "document/building/study_record.h"
+#include "document/building/vocation.h"
+#include "document/core/site_code_converters.h"
+#include "framework/logging/log_routines.h"
+#include "document/programme/simulated_building_record.h"
+#include "simulation/engines/builder/custom_weather.h"
+#include "simulation/engines/builder/model_builder_state.h"
+#include "simulation/model/custom_building.h"
+#include "simulation/model/water_loops.h"
+#include "simulation/project/rules/custom_rule.h"
+
+#include <QScopeGuard>
+
+namespace
+{
+
+// What one building's build keeps from step to step.
+struct TBuildFlags
+{
+    bool GeometryMode = false;
+    bool NotDoe2 = false;
+    TOrvCalculationType Engine = TOrvCalculationType::ctUndefined;
+    // A zone got a water-loop heat pump.
+    bool HeatPumpLoopUsed = false;
+};
+
+void LogGroup(const QString& Text)
+{
+    LogAddGroup(Text, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+}
+
+// The heat-pump loop keeps no heat rejection when no zone uses it.
+void CheckMixedLoop(TOrvCustomBuilding& Building, const TBuildFlags& Flags)
+{
+    auto* loop = dynamic_cast<TOrvHpWaterLoop*>(Building.WaterLoops().FindLoop(TOrvWaterLoopType::wltHeatPump));
+    if (loop != nullptr && !Flags.HeatPumpLoopUsed)
+        loop->SetCoolingLoopType(TOrvHeatRejectionType::hwltUndefined);
+}
+
+}  // namespace
+
+bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustomBuilding& Building,
+                        TOrvRuleType RuleType, const TOrvBuildEnvironment& Environment)
+{
+    static_cast<void>(Project);
+    TOrvModelBuilderState& state = ModelBuilderState();
+    state.CurrentBuilding = &Building;
+    state.CurrentRuleType = RuleType;
+    state.Scratch.Clear();
+    TXMLEtudeContainer* study = Vocation.Get_Etude();
+    TBuildFlags flags;
+    flags.GeometryMode = study->Get_BldgZoneGeoMode()->Get_ValueInteger() > 0;
+    flags.Engine = Environment.CalculationType;
+    flags.NotDoe2 = flags.Engine != TOrvCalculationType::ctDOE2;
+
+    LogGroup(QStringLiteral("Building : ") + TOrvCustomRule::TypeTag(RuleType) + QStringLiteral("  => ") +
+             Building.Abrev());
+    const auto closeGroup = qScopeGuard([] { LogEndGroup(false); });
+
+    if (flags.GeometryMode) {
+        auto* root = dynamic_cast<TXMLVocationContainer*>(Vocation.ParentNode());
+        if (root != nullptr)
+            BuildGeometryFromText(Building, SimulatedBuildingRecord(*root).Get_EPlusGeoInfo(), flags.Engine);
+    }
+    Building.SetFloorWeight(FloorWeightCodeToType(study->Get_BldgConstructionType()->Get_ValueInteger()));
+
+    CheckMixedLoop(Building, flags);
+    return true;
+}
