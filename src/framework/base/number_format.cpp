@@ -227,6 +227,14 @@ void FloatToStrF(TNumberText& out, double value, TFloatFormat format, int precis
             return word("0");
         if (value < 0)
             out.Add('-');
+        // A whole number of at most `precision` digits is its own digits:
+        // nothing to round, no exponent.
+        if (magnitude < static_cast<double>(kPowersOfTen[precision]) && magnitude == std::trunc(magnitude)) {
+            char buffer[24];
+            const auto whole = static_cast<std::uint64_t>(magnitude);
+            out.AddDigits(buffer, int(std::to_chars(buffer, buffer + sizeof buffer, whole).ptr - buffer));
+            break;
+        }
         AddGeneral(out, detail::GeneralDigits(magnitude, precision), precision, settings.DecimalSeparator);
         break;
     }

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // the integer part may have up to Precision digits
                     FloatCase{999999999999999, ffGeneral, 15, 0, "999999999999999"},
                     FloatCase{1e15, ffGeneral, 15, 0, "1E15"}, FloatCase{1e16, ffGeneral, 15, 0, "1E16"},
+                    FloatCase{-99999999, ffGeneral, 8, 0, "-99999999"},
+                    FloatCase{100000000, ffGeneral, 8, 0, "1E8"},
+                    FloatCase{120000000, ffGeneral, 8, 0, "1.2E8"},
+                    FloatCase{576460752303423488.0, ffGeneral, 18, 0, "576460752303423488"},
                     FloatCase{1234567, ffGeneral, 5, 0, "1.2346E6"},
                     FloatCase{99999.5, ffGeneral, 5, 0, "1E5"}, FloatCase{12345.4, ffGeneral, 5, 0, "12345"},
                     // below 0.0001 the platform switches to exponent form
