@@ -238,8 +238,12 @@ double TOrvDoe2Building::GetCorrectedConsumption(int Energy, int Month) const
 double TOrvDoe2Building::GetMonthlyEnergyUsage(int Energy, U Usage, int Month) const
 {
     const auto* psf = Report2<TOrvDOE2rapportPSF>(kPsf);
+    // DOE-2.1 lists a month's energy on the first of an end use's two lines,
+    // which its reading keeps in column 1 (column 0 stays 0); DOE-2.2 keeps it
+    // in column 0.
+    const bool doe21 = Calculation() && Calculation()->TypeOf() == TOrvCalculationType::ctDOE2;
     return psf && Energy >= kElectricity && Energy <= kFuelOil
-               ? psf->GetEndUseValue(Energy, Index(Usage), 0, Month) * UnitToKwh(Energy)
+               ? psf->GetEndUseValue(Energy, Index(Usage), doe21 ? 1 : 0, Month) * UnitToKwh(Energy)
                : 0;
 }
 

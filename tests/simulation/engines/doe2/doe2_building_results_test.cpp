@@ -52,6 +52,8 @@ TEST_F(Doe2BuildingResults, EachGetterReadsItsReportOrGivesItsDefault)
          0, 0},
         {"electric peak share", [](auto& b) { return b.GetPeakBreakDownPourcentage(1, U::ueSpaceHeat, 0); },
          0, 0.25},
+        {"monthly metered electricity of an end use",
+         [](auto& b) { return b.GetMonthlyEnergyUsage(1, U::ueAreaLights, 0); }, 0, 30},
     };
     TOrvDoe2Building& building = Programme();
     for (const TGetterCase& c : cases)
