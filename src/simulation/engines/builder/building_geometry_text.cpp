@@ -4,6 +4,9 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/project/geometry/building_geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 
@@ -26,8 +29,21 @@ public:
     double Number(QStringView Tag) const
     {
         const QString text = Text(Tag);
-        return VarToFloatDef(text.isEmpty() ? QVariant() : QVariant(text), 0.0);
+        const double value = VarToFloatDef(text.isEmpty() ? QVariant() : QVariant(text), 0.0);
+        return std::isfinite(value) ? value : 0.0;
     }
+    // The text comes from the user's document: a value beyond any building
+    // is brought back within the geometry's bounds.
+    double Length(QStringView Tag) const
+    {
+        return std::clamp(Number(Tag), 0.0, TOrvCustomBuildingGeometry::MaxLength);
+    }
+    double Height(QStringView Tag) const
+    {
+        return std::clamp(Number(Tag), 0.0, TOrvCustomBuildingGeometry::MaxHeight);
+    }
+    // A window covers at most its wall.
+    double Ratio(QStringView Tag) const { return std::clamp(Number(Tag), 0.0, 1.0); }
 
 private:
     const TXMLNode* FInfo;
@@ -56,25 +72,27 @@ void BuildGeometryFromText(TOrvCustomBuilding& Building, const QString& Geometry
     if (geometry == nullptr)
         return;
     geometry->SetImportMaterials(info.Integer(u"ImportMateriaux") == 1);
-    geometry->SetZoneLayout(static_cast<TOrvBuildingZoneLayoutType>(info.Integer(u"TypeZonage")));
-    geometry->SetNbOfFloors(info.Integer(u"NbEtage"));
-    geometry->SetWallsHeight(info.Number(u"HauteurMurs"));
+    const int layout = info.Integer(u"TypeZonage");
+    geometry->SetZoneLayout(static_cast<TOrvBuildingZoneLayoutType>(
+        layout >= 0 && layout < BuildingZoneLayoutTypeCount ? layout : 0));
+    geometry->SetNbOfFloors(std::clamp(info.Integer(u"NbEtage"), 0, TOrvCustomBuildingGeometry::MaxFloors));
+    geometry->SetWallsHeight(info.Height(u"HauteurMurs"));
     // DOE-2 models no plenum of its own.
-    geometry->SetPlenumHeight(Engine == TOrvCalculationType::ctDOE2 ? 0.0 : info.Number(u"HauteurPlenum"));
-    geometry->SetUnderGroundHeight(info.Number(u"HauteurSousSol"));
-    geometry->SetLength1(info.Number(u"Longueur1"));
-    geometry->SetLength2(info.Number(u"Longueur2"));
-    geometry->SetWidth1(info.Number(u"Largeur1"));
-    geometry->SetWidth2(info.Number(u"Largeur2"));
-    geometry->SetEnd1(info.Number(u"Bout1"));
-    geometry->SetEnd2(info.Number(u"Bout2"));
-    geometry->SetOffSet1(info.Number(u"Ecart1"));
-    geometry->SetOffSet2(info.Number(u"Ecart2"));
-    geometry->SetOffSet3(info.Number(u"Ecart3"));
-    geometry->SetWindowToWallRatio(1, info.Number(u"W2WRatioNorth"));
-    geometry->SetWindowToWallRatio(3, info.Number(u"W2WRatioSouth"));
-    geometry->SetWindowToWallRatio(4, info.Number(u"W2WRatioWest"));
-    geometry->SetWindowToWallRatio(2, info.Number(u"W2WRatioEast"));
+    geometry->SetPlenumHeight(Engine == TOrvCalculationType::ctDOE2 ? 0.0 : info.Height(u"HauteurPlenum"));
+    geometry->SetUnderGroundHeight(info.Height(u"HauteurSousSol"));
+    geometry->SetLength1(info.Length(u"Longueur1"));
+    geometry->SetLength2(info.Length(u"Longueur2"));
+    geometry->SetWidth1(info.Length(u"Largeur1"));
+    geometry->SetWidth2(info.Length(u"Largeur2"));
+    geometry->SetEnd1(info.Length(u"Bout1"));
+    geometry->SetEnd2(info.Length(u"Bout2"));
+    geometry->SetOffSet1(info.Length(u"Ecart1"));
+    geometry->SetOffSet2(info.Length(u"Ecart2"));
+    geometry->SetOffSet3(info.Length(u"Ecart3"));
+    geometry->SetWindowToWallRatio(1, info.Ratio(u"W2WRatioNorth"));
+    geometry->SetWindowToWallRatio(3, info.Ratio(u"W2WRatioSouth"));
+    geometry->SetWindowToWallRatio(4, info.Ratio(u"W2WRatioWest"));
+    geometry->SetWindowToWallRatio(2, info.Ratio(u"W2WRatioEast"));
     const TGeometryInfo idf(info.Child(u"IDF"));
     geometry->SetFileName(idf.Text(u"NomFichier"));
     geometry->SetOutIdfText(idf.Text(u"Contenu"));

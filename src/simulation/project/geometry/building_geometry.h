@@ -56,6 +56,12 @@ struct rTOrvFloorParts
 class TOrvCustomBuildingGeometry : public TOrvObject, public IOrvBuildingGeometry
 {
 public:
+    // The dimensions come from the user's document: values beyond any
+    // building are brought back to these bounds.
+    static constexpr int MaxFloors = 200;
+    static constexpr double MaxLength = 100000.0;
+    static constexpr double MaxHeight = 1000.0;
+
     explicit TOrvCustomBuildingGeometry(TOrvProject* cProject = nullptr);
     ~TOrvCustomBuildingGeometry() override;
 

@@ -11,12 +11,6 @@ namespace
 {
 
 constexpr double MetresPerFoot = 1.0 / 3.280839895013;
-// The keys come from the user's document: values beyond any building are
-// brought back to these bounds.
-constexpr int MaxFloors = 200;
-constexpr double MaxLength = 100000.0;
-constexpr double MaxHeight = 1000.0;
-
 // A number written with "."; unreadable or not finite reads 0.
 double ReadNumber(const TStringList& Values, const QString& Key)
 {

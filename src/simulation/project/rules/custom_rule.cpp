@@ -1,6 +1,7 @@
 #include "simulation/project/rules/custom_rule.h"
 
 #include "framework/base/diagnostics.h"
+#include "framework/base/kesto_file_utils.h"
 #include "framework/base/number_format.h"
 #include "framework/model/var_list.h"
 #include "simulation/model/doe2_vocabulary.h"
@@ -296,7 +297,10 @@ QString TOrvCustomRule::GetWeatherFile() const
 {
     const QString extension =
         FCalculation.TypeOf() == TOrvCalculationType::ctEPlus ? QStringLiteral("epw") : QStringLiteral("bin");
-    return FCalculation.PathMET() + u'w' + GetWeatherFileID() + u'.' + extension;
+    const QString name = u'w' + GetWeatherFileID() + u'.' + extension;
+    // The custom weather is written "WCUSTOM.BIN" or "WCUSTOM.EPW".
+    const QString found = FindFileCaseInsensitive(FCalculation.PathMET(), name);
+    return found.isEmpty() ? FCalculation.PathMET() + name : found;
 }
 
 void TOrvCustomRule::CopyWeatherFile() const

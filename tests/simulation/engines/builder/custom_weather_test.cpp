@@ -6,6 +6,7 @@
 #include "simulation/project/rules/rules.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -94,6 +95,11 @@ TEST_F(CustomWeather, BillsAndTheArchiveGiveThePeriodsTheWeatherAndTheDesignDays
     ASSERT_EQ(project->DesignDays().GetCustomValues(0).Count(), 2);
     EXPECT_EQ(project->DesignDays().GetCustomValues(0)[1], QStringLiteral("HEATING LINE 2"));
     EXPECT_EQ(project->DesignDays().GetCustomValues(1)[0], QStringLiteral("COOLING LINE 1"));
+    // The rule's weather file is the one written, whatever its letter case.
+    EXPECT_EQ(
+        QFileInfo(
+            TOrvRules(*project->Calculations().Find(TOrvCalculationType::ctDOE2)).Dovra()->GetWeatherFile()),
+        QFileInfo(Meteo("doe2", "WCUSTOM.BIN")));
 }
 
 TEST_F(CustomWeather, ReportsWhatTheBillsOrTheArchiveLack)
