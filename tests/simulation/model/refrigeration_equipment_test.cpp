@@ -160,6 +160,25 @@ TEST_F(Refrigeration, HugeDocumentFiguresKeepTheLevelsFinite)
     EXPECT_TRUE(std::isfinite(low.GetTotalPowerRecup()));
 }
 
+TEST_F(Refrigeration, TheDoeEnginesWriteTheSchedulesOfUnlitLevels)
+{
+    TOrvRefrigeratedCounter counter(space);
+    counter.TemperatureLevels().GetLevel(1)->NewCabinet(TOrvDisplayCabinetType::rdtClass1, 1, 0, 0, 0, 1);
+    EngineInputFile().loadLib(TextLines("[==SY-ON==]\n$ always on\n"));
+    TOrvInputFileJournal journal(EngineInputFile());
+    counter.ExecuteSystem();
+    QStringList schedules;
+    for (const QString& entry : journal.Entries())
+        if (entry.startsWith(QLatin1String("schedule")) || entry.startsWith(QLatin1String("value SY_")))
+            schedules << entry;
+    // A library schedule sets its field twice on its way.
+    schedules.removeDuplicates();
+    EXPECT_EQ(schedules, (QStringList{"value SY_REFR=SY-ON", "value SY_TAG=SEN01", "schedule SEN01",
+                                      "value SY_TAG=LAT01", "schedule LAT01", "value SY_BT01=BT01",
+                                      "schedule BT01", "value SY_MT01=MT01", "schedule MT01",
+                                      "value SY_HT01=HT01", "schedule HT01"}));
+}
+
 class ColdRoomEplus : public Refrigeration
 {
 protected:
@@ -182,6 +201,12 @@ TEST_F(ColdRoomEplus, TheRoomAreaGivesTheLevelsOneCabinetByMetre)
     EXPECT_TRUE(low.Enabled());
     EXPECT_FALSE(room.TemperatureLevels().GetLevel(2)->Enabled());
     EXPECT_DOUBLE_EQ(room.HeatRecoveryPower(), 4);
+    // EnergyPlus takes no sensible and latent schedules, nor those of
+    // unlit levels.
+    TOrvInputFileJournal journal(EngineInputFile());
+    room.ExecuteSystem();
+    for (const QString& entry : journal.Entries())
+        EXPECT_FALSE(entry.startsWith(QLatin1String("schedule"))) << entry.toStdString();
 }
 
 TEST_F(Refrigeration, APoolNeedsADehumidifierAnAreaAndASys4System)
@@ -234,7 +259,7 @@ TEST_F(Refrigeration, ACounterSetsUpItsSystem)
     const QStringList& entries = journal.Entries();
     for (const char* expected :
          {"value counter=1", "value deshum=5", "value REFR_COND_CTRL=TWO-SPEED-FANS", "value IDS=01",
-          "value TL_PUI_BT=-1", "value REFR_HUMD=H0", "value SY_REFR=SY-BT01"})
+          "value TL_PUI_BT=-1", "value REFR_HUMD=H0", "value SY_REFR=SY-BT01", "value SY_BT01=SY-BT01"})
         EXPECT_TRUE(entries.contains(QLatin1String(expected))) << expected << "\n"
                                                                << entries.join(u'\n').toStdString();
 }
