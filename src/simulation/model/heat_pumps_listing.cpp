@@ -1,6 +1,7 @@
 #include "framework/base/number_text.h"
 #include "framework/model/var_list.h"
 #include "simulation/model/heat_pumps.h"
+#include "simulation/model/listing_items.h"
 
 namespace
 {
@@ -52,7 +53,8 @@ void TOrvHeatPump::Vlist(TOrvvarList& sl)
 
 void TOrvHeatPumps::Vlist(TOrvvarList& sl)
 {
-    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(ObjectTitle(), NbActives());
+    VlistEnabledItems(sl, *this);
     sl.AddNodeAndTitle(QStringLiteral("*Total*"));
     sl.addFmt(QStringLiteral("TypeOf"), HeatPumpShortType(FTypeOf));
     sl.addFmt(QStringLiteral("Mode"), EnergyTransfertModeName(FMode));
@@ -83,5 +85,6 @@ void TOrvHeatPumps::Vlist(TOrvvarList& sl)
         for (int j = 0; j < NumberOf(i); ++j)
             sl.addFmt(QStringLiteral("IndexOfSelected[%1,%2]").arg(i).arg(j), IndexOfSelected(i, j));
     }
+    sl.DecLevel();
     sl.DecLevel();
 }

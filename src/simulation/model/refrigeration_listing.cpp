@@ -1,6 +1,7 @@
 #include "framework/base/number_text.h"
 #include "framework/model/var_list.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/listing_items.h"
 #include "simulation/model/refrigeration_equipment.h"
 
 namespace
@@ -52,7 +53,6 @@ void TOrvDisplayCabinet::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("Lighting"), FLighting, kListed);
     sl.addFmt(QStringLiteral("AntiFogging"), FAntiFogging, kListed);
     sl.addFmt(QStringLiteral("AntiFoggingHeaterPower"), GetAntiFoggingHeater());
-    sl.addFmt(QStringLiteral("Enabled"), Enabled(), QStringLiteral("Oui"), QStringLiteral("Non"));
     sl.addFmt(QStringLiteral("Load"), FLoad, kListed);
     sl.addFmt(QStringLiteral("LoadW"), LoadW(), kListed);
     sl.addFmt(QStringLiteral("TotalCapacity"), TotalCapacity(), kListed);
@@ -70,7 +70,8 @@ void TOrvDisplayCabinet::Vlist(TOrvvarList& sl)
 
 void TOrvDisplayCabinets::Vlist(TOrvvarList& sl)
 {
-    TOrvObjectList::Vlist(sl);
+    sl.AddNodeAndTitle(ObjectTitle(), NbActives());
+    VlistEnabledItems(sl, *this);
     sl.AddNodeAndTitle(QStringLiteral("*Total*"));
     sl.addFmt(QStringLiteral("Tag"), Tag());
     sl.addFmt(QStringLiteral("Load"), Load(), kListed);
@@ -80,13 +81,12 @@ void TOrvDisplayCabinets::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("AntiFogging"), AntiFogging(), kListed);
     sl.addFmt(QStringLiteral("TotalCapacity"), TotalCapacity(), kListed);
     sl.DecLevel();
+    sl.DecLevel();
 }
 
 void TOrvCustomTemperatureLevel::VlistLevel(TOrvvarList& sl)
 {
     const QString yes = QStringLiteral("Oui"), no = QStringLiteral("Non");
-    sl.addFmt(QStringLiteral("Enabled"), Enabled(), yes, no);
-    sl.addFmt(QStringLiteral("Tag"), Tag());
     sl.addFmt(QStringLiteral("TypeOf"), TemperatureLevelTag(FtypeOf));
     sl.addFmt(QStringLiteral("AuxiliairyPower"), GetAuxiliaryPower(), kListed);
     sl.addFmt(QStringLiteral("EnergyEfficiencyRatio"), GetEER(), kListed);
@@ -145,7 +145,7 @@ void TOrvTemperatureLevelColdRoom::Vlist(TOrvvarList& sl)
 void TOrvTemperatureLevels::Vlist(TOrvvarList& sl)
 {
     const QString yes = QStringLiteral("Oui"), no = QStringLiteral("Non");
-    sl.AddNodeAndTitle(ObjectTitle());
+    sl.AddNodeAndTitle(ObjectTitle(), NbActives());
     sl.addFmt(QStringLiteral("NeedFunction"), GetNeedFunction(), yes, no);
     sl.addFmt(QStringLiteral("NeedLightingSchedule"), GetNeedLightingSchedule(), yes, no);
     sl.addFmt(QStringLiteral("HasHotGasDefrosting"), GetHasHotGasDefrosting(), yes, no);
@@ -157,8 +157,8 @@ void TOrvTemperatureLevels::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("Tag"), Tag());
     if (FEquipment && !FEquipment->TagLogic().isEmpty())
         sl.addFmt(QStringLiteral("Equipment"), FEquipment->TagLogic());
+    VlistEnabledItems(sl, *this);
     sl.DecLevel();
-    TOrvObjectList::Vlist(sl);
 }
 
 void TOrvCustomRefrigerationEquipment::Vlist(TOrvvarList& sl)

@@ -5,6 +5,7 @@
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/input_file_journal.h"
+#include "support/listed_lines.h"
 #include "support/space_fixture.h"
 
 #include <cmath>
@@ -177,6 +178,28 @@ TEST_F(Refrigeration, TheDoeEnginesWriteTheSchedulesOfUnlitLevels)
                                       "value SY_TAG=LAT01", "schedule LAT01", "value SY_BT01=BT01",
                                       "schedule BT01", "value SY_MT01=MT01", "schedule MT01",
                                       "value SY_HT01=HT01", "schedule HT01"}));
+}
+
+TEST_F(Refrigeration, TheCounterListsItsLevelsAndCabinets)
+{
+    TOrvRefrigeratedCounter counter(space);
+    TOrvCustomTemperatureLevel& low = *counter.TemperatureLevels().GetLevel(1);
+    low.NewCabinet(TOrvDisplayCabinetType::rdtClass7b, 3412.969, 0, 0, 0, 2);
+    const QStringList lines = ListedLines(counter);
+    auto has = [&lines](const char* key, const char* value) {
+        for (const QString& line : lines)
+            if (line.contains(QLatin1String(key)) && line.contains(QLatin1String(value)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has("CabLoadW", "2000.0000")) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(has("TypeOf", "7B"));
+    EXPECT_EQ(lines.filter(QStringLiteral("TOrvTemperatureLevels")).size(), 1);
+    EXPECT_TRUE(has("AirCondenserControlTag", "TWO-SPEED-FANS"));
+    EXPECT_TRUE(has("*Total*", ""));
+    EXPECT_TRUE(has("Equipment", "counter"));
+    // Listing asks for the keyword without changing the control.
+    EXPECT_EQ(counter.CondenserControl(), TOrvRefrCondenserControlType::rcctUndefined);
 }
 
 class ColdRoomEplus : public Refrigeration
