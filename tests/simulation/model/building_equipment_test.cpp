@@ -81,4 +81,32 @@ TEST_F(BuildingEquipment, APoolSystemRunsOnFixedOutsideAir)
     EXPECT_EQ(poolWarnings(), 1);
 }
 
+TEST_F(BuildingEquipment, APoolSetsUpTheTerminalHeatingAndDehumidification)
+{
+    using S = TOrvHeatingSource;
+    struct TCase
+    {
+        S Ventilation, Baseboard, Terminal;
+    };
+    const TCase cases[] = {{S::hsHotWater, S::hsElectricity, S::hsHotWater},
+                           {S::hsNaturalGas, S::hsHotWater, S::hsHotWater},
+                           {S::hsNaturalGas, S::hsPropane, S::hsElectricity}};
+    TOrvPool& pool = *building.NewPool(space);
+    pool.SetArea(10);
+    pool.SetTypeOfDehum(TOrvDehumificatorType::dhtDryotron);
+    TOrvHvacCustomHeatingSystem& heating = system->HeatingSystem();
+    for (const TCase& c : cases) {
+        heating.Ventilation().Source().SetTypeOf(c.Ventilation);
+        heating.BaseBoard().Source().SetTypeOf(c.Baseboard);
+        TOrvInputFileJournal journal(EngineInputFile());
+        building.Pools().ExecuteSystem(system);
+        EXPECT_EQ(heating.Terminal().Source().TypeOf(), c.Terminal) << int(c.Ventilation);
+        EXPECT_DOUBLE_EQ(heating.Terminal().DeltaT(), 3);
+        EXPECT_TRUE(journal.Entries().contains(QStringLiteral("value POOL_W=40")));
+        EXPECT_TRUE(journal.Entries().contains(QStringLiteral("value deshum=3")));
+    }
+    EXPECT_TRUE(system->HasDehumidification());
+    EXPECT_EQ(system->VentilationSystem().OutsideAirSystem().Control(), TOrvOutsideAirControlType::oacFixed);
+}
+
 }  // namespace
