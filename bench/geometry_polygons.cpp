@@ -5,6 +5,8 @@
 #include "simulation/project/geometry/geometric_vertices.h"
 #include "simulation/project/geometry/vertices_polygon.h"
 
+#include "support/star_outline.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,16 +17,9 @@ namespace
 
 constexpr int kVertices = 1000;
 
-// A star-shaped outline whose segments run in every direction.
 aTOrvxyzValues Outline()
 {
-    aTOrvxyzValues points;
-    for (int i = 0; i < kVertices; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kVertices;
-        const double radius = 50.0 + 10.0 * std::sin(7 * angle);
-        points.push_back({radius * std::cos(angle), radius * std::sin(angle), 0.0});
-    }
-    return points;
+    return bench_support::StarOutline(kVertices);
 }
 
 void BM_ExecuteSum(benchmark::State& State)

@@ -4,6 +4,7 @@
 #include "simulation/project/geometry/geometric_space.h"
 
 #include "simulation/project/geometry/footprint_fixture.h"
+#include "simulation/project/geometry/geometry_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -359,4 +360,45 @@ TEST(GeometryDrawingTest, PlenumWallsAreDrawnWithoutWindows)
     ASSERT_NE(withPlenum->g->GeometricSpaces().FindSpaceFromNos(1, 0), nullptr);
     EXPECT_EQ(count(*withPlenum, window), count(*plain, window));
     EXPECT_EQ(count(*withPlenum, wall), 2 * count(*plain, wall));
+}
+
+TEST(GeometryDrawingTest, NearerWallsHideFartherOnesAndDiagonalsShowTwice)
+{
+    // A square with its north-east corner cut, and south of it a narrower
+    // block.
+    TOrvCustomBuildingGeometry g;
+    g.SetTypeOf(TOrvBuildingGeometryType::bgtRectangle);
+    g.SetNbOfFloors(1);
+    g.SetWallsHeight(3);
+    const aTOrvxyzValues cut{{0, 0, 0}, {10, 0, 0}, {10, 6, 0}, {6, 10, 0}, {0, 10, 0}};
+    TOrvGeometricLevel* level = g.NewLevel(1);
+    for (const rTOrvxyzValues& p : cut)
+        level->AddNew(p);
+    geometry_fixture::AddSpace(g, 1, 1, cut, {0, 0, 0});
+    geometry_fixture::AddSpace(g, 1, 2, geometry_fixture::Rectangle(2, -20, 8, -15), {0, 0, 0});
+    g.ExecuteSum0();
+    g.GeometricSpaces().ExecuteSum();
+    g.ExecuteSum();
+    TOrvChart chart;
+    chart.AddMapSeries();
+    g.Drawing().SetGraf(&chart);
+    g.Drawing().ExecuteGraph();
+
+    struct View
+    {
+        O dir;
+        std::size_t walls;
+        double width;
+    };
+    // North: the block behind the cut square is hidden; east: the diagonal
+    // wall again, beside the square's and the block's east walls; south: the
+    // square's wall is drawn whole although the block hides its middle.
+    const std::vector<View> table{
+        {O::oNorth, 2, 10}, {O::oEast, 3, 15}, {O::oSouth, 2, 16}, {O::oWest, 2, 15}};
+    for (const View& row : table) {
+        const TOrvMapSeries& series = *g.Drawing().DrawGetSerie(1, row.dir);
+        EXPECT_EQ(series.Polygons.size(), row.walls) << static_cast<int>(row.dir);
+        EXPECT_NEAR(ShownWallWidth(series, g.Drawing().DrawSpaceClr()), row.width, 1e-6)
+            << static_cast<int>(row.dir);
+    }
 }
