@@ -164,11 +164,11 @@ bool TOrvScheduleListSpaceCL::NeedFunction() const
                                                                  u"D2", u"D4", u"F2", u"G2", u"G3", u"J2"};
     const TOrvHvacCustomSystem* system = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
     const QString tag = SpaceTag();
-    // A system that cools (or keeps refrigerated counters clear of fog,
-    // once the building holds them) has its function already.
+    // A system that cools or keeps refrigerated counters clear of fog has
+    // its function already.
     return system &&
            std::find(WithoutFunction.begin(), WithoutFunction.end(), tag) == WithoutFunction.end() &&
-           !system->HasCooling();
+           !system->HasCooling() && !system->NeedAntiFoggingFunction();
 }
 
 TOrvScheduleListSpaceEC::TOrvScheduleListSpaceEC(TOrvCustomBuildingSpace* Space)

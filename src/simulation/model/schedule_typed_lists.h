@@ -98,8 +98,8 @@ class TOrvScheduleListSpaceCL : public TOrvScheduleListSpace
 public:
     explicit TOrvScheduleListSpaceCL(TOrvCustomBuildingSpace* Space = nullptr);
     // The space's system must run a cooling function for it: it has a
-    // system that does not cool, and its schedule is none of those that
-    // need none.
+    // system that neither cools nor keeps counters clear of fog, and its
+    // schedule is none of those that need none.
     bool NeedFunction() const;
 };
 

@@ -4,6 +4,7 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/thermal_space.h"
 #include "support/model_doubles.h"
@@ -437,6 +438,17 @@ TEST_F(HvacChecks, SpacesWhoseSystemDoesNotCoolNeedACoolingFunction)
     EXPECT_TRUE(list.NeedCoolingFunction());
     s.CoolingSystem().SetEnabled(true);
     EXPECT_FALSE(list.NeedCoolingFunction());
+
+    // Nor does a rooftop unit that keeps its counters clear of fog.
+    TOrvHvacCustomSystem& rooftop = AddSound(T::sys4);
+    TOrvCustomBuildingSpace& shop = *rooftop.BuildingSpaces().GetItem(0);
+    shop.SetScheduleIdx(QStringLiteral("B1"));
+    TOrvRefrigeratedCounter& counter = *building.NewRefrigeratedCounter(&shop);
+    counter.TemperatureLevels().GetLevel(1)->NewCabinet(TOrvDisplayCabinetType::rdtClass1, 1000, 0, 0, 0, 1);
+    EXPECT_TRUE(shop.CoolingSchedule().NeedFunction());
+    counter.SetAntiFogging(TOrvAntiFoggingControlType::raft50pc);
+    ASSERT_TRUE(rooftop.NeedAntiFoggingFunction());
+    EXPECT_FALSE(shop.CoolingSchedule().NeedFunction());
 }
 
 TEST_F(HvacChecks, SystemValuesOfItsSources)
