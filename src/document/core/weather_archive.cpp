@@ -15,6 +15,8 @@
 
 #include <zip.h>
 
+#include <array>
+
 namespace
 {
 
@@ -44,11 +46,16 @@ TFormatSettings DateSettingsFor(const QString& pattern)
     return settings;
 }
 
-bool IsBase64Character(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/' || c == '=';
-}
+// The characters of the MIME alphabet and its padding, by byte.
+constexpr std::array<bool, 256> Base64Characters = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c = 'A'; c <= 'Z'; ++c)
+        table[c] = table[c + ('a' - 'A')] = true;
+    for (unsigned char c = '0'; c <= '9'; ++c)
+        table[c] = true;
+    table['+'] = table['/'] = table['='] = true;
+    return table;
+}();
 
 // Decodes the Base64 text into `out` a piece at a time: the text's line
 // breaks and other foreign characters are skipped, as a whole-text decode
@@ -56,21 +63,22 @@ bool IsBase64Character(char c)
 bool DecodeBase64Into(const QByteArray& text, QIODevice& out)
 {
     constexpr qsizetype PieceChars = 256 * 1024;  // a multiple of 4
-    QByteArray piece;
-    piece.reserve(PieceChars);
+    QByteArray piece(PieceChars, Qt::Uninitialized);
+    char* const start = piece.data();
+    char* end = start;
     const auto flush = [&] {
-        const QByteArray decoded = QByteArray::fromBase64(piece);
-        piece.clear();
+        const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromRawData(start, end - start));
+        end = start;
         return out.write(decoded) == decoded.size();
     };
     for (const char c : text) {
-        if (!IsBase64Character(c))
+        if (!Base64Characters[static_cast<unsigned char>(c)])
             continue;
-        piece.append(c);
-        if (piece.size() == PieceChars && !flush())
+        *end++ = c;
+        if (end - start == PieceChars && !flush())
             return false;
     }
-    return piece.isEmpty() || flush();
+    return end == start || flush();
 }
 
 // A name that stays inside its folder.
