@@ -62,6 +62,25 @@ TEST_F(EngineProjectBuilder, BuildsEachRuleBuildingInTheRulesOrder)
     }
 }
 
+TEST_F(EngineProjectBuilder, EveryEngineBuildsEveryRule)
+{
+    const std::pair<TOrvRuleType, std::size_t> rules[] = {{rtGistol, 2}, {rtGistol2, 3}, {rtDovra, 1},
+                                                          {rtOrvnc, 2},  {rtDovraAS, 1}, {rtOrvnecb, 2}};
+    for (TOrvCalculationType engine :
+         {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctEPlus, TOrvCalculationType::ctDOE22}) {
+        Environment.CalculationType = engine;
+        for (const auto& [rule, buildings] : rules) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(engine)) + " " + std::to_string(static_cast<int>(rule)));
+            Log.ClearLog();
+            std::unique_ptr<TOrvProject> project = Build(Document({}, V("CustomWeatherData", 5)), {rule});
+            ASSERT_NE(project, nullptr);
+            EXPECT_EQ(project->Calculations().Count(), 1);
+            EXPECT_NE(project->Calculations().Find(engine), nullptr);
+            EXPECT_EQ(LogGroups().size(), buildings);
+        }
+    }
+}
+
 TEST_F(EngineProjectBuilder, RefusesARuleSetWithoutABuildingRule)
 {
     for (TOrvRuleTypes rules : {TOrvRuleTypes{}, TOrvRuleTypes{rtFile}}) {
