@@ -22,7 +22,7 @@ protected:
         EngineInputFile().InitAll(&calculation, QString(), true, u';', QString());
         space = &AddSpace();
         system = building.NewHvac(TOrvHvacSystemType::sys4, TOrvHvacSystemType::sysNil, true);
-        space->SetHVAC(system);
+        system->AddSpace(building.BuildingSpaces().IndexOf(space));
     }
     ~BuildingEquipment() override { FreeGlobalInputFiles(); }
 
