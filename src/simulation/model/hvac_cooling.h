@@ -5,7 +5,7 @@
 
 class TOrvHvacCustomCoolingSystem;
 
-// The dehumidification of a cooling specification: it starts disabled, and
+// The dehumidification of a cooling part: it starts disabled, and
 // enabling it enables the cooling too.
 class TOrvHvacDehumidificationSystem : public TOrvObject
 {

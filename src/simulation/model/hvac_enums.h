@@ -3,7 +3,7 @@
 // Enumerations of the HVAC systems of a simulated building, in their stored
 // order (the ordinals reach the engine keyword tables).
 
-// The heating items of a heating specification.
+// The heating items of a heating part.
 enum class TOrvHeatingItemType
 {
     hitUndefined,

@@ -11,15 +11,15 @@ class TOrvHvacCustomSystem;
 // The item code of a heating item kind: "x", "VN", "ZH", "BB", "PH", "HUMD".
 QString HeatingItemCode(TOrvHeatingItemType Type);
 
-// One heating item of a heating specification, with its energy source. Its
-// tag name is the specification's followed by the item code ("CHVN"); it
+// One heating item of a heating part, with its energy source. Its
+// tag name is the part's followed by the item code ("CHVN"); it
 // is enabled when its source is.
 class TOrvCustomHeating : public TOrvObjectOfList
 {
 public:
     TOrvCustomHeating(TOrvHeatingItemType Kind, TOrvHvacCustomSpec* HeatingSystem, const QString& TagName,
                       TOrvLoopUtilizationType Loop);
-    // The tag name from the specification's and the item code.
+    // The tag name from the part's and the item code.
     TOrvCustomHeating(TOrvHeatingItemType Kind, TOrvHvacCustomSpec* HeatingSystem,
                       TOrvLoopUtilizationType Loop);
 
@@ -35,7 +35,7 @@ public:
     TOrvLoopUtilizationType TypeOfLoop() const { return GetTypeOfLoop(); }
 
     bool GetEnabled() const override { return FSource.GetEnabled(); }
-    // Into the item of the same kind of another specification: its source.
+    // Into the item of the same kind of another system's part: its source.
     virtual void Assign(TOrvCustomHeating& Dest) const;
     // The simulated yearly value of the item; 0 until systems are simulated.
     virtual double GetMaximumLoad() const { return 0; }
@@ -118,7 +118,7 @@ private:
     double FMinSetPoint = 0;
 };
 
-// The five heating items of a heating specification, one of each kind in
+// The five heating items of a heating part, one of each kind in
 // the order ventilation, zone heat, baseboard, preheat, humidifier; the
 // list is enabled when one of them is.
 class TOrvHeatings : public TOrvObjectListOf<TOrvCustomHeating>

@@ -9,10 +9,10 @@ class TOrvCustomWaterLoop;
 class TOrvHvacCustomSpec;
 class TOrvHvacCustomSystem;
 
-// The supply-air reset of a specification from the outside temperature:
+// The supply-air reset of a heating or cooling part from the outside temperature:
 // the supply goes from its high to its low temperature as the outside goes
 // from its low to its high one. Only the DOE engines reset it, for a
-// polyzone system whose specification is controlled by reset.
+// polyzone system whose heating or cooling part is controlled by reset.
 class TOrvHvacAirMixing : public TOrvObject
 {
 public:
@@ -44,7 +44,7 @@ private:
     TOrvHvacCustomSpec* FHvacSpec;
 };
 
-// What the heating and the cooling specifications of a system share: set,
+// What the heating and the cooling parts of a system share: set,
 // limit and supply temperatures, coil capacity and efficiency, sizing and
 // the air mixing. Its keys start with "CH_" (heating) or "RF_" (cooling).
 // It starts disabled.
@@ -94,14 +94,14 @@ public:
     TOrvCustomWaterLoop* WaterLoop() const { return GetWaterLoop(); }
 
     // Defaults of the system variable file: set temperature, control range,
-    // default limit and the limit of the specification's limit mode, then
+    // default limit and the limit of the part's limit mode, then
     // the air mixing's.
     virtual void InitVar();
-    // Copies the settings into the other system's specification of the
+    // Copies the settings into the other system's part of the
     // same mode.
     virtual void Assign(TOrvHvacCustomSpec& Dest) const;
     // 0 none, 1 constant, 2 coldest, 3 warmest, 4 reset, 5 scheduled; the
-    // engine specifications answer it.
+    // engine parts answer it.
     virtual int GetTemperatureControl() const { return 0; }
     virtual double GetSetTemp() const { return FSetTemp; }
     // Mode 0 the spaces' use, 1 the central unit's, 2 either.

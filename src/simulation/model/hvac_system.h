@@ -85,7 +85,7 @@ public:
     virtual QString GetNameSection() const;
     virtual bool GetGoAutoSize() const { return true; }
     // The kind flags, then the defaults of the system variable file for the
-    // specifications, heating items, ventilation and its parts.
+    // heating and cooling parts, heating items, ventilation and its parts.
     virtual void InitVar();
     // 1 proportional with baseboard heating or without zone heat, else 2
     // reverse action.
@@ -263,7 +263,7 @@ public:
 
     // Its own settings, from the list of its variable file: make-up air
     // index, name, record, served spaces (1-based numbers, at most 99; an
-    // item that is no number is skipped), the specifications, heating
+    // item that is no number is skipped), the heating and cooling parts, heating
     // sources, ventilation and its parts.
     void loadVar(const TStringList& List);
     // Serves the building space of a 0-based number; with a defined
@@ -277,7 +277,7 @@ public:
     void Unlink();
 
 protected:
-    // The engine systems give their own specifications in the place of the
+    // The engine systems give their own heating and cooling parts in the place of the
     // model's.
     void SetSpecifications(std::unique_ptr<TOrvHvacCustomCoolingSystem> Cooling,
                            std::unique_ptr<TOrvHvacCustomHeatingSystem> Heating);

@@ -1,5 +1,5 @@
 // An HVAC system's defaults from the system variable file of its type:
-// those of its specifications, heating items, ventilation and its parts.
+// those of its heating and cooling parts, heating items, ventilation and its parts.
 #include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
