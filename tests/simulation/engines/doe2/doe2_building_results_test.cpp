@@ -245,6 +245,27 @@ TEST_F(Doe2BuildingResults, ARunsListingGivesTheBuildingsConsumptionUnlessItsMes
     EXPECT_DOUBLE_EQ(Programme().KwhConsumption(1), 0);
 }
 
+// A project run from the user's own input file reads the loads with
+// their hourly reports first, then the rest of the run with economics.
+TEST_F(Doe2BuildingResults, AnInputFileProjectReadsTheLoadsThenTheWholeRun)
+{
+    QTemporaryDir folder;
+    TOrvProject project(TStringList(QStringList{"INPUT LOADS .."}), TOrvReferenceCity::rcUndefined, false);
+    ASSERT_GT(project.InputFileMode(), 0);
+    ASSERT_EQ(project.Calculation()->TypeOf(), TOrvCalculationType::ctDOE2);
+    auto* rule = dynamic_cast<TOrvCustomRule*>(project.Rule());
+    ASSERT_NE(rule, nullptr);
+    auto& building = dynamic_cast<TOrvDoe2Building&>(*rule->Bproposed());
+    building.SetPathRES(folder.path() + u'/');
+    project.Calculation()->SetRunOK(true);
+    building.slOutput() = AuthoredDoe2Listing(TOrvCalculationType::ctDOE2);
+    building.ExecuteResults();
+    EXPECT_EQ(dynamic_cast<TOrvDoe2Extractor&>(*building.Extractor1()).Mode(), 7);
+    EXPECT_EQ(dynamic_cast<TOrvDoe2Extractor&>(*building.Extractor2()).Mode(), 8);
+    EXPECT_TRUE(project.Calculation()->RunOK());
+    EXPECT_DOUBLE_EQ(building.KwhConsumption(1), 1416);
+}
+
 TEST_F(Doe2BuildingResults, TheSystemsReportNamesTheSimulatedSystems)
 {
     Read(Programme(), AuthoredDoe2Listing(TOrvCalculationType::ctDOE2));
