@@ -196,6 +196,13 @@ public:
         return RecoveryKind < int(RecoveryEfficiency.size()) ? RecoveryEfficiency.at(size_t(RecoveryKind))
                                                              : -1;
     }
+    // The power left after the replacement, with both lamp kinds in its
+    // tens and units so that a test sees which kind went where.
+    double GetComputedExteriorLightingPower(int OldType, int NewType, double ReplacementPourcentage,
+                                            double Power) const override
+    {
+        return Power * (100 - ReplacementPourcentage) / 100 + OldType * 10 + NewType;
+    }
 
     std::array<double, 3> CoolingEfficiency{-1, -1, -1};
     std::array<double, 6> RecoveryEfficiency{-1, -1, -1, -1, -1, -1};
