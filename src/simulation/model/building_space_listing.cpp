@@ -32,12 +32,8 @@ bool TOrvCustomBuildingSpace::ListedValidity()
 {
     if (!FBuilding)
         return GetIsValid();
-    const TOrvMsgValidationList::TMark errors = FBuilding->Errors().Mark();
-    const TOrvMsgValidationList::TMark warnings = FBuilding->Warnings().Mark();
-    const bool valid = GetIsValid();
-    FBuilding->Errors().RollBack(errors);
-    FBuilding->Warnings().RollBack(warnings);
-    return valid;
+    return AnswerLeavingNoMessage(FBuilding->Errors(), FBuilding->Warnings(),
+                                  [this] { return GetIsValid(); });
 }
 
 void TOrvCustomBuildingSpace::Vlist(TOrvvarList& sl)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/base/orv_types.h"
+
+#include <array>
+
 // Enumerations of the HVAC systems of a simulated building, in their stored
 // order (the ordinals reach the engine keyword tables).
 
@@ -23,6 +27,15 @@ enum class TOrvLoopUtilizationType
     lutCentral,
     lutBoth,
 };
+
+// The caption of a loop use in the caption language: "Périphérique"
+// ("Peripheral"), "Central", "total".
+inline QString LoopUtilizationCaption(TOrvLoopUtilizationType Use)
+{
+    static constexpr std::array<QStringView, 6> Captions{u"Périphérique", u"Peripheral", u"Central",
+                                                         u"Central",      u"total",      u"total"};
+    return CaptionOf(Captions, static_cast<int>(Use));
+}
 
 enum class TOrvBaseBoardControlType
 {

@@ -14,6 +14,7 @@ class TOrvCustomRefrigerationEquipment;
 class TOrvHeatPump;
 class TOrvMsgValidationList;
 class TOrvvarFile;
+class TOrvvarList;
 class TStringList;
 
 // What the checks before a run make of a system: kept, failed (its
@@ -90,6 +91,39 @@ public:
     // 1 proportional with baseboard heating or without zone heat, else 2
     // reverse action.
     virtual TOrvZoneThermostatType GetThermostatType() const;
+
+    // The system's share of the engine input: its parts, the systems pass
+    // of its spaces, the outside air of a pool it dehumidifies by outside
+    // air, the tags of its thermal spaces, then the library section of its
+    // kind ("SYS" and the section name).
+    void Execute() override;
+    // What every engine writes of a system, in order: settings adjusted,
+    // the hooks of its kinds, the equipment it serves, its heating, cooling
+    // and ventilation parts, the component and system keys, the schedule
+    // links of a single-zone system, then the engine's own keys.
+    void ExecuteParts();
+    // The hooks of the system's kinds, in a fixed order: make-up air,
+    // single zone, built-up, multizone (constant or variable volume), dual
+    // duct, zonal (then baseboard, terminal units or water-loop heat pumps
+    // by type).
+    void ExecuteKind();
+    // Packaged systems have no preheat, dual ducts no terminal heat,
+    // constant volume no fan curve; supply temperatures start at the
+    // limits, which the water loops then bound.
+    virtual void AdjustSettings();
+    // "TAG_SYS", "NO_SYS", "ID_SYS", "TIT_SYS", "SNAME", "SYS_AM",
+    // "DIM_RATIO", "EC_EF_CTRL", "CH_HIR", "CH_EFF", "MONO_AIR_MAKEUP".
+    virtual void ExecuteSystemKeys();
+    // The kinds and parts the library's system sections test, as "0"/"1".
+    void ExecuteComponentKeys();
+    virtual void ExecuteEngineKeys() {}
+    // The EnergyPlus expanded input; nothing in the base.
+    virtual void ExecuteExpanded() {}
+    // A make-up air unit of this engine needs a dummy space of its own.
+    virtual bool AddDummySpace() { return false; }
+    // Its values, then its heating, cooling and ventilation parts.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
     // The kind flags of the type, from the ventilation supply and the
     // systems supplied at this moment, and the type's variable file.
@@ -277,12 +311,28 @@ public:
     void Unlink();
 
 protected:
+    // The hooks of the kinds; the engine systems override some of them.
+    virtual void ExecuteZonal();
+    virtual void ExecuteBaseBoard();
+    virtual void ExecuteTerminalUnits();
+    virtual void ExecuteWaterLoopHeatPump();
+    virtual void ExecuteConstantVolume();
+    virtual void ExecuteVariableVolume();
+    virtual void ExecuteBuiltUp() {}
+    virtual void ExecuteSingleZone();
+    virtual void ExecuteMultiZone() {}
+    virtual void ExecuteDualDuct() {}
+    virtual void ExecuteSysAm();
+
     // The engine systems give their own heating and cooling parts in the place of the
     // model's.
     void SetSpecifications(std::unique_ptr<TOrvHvacCustomCoolingSystem> Cooling,
                            std::unique_ptr<TOrvHvacCustomHeatingSystem> Heating);
 
 private:
+    // The air a multizone system gives a thermal space: its share of the
+    // flow by simulated cooling load, at least the space's outside air.
+    double SpaceFlow(const TOrvCustomThermalSpace& Space) const;
     void Attach(TOrvCustomBuildingSpace* Space);
     void InitPartsVar();
     void loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Spec);

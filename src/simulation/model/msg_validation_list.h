@@ -108,3 +108,17 @@ public:
     {
     }
 };
+
+// The answer of a check whose messages are taken back off both lists: a
+// listing asks whether a part is valid, and listing it again must not add
+// the messages a second time.
+template <class TCheck>
+auto AnswerLeavingNoMessage(TOrvMsgValidationList& Errors, TOrvMsgValidationList& Warnings, TCheck Check)
+{
+    const TOrvMsgValidationList::TMark errors = Errors.Mark();
+    const TOrvMsgValidationList::TMark warnings = Warnings.Mark();
+    const auto answer = Check();
+    Errors.RollBack(errors);
+    Warnings.RollBack(warnings);
+    return answer;
+}
