@@ -185,6 +185,12 @@ public:
     // The shared materials once per input file, the walls' materials and
     // the roof's when the space has one.
     virtual void ExecuteMat();
+    // The systems pass, which the serving system runs: the set points, the
+    // heating then cooling set-point schedules, the engine's own keys, then
+    // every thermal space's pass.
+    void ExecuteSystem();
+    // What an engine's space adds to its systems pass; nothing here.
+    virtual void ExecuteSystem2() {}
 
     // Thermal spaces: a new one of the calculation's class, in this space's,
     // the building's and the system's lists; none without a class for the

@@ -20,6 +20,8 @@ public:
     void Vlist(TOrvvarList& sl) override;
     // Every enabled space makes its thermal spaces.
     void AddThermalSpaces();
+    // Every space's systems pass, in list order.
+    void ExecuteSystem() const;
     // Names compared without regard to case, identifiers exactly.
     TOrvCustomBuildingSpace* FindSpaceFromName(const QString& Name) const;
     TOrvCustomBuildingSpace* ItemByXMLID(const QString& XMLID) const;

@@ -74,7 +74,25 @@ public:
     double GetCorrSpaceHeat(int Month) const { return FCorrSpaceHeat.at(static_cast<size_t>(Month)); }
     void SetCorrSpaceHeat(int Month, double Value) { FCorrSpaceHeat.at(static_cast<size_t>(Month)) = Value; }
 
+    // The systems part of the engine input: the always-on and always-off
+    // schedules once, the water loops the systems need (DOE-2.2 writes
+    // them with its plant), every enabled system, then the schedules and
+    // curves they named.
+    void Execute() override;
+    // The auxiliary functions after the systems: the cooling function when
+    // a space needs one, then per system the dehumidification of a pool by
+    // outside air or the anti-fogging of refrigerated counters.
+    void AddFunction();
+    // The systems, then their totals.
+    void Vlist(TOrvvarList& sl) override;
+
 private:
+    // The first system's cooling function set points, from a line of its
+    // variable file.
+    void ExecuteFunctionSetPoints();
+    void ExecutePoolFunction(const TOrvHvacCustomSystem& System);
+    void ExecuteAntiFoggingFunction(const TOrvHvacCustomSystem& System);
+
     int FofsNo = 0;
     std::array<double, MonthCount> FCorrRefgKwh{};
     std::array<double, MonthCount> FCorrSpaceHeat{};

@@ -48,8 +48,9 @@ TOrvHvacVentilationRecoverySystem::TOrvHvacVentilationRecoverySystem(TOrvHvacVen
 
 TOrvHvacVentilationOutsideAirSystem::TOrvHvacVentilationOutsideAirSystem(
     TOrvHvacVentilationSystem* Ventilation, TOrvscheduleList* FanSchedule)
-    : TOrvObject(QStringLiteral("AN")), FScheduleAN(QStringLiteral("AN"), FanSchedule),
-      FVentilationSystem(Ventilation)
+    : TOrvObject(QStringLiteral("AN")),
+      FScheduleAN(QStringLiteral("AN"), FanSchedule, Ventilation->HvacSystem()),
+      FScheduleDA(Ventilation->HvacSystem()), FVentilationSystem(Ventilation)
 {
 }
 
@@ -88,7 +89,7 @@ double TOrvHvacVentilationRecoverySystem::Efficiency() const
 
 TOrvHvacVentilationSystem::TOrvHvacVentilationSystem(TOrvHvacCustomSystem* System)
     : TOrvObject(QStringLiteral("VENT")), FExhaustSystem(this), FRecoverySystem(this), FReturnAirSystem(this),
-      FHvacSystem(System), FOutsideAirSystem(this, &FSchedule)
+      FHvacSystem(System), FSchedule(System), FOutsideAirSystem(this, &FSchedule)
 {
 }
 

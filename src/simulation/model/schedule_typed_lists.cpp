@@ -9,18 +9,21 @@
 #include <array>
 #include <cmath>
 
-TOrvScheduleListVN::TOrvScheduleListVN() : TOrvscheduleList(TOrvScheduleType::stVN, 0, 1, 2)
+TOrvScheduleListVN::TOrvScheduleListVN(TOrvHvacCustomSystem* System)
+    : TOrvscheduleList(System, ScheduleTypeCode(TOrvScheduleType::stVN), 0, 1, 2)
 {
     FStripHoursMode = 1;
 }
 
-TOrvScheduleListOA::TOrvScheduleListOA(const QString& cID, TOrvscheduleList* Ventilation)
-    : TOrvscheduleList(cID, 0, 0, 3)
+TOrvScheduleListOA::TOrvScheduleListOA(const QString& cID, TOrvscheduleList* Ventilation,
+                                       TOrvHvacCustomSystem* System)
+    : TOrvscheduleList(System, cID, 0, 0, 3)
 {
     FLinkedSchedule = Ventilation;
 }
 
-TOrvScheduleListDA::TOrvScheduleListDA() : TOrvscheduleList(TOrvScheduleType::stAN, 0, 3, 2)
+TOrvScheduleListDA::TOrvScheduleListDA(TOrvHvacCustomSystem* System)
+    : TOrvscheduleList(System, ScheduleTypeCode(TOrvScheduleType::stAN), 0, 3, 2)
 {
     FID = QStringLiteral("DA");
     FsTag3 = FID;

@@ -5,22 +5,41 @@
 class TOrvHvacCustomSystem;
 
 // The schedule lists of a system and of its spaces, each with its type,
-// combination mode, decimals and lines a day. How each obtains its schedule
-// from its owner comes with the owners.
+// combination mode, decimals and lines a day, and how each obtains its
+// schedule from its owner when the engine input is written.
 
 // The ventilation (fan) schedule of a system; its hours are trimmed one at
 // each end when stripped.
 class TOrvScheduleListVN : public TOrvscheduleList
 {
 public:
-    TOrvScheduleListVN();
+    explicit TOrvScheduleListVN(TOrvHvacCustomSystem* System = nullptr);
+    // Hours stripped under centralized control; a CO2 sensor of the
+    // outside air makes the schedules combine even when one is named.
+    void Execute() override;
 };
 
 // The outside-air availability of a system, linked to its ventilation list.
 class TOrvScheduleListOA : public TOrvscheduleList
 {
 public:
-    TOrvScheduleListOA(const QString& cID, TOrvscheduleList* Ventilation);
+    TOrvScheduleListOA(const QString& cID, TOrvscheduleList* Ventilation,
+                       TOrvHvacCustomSystem* System = nullptr);
+    // A pool's outside-air unit flags the days its first space needs outside
+    // air at all. Under the programme's own rules a CO2 sensor turns the
+    // occupancy of the served spaces into outside-air fractions over the
+    // ventilation's periods; other rules strip the hours for centralized
+    // control and a sensor.
+    void Execute() override;
+    double ExhaustToSupplyRatio() const override;
+
+private:
+    void ExecutePoolUnit();
+    void ExecuteCO2Fractions();
+    // The schedule tags of a type, one per space the system serves, in the
+    // order of its spaces, so that each stands at its space's index.
+    QStringList ServedSpaceTags(TOrvScheduleType Type) const;
+    QString FirstSpaceTag() const;
 };
 
 // The dehumidification need of a pool system: 1 where the availability is
@@ -28,7 +47,9 @@ public:
 class TOrvScheduleListDA : public TOrvscheduleList
 {
 public:
-    TOrvScheduleListDA();
+    explicit TOrvScheduleListDA(TOrvHvacCustomSystem* System = nullptr);
+    // Only a system with a pool's outside-air unit writes it.
+    void Execute() override;
 };
 
 // The schedule of a type that a building space names.
@@ -97,10 +118,15 @@ class TOrvScheduleListSpaceCL : public TOrvScheduleListSpace
 {
 public:
     explicit TOrvScheduleListSpaceCL(TOrvCustomBuildingSpace* Space = nullptr);
+    // The space's schedule, then whether its system runs the cooling
+    // function for it.
+    void Execute() override;
     // The space's system must run a cooling function for it: it has a
     // system that neither cools nor keeps counters clear of fog, and its
     // schedule is none of those that need none.
     bool NeedFunction() const;
+    using TOrvscheduleList::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 };
 
 class TOrvScheduleListSpaceEC : public TOrvScheduleListSpace

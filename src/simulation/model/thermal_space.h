@@ -170,6 +170,8 @@ public:
     // The loads pass: the space's keys into the engine input, then its
     // zone's.
     virtual void ExecuteLoad();
+    // The systems pass: the space's keys for the system that serves it.
+    virtual void ExecuteSystem();
 
     // Its values sorted under its name, then its building space and zone.
     void Vlist(TOrvvarList& sl) override;

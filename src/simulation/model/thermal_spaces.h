@@ -28,6 +28,8 @@ public:
     double SimulatedPeakLoad(int Mode) const;
     // Every space's loads pass, in list order.
     void ExecuteLoad() const;
+    // Every space's systems pass, in list order.
+    void ExecuteSystem() const;
 
 protected:
     TOrvThermalSpaceItems(TOwnership Ownership, TOrvCustomBuilding* Building, TOrvCustomThermalZone* Zone,

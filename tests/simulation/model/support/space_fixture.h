@@ -31,13 +31,13 @@ protected:
     }
 
     // A defined geometry of one geometric space, suffix "-1-1".
-    void InstallOneGeometricSpace()
+    void InstallOneGeometricSpace(bool Plenum = false)
     {
-        project.MakeGeometry = [](int) -> std::unique_ptr<IOrvBuildingGeometry> {
+        project.MakeGeometry = [Plenum](int) -> std::unique_ptr<IOrvBuildingGeometry> {
             auto geometry = std::make_unique<TFakeGeometry>();
             geometry->Defined = true;
             geometry->Spaces.push_back(
-                std::make_unique<TFakeGeometricSpace>(QStringLiteral("-1-1"), QString(), false));
+                std::make_unique<TFakeGeometricSpace>(QStringLiteral("-1-1"), QString(), Plenum));
             return geometry;
         };
         building.NewGeometry(1);
