@@ -62,6 +62,11 @@ double TOrvProject::GetWallIsolation(int MainSource) const
     return GetWallIsolation(FProvince, FRegion, MainSource);
 }
 
+double TOrvProject::GetMnecbVar(const QString& Suffix, int MainSource) const
+{
+    return Number(VarMnecb(), GetTagR() + Suffix, MainSource);
+}
+
 double TOrvProject::GetWaterloopTemperature(TOrvWaterLoopType Loop, int Mode) const
 {
     return Number(VarPlantAssignment(), WaterLoopCode(Loop) + QStringLiteral("_T_ALIM"), Mode);

@@ -159,6 +159,7 @@ public:
     QString VersionText() const override { return FVersion; }
     const QString& ExtMet() const { return FExtMet; }
     double MaxAutoSizing() const { return FMaxAutoSizing; }
+    void SetMaxAutoSizing(double Value) { FMaxAutoSizing = Value; }
     const QString& NameSep() const { return FNameSep; }
     bool PlenumEnabled() const { return FPlenumEnabled; }
     void SetPlenumEnabled(bool Value) { FPlenumEnabled = Value; }

@@ -302,6 +302,9 @@ public:
     double GetRoofIsolation(int TypeOf, int MainSource) const;
     double GetWallIsolation(TOrvProvinces Province, TOrvRegions Region, int MainSource) const;
     double GetWallIsolation(int MainSource) const;
+    // The number of "V.MNECB-A" named by the province-region prefix and
+    // Suffix, at the main source's alternative; -1 when it is missing.
+    double GetMnecbVar(const QString& Suffix, int MainSource) const;
     double GetWaterloopTemperature(TOrvWaterLoopType Loop, int Mode = 0) const;
     // The condenser kind does not change the chiller's efficiency.
     double GetChillerEfficiency(TOrvProjectType TypeOfProject, int Compressor, int Condensation) const;

@@ -375,11 +375,6 @@ void TOrvCustomRule::Execute()
     }
 }
 
-void TOrvCustomRule::SetBuildingRules(TOrvCustomBuilding* Building)
-{
-    FBuilding = Building;
-}
-
 // Add-on savings -------------------------------------------------------------------
 
 double TOrvCustomRule::GetAddOnKwhSavings(int Project, int Energy) const

@@ -12,11 +12,14 @@
 #include <array>
 #include <memory>
 
+class TOrvColdRoom;
 class TOrvCustomBuildingSpace;
 class TOrvCustomCalculation;
+class TOrvCustomRefrigerationEquipment;
 class TOrvEnergyRates;
 class TOrvHvacCustomSystem;
 class TOrvProject;
+class TOrvRefrigeratedCounter;
 class TOrvvarList;
 class TStringList;
 
@@ -197,11 +200,13 @@ public:
     virtual TOrvHeatingSource GetBoilersMainSource() const { return TOrvHeatingSource::hsElectricity; }
     virtual int GetNbOfRuns() const;
     virtual TOrvReferenceCity GetWeatherCity() const;
-    // The rule applications on the buildings being run.
+    // The rule applications on the buildings being run: the building as a
+    // whole, its geometry, its spaces one by one (envelope_rules.cpp) and
+    // their refrigeration (refrigeration_rules.cpp).
     virtual void SetBuildingRules(TOrvCustomBuilding* Building);
-    virtual void SetBuildingSpacesRules() {}
-    virtual void SetGeometryRules() {}
-    virtual void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) { Q_UNUSED(Space); }
+    virtual void SetBuildingSpacesRules();
+    virtual void SetGeometryRules();
+    virtual void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space);
     virtual void SetHvacSystemRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
     virtual void SetPlantAssignmentRules() {}
     virtual void SetPlantRules() {}
@@ -211,21 +216,13 @@ public:
     virtual void SetSystemsPlantRules() {}
     virtual void SetVentilationRules() {}
     virtual void SetHeatingRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
-    virtual void SetRefrigerationRules(TOrvObject* Equipment, TOrvObject* OtherEquipment)
-    {
-        Q_UNUSED(Equipment);
-        Q_UNUSED(OtherEquipment);
-    }
-    virtual void SetCountersRules(TOrvObject* Equipment, TOrvObject* OtherEquipment)
-    {
-        Q_UNUSED(Equipment);
-        Q_UNUSED(OtherEquipment);
-    }
-    virtual void SetColdRoomsRules(TOrvObject* Equipment, TOrvObject* OtherEquipment)
-    {
-        Q_UNUSED(Equipment);
-        Q_UNUSED(OtherEquipment);
-    }
+    // Equipment is this building's, OtherEquipment the other building's
+    // equipment of the same space (none when it has none).
+    virtual void SetRefrigerationRules(TOrvCustomRefrigerationEquipment* Equipment,
+                                       TOrvCustomRefrigerationEquipment* OtherEquipment);
+    virtual void SetCountersRules(TOrvRefrigeratedCounter* Equipment,
+                                  TOrvRefrigeratedCounter* OtherEquipment);
+    virtual void SetColdRoomsRules(TOrvColdRoom* Equipment, TOrvColdRoom* OtherEquipment);
     virtual TOrvMnecbHeatingSource GetMainSourceRules(TOrvCustomBuildingSpace* Space)
     {
         Q_UNUSED(Space);
@@ -269,6 +266,22 @@ protected:
     void SetFinancialAidVersionMax(int Value) { FFinancialAidVersionMax = Value; }
     // The buildings that do not run take no part in the pair.
     void SetBreference(TOrvCustomBuilding* Value) { FBreference = Value; }
+    void SetWindowToWallRatioMax(double Value) { FWindowToWallRatioMax = Value; }
+
+    // The building being run is the second proposed building of its rule.
+    bool IsIndex1() const;
+    // A reference value the look-ups found: a negative one (they answer -1
+    // when a value is missing) is never written; the run stops with the
+    // missing-value error, naming Name unless it is empty, and false comes
+    // back.
+    bool HasReferenceValue(double Value, TOrvMnecbHeatingSource Source, const QString& Name,
+                           const QString& XMLID);
+    // The missing-value error of this building: region, the fuel in the
+    // interface language and, unless empty, the value's name; the run stops.
+    void AddMissingValueError(TOrvMnecbHeatingSource Source, const QString& Name, const QString& XMLID);
+    // Both buildings' refrigerated counters and cold rooms of a space and
+    // its other space, each rule applied where this space's system has one.
+    void SetSpaceRefrigerationRules(TOrvCustomBuildingSpace* Space);
 
 private:
     static std::size_t Index(int Project, int Level)

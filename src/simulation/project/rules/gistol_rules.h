@@ -18,6 +18,8 @@ public:
     bool GetMazoutSavingsOk() const override;
     double GetElectricalSavings() const override;
     void ComputeFinancialAid() override;
+    // Cooking, range hoods, lighting and controls as the programme credits them.
+    void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
 
 protected:
     TOrvGistolRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
@@ -54,6 +56,15 @@ public:
     void ExecuteInfoFinAid(TStringList& List) override;
     void LoadInfo(const TStringList& List) override;
     void ComputeFinancialAid() override;
+    // The second proposed building takes back the reference's exit signs,
+    // lighting regulation, range hoods, night setback and refrigeration
+    // controls where it went further.
+    void SetBuildingRules(TOrvCustomBuilding* Building) override;
+    void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
+    void SetRefrigerationRules(TOrvCustomRefrigerationEquipment* Equipment,
+                               TOrvCustomRefrigerationEquipment* OtherEquipment) override;
+    void SetCountersRules(TOrvRefrigeratedCounter* Equipment,
+                          TOrvRefrigeratedCounter* OtherEquipment) override;
 
 private:
     TOrvCustomBuilding* FBproposed2 = nullptr;

@@ -21,6 +21,9 @@ public:
     double GetFinancialAidMin() override { return 0; }
     int GetMaxNbOfFinancialProjects() override { return 0; }
     TOrvReferenceCity GetWeatherCity() const override;
+    // Controls on, fixed windows, and for a new design its lighting and
+    // range hoods as computed.
+    void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
 
 protected:
     TOrvDovraRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
@@ -48,6 +51,9 @@ public:
     TOrvReferenceCity GetWeatherCity() const override;
     // No aid: the matrix stays as it was made.
     void ComputeFinancialAid() override {}
+    void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
+    void SetRefrigerationRules(TOrvCustomRefrigerationEquipment* Equipment,
+                               TOrvCustomRefrigerationEquipment* OtherEquipment) override;
 
 protected:
     TOrvOrvRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
@@ -64,7 +70,16 @@ public:
     const TStringList& slVar() const { return FslVar; }
     const TOrvvarFile& varFile() const { return *FvarFile; }
 
+    // The code's climate zone and window-to-wall ratio; no sizing ratio.
+    void SetBuildingRules(TOrvCustomBuilding* Building) override;
+    // The code's glass, walls and roof in the new reference building.
+    void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
+
 private:
+    // The value list of the code's section named Name, at the climate zone;
+    // -1 without it.
+    double CodeValue(const QString& Name) const;
+
     int FZoneIndex = 0;
     TStringList FslVar;
     std::unique_ptr<TOrvvarFile> FvarFile;
