@@ -14,6 +14,7 @@
 void TOrvHvacCustomSystem::Execute()
 {
     ExecuteParts();
+    FBuildingSpaces.ExecuteSystem();
     TOrvInputFile& input = EngineInputFile();
     if (HasPoolOA())
         input.AddSection(QStringLiteral("POOL.1"), false);

@@ -58,6 +58,7 @@ protected:
         thermal.SetBuilding(&building);
         thermal.SetArea(1000);
         building.ThermalSpaces().Add(std::move(made));
+        space.ThermalSpaces().Add(&thermal);
         System.ThermalSpaces().Add(&thermal);
         thermal.SetSpaces(&System.ThermalSpaces());
         return thermal;
@@ -350,8 +351,8 @@ TEST_F(SystemWriting, AMakeUpUnitCrossesItsSpaceSetPoints)
     unit.HeatingSystem().Ventilation().Source().SetTypeOf(TOrvHeatingSource::hsHotWater);
     unit.CoolingSystem().SetLimitTemp(58);
     unit.HeatingSystem().SetLimitTemp(72);
-    unit.AdjustSettings();
-    unit.ExecuteKind();
+    // The supplies are set from the limits before the kind hooks read them.
+    unit.ExecuteParts();
     const TOrvCustomBuildingSpace& space = *unit.BuildingSpaces().GetItem(0);
     EXPECT_DOUBLE_EQ(space.HeatingSetPoint(), unit.CoolingSystem().SupplyTemp());
     EXPECT_DOUBLE_EQ(space.CoolingSetPoint(), unit.HeatingSystem().SupplyTemp());
@@ -389,6 +390,11 @@ TEST_F(SystemWriting, TheSystemSectionFollowsItsValues)
                                                              space.TagLoads() + QStringLiteral(" )")));
     EXPECT_EQ(Value("pool"), "0");
     EXPECT_EQ(Value("deshum"), "0");
+    // The served spaces' systems pass came before the section.
+    const QStringList entries = journal.Entries();
+    EXPECT_LT(entries.indexOf(QStringLiteral("value CH_T=70")),
+              entries.indexOf(QStringLiteral("section SYS4")));
+    EXPECT_EQ(Value("TAG_SP"), space.TagLoads());
 
     // A pool dehumidified by outside air adds its section before the system's.
     TOrvPool& pool = *building.NewPool(space.BuildingSpace());
