@@ -207,14 +207,15 @@ public:
     virtual void SetBuildingSpacesRules();
     virtual void SetGeometryRules();
     virtual void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space);
-    virtual void SetHvacSystemRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
+    // The HVAC systems (hvac_type_rules.cpp, hvac_system_rules.cpp).
+    virtual void SetHvacSystemRules(TOrvHvacCustomSystem* System);
     virtual void SetPlantAssignmentRules() {}
     virtual void SetPlantRules() {}
-    virtual void SetHvacSystemsTypeRules() {}
-    virtual void SetHvacSystemsRules() {}
+    virtual void SetHvacSystemsTypeRules();
+    virtual void SetHvacSystemsRules();
     virtual void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
     virtual void SetSystemsPlantRules() {}
-    virtual void SetVentilationRules() {}
+    virtual void SetVentilationRules();
     virtual void SetHeatingRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
     // Equipment is this building's, OtherEquipment the other building's
     // equipment of the same space (none when it has none).

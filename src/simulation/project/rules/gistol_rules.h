@@ -20,9 +20,16 @@ public:
     void ComputeFinancialAid() override;
     // Cooking, range hoods, lighting and controls as the programme credits them.
     void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
+    // The programme's reference system type of a proposed one.
+    void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
+    // The heating sources a reference system of its type keeps.
+    void SetHeatingRules(TOrvHvacCustomSystem* System) override;
 
 protected:
     TOrvGistolRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
+    // A new reference system keeps its other system's heat recovery on a
+    // water loop, its set-point reset and, for a central system, its return air.
+    void SetRecoveryOfOtherSystem(TOrvHvacCustomSystem* System);
 };
 
 // The second version of the programme: the eligible savings split into two
@@ -65,6 +72,8 @@ public:
                                TOrvCustomRefrigerationEquipment* OtherEquipment) override;
     void SetCountersRules(TOrvRefrigeratedCounter* Equipment,
                           TOrvRefrigeratedCounter* OtherEquipment) override;
+    void SetHvacSystemRules(TOrvHvacCustomSystem* System) override;
+    void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
 
 private:
     TOrvCustomBuilding* FBproposed2 = nullptr;

@@ -54,6 +54,12 @@ public:
     void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
     void SetRefrigerationRules(TOrvCustomRefrigerationEquipment* Equipment,
                                TOrvCustomRefrigerationEquipment* OtherEquipment) override;
+    // The reference system's set points from its variable file, and the
+    // reference cooling of a packaged terminal unit.
+    void SetHvacSystemRules(TOrvHvacCustomSystem* System) override;
+    void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
+    // Fixed fan curves of the reference systems of types 7 and 9.
+    void SetVentilationRules() override;
 
 protected:
     TOrvOrvRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
