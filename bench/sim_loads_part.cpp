@@ -7,14 +7,10 @@
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/support/model_doubles.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include "support/input_part_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 
 namespace
@@ -157,46 +153,9 @@ public:
     TStubBuilding building{&project, nullptr, &calculation};
 };
 
-void BM_LoadsPartToFile(benchmark::State& State)
-{
-    QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath(QStringLiteral("loads.inp"));
-    TBenchBuilding bench;
-    for (auto _ : State)
-        bench.Write(file);
-    State.counters["thermal spaces"] = bench.building.ThermalSpaces().Count();
-    State.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
-}
-BENCHMARK(BM_LoadsPartToFile)->Unit(benchmark::kMillisecond);
-
-// The expanded text of the loads part, made once, saved as a run saves it.
-void BM_SaveExpandedText(benchmark::State& State)
-{
-    QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath(QStringLiteral("loads.inp"));
-    TBenchBuilding bench;
-    bench.Write(file);
-    for (auto _ : State)
-        EngineInputFile().save();
-}
-BENCHMARK(BM_SaveExpandedText)->Unit(benchmark::kMillisecond);
-
-// The same bytes, made once, written through a plain stream.
-void BM_SameBytesWithStream(benchmark::State& State)
-{
-    QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath(QStringLiteral("loads.inp"));
-    TBenchBuilding bench;
-    bench.Write(file);
-    const QByteArray bytes = EngineInputFile().ListInput.Text().toUtf8();
-    const std::string path = QDir(folder.path()).filePath(QStringLiteral("plain.inp")).toStdString();
-    for (auto _ : State) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.constData(), bytes.size());
-    }
-    State.counters["bytes"] = static_cast<double>(bytes.size());
-}
-BENCHMARK(BM_SameBytesWithStream)->Unit(benchmark::kMillisecond);
+// The part written to a file, its expanded text saved alone, and the
+// same bytes through a plain stream.
+const bool kRegistered = input_part_bench::Register<TBenchBuilding>("LoadsPart");
 
 }  // namespace
 

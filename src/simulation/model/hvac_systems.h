@@ -79,6 +79,12 @@ public:
     // them with its plant), every enabled system, then the schedules and
     // curves they named.
     void Execute() override;
+    // Every enabled system's share of the EnergyPlus expanded input.
+    void ExecuteExpanded();
+    // The loads of a dummy space for every multizone make-up air unit that
+    // asks its engine for one: the tag of its first thermal space and the
+    // name of its first building space.
+    void AddDummySpace();
     // The auxiliary functions after the systems: the cooling function when
     // a space needs one, then per system the dehumidification of a pool by
     // outside air or the anti-fogging of refrigerated counters.

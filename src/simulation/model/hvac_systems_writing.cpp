@@ -54,6 +54,28 @@ void TOrvHvacSystems::Execute()
     input.addList();
 }
 
+void TOrvHvacSystems::ExecuteExpanded()
+{
+    for (TOrvHvacCustomSystem* system : *this)
+        if (system->GetEnabled())
+            system->ExecuteExpanded();
+}
+
+void TOrvHvacSystems::AddDummySpace()
+{
+    TOrvInputFile& input = EngineInputFile();
+    for (TOrvHvacCustomSystem* system : *this) {
+        if (!system->IsSysAm() || !system->AddDummySpace() || system->BuildingSpaces().Count() == 0)
+            continue;
+        const TOrvCustomBuildingSpace& space = *system->BuildingSpaces().GetItem(0);
+        if (space.ThermalSpaces().Count() == 0)
+            continue;
+        input.addText(QStringLiteral("TAG"), space.ThermalSpaces().GetItem(0)->TagLoads());
+        input.addText(QStringLiteral("TZNAME"), space.Name());
+        input.AddSection(QStringLiteral("LOAD.Z3"), false);
+    }
+}
+
 void TOrvHvacSystems::ExecuteFunctionSetPoints()
 {
     const TOrvHvacCustomSystem& first = *GetItem(0);

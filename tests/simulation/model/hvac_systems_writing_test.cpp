@@ -30,6 +30,9 @@ public:
         input.addText(QStringLiteral("SYSTEM"), GetTag());
         input.AddSchedule(QStringLiteral("SY_OC"), QStringLiteral("SY-S1-OC"), false);
     }
+    void ExecuteExpanded() override { EngineInputFile().addText(QStringLiteral("EXPANDED"), GetTag()); }
+    // Its engine gives every make-up air unit a dummy space.
+    bool AddDummySpace() override { return true; }
 };
 
 // A DOE-2 building whose input library holds the sections the systems
@@ -47,7 +50,7 @@ protected:
         input.loadLib(
             TStringList(QStringList{"[==SY-ON==]", "$ on", "[==SY-OFF==]", "$ off", "[==SY-S1-OC==]",
                                     "$ occupancy", "[==COOLING.1==]", "$ cooling function", "[==POOL.2==]",
-                                    "$ pool", "[==COUNTER.2==]", "$ counter"}));
+                                    "$ pool", "[==COUNTER.2==]", "$ counter", "[==LOAD.Z3==]", "$ dummy"}));
     }
     void TearDown() override { FreeGlobalInputFiles(); }
 
@@ -96,6 +99,28 @@ TEST_F(HvacSystemsWriting, FixedSchedulesComeOnceThenTheEnabledSystemsAndWhatThe
     none.ExecuteOFF();
     EXPECT_EQ(journal.Entries().last(), "value SY_OC=SY-OFF");
     EXPECT_EQ(EngineInputFile().ListInput.Lines().count("$ off"), 1);
+}
+
+TEST_F(HvacSystemsWriting, MakeUpAirUnitsGetTheirDummySpacesAndEnabledSystemsTheirExpandedInput)
+{
+    TOrvHvacCustomSystem& unit = AddRecordingSystem();
+    unit.SetsysCentral(true);
+    unit.SetsysMultiZone(true);
+    unit.SetsysMakeUpAir(true);
+    ASSERT_TRUE(unit.IsSysAm());
+    TOrvCustomBuildingSpace& dummy = AddSpace(&unit);
+    dummy.SetName(QStringLiteral("Air Make-Up - SYST-1"));
+    dummy.NewThermalZone(TOrvOrientation::oNorth)->NewThermalSpace(1)->SetTypeOf(TOrvOrientation::oNorth);
+    // An ordinary system whose engine would also answer yes, and one that
+    // serves nothing.
+    AddSpace(&AddRecordingSystem()).NewThermalZone(TOrvOrientation::oNorth)->NewThermalSpace(1);
+    AddRecordingSystem();
+    TOrvInputFileJournal journal(EngineInputFile());
+    building.HvacSystems().AddDummySpace();
+    building.HvacSystems().ExecuteExpanded();
+    EXPECT_EQ(journal.Entries(),
+              QStringList({"value TAG=ZC-1-N1", "value TZNAME=Air Make-Up - SYST-1", "section LOAD.Z3",
+                           "value EXPANDED=SYST-1", "value EXPANDED=SYST-2"}));
 }
 
 TEST_F(HvacSystemsWriting, AuxiliaryFunctionsCoolPoolsAndCounters)
