@@ -11,6 +11,7 @@
 #include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/rule_face.h"
+#include "simulation/model/simulated_hvac_systems.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
                                        IOrvCalculation* Calculation)
     : FThermalSpaces(std::make_unique<TOrvThermalSpaces>(this)),
       FHvacSystems(std::make_unique<TOrvHvacSystems>(this)),
+      FSimulatedHvacSystems(std::make_unique<TOrvSimulatedHvacSystems>(this)),
       FBuildingSpaces(std::make_unique<TOrvBuildingSpaces>(this)), FProject(Project), FWarnings(this),
       FErrors(this), FExitSigns(this), FRule(Rule), FCookingSimulation(this), FCalculation(Calculation),
       FWaterLoops(this), FEtmWaterLoops{TOrvWaterLoopsView(this, QStringLiteral("CH loops")),

@@ -39,6 +39,7 @@ class TOrvRefrigerationEquipmentsList;
 enum class TOrvHeatPumpType;
 class TOrvHvacCustomSystem;
 class TOrvHvacSystems;
+class TOrvSimulatedHvacSystems;
 class TOrvThermalSpaces;
 
 // The engine sections a building may autosize or report hourly, in their
@@ -176,7 +177,19 @@ public:
     // folders stay.
     virtual void DeleteResultFiles();
     virtual void RunCalculation(int Part);
-    virtual void ExecuteSimulatedSystems() {}
+    // Makes the simulated systems from the names the results hold and links
+    // them to the HVAC systems.
+    virtual void ExecuteSimulatedSystems();
+    TOrvSimulatedHvacSystems& SimulatedHvacSystems() const { return *FSimulatedHvacSystems; }
+    // Over the systems with a simulated system: the supply per served area
+    // of those that are not baseboards (0 without area), the supply of the
+    // make-up air suppliers, that of the other central systems, and the
+    // heating load of the water-loop heat pumps.
+    virtual double GetFlowToAreaRatio() const;
+    double FlowToAreaRatio() const { return GetFlowToAreaRatio(); }
+    double TotalAirMakeUpFlow() const;
+    double TotalAutoSizedFlow() const;
+    double SimulatedHPLoad() const;
     virtual void LoadHourlyResults() {}
     virtual void ReadResultFiles() {}
     virtual void ConvertHourlyReports(int Mode) { Q_UNUSED(Mode); }
@@ -521,6 +534,7 @@ private:
     std::unique_ptr<TOrvThermalSpaces> FThermalSpaces;
     // Freed after the spaces they serve.
     std::unique_ptr<TOrvHvacSystems> FHvacSystems;
+    std::unique_ptr<TOrvSimulatedHvacSystems> FSimulatedHvacSystems;
     std::unique_ptr<TOrvBuildingSpaces> FBuildingSpaces;
     std::unique_ptr<TOrvPools> FPools;
     std::unique_ptr<TOrvRefrigeratedCounters> FRefrigeratedCounters;

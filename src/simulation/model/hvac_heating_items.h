@@ -37,8 +37,9 @@ public:
     bool GetEnabled() const override { return FSource.GetEnabled(); }
     // Into the item of the same kind of another system's part: its source.
     virtual void Assign(TOrvCustomHeating& Dest) const;
-    // The simulated yearly value of the item; 0 until systems are simulated.
-    virtual double GetMaximumLoad() const { return 0; }
+    // The simulated yearly value of the item's kind; 0 without a
+    // simulated system.
+    virtual double GetMaximumLoad() const;
     virtual TOrvLoopUtilizationType GetTypeOfLoop() const { return FTypeOfLoop; }
 
 private:
@@ -56,6 +57,8 @@ class TOrvVentilationHeating : public TOrvCustomHeating
 public:
     explicit TOrvVentilationHeating(TOrvHvacCustomSpec* HeatingSystem);
     bool GetEnabled() const override;
+    // The simulated design heating capacity.
+    double GetMaximumLoad() const override;
     TOrvLoopUtilizationType GetTypeOfLoop() const override;
 };
 

@@ -83,6 +83,9 @@ public:
     void SetAutoSize(bool Value) { FAutoSize = Value; }
     double AutoSizedCoilCapacity() const { return FAutoSizedCoilCapacity; }
     void SetAutoSizedCoilCapacity(double Value) { FAutoSizedCoilCapacity = Value; }
+    // The design capacity of the part's mode the results tell, in whole
+    // units; 0 without a simulated system.
+    double SimulatedCoilCapacity() const;
     double SizingRatio() const { return FSizingRatio; }
     void SetSizingRatio(double Value) { FSizingRatio = Value; }
     double Efficiency() const { return GetEfficiency(); }

@@ -5,6 +5,7 @@
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/sim_var_file.h"
+#include "simulation/model/simulated_hvac_systems.h"
 
 #include <algorithm>
 
@@ -30,7 +31,11 @@ TOrvHvacCustomSystem::TOrvHvacCustomSystem(TOrvCustomBuilding* Building, TOrvHva
     FHeatingSystem = std::make_unique<TOrvHvacCustomHeatingSystem>(this);
 }
 
-TOrvHvacCustomSystem::~TOrvHvacCustomSystem() = default;
+TOrvHvacCustomSystem::~TOrvHvacCustomSystem()
+{
+    if (FSimulatedSystem)
+        FSimulatedSystem->ForgetHvacSystem();
+}
 
 void TOrvHvacCustomSystem::SetSpecifications(std::unique_ptr<TOrvHvacCustomCoolingSystem> Cooling,
                                              std::unique_ptr<TOrvHvacCustomHeatingSystem> Heating)

@@ -13,6 +13,7 @@ class TOrvCustomBuilding;
 class TOrvCustomRefrigerationEquipment;
 class TOrvHeatPump;
 class TOrvMsgValidationList;
+class TOrvSimulatedHvacSystem;
 class TOrvvarFile;
 class TOrvvarList;
 class TStringList;
@@ -202,17 +203,17 @@ public:
     // serves.
     void ExecuteEquipment();
     // The simulated refrigeration defrost and total energies of a month;
-    // 0 until systems are simulated.
-    virtual double GetSimulatedRefgDefrostEnergy(int Month) const
-    {
-        Q_UNUSED(Month);
-        return 0;
-    }
-    virtual double GetSimulatedRefgTotalEnergy(int Month) const
-    {
-        Q_UNUSED(Month);
-        return 0;
-    }
+    // 0 without a simulated system.
+    virtual double GetSimulatedRefgDefrostEnergy(int Month) const;
+    virtual double GetSimulatedRefgTotalEnergy(int Month) const;
+    // What the engine results tell of the system after a run; none before.
+    TOrvSimulatedHvacSystem* SimulatedSystem() const { return FSimulatedSystem; }
+    // Set by the simulated system's link, cleared when it goes.
+    void SetSimulatedSystem(TOrvSimulatedHvacSystem* Value) { FSimulatedSystem = Value; }
+    // A window unit's or packaged terminal unit's electric baseboards as the
+    // results count them, less what the system's hourly figures already
+    // hold, in kWh of a month (12 the year); 0 for other systems.
+    double GetSpaceHeatCorrection(int Month) const;
     bool IsSysAmAndHasRecovery() const { return IsSysAm() && HasRecovery(); }
     bool IsAirSupplierAndHasRecovery() const { return IsAirSupplier() && HasRecovery(); }
     bool HasAirMakeUpAndRecovery() const { return HasAirMakeUp() && FsysAirMakeUp->IsSysAmAndHasRecovery(); }
@@ -276,8 +277,8 @@ public:
     // the hot loop allows (tenth below), or the heating's default limit.
     double MinCoolingLimitTemp() const;
     double MaxHeatingLimitTemp() const;
-    // The simulated heating capacity; 0 until systems are simulated.
-    double HeatingCapacity() const { return 0; }
+    // The simulated heating capacity; 0 without a simulated system.
+    double HeatingCapacity() const;
 
     // The checks before a run; messages go to the building's lists.
     TOrvHvacValidity GetIsValid();
@@ -365,4 +366,5 @@ private:
     bool FsysIndirect = false;
     bool FsysVariable = false;
     TOrvCustomBuildingSpace* FPlenumBuildingSpace = nullptr;
+    TOrvSimulatedHvacSystem* FSimulatedSystem = nullptr;
 };

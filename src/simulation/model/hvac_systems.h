@@ -68,10 +68,10 @@ public:
     // (at most 255) is supplied by it; a supplier's positive supply becomes 0.
     void LinkAirMakeUp();
     // The refrigeration and space-heating corrections of months 0 to 11
-    // and of the year (12), as stored.
-    double GetCorrRefgKwh(int Month) const { return FCorrRefgKwh.at(static_cast<size_t>(Month)); }
+    // and of the year (12): the stored value and the systems' own.
+    double GetCorrRefgKwh(int Month) const;
     void SetCorrRefgKwh(int Month, double Value) { FCorrRefgKwh.at(static_cast<size_t>(Month)) = Value; }
-    double GetCorrSpaceHeat(int Month) const { return FCorrSpaceHeat.at(static_cast<size_t>(Month)); }
+    double GetCorrSpaceHeat(int Month) const;
     void SetCorrSpaceHeat(int Month, double Value) { FCorrSpaceHeat.at(static_cast<size_t>(Month)) = Value; }
 
     // The systems part of the engine input: the always-on and always-off

@@ -165,6 +165,8 @@ public:
     double GetFlowTo() const;
     double GetFlowToRec() const;
     double GetFlowAmRatio() const;
+    // The supply the results tell; 0 without a simulated system.
+    double SimulatedFlow() const;
 
     double MechEfficiency() const { return FMechEfficiency; }
     void SetMechEfficiency(double Value) { FMechEfficiency = Value; }

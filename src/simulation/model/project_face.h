@@ -18,6 +18,8 @@ class TOrvCustomBuilding;
 class TOrvCustomThermalSpace;
 class TOrvHvacCustomSystem;
 class TOrvMsgValidationList;
+class TOrvSimulatedHvacSystem;
+class TOrvSimulatedHvacSystems;
 
 // Gives the text of a building message: Sender is the list the message
 // goes to, ValChamp its "<key><value>" parameters one per line, IDerr the
@@ -85,6 +87,10 @@ public:
                                                                 TOrvCustomBuilding* Building,
                                                                 TOrvHvacSystemType SubType,
                                                                 TOrvHvacSystemType TypeOfSys) const;
+    // A new simulated system of the calculation type's class, at index Idx
+    // of the list; none until the engine layer makes them.
+    virtual std::unique_ptr<TOrvSimulatedHvacSystem>
+    NewSimulatedHvacSystem(TOrvCalculationType Type, int Idx, TOrvSimulatedHvacSystems* Systems) const;
     // A new geometry of a footprint kind; none for a kind without one.
     virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) = 0;
     // The hourly reports and the estimated demand of a new building; none

@@ -107,9 +107,10 @@ TOrvCustomWaterLoop* TOrvWaterLoopItems::FindLoop(TOrvWaterLoopType Type) const
     return nullptr;
 }
 
-TOrvWaterLoops::TOrvWaterLoops(TOrvCustomBuilding* Building) : TOrvObjectListOf(Building)
+TOrvWaterLoops::TOrvWaterLoops(TOrvCustomBuilding* Building, bool GoLoops) : TOrvObjectListOf(Building)
 {
-    CreateLoops();
+    if (GoLoops)
+        CreateLoops();
 }
 
 void TOrvWaterLoops::CreateLoops()

@@ -39,6 +39,53 @@ public:
     // The building needs a loop of its type (the domestic hot water's and
     // the cooled loops' own rules come with the plant).
     bool GetEnabled() const override;
+    bool IsValid() const { return GetIsValid(); }
+    virtual bool GetIsValid() const { return Enabled(); }
+    bool UseGeothermalExchange() const { return GetUseGeothermalExchange(); }
+    bool UseCoolingTower() const { return GetUseCoolingTower(); }
+    virtual bool GetUseGeothermalExchange() const { return false; }
+    virtual bool GetUseCoolingTower() const { return false; }
+    // What the results tell the loop's plant gives in its mode.
+    double AutoSizedCapacity() const { return GetAutoSizedCapacity(); }
+    virtual double GetAutoSizedCapacity() const;
+    double HeadPressure() const { return GetHeadPressure(); }
+    // The pump's head: 0 for a loop of no kind.
+    virtual double GetHeadPressure() const { return 0; }
+
+    // The served area of the HVAC systems that use a loop of this type:
+    // 0 in the spaces, 1 at the central units, 2 either.
+    double SystemsArea(int Part) const;
+    // Pump type 2 with a variable-speed drive, else 1, and the engine's
+    // words for it and for the loop's flow.
+    int PumpType() const { return VariableSpeedDrive() ? 2 : 1; }
+    bool PumpVariable() const { return PumpType() == 2; }
+    QString WaterPumpControlTag() const;
+    QString WaterPumpFlowTag() const;
+    // The engine's word of the pump start mode.
+    QString PumpStartingModeTag() const;
+    // 2 with a supply temperature reset, else 1, and the engine's word.
+    int SupplyReset() const { return TempReset() ? 2 : 1; }
+    QString SupplyResetTag() const;
+    // A two-way valve with a variable-speed drive, else three-way.
+    int ValveType() const { return VariableSpeedDrive() ? 1 : 2; }
+    QString ValveTag() const;
+    // The lowest pump speed of the plant-assignment variable file, by drive.
+    double PumpMinSpeed() const;
+    double PumpFlow() const { return FPumpFlow; }
+    bool PumpFlowAutoSized() const { return FPumpFlow > 0; }
+    double StoredHeadPressure() const { return FHeadPressure; }
+
+    double DeltaP() const { return FDeltaP; }
+    double AjustmentFactor(int Index) const { return FAjustmentFactor.at(static_cast<size_t>(Index)); }
+    double MaxHead(int Index) const { return FMaxHead.at(static_cast<size_t>(Index)); }
+    double ImpellerEfficiency() const { return FImpellerEfficiency; }
+    double DeltaT() const { return FDeltaT; }
+    double Tdesign(TOrvEnergyTransfertMode Mode) const { return FTdesign.at(static_cast<size_t>(Mode)); }
+    double TsetPt(TOrvEnergyTransfertMode Mode) const { return FTsetPt.at(static_cast<size_t>(Mode)); }
+    // 0 the lower, 1 the upper limit.
+    double Tlimit(int Index) const { return FTlimit.at(static_cast<size_t>(Index)); }
+    // Defaults of the plant-assignment variable file, under the loop's tag.
+    virtual void InitVar();
 
     double Temperature() const { return FTemperature; }
     void SetTemperature(double Value) { FTemperature = Value; }
@@ -47,15 +94,21 @@ public:
     void SetDeltaTlim(double Value) { FDeltaTlim = Value; }
     double MotorEfficiency() const { return FMotorEfficiency; }
     void SetMotorEfficiency(double Value) { FMotorEfficiency = Value; }
-    bool TempReset() const { return FTempReset; }
+    bool TempReset() const { return GetTempReset(); }
     void SetTempReset(bool Value) { FTempReset = Value; }
-    bool VariableSpeedDrive() const { return FVariableSpeedDrive; }
+    virtual bool GetTempReset() const { return FTempReset; }
+    bool VariableSpeedDrive() const { return GetVariableSpeedDrive(); }
+    virtual bool GetVariableSpeedDrive() const { return FVariableSpeedDrive; }
     void SetVariableSpeedDrive(bool Value) { FVariableSpeedDrive = Value; }
     TOrvStartStopPumpControlType PumpStartingMode() const { return FPumpStartingMode; }
     void SetPumpStartingMode(TOrvStartStopPumpControlType Value) { FPumpStartingMode = Value; }
 
 protected:
     void SetHavePump(bool Value) { FHavePump = Value; }
+    // The larger of the peripheral and central heads, within the highest.
+    double HeadOfParts() const;
+    // The plant-assignment variable file's number of the loop's key.
+    double AssignmentVar(const QString& Key, int Index) const;
 
 private:
     double FDeltaP = 0;
@@ -89,6 +142,8 @@ class TOrvHotWaterLoop : public TOrvCustomWaterLoop
 {
 public:
     TOrvHotWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuilding* Building);
+    // The stored head once the pump flow is sized, else the parts' head.
+    double GetHeadPressure() const override;
 };
 
 // Chilled water and the dummy chilled-water loop.
@@ -96,6 +151,7 @@ class TOrvChilledWaterLoop : public TOrvCustomWaterLoop
 {
 public:
     TOrvChilledWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuilding* Building);
+    double GetHeadPressure() const override { return HeadOfParts(); }
 };
 
 // The heat-pump loop, whose heat goes to a cooling tower or a geothermal
@@ -107,6 +163,23 @@ public:
 
     TOrvHeatRejectionType CoolingLoopType() const { return FCoolingLoopType; }
     void SetCoolingLoopType(TOrvHeatRejectionType Value) { FCoolingLoopType = Value; }
+    double FluidVolume() const { return FFluidVolume; }
+    double WaterFlow() const { return FWaterFlow; }
+    // Valid only once it knows where it rejects its heat.
+    bool GetIsValid() const override;
+    bool GetUseGeothermalExchange() const override;
+    bool GetUseCoolingTower() const override;
+    // The results' boiler size.
+    double GetAutoSizedCapacity() const override;
+    // 0 without a cooling loop type or served area; else the loop's own
+    // head within the highest.
+    double GetHeadPressure() const override;
+    // "G" on a geothermal exchange, else "W".
+    QString Suffix() const;
+    // The lowest fluid temperature of the plant-assignment variable file,
+    // by where the loop rejects its heat.
+    double TempMinFluid() const;
+    void InitVar() override;
 
 private:
     double FFluidVolume = 0;
@@ -135,6 +208,13 @@ public:
     TOrvCustomBuilding* Building() const { return FBuilding; }
     // The first loop of the type; none without.
     TOrvCustomWaterLoop* FindLoop(TOrvWaterLoopType Type) const;
+    // Some loop is in use.
+    bool IsValid() const { return Enabled(); }
+    // The loops' capacities summed.
+    double AutoSizedCapacity() const;
+    // Some loop in use, of a type, has a pump.
+    bool HasPumps() const;
+    void InitVarAll();
 
 protected:
     TOrvWaterLoopItems(TOwnership Ownership, TOrvCustomBuilding* Building);
@@ -147,7 +227,8 @@ private:
 class TOrvWaterLoops : public TOrvObjectListOf<TOrvCustomWaterLoop, TOrvWaterLoopItems>
 {
 public:
-    explicit TOrvWaterLoops(TOrvCustomBuilding* Building);
+    // Without GoLoops the list starts empty.
+    explicit TOrvWaterLoops(TOrvCustomBuilding* Building, bool GoLoops = true);
 
 private:
     void CreateLoops();

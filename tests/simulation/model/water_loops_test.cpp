@@ -1,6 +1,12 @@
 #include "simulation/model/water_loops.h"
 
+#include "framework/model/text_lines.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
+#include "simulation/model/hvac_system.h"
 #include "simulation/model/support/model_doubles.h"
+#include "simulation/model/support/space_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,188 @@ TEST(Buildings, CountByType)
     EXPECT_EQ(buildings.CountOf(TOrvBuildingType::buProposed), 2);
     EXPECT_EQ(buildings.CountOf(TOrvBuildingType::buReference), 1);
     EXPECT_EQ(buildings.CountOf(TOrvBuildingType::buUndefined), 0);
+}
+
+class LoopValues : public SpaceFixture
+{
+protected:
+    LoopValues() : SpaceFixture(TOrvCalculationType::ctDOE2) {}
+    ~LoopValues() override { FreeGlobalInputFiles(); }
+
+    void LoadAssignmentFile(const char* Lines)
+    {
+        const QByteArray text = QByteArray("[==V.PLANT_ASSIGNMENT==]\n") + Lines;
+        VarLibrary().loadLib(TextLines(text.constData()));
+        InitGlobalVarFiles(TOrvLanguage::lgFrench);
+        for (int i = 0; i < WaterLoopTypeCount; ++i)
+            building.WaterLoops().FindLoop(static_cast<TOrvWaterLoopType>(i))->InitVar();
+    }
+
+    TOrvHpWaterLoop& HpLoop() { return static_cast<TOrvHpWaterLoop&>(*building.HpWaterLoop()); }
+
+    // A system serving a new space of that area, heating its spaces (0) or
+    // its supply (1) from Source; a water-loop heat pump for Source none.
+    TOrvHvacCustomSystem& AddSystem(double Area, int Part, TOrvHeatingSource Source)
+    {
+        TOrvCustomBuildingSpace& space = AddSpace();
+        space.SetZoneArea(Area);
+        const auto type =
+            Source == TOrvHeatingSource::hsNone ? TOrvHvacSystemType::sys3 : TOrvHvacSystemType::sys4;
+        auto made = std::make_unique<TOrvHvacCustomSystem>(&building, TOrvHvacSystemType::sysNil, type);
+        TOrvHvacCustomSystem& system = *made;
+        building.HvacSystems().Add(std::move(made));
+        system.AddSpace(building.BuildingSpaces().Count() - 1);
+        TOrvHvacCustomHeatingSystem& heating = system.HeatingSystem();
+        (Part == 0 ? static_cast<TOrvCustomHeating&>(heating.BaseBoard())
+                   : static_cast<TOrvCustomHeating&>(heating.Ventilation()))
+            .Source()
+            .SetTypeOf(Source);
+        return system;
+    }
+
+    static constexpr const char* kHotLoopFile = "EC_DELTA_P=2\nEC_MAXH=50|70\nEC_FAC_AJUST=0.5|0.5|1|1|1|1\n"
+                                                "EF_DELTA_P=2\nEF_MAXH=25\nEF_FAC_AJUST=0.5|0.5\n"
+                                                "EM_DELTA_P=2\nEM_MAXH=50\nEM_FAC_AJUST=0.5\n";
+};
+
+TEST_F(LoopValues, DefaultsComeFromThePlantAssignmentFileUnderTheLoopsTag)
+{
+    project.MotorEfficiency = 0.87;
+    LoadAssignmentFile(
+        "EC_DELTA_P=2.5\nEC_DELTA_TLIM=3\nEC_MAXH=50|70\nEC_FAC_AJUST=0.1|0.2|0.3|0.4|0.5|0.6\n"
+        "EC_POMPE_IEFF=0.7\nEC_DT=20\nEC_POMPE_CTRL=demand-only\nEC_T=1|2|3|4|5|6\n"
+        "EC_T_ALIM=180\nEC_POMPE_MIN_SPEED=0.3|0.2\n"
+        "EM_POMPE_CTRL=ALWAYS\nEM_VOLUME=500\nEM_DIM=12\nEM_T_MIN=40|35\n");
+
+    const TOrvCustomWaterLoop& hot = *building.HotWaterLoop();
+    EXPECT_EQ(hot.DeltaP(), 2.5);
+    EXPECT_EQ(hot.DeltaTlim(), 3);
+    EXPECT_EQ(hot.MaxHead(1), 70);
+    EXPECT_EQ(hot.AjustmentFactor(5), 0.6);
+    EXPECT_EQ(hot.ImpellerEfficiency(), 0.7);
+    EXPECT_EQ(hot.DeltaT(), 20);
+    EXPECT_EQ(hot.PumpStartingMode(), TOrvStartStopPumpControlType::sspcDemandOnly);
+    EXPECT_EQ(hot.PumpStartingModeTag(), QStringLiteral("DEMAND-ONLY"));
+    EXPECT_EQ(hot.TsetPt(TOrvEnergyTransfertMode::etmHeating), 1);
+    EXPECT_EQ(hot.TsetPt(TOrvEnergyTransfertMode::etmCooling), 2);
+    EXPECT_EQ(hot.Tdesign(TOrvEnergyTransfertMode::etmHeating), 3);
+    EXPECT_EQ(hot.Tdesign(TOrvEnergyTransfertMode::etmCooling), 4);
+    EXPECT_EQ(hot.Tlimit(0), 5);
+    EXPECT_EQ(hot.Tlimit(1), 6);
+    EXPECT_EQ(hot.Temperature(), 180);
+    EXPECT_EQ(hot.MotorEfficiency(), 0.87);
+    EXPECT_EQ(hot.PumpMinSpeed(), 0.3);
+    building.HotWaterLoop()->SetVariableSpeedDrive(true);
+    EXPECT_EQ(hot.PumpMinSpeed(), 0.2);
+
+    // Absent numbers read -1, an unknown pump control the first choice.
+    const TOrvHpWaterLoop& hp = HpLoop();
+    EXPECT_EQ(hp.DeltaP(), -1);
+    EXPECT_EQ(hp.PumpStartingMode(), TOrvStartStopPumpControlType::sspcUndefined);
+    EXPECT_EQ(hp.FluidVolume(), 500);
+    EXPECT_EQ(hp.WaterFlow(), 12);
+    EXPECT_EQ(hp.TempMinFluid(), 35);
+    HpLoop().SetCoolingLoopType(TOrvHeatRejectionType::hwltGeothermic);
+    EXPECT_EQ(hp.TempMinFluid(), 40);
+    EXPECT_EQ(hp.Suffix(), QStringLiteral("G"));
+}
+
+TEST_F(LoopValues, TheHeadIsTheLargerPartsWithinTheHighest)
+{
+    LoadAssignmentFile(kHotLoopFile);
+    AddSystem(400, 0, TOrvHeatingSource::hsHotWater);
+    AddSystem(900, 1, TOrvHeatingSource::hsHotWater);
+    const TOrvCustomWaterLoop& hot = *building.HotWaterLoop();
+    EXPECT_EQ(hot.SystemsArea(0), 400);
+    EXPECT_EQ(hot.SystemsArea(1), 900);
+    EXPECT_EQ(hot.SystemsArea(2), 1300);
+    // min(50, max(20 × 0.5 × 2, 30 × 0.5 × 2)).
+    EXPECT_DOUBLE_EQ(hot.HeadPressure(), 30);
+    EXPECT_TRUE(hot.Enabled());
+    EXPECT_TRUE(hot.IsValid());
+    // No system uses the chilled loop: its head is 0 whatever its highest.
+    EXPECT_EQ(building.ChilledWaterLoop()->HeadPressure(), 0);
+    EXPECT_EQ(building.WaterLoops().FindLoop(TOrvWaterLoopType::wltDHW)->HeadPressure(), 0);
+}
+
+TEST_F(LoopValues, TheHeatPumpLoopHasNoHeadUntilItKnowsWhereItRejectsItsHeat)
+{
+    LoadAssignmentFile(kHotLoopFile);
+    AddSystem(2500, 0, TOrvHeatingSource::hsNone);
+    TOrvHpWaterLoop& hp = HpLoop();
+    EXPECT_TRUE(hp.Enabled());
+    EXPECT_EQ(hp.HeadPressure(), 0);
+    EXPECT_FALSE(hp.IsValid());
+    hp.SetCoolingLoopType(TOrvHeatRejectionType::hwltCoolingTower);
+    EXPECT_TRUE(hp.IsValid());
+    EXPECT_TRUE(hp.UseCoolingTower());
+    EXPECT_FALSE(hp.UseGeothermalExchange());
+    // min(50 × 0.5 × 2, 50).
+    EXPECT_DOUBLE_EQ(hp.HeadPressure(), 50);
+    EXPECT_EQ(hp.Suffix(), QStringLiteral("W"));
+}
+
+struct TLoopWordsCase
+{
+    TOrvCalculationType Engine;
+    bool VariableSpeed;
+    bool Reset;
+    TOrvStartStopPumpControlType Start;
+    const char* StartWord;
+    const char* ResetWord;
+    const char* Valve;
+};
+
+class LoopWords : public ::testing::TestWithParam<TLoopWordsCase>
+{};
+
+TEST_P(LoopWords, EachEngineNamesThePumpStartAndTheSupplyReset)
+{
+    const TLoopWordsCase& c = GetParam();
+    TFakeProject project;
+    TFakeCalculation calculation(c.Engine);
+    TStubBuilding building(&project, nullptr, &calculation);
+    TOrvCustomWaterLoop& loop = *building.ChilledWaterLoop();
+    loop.SetVariableSpeedDrive(c.VariableSpeed);
+    loop.SetTempReset(c.Reset);
+    loop.SetPumpStartingMode(c.Start);
+    EXPECT_EQ(loop.PumpStartingModeTag(), QString::fromUtf8(c.StartWord));
+    EXPECT_EQ(loop.SupplyReset(), c.Reset ? 2 : 1);
+    EXPECT_EQ(loop.SupplyResetTag(), QString::fromUtf8(c.ResetWord));
+    EXPECT_EQ(loop.PumpType(), c.VariableSpeed ? 2 : 1);
+    EXPECT_EQ(loop.PumpVariable(), c.VariableSpeed);
+    EXPECT_EQ(loop.ValveTag(), QString::fromUtf8(c.Valve));
+    EXPECT_EQ(loop.WaterPumpControlTag(), calculation.GetPumpTypeKeyword(loop.PumpType()));
+    EXPECT_EQ(loop.WaterPumpFlowTag(),
+              calculation.GetLoopFlowKeyword(TOrvWaterLoopType::wltChilled, loop.PumpType()));
+}
+
+using S = TOrvStartStopPumpControlType;
+INSTANTIATE_TEST_SUITE_P(
+    Engines, LoopWords,
+    ::testing::Values(TLoopWordsCase{TOrvCalculationType::ctDOE2, false, false, S::sspcStandBy, "STANDBY",
+                                     "NO-RESET", "THREE-WAY"},
+                      TLoopWordsCase{TOrvCalculationType::ctDOE2, true, true, S::sspcDemandOnly,
+                                     "DEMAND-ONLY", "LOAD-RESET", "TWO-WAY"},
+                      TLoopWordsCase{TOrvCalculationType::ctDOE22, false, false, S::sspcDemandOnly, "DEMAND",
+                                     "FIXED", "THREE-WAY"},
+                      TLoopWordsCase{TOrvCalculationType::ctDOE22, true, true, S::sspcUndefined, "x",
+                                     "LOAD-RESET", "TWO-WAY"},
+                      TLoopWordsCase{TOrvCalculationType::ctEPlus, false, false, S::sspcStandBy, "Continuous",
+                                     "None", "THREE-WAY"},
+                      TLoopWordsCase{TOrvCalculationType::ctEPlus, true, true, S::sspcDemandOnly,
+                                     "Intermittent", "OutdoorAirTemperatureReset", "TWO-WAY"}));
+
+TEST(WaterLoopList, MadeWithoutLoopsItOwnsNothingWithLoopsNine)
+{
+    TFakeProject project;
+    TStubBuilding building(&project);
+    const TOrvWaterLoops empty(&building, false);
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_FALSE(empty.IsValid());
+    const TOrvWaterLoops full(&building);
+    EXPECT_EQ(full.Count(), WaterLoopTypeCount);
+    EXPECT_TRUE(full.OwnsObjects());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/results_faces.h"
+#include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/sim_project.h"
 
@@ -107,6 +108,7 @@ void TOrvDoe2Building::ExecuteSimulatedSystems()
     FSimulatedSystemNames.clear();
     if (const auto* sva = Report2<TOrvDOE2rapportSVA>(kSva))
         FSimulatedSystemNames = sva->slNames.Lines();
+    SimulatedHvacSystems().SetNames(FSimulatedSystemNames);
     TOrvCustomBuilding::ExecuteSimulatedSystems();
 }
 

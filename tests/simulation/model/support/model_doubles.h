@@ -6,15 +6,20 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
+#include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/model/thermal_space.h"
 
 #include "framework/base/string_list.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -208,6 +213,32 @@ public:
     std::array<double, 6> RecoveryEfficiency{-1, -1, -1, -1, -1, -1};
 };
 
+// A simulated system whose results are plain values: summary items by
+// (item, month), hourly items likewise, capacities and loads by mode.
+class TFakeSimulatedSystem : public TOrvSimulatedHvacSystem
+{
+public:
+    using TOrvSimulatedHvacSystem::TOrvSimulatedHvacSystem;
+
+    double GetVentilationFlow() const override { return Flow; }
+    double GetVentilationReturnFlow() const override { return ReturnFlow; }
+    double GetDeservedArea() const override { return Area; }
+    double GetSsbValue(int Item, int Month) const override { return Summary.value({Item, Month}); }
+    double GetSshValue(int Item, int Month) const override { return Hourly.value({Item, Month}); }
+    double GetRefgDefrostEnergy(int) const override { return Defrost; }
+    double GetRefgTotalEnergy(int) const override { return RefgTotal; }
+    double GetUnitLoad(TOrvEnergyTransfertMode Mode) const override { return UnitLoad.at(size_t(Mode)); }
+    double GetHCcapacity(TOrvEnergyTransfertMode Mode) const override { return Capacity.at(size_t(Mode)); }
+    double GetDesignHCcapacity(TOrvEnergyTransfertMode Mode) const override
+    {
+        return DesignCapacity.at(size_t(Mode));
+    }
+
+    double Flow = 0, ReturnFlow = 0, Area = 0, Defrost = 0, RefgTotal = 0;
+    QMap<QPair<int, int>, double> Summary, Hourly;
+    std::array<double, 2> UnitLoad{}, Capacity{}, DesignCapacity{};
+};
+
 // A project whose building-error handler can be set; other answers are
 // plain values.
 class TFakeProject : public IOrvModelProject
@@ -275,6 +306,16 @@ public:
         return ReturnPressure + TypeOfSys * 0.01 + Index * 0.001;
     }
     double GetMotorEfficiency() const override { return MotorEfficiency; }
+    // A fake simulated system, given to Configure when set.
+    std::unique_ptr<TOrvSimulatedHvacSystem>
+    NewSimulatedHvacSystem(TOrvCalculationType, int Idx, TOrvSimulatedHvacSystems* Systems) const override
+    {
+        auto made = std::make_unique<TFakeSimulatedSystem>(Idx, Systems);
+        if (ConfigureSimulated)
+            ConfigureSimulated(*made);
+        return made;
+    }
+    std::function<void(TFakeSimulatedSystem&)> ConfigureSimulated;
 
     TOrvBuildingErrorEvent Handler;
     TOrvCustomBuilding* CurrentBuilding = nullptr;
