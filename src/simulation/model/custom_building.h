@@ -121,6 +121,11 @@ public:
     }
 
     QString GetTag() const override;
+    // Its values when enabled, its parts, then the energies' node.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
+    // The results table of the run, as tab-separated lines added to Lines.
+    void WriteResultsSummary(TStringList& Lines) const;
 
     // The run: nothing once the calculation has failed; the run information
     // file is written whatever happens in the steps.
@@ -489,6 +494,16 @@ protected:
     void SetAutoSizeModeField(int Value) { FAutoSizeMode = Value; }
 
 private:
+    // The three pieces of the listing.
+    void VlistValues(TOrvvarList& sl);
+    void VlistParts(TOrvvarList& sl);
+    void VlistEnergies(TOrvvarList& sl);
+    // The pieces of the results table.
+    void WriteSummaryMonths(TStringList& Lines) const;
+    void WriteSummaryUses(TStringList& Lines) const;
+    void WriteSummaryCounts(TStringList& Lines) const;
+    void WriteSummaryAreas(TStringList& Lines) const;
+    void WriteSummaryItems(TStringList& Lines) const;
     // The building's own file: spaces and systems counted, exit signs,
     // floor weight and consumptions.
     void BuildFromVarFiles();

@@ -70,6 +70,13 @@ inline constexpr std::array<QStringView, Doe2EndUseCount * 2> Doe2EndUseShortCap
     u"Procéd", u"Process",     u"Autre",  u"Other",
     u"Total",  u"Total"};
 
+// The eleven uses that listings and result tables show, in their order.
+inline constexpr std::array<TOrvUsageID, 11> SummaryUsages{
+    TOrvUsageID::ueAreaLights,  TOrvUsageID::ueExtLights, TOrvUsageID::ueMiscEquipmt,
+    TOrvUsageID::ueHeatReject,  TOrvUsageID::ueVentFans,  TOrvUsageID::ueSpaceHeat,
+    TOrvUsageID::ueSpaceCool,   TOrvUsageID::uePumpsMisc, TOrvUsageID::ueRefrigeration,
+    TOrvUsageID::ueDomHotWater, TOrvUsageID::ueOther};
+
 // By TOrvElectricalOrFuel.
 inline constexpr std::array<QStringView, 6> ElectricalOrFuelCaptions{
     u"Electricité", u"Electricity", u"Combustible", u"Fuel", u"Total", u"Total"};

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TOrvCustomBuilding;
+class TOrvvarList;
 
 // One space of a building geometry (lengths in metres, areas in square
 // metres). The geometries live above the model (simulation/project).
@@ -66,6 +67,7 @@ public:
     virtual IOrvGeometricSpace* GeometricSpace(int Index) const = 0;
     virtual TOrvCustomBuilding* Building() const = 0;
     virtual void SetBuilding(TOrvCustomBuilding* Value) = 0;
+    virtual void Vlist(TOrvvarList& sl) = 0;
 };
 
 // The order in which a geometry sorts its spaces: ascending SortNumber;

@@ -169,6 +169,7 @@ public:
     }
     TOrvCustomBuilding* Building() const override { return FBuilding; }
     void SetBuilding(TOrvCustomBuilding* Value) override { FBuilding = Value; }
+    void Vlist(TOrvvarList&) override { Note("list"); }
 
     bool Defined = false;
     bool ImportMaterials = false;
