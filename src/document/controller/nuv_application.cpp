@@ -9,6 +9,7 @@
 #include "framework/app/command_line.h"
 #include "framework/app/kesto_application.h"
 #include "framework/app/velta_application.h"
+#include "framework/base/engine_program.h"
 #include "framework/base/kesto_file_utils.h"
 #include "framework/base/var_convert.h"
 #include "framework/localization/caption_table.h"
@@ -160,7 +161,8 @@ void TOrvNuvApplication::ReadCommandLine(const QStringList& Arguments)
 bool TOrvNuvApplication::IsEnginePresent() const
 {
     const QString folder = FParameters->DOEPath();
-    return FileOfFolderExists(folder, u"DOEBDL.exe") && FileOfFolderExists(folder, u"DOESIM.exe");
+    return !FindEngineProgram(folder, QStringLiteral("doebdl")).isEmpty() &&
+           !FindEngineProgram(folder, QStringLiteral("doesim")).isEmpty();
 }
 
 bool TOrvNuvApplication::Initialize(TXMLNodeFactory RootClass, TOrvFlavour Flavour, const QString& FilesPath)

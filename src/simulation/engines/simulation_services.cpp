@@ -4,6 +4,7 @@
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
+#include "simulation/engines/doe2/doe2_thermal_space.h"
 #include "simulation/engines/doe22/doe22_building.h"
 #include "simulation/engines/doe22/doe22_calculation.h"
 #include "simulation/engines/energyplus/eplus_building.h"
@@ -47,6 +48,11 @@ std::unique_ptr<TOrvCustomBuilding> NewBuilding(TOrvProject* Project, IOrvRule* 
     return std::make_unique<T>(Project, Rule, Calculation);
 }
 
+template <class T> std::unique_ptr<TOrvCustomThermalSpace> NewThermalSpace()
+{
+    return std::make_unique<T>();
+}
+
 std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
 {
     return std::make_unique<TOrvDoe2Extractor>(Building);
@@ -62,6 +68,7 @@ void InstallSimulationServices()
     SetBuildingFactory(TOrvCalculationType::ctDOE2, &NewBuilding<TOrvDoe2Building>);
     SetBuildingFactory(TOrvCalculationType::ctEPlus, &NewBuilding<TOrvEplusBuilding>);
     SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
+    SetThermalSpaceFactory(TOrvCalculationType::ctDOE2, &NewThermalSpace<TOrvDoe2ThermalSpace>);
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);

@@ -86,6 +86,9 @@ public:
     QString SystemTag() const;
     virtual QString GetNameSection() const;
     virtual bool GetGoAutoSize() const { return true; }
+    // The engine's dummy space of a make-up air unit: an engine that writes
+    // one makes it, served by the system, and answers true.
+    virtual bool AddDummySpace() { return false; }
     // The kind flags, then the defaults of the system variable file for the
     // heating and cooling parts, heating items, ventilation and its parts.
     virtual void InitVar();

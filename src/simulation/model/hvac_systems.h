@@ -25,6 +25,9 @@ public:
     double Supply() const;
     // Some system asks to be sized by the engine.
     bool NeedAutoSizing() const;
+    // Each multizone make-up air unit whose engine makes it a dummy space
+    // writes that space's loads section "LOAD.Z3".
+    void AddDummySpace();
     // Some system needs a chiller in either way.
     bool NeedChiller() const;
     // The area of the spaces served by the systems that need a loop of

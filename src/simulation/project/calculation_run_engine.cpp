@@ -6,6 +6,7 @@
 #include "simulation/project/sim_project.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 namespace
 {
@@ -57,7 +58,9 @@ void TOrvCustomCalculation::RunEngine(const QString& Folder, const QString& ExeN
     }
     QString startError;
     try {
-        RunEngineProcess(Folder + ExeName, Folder, Environment, startError);
+        // A program named with its folder runs from there, in Folder.
+        const QString program = QFileInfo(ExeName).isAbsolute() ? ExeName : Folder + ExeName;
+        RunEngineProcess(program, Folder, Environment, startError);
     } catch (const std::exception& error) {
         AddRunError(RunErrorStepException, ExceptionText(error));
     }

@@ -200,8 +200,48 @@ public:
     virtual QString GetEndUseItemName(int Usage) const;
     virtual QString GetHourlyItemName(int Index) const;
 
+    // Run steps (calculation_run_steps.cpp) --------------------------------
+    // The calculation's run: StartCalculation, the rules' runs, CleanUpRun.
+    void Execute() override;
+    // The "lock" file of the results folder, the run files cleared, the
+    // engine's files copied, this calculation made the current one, the run
+    // options read, the run information written and the run-start event.
+    void StartCalculation();
+    // The simulation files deleted, the "lock" file removed and, when the
+    // project erases its run files, the run files cleared.
+    void CleanUpRun();
+    // The run texts cleared, the run information file and the simulation
+    // files deleted, and the rules' result files.
+    void ClearRunFiles();
+    // The project's then the rules' run information, saved, read back, with
+    // their aid keys set again.
+    void WriteRunInfo();
+    // The three run texts beside the building's file name, unless the
+    // project erases its run files.
+    void SaveFiles();
+    // Before each engine run: the run state reset, the base name, the run
+    // copy of the input, the run number, the weather file checked (error
+    // 300006 and the run not OK when missing) and the run-start event.
+    void StartRun(int RunMode);
+    // The results folder's files named after the calculation's file name
+    // and ending in ".tmp": all of them, or all but those named in Keep
+    // (case ignored).
+    void DeleteTempFiles(bool All, const QStringList& Keep);
+    // The model input file saves its file; slInput takes its lines.
+    void SaveInputFile();
+    // Engines copy their own files into a separate results folder.
+    virtual void CopyFiles() {}
+    // "AnalyseSimHoraire.xls" of the results folder; engines delete their
+    // work files.
+    virtual void DeleteSimFiles(int Mode);
+    // A supplied input text: unless the project runs it as it stands, the
+    // settings, a fresh input file and the building's loads head; then the
+    // supplied lines appended (and taken from the project).
+    virtual void PrepareInput();
+
     // Engine runs (calculation_run_engine.cpp) ----------------------------
-    // Runs the engine program Folder + ExeName in Folder, with only the
+    // Runs the engine program Folder + ExeName (ExeName itself when it
+    // holds its own folder) in Folder, with only the
     // Environment entries ("NAME=value") as its environment, and waits for
     // it, raising the project's OnCalcRunCalculating at each poll (at most
     // every 500 ms) and stopping it when the event asks. Nothing runs when
@@ -284,6 +324,9 @@ public:
     bool GetIsValid() const;
     bool GetRunOk() const;
     bool GetRunStop() const;
+    // Each enabled calculation in order while the ones before ran well and
+    // were not stopped; a disabled one is skipped.
+    void Execute() override;
     // Each enabled calculation reads its settings.
     void LoadSettings();
     // Every calculation, enabled or not, takes its run period.

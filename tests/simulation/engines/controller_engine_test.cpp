@@ -48,11 +48,17 @@ protected:
         return app;
     }
 
-    test_support::TResetAtExit Reset{
-        "engine services factory",       "simulation calculation factories", "simulation rule factories",
-        "simulation building factories", "simulation report factories",      "simulation extractor factories",
-        "simulation input files",        "simulation variable files",        "caption language",
-        "simulation geometry factories"};
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
+                                     "simulation thermal-space factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "caption language",
+                                     "simulation geometry factories"};
     TScriptedDialogBackend Dialogs;
     QTemporaryDir Folder;
 };

@@ -19,11 +19,17 @@ class EngineBuildings : public testing::Test
 protected:
     EngineBuildings() { InstallSimulationServices(); }
 
-    test_support::TResetAtExit Reset{"engine services factory",       "simulation calculation factories",
-                                     "simulation rule factories",     "simulation building factories",
-                                     "simulation report factories",   "simulation extractor factories",
-                                     "simulation input files",        "simulation variable files",
-                                     "simulation geometry factories", "simulation look-up types"};
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
+                                     "simulation thermal-space factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "simulation geometry factories",
+                                     "simulation look-up types"};
 };
 
 TEST_F(EngineBuildings, EachEngineRulesBuildingsAndSpacesAreOfItsOwnClasses)

@@ -35,10 +35,16 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    test_support::TResetAtExit Reset{
-        "engine services factory",       "simulation calculation factories", "simulation rule factories",
-        "simulation building factories", "simulation report factories",      "simulation extractor factories",
-        "simulation input files",        "simulation variable files",        "simulation geometry factories"};
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
+                                     "simulation thermal-space factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "simulation geometry factories"};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;

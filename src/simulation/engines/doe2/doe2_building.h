@@ -16,10 +16,42 @@ class TOrvDoe2Building : public TOrvCustomBuilding
 public:
     TOrvDoe2Building(TOrvProject* Project, IOrvRule* Rule, TOrvCustomCalculation* Calculation);
 
-    // The loads input and the section heads are written by the engine's
-    // input steps, which this building does not have yet.
-    void ExecuteLoads() override {}
-    void WriteSectionHead() override {}
+    // More thermal spaces than this are refused before the engine runs.
+    static constexpr int MaxThermalSpaces = 1024;
+
+    // Input (doe2_building_input.cpp) ------------------------------------
+    // Step one of the run: the rule applied, the geometry, the LOADS input
+    // and run, the sizing passes, then the systems input and run.
+    void ExecuteInput() override;
+    // The LOADS section written and run.
+    void ExecuteLoads() override;
+    void WriteSectionHead() override { WriteSectionHead(TOrvDoe2SectionType::dstLOADS); }
+    // The header, "SECTION", "metric" and "HEAD.1".
+    void WriteSectionHead(TOrvDoe2SectionType Section);
+    // The LOADS run, refused past MaxThermalSpaces, read in mode 7 with
+    // hourly reports of LOADS, else mode 1.
+    void ExecuteRun() override;
+    // The base's sizing wishes, and PLANT sized for a new construction's
+    // reference building.
+    void InitAutoSize() override;
+    // The run texts cleared, then the result files of every sizing pass.
+    void DeleteResultFiles() override;
+    // The building's levels; none under DOE-2.1.
+    virtual void WriteFloors() {}
+    // The sizing passes between the LOADS run and the final run.
+    virtual void ExecuteSizingRuns();
+    // The SYSTEMS input, with the PLANT and ECONOMICS sections when asked,
+    // saved and run.
+    virtual void WriteInput(bool WithPlant, bool WithEconomics);
+    // "hourly_reports", "RFRQ" (not for ECONOMICS), "REPORT.0", then the
+    // requests of the LOADS pass and the final pass.
+    virtual void WriteHourlyReports(TOrvDoe2SectionType Section);
+    // "SECTION", the hourly reports, "FIN.1", the systems' auxiliary
+    // functions for SYSTEMS, "FIN.2".
+    virtual void WriteSectionEnd(TOrvDoe2SectionType Section);
+    // The report schedule, one report block per requested variable (at
+    // most 30) and the report naming them.
+    void ExecuteHourlyReports(TOrvDoe2SectionType Section);
     // The building owns no plant yet: no boiler or chiller to find.
     bool HasBoilerXMLID(const QString& XMLID) const override;
     bool HasChillerXMLID(const QString& XMLID) const override;
@@ -99,6 +131,11 @@ protected:
     template <class T> const T* Report2(int Bit) const { return Report<T>(Extractor2(), Bit); }
 
 private:
+    // One sizing pass from the LOADS run's design files of that file
+    // name; false when it failed.
+    bool RunSizingPass(int Mode, const QString& Loads);
+    // The calculation that runs this building.
+    TOrvCustomCalculation& Doe2Calculation() const;
     // The site energy of a fuel's end use in kWh, from MBtu.
     double BepsKwh(int Energy, TOrvUsageID Usage) const;
     double EndUseRemainder(int Energy) const;

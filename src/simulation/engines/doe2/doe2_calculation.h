@@ -39,8 +39,41 @@ public:
     // The last line when it holds "*ERR*".
     QString FindInternalError(const TStringList& Lines) const override;
 
+    // The rules' variables, then the file naming, economics, hourly-report,
+    // metric and common-system settings under the calculation's tag.
+    void LoadVar(const TStringList& Lines) override;
+    // The library files copied into a results folder apart from the engine
+    // folder, each copy checked (run error 888 when one fails); the
+    // programs are never copied, they run from the engine folder.
+    void CopyFiles() override;
+    // The work files, the library files that were copied, the hourly data
+    // files (All, or when the project erases its data files) and the copied
+    // weather file.
+    void DeleteSimFiles(int Mode) override;
+    // The billing period, with a leap year rewritten into 365-day years.
+    void InitRunPeriod() override;
+    // The engine simulates 365-day years: a run period through a leap year
+    // is moved a day on past 29 February, and its part after that year into
+    // a plain year starting on the weekday that follows.
+    void RewriteLeapYear();
+    // The engine's two programs, each with the run's file assignments; the
+    // logs gathered into the building's ".log"; run errors 777 and 888.
+    void Run(int RunMode) override;
+    // The file assignments of the runs, in the engine's order.
+    QStringList FileAssignments() const;
+    // The engine program of that name in the engine folder: the name with
+    // ".exe", else the bare name, letter case ignored; empty when missing.
+    static QString FindProgram(const QString& Folder, const QString& Name);
+    // Whether the results folder is the engine folder.
+    bool SameEngineAndResultsFolder() const;
+
 private:
     void SetRunOptionDefaults();
+    void RunPrograms();
+
+    // The library files this calculation copied, deleted with the
+    // simulation files.
+    QStringList FCopiedFiles;
 
     TOrvDoeFileNameType FFileNameKind = TOrvDoeFileNameType::dfnNuv;
     bool FMetricOutputs = false;

@@ -39,3 +39,9 @@ inline constexpr rDOE2FIC DOE2FIC = {
      "repsys01.tmp", "repplt01.tmp", "repeco01.tmp", "repsim01.tmp", "for022", "for080", "for008",
      "hrplds01.bin", "hrpsys01.bin", "hrpplt01.bin"},
 };
+
+// The engine input's sections by TOrvDoe2SectionType.
+inline constexpr std::array<const char*, 4> Doe2SectionNames{"LOADS", "SYSTEMS", "PLANT", "ECONOMICS"};
+
+// The report frequencies of the hourly reports, by their index.
+inline constexpr std::array<const char*, 4> Doe2ReportFrequencies{"HOURLY", "DAILY", "MONTHLY", "YEARLY"};

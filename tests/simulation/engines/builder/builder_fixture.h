@@ -98,12 +98,19 @@ protected:
         return texts;
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",       "simulation calculation factories",
-                                     "simulation rule factories",     "simulation building factories",
-                                     "simulation report factories",   "simulation extractor factories",
-                                     "simulation input files",        "simulation variable files",
-                                     "simulation geometry factories", "simulation look-up types",
-                                     "model builder state",           "default log component",
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
+                                     "simulation thermal-space factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "simulation geometry factories",
+                                     "simulation look-up types",
+                                     "model builder state",
+                                     "default log component",
                                      "engine libraries loaded"};
     QTemporaryDir Folder;
     TOrvBuildEnvironment Environment;

@@ -59,11 +59,17 @@ protected:
         return TStringList(lines);
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",       "simulation calculation factories",
-                                     "simulation rule factories",     "simulation building factories",
-                                     "simulation report factories",   "simulation extractor factories",
-                                     "simulation input files",        "simulation variable files",
-                                     "simulation geometry factories", "simulation look-up types"};
+    test_support::TResetAtExit Reset{"engine services factory",
+                                     "simulation calculation factories",
+                                     "simulation rule factories",
+                                     "simulation building factories",
+                                     "simulation thermal-space factories",
+                                     "simulation report factories",
+                                     "simulation extractor factories",
+                                     "simulation input files",
+                                     "simulation variable files",
+                                     "simulation geometry factories",
+                                     "simulation look-up types"};
     QStringList Messages;
     // Made once the engines are installed.
     std::unique_ptr<TOrvProject> Project;

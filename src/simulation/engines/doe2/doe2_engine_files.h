@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/base/string_list.h"
+
+#include <QString>
+
+// An engine file larger than this is never read whole: an input or a
+// listing of a real building stays far below.
+inline constexpr qint64 EngineFileMaxBytes = qint64(256) * 1024 * 1024;
+inline constexpr int EngineFileMaxLines = 2000000;
+
+// The text of an engine file "Fichier moteur trop volumineux : <name>".
+QString EngineFileTooLargeText(const QString& FileName);
+
+// Lines takes the file's lines, or none when the file is missing. A file
+// past the bounds leaves Lines empty, sets Error and answers false.
+bool LoadEngineFile(const QString& FileName, TStringList& Lines, QString& Error);

@@ -1,0 +1,168 @@
+// The input side of a DOE-2.1 building: section heads and ends, hourly
+// report requests, the LOADS run and its limit, the sizing passes and the
+// final run, over a marker library whose sections print their names and
+// the keys they read, against the stand-in engine.
+#include "doe2_engine_fixture.h"
+
+#include "simulation/model/building_space.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/thermal_space.h"
+#include "simulation/project/hourly_reports.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+// Authored marker library: each section names itself and the keys it reads.
+const QStringList MarkerLibrary{
+    "[==HEAD.1==]",
+    "$ HEAD.1 <#SECTION> metric=<#metric>",
+    "INPUT <#SECTION> ..",
+    "[==HEAD.2==]",
+    "$ HEAD.2 <#DAT0> to <#DAT3>",
+    "[==HEAD.3==]",
+    "$ HEAD.3",
+    "[==FIN.1==]",
+    "$ FIN.1 <#SECTION>",
+    "[==FIN.2==]",
+    "END ..",
+    "[==REPORT.0==]",
+    "$ REPORT.0 <#SECTION> hourly=<#hourly_reports>",
+    "[==REPORT.1==]",
+    "$ REPORT.1 <#RSEC> <#HRSEC>",
+    "[==REPORT.2==]",
+    "RB<#RSEC><#IDEX> = REPORT-BLOCK VARIABLE-TYPE = <#TYPE> VARIABLE-LIST = (<#VAR>) ..",
+    "[==REPORT.3==]",
+    "<#HRSEC> = HOURLY-REPORT REPORT-BLOCK = (<#BLOCKS>) ..",
+};
+
+class Doe2BuildingInput : public TDoe2EngineRun
+{
+protected:
+    Doe2BuildingInput()
+    {
+        EngineInputFile().loadLib(TStringList(MarkerLibrary));
+        Project->SetEraseFiles(false);
+    }
+    TOrvHourlyReports& Reports(TOrvDoe2Building& Building) const
+    {
+        return dynamic_cast<TOrvHourlyReports&>(*Building.HourlyReports());
+    }
+    // Requests of one variable each, of as many items.
+    void AskReports(TOrvDoe2Building& Building, char Kind, int Count) const
+    {
+        for (int i = 0; i < Count; ++i)
+            Reports(Building).Add(QString(QChar(Kind)) + QStringLiteral("\tITEM-%1\t1").arg(i));
+    }
+    static QStringList Output() { return EngineInputFile().ListInput.Lines(); }
+    void StartInput(TOrvDoe2Building& Building) const
+    {
+        Calculation().SetBuilding(&Building);
+        Calculation().SetRule(Building.Rule());
+        Calculation().InitInputFile(true);
+    }
+};
+
+TEST_F(Doe2BuildingInput, ASectionHeadAndEndFrameTheSection)
+{
+    TOrvDoe2Building& building = Programme();
+    StartInput(building);
+    building.WriteSectionHead(TOrvDoe2SectionType::dstSYSTEMS);
+    building.WriteSectionEnd(TOrvDoe2SectionType::dstSYSTEMS);
+    EXPECT_EQ(Output(), (QStringList{"$ HEAD.1 SYSTEMS metric=0", "INPUT SYSTEMS ..",
+                                     "$ REPORT.0 SYSTEMS hourly=0", "$ FIN.1 SYSTEMS", "END .."}))
+        << Output().join(u'\n').toStdString();
+}
+
+TEST_F(Doe2BuildingInput, TheReportFrequencyIsWrittenForEverySectionButEconomics)
+{
+    TOrvDoe2Building& building = Programme();
+    StartInput(building);
+    for (TOrvDoe2SectionType section : {TOrvDoe2SectionType::dstLOADS, TOrvDoe2SectionType::dstSYSTEMS,
+                                        TOrvDoe2SectionType::dstPLANT, TOrvDoe2SectionType::dstECONOMICS}) {
+        EngineInputFile().clear();
+        building.WriteHourlyReports(section);
+        EXPECT_EQ(EngineInputFile().ListVal.Contains(QStringLiteral("RFRQ")),
+                  section != TOrvDoe2SectionType::dstECONOMICS)
+            << int(section);
+    }
+    EXPECT_EQ(EngineInputFile().ListVal.Values(QStringLiteral("hourly_reports")), QStringLiteral("0"));
+}
+
+TEST_F(Doe2BuildingInput, ReportBlocksAreNamedFiveALineAndAtMostThirty)
+{
+    struct
+    {
+        TOrvDoe2Building& Building;
+        int Variables;
+        int Blocks;
+    } cases[] = {{Programme(), 12, 12}, {Service(), 40, 30}};
+    for (const auto& c : cases) {
+        StartInput(c.Building);
+        AskReports(c.Building, 'S', c.Variables);
+        c.Building.ExecuteHourlyReports(TOrvDoe2SectionType::dstSYSTEMS);
+        const QStringList output = Output();
+        EXPECT_EQ(output.filter(QStringLiteral("= REPORT-BLOCK")).size(), c.Blocks) << c.Variables;
+        EXPECT_EQ(output.first(), QStringLiteral("$ REPORT.1 1 HR1"));
+        QString names;
+        for (int i = 0; i < c.Blocks; ++i)
+            names += (i > 0 && i % 5 == 0 ? QStringLiteral("\r\n") + QString(19, u' ') : QString()) +
+                     QStringLiteral(" RB1") + QString::number(i);
+        EXPECT_EQ(EngineInputFile().ListVal.Values(QStringLiteral("BLOCKS")), names + u' ') << c.Variables;
+        EXPECT_TRUE(output.contains(
+            QStringLiteral("RB10 = REPORT-BLOCK VARIABLE-TYPE = ITEM-0 VARIABLE-LIST = (1) ..")));
+    }
+}
+
+TEST_F(Doe2BuildingInput, HourlyRequestsAreWrittenOnlyByTheLoadsAndTheFinalPasses)
+{
+    TOrvDoe2Building& building = Programme();
+    StartInput(building);
+    AskReports(building, 'S', 2);
+    for (int mode : {-1, 0, 1, 2, 3}) {
+        building.SetAutoSizeMode(mode);
+        EngineInputFile().ListInput.Clear();
+        building.WriteHourlyReports(TOrvDoe2SectionType::dstSYSTEMS);
+        EXPECT_EQ(Output().filter(QStringLiteral("REPORT-BLOCK")).isEmpty(), mode >= 1) << mode;
+    }
+}
+
+TEST_F(Doe2BuildingInput, ThePlantIsSizedOnlyForANewConstructionsReference)
+{
+    for (TOrvDoe2Building* building : {&Programme(), &Service()}) {
+        building->InitAutoSize();
+        EXPECT_EQ(building->GoAutoSize(TOrvDoe2SectionType::dstPLANT),
+                  building->Rule()->GetMode() == TOrvProjectBuildingType::pNCref);
+    }
+}
+
+// A building of Count thermal spaces in one real space.
+void AddThermalSpaces(TOrvDoe2Building& Building, int Count)
+{
+    TOrvCustomBuildingSpace* space = Building.NewSpace();
+    space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+    for (int i = 0; i < Count; ++i)
+        space->NewThermalSpace();
+}
+
+TEST_F(Doe2BuildingInput, MoreThan1024ThermalSpacesAreRefusedBeforeTheEngine)
+{
+    for (int count : {1024, 1025}) {
+        TOrvDoe2Building& building = Programme();
+        building.Clear();
+        AddThermalSpaces(building, count);
+        ASSERT_EQ(building.NbOfThermalSpaces(), count);
+        Bind(building, Doe2LoadsInput);
+        Calculation().SetRunOK(true);
+        Messages.clear();
+        QFile::remove(building.GetFileName() + QStringLiteral(".log"));
+        building.ExecuteRun();
+        EXPECT_EQ(Calculation().RunOK(), count == 1024) << count << Messages.join(u'\n').toStdString();
+        EXPECT_EQ(Count(QStringLiteral("100045 MaxThermalSpace=1024")), count == 1024 ? 0 : 1) << count;
+        // The engine's log tells whether it ran.
+        EXPECT_EQ(QFileInfo::exists(building.GetFileName() + QStringLiteral(".log")), count == 1024) << count;
+    }
+}
+
+}  // namespace

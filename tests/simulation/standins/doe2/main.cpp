@@ -1,0 +1,344 @@
+// A stand-in for the two DOE-2.1 programs, for tests only: the engine is not
+// installed here. Built twice, as "doebdl" (DOE2_STANDIN_BDL) and "doesim".
+// Like the engine it reads nothing but the file assignments of its
+// environment ("input2.tmp", "weather.bin", "<program>.out", "<program>.log",
+// "dsnfil.tmp", "ldsout.tmp") and files named there, relative to its working
+// folder.
+//
+// doebdl echoes the input as its output (the processed input) and logs.
+// doesim writes the listing: the authored listing of the fixtures (marked
+// as authored on its first line) with the input's spaces in the space
+// summary, its systems in the system reports' heads and the monthly
+// electricity of the utility report from the formula below; after an input
+// without a SYSTEMS section it writes the two design files instead of
+// reading them, and a systems run without them fails. A section asking
+// hourly reports ("HR<section> = HOURLY-REPORT") also gets its data file
+// "CEC<section>_01.dat" of 8,760 lines of 3 columns (hour, 1, 2).
+//
+// Formula (the listing's "JAN" and "FEB" electricity, kWh): the sum over the
+// input's spaces of AREA (ft²) × (LIGHTING-W/AREA + EQUIPMENT-W/AREA) (W/ft²)
+// × the month's hours (744, 672) / 1000, written with one decimal; the year
+// line is their sum.
+//
+// "standin.ini" in the working folder picks a failure, one word a line:
+//   fatal            the log holds "ERRORS NO SIMULATION", no listing
+//   internal         the last console line is "*ERR* ..."
+//   crash            exit 3 at once, no file written
+//   hang             sleeps ten minutes first
+//   nolisting        doesim writes no listing
+//   message <text>   doesim lists the text in its message list
+// A line may start with the program's name to concern that program alone
+// ("doesim crash"). An input holding the missing-section mark "???" fails
+// as fatal.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <time.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+#ifdef DOE2_STANDIN_BDL
+const std::string Program = "doebdl";
+#else
+const std::string Program = "doesim";
+#endif
+
+struct TOptions
+{
+    bool Fatal = false;
+    bool Internal = false;
+    bool Crash = false;
+    bool Hang = false;
+    bool NoListing = false;
+    std::vector<std::string> Messages;
+};
+
+std::string Trim(const std::string& Text)
+{
+    const auto first = Text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = Text.find_last_not_of(" \t\r\n");
+    return Text.substr(first, last - first + 1);
+}
+
+TOptions ReadOptions()
+{
+    TOptions options;
+    std::ifstream ini("standin.ini");
+    for (std::string line; std::getline(ini, line);) {
+        line = Trim(line);
+        for (const std::string& name : {std::string("doebdl "), std::string("doesim ")}) {
+            if (line.rfind(name, 0) == 0) {
+                if (name != Program + " ")
+                    line.clear();
+                else
+                    line = Trim(line.substr(name.size()));
+            }
+        }
+        if (line == "fatal")
+            options.Fatal = true;
+        else if (line == "internal")
+            options.Internal = true;
+        else if (line == "crash")
+            options.Crash = true;
+        else if (line == "hang")
+            options.Hang = true;
+        else if (line == "nolisting")
+            options.NoListing = true;
+        else if (line.rfind("message ", 0) == 0)
+            options.Messages.push_back(Trim(line.substr(8)));
+    }
+    return options;
+}
+
+std::map<std::string, std::string> Assignments(std::vector<std::string>& Entries)
+{
+    std::map<std::string, std::string> values;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        Entries.push_back(text);
+        const auto equal = text.find('=');
+        if (equal != std::string::npos)
+            values[text.substr(0, equal)] = text.substr(equal + 1);
+    }
+    return values;
+}
+
+std::vector<std::string> ReadLines(const std::string& FileName, bool& Found)
+{
+    std::vector<std::string> lines;
+    std::ifstream file(FileName);
+    Found = static_cast<bool>(file);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void WriteLines(const std::string& FileName, const std::vector<std::string>& Lines)
+{
+    std::ofstream file(FileName);
+    for (const std::string& line : Lines)
+        file << line << '\n';
+}
+
+bool Contains(const std::vector<std::string>& Lines, const std::string& Text)
+{
+    for (const std::string& line : Lines)
+        if (line.find(Text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A space of the input: "<name> = SPACE" opens it, its keys follow as
+// "KEY = value" until the next command.
+struct TSpace
+{
+    std::string Name;
+    double Area = 0;
+    double Lighting = 0;
+    double Equipment = 0;
+};
+
+std::vector<std::string> Words(const std::string& Line)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(Line);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+double KeyValue(const std::vector<std::string>& Words, const std::string& Key, double Old)
+{
+    for (size_t i = 0; i + 2 < Words.size(); ++i)
+        if (Words[i] == Key && Words[i + 1] == "=")
+            return std::strtod(Words[i + 2].c_str(), nullptr);
+    return Old;
+}
+
+void ReadNames(const std::vector<std::string>& Input, std::vector<TSpace>& Spaces,
+               std::vector<std::string>& Systems)
+{
+    TSpace* space = nullptr;
+    for (const std::string& line : Input) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() >= 3 && words[1] == "=") {
+            space = nullptr;
+            if (words[2] == "SPACE") {
+                Spaces.push_back(TSpace{words[0]});
+                space = &Spaces.back();
+            } else if (words[2] == "SYSTEM") {
+                Systems.push_back(words[0]);
+            }
+        }
+        if (space != nullptr) {
+            space->Area = KeyValue(words, "AREA", space->Area);
+            space->Lighting = KeyValue(words, "LIGHTING-W/AREA", space->Lighting);
+            space->Equipment = KeyValue(words, "EQUIPMENT-W/AREA", space->Equipment);
+        }
+    }
+}
+
+std::string OneDecimal(double Value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", Value);
+    return text;
+}
+
+// The first word of a line replaced, the line's indent kept.
+std::string WithFirstWord(const std::string& Line, const std::string& Word)
+{
+    const auto start = Line.find_first_not_of(' ');
+    const auto end = Line.find(' ', start);
+    return Line.substr(0, start) + Word + (end == std::string::npos ? std::string() : Line.substr(end));
+}
+
+std::string ReplaceAll(std::string Text, const std::string& From, const std::string& To)
+{
+    for (auto at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size()))
+        Text.replace(at, From.size(), To);
+    return Text;
+}
+
+std::vector<std::string> Listing(const std::vector<std::string>& Input, const TOptions& Options)
+{
+    bool found = false;
+    std::vector<std::string> lines = ReadLines(DOE2_STANDIN_LISTING, found);
+    std::vector<TSpace> spaces;
+    std::vector<std::string> systems;
+    ReadNames(Input, spaces, systems);
+    double kwh[2] = {};
+    for (const TSpace& space : spaces) {
+        kwh[0] += space.Area * (space.Lighting + space.Equipment) * 744 / 1000;
+        kwh[1] += space.Area * (space.Lighting + space.Equipment) * 672 / 1000;
+    }
+    std::vector<std::string> listing;
+    bool utility = false;
+    int month = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (line.find("REPORT- ") != std::string::npos)
+            utility = line.find("REPORT- PS-B ") != std::string::npos;
+        const std::string word = Trim(line);
+        if (utility && !spaces.empty()) {
+            if (word == "JAN" || word == "FEB" || word == "YEAR") {
+                month = word == "JAN" ? 0 : word == "FEB" ? 1 : 2;
+            } else if (month >= 0) {
+                line = WithFirstWord(line, OneDecimal(month < 2 ? kwh[month] : kwh[0] + kwh[1]));
+                month = -1;
+            }
+        }
+        if (!systems.empty())
+            line = ReplaceAll(line, "SYS-1", systems.front());
+        listing.push_back(line);
+        if (word == "MESSAGE LIST FROM SIM")
+            for (const std::string& message : Options.Messages)
+                listing.push_back("  " + message);
+    }
+    return listing;
+}
+
+void WriteHourlyFiles(const std::vector<std::string>& Input)
+{
+    for (int section = 0; section < 3; ++section) {
+        if (!Contains(Input, "HR" + std::to_string(section) + " = HOURLY-REPORT"))
+            continue;
+        std::ofstream file("CEC" + std::to_string(section) + "_01.dat");
+        for (int hour = 1; hour <= 8760; ++hour)
+            file << hour << " 1 2\n";
+    }
+}
+
+void SleepSeconds(int Seconds)
+{
+    timespec wait{Seconds, 0};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {}
+}
+
+std::string Value(const std::map<std::string, std::string>& Values, const std::string& Key)
+{
+    const auto found = Values.find(Key);
+    return found == Values.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+int main()
+{
+    const TOptions options = ReadOptions();
+    if (options.Crash)
+        return 3;
+    if (options.Hang)
+        SleepSeconds(600);
+    std::vector<std::string> entries;
+    const std::map<std::string, std::string> values = Assignments(entries);
+
+    std::vector<std::string> log{Program + " STAND-IN"};
+    char folder[4096] = {};
+    log.push_back(std::string("WORKING FOLDER ") + (getcwd(folder, sizeof folder) != nullptr ? folder : "?"));
+    log.push_back("ASSIGNMENTS " + std::to_string(entries.size()));
+    for (const std::string& entry : entries)
+        log.push_back("  " + entry);
+
+    bool found = false;
+    const std::vector<std::string> input = ReadLines(Value(values, "input2.tmp"), found);
+    bool fatal = options.Fatal;
+    if (!found) {
+        log.push_back("INPUT FILE NOT FOUND");
+        fatal = true;
+    }
+    if (Contains(input, "???")) {
+        log.push_back("UNDEFINED COMMAND ???");
+        fatal = true;
+    }
+    const bool systemsRun = Contains(input, "INPUT SYSTEMS");
+    const std::string designFiles[2] = {Value(values, "dsnfil.tmp"), Value(values, "ldsout.tmp")};
+    if (!fatal && Program == "doesim" && systemsRun) {
+        for (const std::string& design : designFiles) {
+            bool present = false;
+            ReadLines(design, present);
+            if (!present) {
+                log.push_back("LOADS DESIGN FILE MISSING " + design);
+                fatal = true;
+            }
+        }
+    }
+    if (fatal)
+        log.push_back("  *** ERRORS NO SIMULATION ***");
+
+    const std::string output = Value(values, Program + ".out");
+    if (!fatal && Program == "doebdl") {
+        std::vector<std::string> processed{"DOEBDL STAND-IN PROCESSED INPUT"};
+        processed.insert(processed.end(), input.begin(), input.end());
+        WriteLines(output, processed);
+    }
+    if (!fatal && Program == "doesim") {
+        if (!systemsRun)
+            for (const std::string& design : designFiles)
+                WriteLines(design, {"LOADS DESIGN DATA OF THE STAND-IN"});
+        if (!options.NoListing)
+            WriteLines(output, Listing(input, options));
+        WriteHourlyFiles(input);
+    }
+    WriteLines(Value(values, Program + ".log"), log);
+    std::printf("%s done\n", Program.c_str());
+    if (options.Internal)
+        std::printf("*ERR* stand-in internal error\n");
+    return 0;
+}
