@@ -3,6 +3,7 @@
 #include "simulation/engines/doe2/doe2_building.h"
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_extractor.h"
+#include "simulation/engines/doe2/doe2_hvac_system.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
 #include "simulation/engines/doe2/doe2_thermal_space.h"
 #include "simulation/engines/doe22/doe22_building.h"
@@ -53,6 +54,12 @@ template <class T> std::unique_ptr<TOrvCustomThermalSpace> NewThermalSpace()
     return std::make_unique<T>();
 }
 
+std::unique_ptr<TOrvHvacCustomSystem>
+NewDoe2HvacSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType, TOrvHvacSystemType TypeOfSys)
+{
+    return std::make_unique<TOrvDoe2HvacSystem>(Building, SubType, TypeOfSys);
+}
+
 std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
 {
     return std::make_unique<TOrvDoe2Extractor>(Building);
@@ -69,6 +76,7 @@ void InstallSimulationServices()
     SetBuildingFactory(TOrvCalculationType::ctEPlus, &NewBuilding<TOrvEplusBuilding>);
     SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
     SetThermalSpaceFactory(TOrvCalculationType::ctDOE2, &NewThermalSpace<TOrvDoe2ThermalSpace>);
+    SetHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewDoe2HvacSystem);
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);

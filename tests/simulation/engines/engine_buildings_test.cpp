@@ -24,6 +24,7 @@ protected:
                                      "simulation rule factories",
                                      "simulation building factories",
                                      "simulation thermal-space factories",
+                                     "simulation HVAC system factories",
                                      "simulation report factories",
                                      "simulation extractor factories",
                                      "simulation input files",

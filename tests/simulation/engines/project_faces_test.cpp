@@ -51,7 +51,8 @@ protected:
                                      "simulation variable files",
                                      "simulation geometry factories",
                                      "simulation look-up types",
-                                     "simulation thermal-space factories"};
+                                     "simulation thermal-space factories",
+                                     "simulation HVAC system factories"};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;

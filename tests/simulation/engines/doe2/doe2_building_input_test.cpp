@@ -131,9 +131,10 @@ TEST_F(Doe2BuildingInput, HourlyRequestsAreWrittenOnlyByTheLoadsAndTheFinalPasse
 TEST_F(Doe2BuildingInput, ThePlantIsSizedOnlyForANewConstructionsReference)
 {
     for (TOrvDoe2Building* building : {&Programme(), &Service()}) {
+        // The rule answers for the building it runs.
+        building->Rule()->SetBuilding(building);
         building->InitAutoSize();
-        EXPECT_EQ(building->GoAutoSize(TOrvDoe2SectionType::dstPLANT),
-                  building->Rule()->GetMode() == TOrvProjectBuildingType::pNCref);
+        EXPECT_EQ(building->GoAutoSize(TOrvDoe2SectionType::dstPLANT), building == &Programme());
     }
 }
 

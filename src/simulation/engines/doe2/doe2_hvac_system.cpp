@@ -1,0 +1,138 @@
+#include "simulation/engines/doe2/doe2_hvac_system.h"
+
+#include "simulation/engines/doe2/doe2_calculation.h"
+#include "simulation/engines/doe2/doe2_thermal_space.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/custom_building.h"
+#include "simulation/model/rule_face.h"
+#include "simulation/model/thermal_spaces.h"
+#include "simulation/model/thermal_zone.h"
+
+#include <QSet>
+
+#include <array>
+
+namespace
+{
+
+constexpr std::array<const char*, HvacSystemTypeCount> SystemTypeKeywords{
+    "SysAM", "FPFC", "PTAC", "HP",  "PSZ",  "SZRH", "PVAVS", "PVAVS",
+    "RHFS",  "VAVS", "DDS",  "DDS", "FPFC", "PTAC", "NONE"};
+
+QSet<QString> SpaceRecords(const TOrvHvacCustomSystem& System)
+{
+    QSet<QString> records;
+    for (const TOrvCustomBuildingSpace* space : System.BuildingSpaces())
+        records.insert(space->XMLID());
+    return records;
+}
+
+}  // namespace
+
+QString Doe2SystemTypeKeyword(TOrvHvacSystemType Type)
+{
+    const auto index = static_cast<size_t>(Type);
+    return QLatin1String(index < SystemTypeKeywords.size() ? SystemTypeKeywords.at(index) : "NONE");
+}
+
+TOrvDoe2HvacSystem::TOrvDoe2HvacSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType,
+                                       TOrvHvacSystemType TypeOfSys)
+    : TOrvHvacCustomSystem(Building, SubType, TypeOfSys)
+{
+    SetSpecifications(std::make_unique<TOrvDoe2HvacCoolingSystem>(this),
+                      std::make_unique<TOrvDoe2HvacHeatingSystem>(this));
+}
+
+QString TOrvDoe2HvacSystem::GetDoe2SystemType() const
+{
+    return Doe2SystemTypeKeyword(IsSysAm() ? SubType() : TypeOf());
+}
+
+QString TOrvDoe2HvacSystem::GetNameSection() const
+{
+    const auto* calculation =
+        Building() != nullptr ? dynamic_cast<const TOrvDOE2Calculation*>(Building()->Calculation()) : nullptr;
+    if (calculation != nullptr && calculation->DoCommonSys() && sysCentral())
+        return QStringLiteral("99");
+    return TOrvHvacCustomSystem::GetNameSection();
+}
+
+bool TOrvDoe2HvacSystem::ServesTheSameSpacesAsItsTwin() const
+{
+    const TOrvCustomBuilding* other = Building() != nullptr ? Building()->OtherBuilding() : nullptr;
+    const TOrvHvacCustomSystem* twin = other != nullptr ? other->HvacSystems().ItemByXMLID(XMLID()) : nullptr;
+    return twin != nullptr && SpaceRecords(*twin) == SpaceRecords(*this);
+}
+
+bool TOrvDoe2HvacSystem::GetGoAutoSize() const
+{
+    const IOrvRule* rule = Building() != nullptr ? Building()->Rule() : nullptr;
+    const TOrvProjectBuildingType mode =
+        rule != nullptr ? rule->GetMode() : TOrvProjectBuildingType::pUndefined;
+    switch (mode) {
+    case TOrvProjectBuildingType::pNCref:
+    case TOrvProjectBuildingType::pNCpro:
+        return true;
+    case TOrvProjectBuildingType::pBEref:
+        return !HasPool() && !HasRefrigeration();
+    case TOrvProjectBuildingType::pBEpro:
+        return !ServesTheSameSpacesAsItsTwin() && !HasPool() && !HasRefrigeration();
+    default:
+        return false;
+    }
+}
+
+bool TOrvDoe2HvacSystem::AddDummySpace()
+{
+    TOrvCustomBuilding* building = Building();
+    TOrvCustomBuildingSpace* space = building != nullptr ? building->NewSpace() : nullptr;
+    if (space == nullptr)
+        return false;
+    space->SetName(QStringLiteral("Air Make-Up - ") + GetTag());
+    space->SetTypeOf(TOrvBuildingSpaceType::bstDummy);
+    space->SetScheduleIdx(QStringLiteral("AM"));
+    TOrvCustomThermalZone* zone = space->NewThermalZone(TOrvOrientation::oUndefined);
+    auto dummy = std::make_unique<TOrvDummyDoe2Space>(this);
+    TOrvCustomThermalSpace* thermal = dummy.get();
+    thermal->SetThermalZone(zone);
+    thermal->SetBuildingSpace(space);
+    thermal->SetBuilding(building);
+    zone->ThermalSpaces().Add(thermal);
+    space->ThermalSpaces().Add(thermal);
+    ThermalSpaces().Add(thermal);
+    building->ThermalSpaces().Add(std::move(dummy));
+    thermal->SetSpaces(&ThermalSpaces());
+    BuildingSpaces().Add(space);
+    space->SetHVAC(this);
+    return true;
+}
+
+int TOrvDoe2HvacHeatingSystem::GetTemperatureControl() const
+{
+    const TOrvHvacSystemType type = HvacSystem()->TypeOf();
+    if (type >= TOrvHvacSystemType::sys6 && type <= TOrvHvacSystemType::sys9)
+        return 2;
+    switch (HvacSystem()->VentilationSystem().InputAirTemperatureMode()) {
+    case TOrvInputAirTemperatureMode::iatmConstant:
+    case TOrvInputAirTemperatureMode::iatmSeason:
+        return 4;
+    case TOrvInputAirTemperatureMode::iatmSpaces:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int TOrvDoe2HvacCoolingSystem::GetTemperatureControl() const
+{
+    switch (HvacSystem()->VentilationSystem().InputAirTemperatureMode()) {
+    case TOrvInputAirTemperatureMode::iatmConstant:
+        return 1;
+    case TOrvInputAirTemperatureMode::iatmSeason:
+        return 4;
+    case TOrvInputAirTemperatureMode::iatmSpaces:
+        return 3;
+    default:
+        return 0;
+    }
+}

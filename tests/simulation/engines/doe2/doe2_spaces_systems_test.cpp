@@ -1,0 +1,178 @@
+// The DOE-2 thermal spaces' walls and windows, the building spaces that
+// write nothing, and the DOE-2 systems' keywords, sizing and dummy spaces.
+#include "doe2_building_fixture.h"
+
+#include "simulation/engines/doe2/doe2_hvac_system.h"
+#include "simulation/engines/doe2/doe2_thermal_space.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/building_spaces.h"
+#include "simulation/model/envelope_surfaces.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_systems.h"
+#include "simulation/model/thermal_spaces.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+
+// Authored marker library: the wall and window sections print their keys.
+const QStringList SurfaceLibrary{
+    "[==LOAD.Z1==]", "$ LOAD.Z1 <#TAG>",
+    "[==EW1==]",     "<#NAME_EW> = <#TYPE_EW> H=<#H_EW> W=<#W_EW> AZ=<#A_EW> CONS=<#CONS_EW> ..",
+    "[==WD1==]",     "<#NAME_WD> = <#TYPE_WD> H=<#H_WD> W=<#W_WD> AZ=<#A_WD> CONS=<#CONS_WD> ..",
+};
+
+class Doe2SpacesAndSystems : public TDoe2Buildings
+{
+protected:
+    Doe2SpacesAndSystems() { EngineInputFile().loadLib(TStringList(SurfaceLibrary)); }
+
+    // A conditioned space facing south with a 40 ft by 10 ft south wall
+    // whose windows take Ratio of its area, and its one thermal space.
+    TOrvCustomThermalSpace& SouthSpace(double Ratio)
+    {
+        TOrvCustomBuildingSpace* space = Programme().NewSpace();
+        space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+        space->OutsideWalls().SetHeight(10);
+        space->OutsideWalls().Wall(TOrvOrientation::oSouth)->SetArea(400);
+        space->OutsideWindows().Window(TOrvOrientation::oSouth)->SetArea(400 * Ratio);
+        TOrvCustomThermalSpace* thermal = space->NewThermalSpace();
+        thermal->SetTypeOf(TOrvOrientation::oSouth);
+        thermal->SetTypeOfZone(TOrvThermalSpaceType::tstNoFloorRoof);
+        thermal->SetWallLengthDir(TOrvOrientation::oSouth, 40);
+        thermal->SetWallLengthDir(TOrvOrientation::oEast, 20);
+        return *thermal;
+    }
+    static QStringList Surfaces()
+    {
+        return EngineInputFile().ListInput.Lines().filter(QRegularExpression(QStringLiteral("^(EW|WD)")));
+    }
+};
+
+TEST_F(Doe2SpacesAndSystems, AWindowIsTheWallScaledByTheRootOfItsRatio)
+{
+    struct
+    {
+        double Ratio;
+        const char* Window;
+    } cases[] = {
+        {0.25, "WD1 = WINDOW H=5.00 W=20.00 AZ=180 CONS=GLA-S.1 .."},
+        {1.7, "WD1 = WINDOW H=10.00 W=40.00 AZ=180 CONS=GLA-S.1 .."},
+    };
+    for (const auto& c : cases) {
+        Programme().Clear();
+        TOrvCustomThermalSpace& space = SouthSpace(c.Ratio);
+        Calculation().InitInputFile(true);
+        EngineInputFile().Setsuf(1);
+        space.ExecuteLoad();
+        const QString tag = space.Tag2();
+        // The east wall has no windows; the south wall is the space's own
+        // side and its names take no letter.
+        EXPECT_EQ(Surfaces(),
+                  (QStringList{"EW" + tag + "E = EXTERIOR-WALL H=10.00 W=20.00 AZ=90 CONS=CST-EW-E.1 ..",
+                               "EW" + tag + " = EXTERIOR-WALL H=10.00 W=40.00 AZ=180 CONS=CST-EW-S.1 ..",
+                               QString::fromLatin1(c.Window).replace("WD1", "WD" + tag)}))
+            << c.Ratio;
+    }
+}
+
+TEST_F(Doe2SpacesAndSystems, ASpaceThatIsNotRealWritesNothing)
+{
+    for (TOrvBuildingSpaceType type :
+         {TOrvBuildingSpaceType::bstUndefined, TOrvBuildingSpaceType::bstDummy}) {
+        TOrvCustomBuildingSpace* space = Programme().NewSpace();
+        space->SetTypeOf(type);
+        space->NewThermalSpace();
+        Calculation().InitInputFile(true);
+        space->Execute();
+        EXPECT_TRUE(EngineInputFile().ListInput.IsEmpty()) << int(type);
+        EXPECT_TRUE(space->CheckUnderSizing());
+    }
+}
+
+TEST_F(Doe2SpacesAndSystems, SystemsTakeTheirDoe2KeywordAndTheirPartsSupplyControls)
+{
+    TOrvHvacCustomSystem* system =
+        Programme().NewHvac(TOrvHvacSystemType::sys9, TOrvHvacSystemType::sys4, false);
+    ASSERT_NE(dynamic_cast<TOrvDoe2HvacSystem*>(system), nullptr);
+    auto& doe2 = dynamic_cast<TOrvDoe2HvacSystem&>(*system);
+    EXPECT_EQ(doe2.GetDoe2SystemType(), QStringLiteral("VAVS"));
+    // A multizone make-up air unit takes its sub-type's keyword.
+    doe2.SetsysMultiZone(true);
+    doe2.SetsysMakeUpAir(true);
+    EXPECT_EQ(doe2.GetDoe2SystemType(), QStringLiteral("PSZ"));
+    struct
+    {
+        TOrvInputAirTemperatureMode Mode;
+        int Heating;
+        int Cooling;
+    } modes[] = {{TOrvInputAirTemperatureMode::iatmConstant, 4, 1},
+                 {TOrvInputAirTemperatureMode::iatmSeason, 4, 4},
+                 {TOrvInputAirTemperatureMode::iatmSpaces, 2, 3},
+                 {TOrvInputAirTemperatureMode::iatmUndefined, 0, 0}};
+    for (TOrvHvacSystemType type : {TOrvHvacSystemType::sys4, TOrvHvacSystemType::sys7}) {
+        doe2.SetTypeOf(type);
+        for (const auto& m : modes) {
+            doe2.VentilationSystem().SetInputAirTemperatureMode(m.Mode);
+            EXPECT_EQ(doe2.HeatingSystem().GetTemperatureControl(),
+                      type == TOrvHvacSystemType::sys7 ? 2 : m.Heating)
+                << int(m.Mode);
+            EXPECT_EQ(doe2.CoolingSystem().GetTemperatureControl(), m.Cooling) << int(m.Mode);
+        }
+    }
+}
+
+TEST_F(Doe2SpacesAndSystems, AProposedSystemServingItsTwinsSpacesIsNotSized)
+{
+    // An existing building's two buildings, each with one space and one
+    // system of the same records.
+    Project.reset();
+    Project = std::make_unique<TOrvProject>(TOrvProjectType::ptExistingBuilding, DefaultCalculationTypes,
+                                            TOrvRuleTypes{TOrvRuleType::rtGistol}.Bits());
+    TOrvCustomRule& rule = *TOrvRules(Calculation()).Gistol();
+    TOrvCustomBuilding* buildings[] = {rule.Breference(), rule.Bproposed()};
+    TOrvHvacCustomSystem* systems[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        TOrvCustomBuildingSpace* space = buildings[i]->NewSpace();
+        space->SetXMLID(QStringLiteral("space-1"));
+        space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+        systems[i] = buildings[i]->NewHvac(TOrvHvacSystemType::sys4, TOrvHvacSystemType::sys4, false);
+        systems[i]->SetXMLID(QStringLiteral("system-1"));
+        systems[i]->AddSpace(0);
+    }
+    // The rule answers for the building it runs.
+    rule.SetBuilding(buildings[0]);
+    EXPECT_TRUE(systems[0]->GetGoAutoSize());
+    rule.SetBuilding(buildings[1]);
+    EXPECT_FALSE(systems[1]->GetGoAutoSize());
+    // Another space for the proposed system makes it sized again.
+    TOrvCustomBuildingSpace* more = buildings[1]->NewSpace();
+    more->SetXMLID(QStringLiteral("space-2"));
+    systems[1]->AddSpace(1);
+    EXPECT_TRUE(systems[1]->GetGoAutoSize());
+}
+
+TEST_F(Doe2SpacesAndSystems, AMakeUpAirUnitWritesItsDummySpaceLoads)
+{
+    EngineInputFile().loadLib(TStringList(QStringList{"[==LOAD.Z3==]", "$ LOAD.Z3 <#TAG> <#TZNAME>"}));
+    TOrvHvacCustomSystem* unit =
+        Programme().NewHvac(TOrvHvacSystemType::sys0, TOrvHvacSystemType::sys4, false);
+    unit->SetsysMultiZone(true);
+    unit->SetsysMakeUpAir(true);
+    Calculation().InitInputFile(true);
+    Programme().HvacSystems().AddDummySpace();
+    const QString number = QString::number(unit->RefNo());
+    EXPECT_EQ(EngineInputFile().ListInput.Lines(),
+              QStringList{"$ LOAD.Z3 " + Calculation().TagSpace() + "-" + number + "-AM Air Make-Up - " +
+                          unit->GetTag()});
+    ASSERT_EQ(unit->ThermalSpaces().Count(), 1);
+    const TOrvCustomThermalSpace* dummy = unit->ThermalSpaces().GetItem(0);
+    EXPECT_EQ(dummy->Name(), "Zone Air-MakeUp #" + number);
+    EXPECT_EQ(dummy->TagSystems(), "ZC-" + number + "-AM");
+    EXPECT_EQ(dummy->BuildingSpace()->Area(), 0);
+    EXPECT_FALSE(dummy->BuildingSpace()->IsReal());
+    EXPECT_EQ(Programme().ThermalSpaces().Count(), 1);
+}
+
+}  // namespace
