@@ -86,9 +86,6 @@ public:
     QString SystemTag() const;
     virtual QString GetNameSection() const;
     virtual bool GetGoAutoSize() const { return true; }
-    // The engine's dummy space of a make-up air unit: an engine that writes
-    // one makes it, served by the system, and answers true.
-    virtual bool AddDummySpace() { return false; }
     // The kind flags, then the defaults of the system variable file for the
     // heating and cooling parts, heating items, ventilation and its parts.
     virtual void InitVar();
@@ -123,7 +120,9 @@ public:
     virtual void ExecuteEngineKeys() {}
     // The EnergyPlus expanded input; nothing in the base.
     virtual void ExecuteExpanded() {}
-    // A make-up air unit of this engine needs a dummy space of its own.
+    // A make-up air unit of this engine needs a dummy space of its own: an
+    // engine that writes one makes it, served by the system, and answers
+    // true.
     virtual bool AddDummySpace() { return false; }
     // Its values, then its heating, cooling and ventilation parts.
     void Vlist(TOrvvarList& sl) override;

@@ -104,6 +104,8 @@ void TOrvDoe2Building::WriteSectionEnd(TOrvDoe2SectionType Section)
     input.addText(QStringLiteral("SECTION"), SectionName(Section));
     WriteHourlyReports(Section);
     input.AddSection(QStringLiteral("FIN.1"), false);
+    if (Section == TOrvDoe2SectionType::dstSYSTEMS)
+        HvacSystems().AddFunction();
     input.AddSection(QStringLiteral("FIN.2"), false);
 }
 

@@ -1,9 +1,12 @@
 #include "simulation/engines/doe2/doe2_hvac_system.h"
 
+#include "framework/model/var_list.h"
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_thermal_space.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/model/rule_face.h"
 #include "simulation/model/thermal_spaces.h"
 #include "simulation/model/thermal_zone.h"
@@ -18,6 +21,15 @@ namespace
 constexpr std::array<const char*, HvacSystemTypeCount> SystemTypeKeywords{
     "SysAM", "FPFC", "PTAC", "HP",  "PSZ",  "SZRH", "PVAVS", "PVAVS",
     "RHFS",  "VAVS", "DDS",  "DDS", "FPFC", "PTAC", "NONE"};
+
+constexpr std::array<const char*, 3> ThermostatKeywords{"x", "PROPORTIONAL", "REVERSE-ACTION"};
+constexpr std::array<const char*, 6> FanCurveKeywords{
+    "x", "ANY-FAN-W-DISCHARGE", "FC-FAN-W-VANES", "ANY-FAN-W-INLET", "ANY-FAN-W-VSD", "BYPASS-VAV"};
+
+template <size_t N> QString Keyword(const std::array<const char*, N>& Table, int Index)
+{
+    return QLatin1String(Index >= 0 && Index < int(N) ? Table.at(size_t(Index)) : Table.at(0));
+}
 
 QSet<QString> SpaceRecords(const TOrvHvacCustomSystem& System)
 {
@@ -105,6 +117,37 @@ bool TOrvDoe2HvacSystem::AddDummySpace()
     BuildingSpaces().Add(space);
     space->SetHVAC(this);
     return true;
+}
+
+void TOrvDoe2HvacSystem::ExecuteSystemKeys()
+{
+    TOrvHvacCustomSystem::ExecuteSystemKeys();
+    TOrvInputFile& input = EngineInputFile();
+    input.addText(QStringLiteral("TYPE_SYS"), GetDoe2SystemType());
+    input.addText(QStringLiteral("SUB_SYS"), Doe2SystemTypeKeyword(SubType()));
+    input.addText(QStringLiteral("TYPE_THERMOSTAT"), Keyword(ThermostatKeywords, int(GetThermostatType())));
+    const IOrvCalculation* calculation = Building() != nullptr ? Building()->Calculation() : nullptr;
+    input.addText(QStringLiteral("CH_METER"),
+                  calculation != nullptr ? calculation->GetMeterName(CommonSourceTypeOf()) : QString());
+}
+
+void TOrvDoe2HvacSystem::AdjustSettings()
+{
+    TOrvHvacCustomSystem::AdjustSettings();
+    ThermalSpaces().SetBaseBoardHeating(-1);
+}
+
+void TOrvDoe2HvacSystem::Vlist(TOrvvarList& sl)
+{
+    TOrvHvacCustomSystem::Vlist(sl);
+    sl.addFmt(QStringLiteral("Doe2Type"), GetDoe2SystemType());
+}
+
+void TOrvDoe2HvacSystem::ExecuteMultiZone()
+{
+    TOrvHvacCustomSystem::ExecuteMultiZone();
+    EngineInputFile().AddCurve(QStringLiteral("FAN_EIR"),
+                               Keyword(FanCurveKeywords, int(VentilationSystem().FanCurve())));
 }
 
 int TOrvDoe2HvacHeatingSystem::GetTemperatureControl() const

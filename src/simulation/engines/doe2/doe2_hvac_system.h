@@ -22,6 +22,19 @@ public:
     // A dummy building space of its own, served by the system, with one
     // dummy thermal space in a zone without orientation.
     bool AddDummySpace() override;
+    // The base's keys, then "TYPE_SYS", "SUB_SYS", "TYPE_THERMOSTAT" and
+    // "CH_METER".
+    void ExecuteSystemKeys() override;
+    // The base's settings, then every thermal space's baseboard rating
+    // from its own simulated heating peak.
+    void AdjustSettings() override;
+    // The base's list and "Doe2Type".
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvHvacCustomSystem::Vlist;
+
+protected:
+    // The fan curve of the ventilation's fan-curve kind as "FAN_EIR".
+    void ExecuteMultiZone() override;
 
 private:
     bool ServesTheSameSpacesAsItsTwin() const;

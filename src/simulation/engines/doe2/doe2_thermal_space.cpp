@@ -92,6 +92,17 @@ void TOrvDoe2ThermalSpace::ExecuteLoad()
     ExecuteRoof();
 }
 
+void TOrvDoe2ThermalSpace::ExecuteSystem()
+{
+    TOrvCustomThermalSpace::ExecuteSystem();
+    TOrvInputFile& input = EngineInputFile();
+    input.addText(QStringLiteral("SRC_METER"), SourceFuelMeter());
+    input.addText(QStringLiteral("SRE_METER"), SourceElecMeter());
+    const TOrvHvacCustomSystem* system = BuildingSpace() != nullptr ? BuildingSpace()->HvacSystem() : nullptr;
+    if (system != nullptr)
+        input.AddSection(QStringLiteral("Z") + system->GetNameSection(), false);
+}
+
 void TOrvDoe2ThermalSpace::ExecuteGround()
 {
     TOrvCustomBuildingSpace* space = BuildingSpace();

@@ -20,6 +20,9 @@ public:
     // The base's keys, "LOAD.Z" + the space type, then the floor or
     // underground part, the walls and windows, and the roof.
     void ExecuteLoad() override;
+    // The base's keys, the process source's fuel and electric meters, then
+    // the section "Z" + the system's section name.
+    void ExecuteSystem() override;
     // The DOE-2.2 space writes its floor polygon and indoor surfaces there.
     virtual void WriteFloorKeys() {}
     virtual void WriteInteriorSurfaces() {}
