@@ -50,6 +50,13 @@ public:
     // files (All, or when the project erases its data files) and the copied
     // weather file.
     void DeleteSimFiles(int Mode) override;
+    // A supplied input text: the base's step, then (not for DOE-2.2, nor
+    // when the project runs the text as it stands) its run commands, report
+    // blocks and report commands taken out, its report blocks handed to the
+    // building as hourly-report requests, and each section ended with the
+    // program's report block and requests. A text past the engine-file
+    // bounds is a run error and is not edited.
+    void PrepareInput() override;
     // The billing period, with a leap year rewritten into 365-day years.
     void InitRunPeriod() override;
     // The engine simulates 365-day years: a run period through a leap year

@@ -10,6 +10,7 @@
 #include "simulation/project/hourly_reports.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace
 {
@@ -164,6 +165,92 @@ TEST_F(Doe2BuildingInput, MoreThan1024ThermalSpacesAreRefusedBeforeTheEngine)
         // The engine's log tells whether it ran.
         EXPECT_EQ(QFileInfo::exists(building.GetFileName() + QStringLiteral(".log")), count == 1024) << count;
     }
+}
+
+}  // namespace
+
+namespace
+{
+
+// A supplied input text with the commands the program writes itself, report
+// blocks in three sections and a LOADS report of its own.
+const QStringList SuppliedInput{
+    "INPUT LOADS ..",
+    "TITLE",
+    "   LINE-1 *SUPPLIED*",
+    "   ..",
+    "ABORT ERRORS ..",
+    "S1 = SPACE AREA = 100 ..",
+    "RB1 = REPORT-BLOCK",
+    "   VARIABLE-TYPE = S1",
+    "   VARIABLE-LIST = (1,2)",
+    "   ..",
+    "HRS = SCHEDULE",
+    "   THRU DEC 31 (ALL) (1,24) (1)",
+    "   ..",
+    "HR1 = HOURLY-REPORT",
+    "   REPORT-SCHEDULE = HRS",
+    "   REPORT-BLOCK = (RB1)",
+    "   ..",
+    "LOADS-REPORT",
+    "   VERIFICATION = (ALL)",
+    "   ..",
+    "END ..",
+    "COMPUTE LOADS ..",
+    "INPUT SYSTEMS ..",
+    "RB2 = REPORT-BLOCK",
+    "   VARIABLE-TYPE = GLOBAL",
+    "   VARIABLE-LIST = (5)",
+    "   ..",
+    "END ..",
+    "COMPUTE SYSTEMS ..",
+    "INPUT PLANT ..",
+    "RB3 = REPORT-BLOCK",
+    "   VARIABLE-TYPE = PLANT",
+    "   VARIABLE-LIST = (3)",
+    "   ..",
+    "END ..",
+    "STOP ..",
+};
+
+TEST_F(Doe2BuildingInput, ASuppliedInputTakesTheProgramsRunCommandsAndReports)
+{
+    TOrvDoe2Building& building = Programme();
+    Calculation().SetBuilding(&building);
+    Calculation().SetRule(building.Rule());
+    Project->slInputFile() = TStringList(SuppliedInput);
+    // The report block of the marker library names its frequency here.
+    QStringList library = MarkerLibrary;
+    library[library.indexOf(QStringLiteral("[==REPORT.0==]")) + 1] =
+        QStringLiteral("$ REPORT.0 <#SECTION> <#RFRQ>");
+    EngineInputFile().loadLib(TStringList(library));
+    Doe2().PrepareInput();
+    const QStringList lines = Output();
+    const auto commented = [&](const QString& Line) {
+        const qsizetype at = lines.indexOf(QRegularExpression(
+            QStringLiteral("^\\$.*") + QRegularExpression::escape(Line) + QStringLiteral(".*")));
+        return at >= 0;
+    };
+    // The head the building writes opens the input; the supplied one goes.
+    EXPECT_EQ(lines.first(), QStringLiteral("$ HEAD.1 LOADS metric=0"));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^INPUT LOADS"))).size(), 1);
+    for (const char* gone :
+         {"LINE-1 *SUPPLIED*", "ABORT ERRORS", "RB1 = REPORT-BLOCK", "VARIABLE-TYPE = GLOBAL",
+          "VARIABLE-TYPE = PLANT", "HRS = SCHEDULE", "HR1 = HOURLY-REPORT", "LOADS-REPORT"})
+        EXPECT_TRUE(commented(QLatin1String(gone))) << gone;
+    EXPECT_TRUE(lines.contains(QStringLiteral("S1 = SPACE AREA = 100 ..")));
+    EXPECT_TRUE(building.NeedPlant());
+    // Each section ends with the report block, its requests, an empty line
+    // and its end.
+    const qsizetype end = lines.indexOf(QStringLiteral("END .."));
+    ASSERT_GE(end, 5);
+    EXPECT_EQ(lines.mid(end - 5, 6),
+              (QStringList{"$ REPORT.0 LOADS HOURLY", "$ REPORT.1 0 HR0",
+                           "RB00 = REPORT-BLOCK VARIABLE-TYPE = S1 VARIABLE-LIST = (1,2) ..",
+                           "HR0 = HOURLY-REPORT REPORT-BLOCK = ( RB00 ) ..", "", "END .."}))
+        << lines.join(u'\n').toStdString();
+    const qsizetype plantEnd = lines.lastIndexOf(QStringLiteral("END .."));
+    EXPECT_EQ(lines.at(plantEnd - 2), QStringLiteral("HR2 = HOURLY-REPORT REPORT-BLOCK = ( RB20 ) .."));
 }
 
 }  // namespace
