@@ -80,7 +80,9 @@ void TOrvDoe2Building::ExecuteResults()
             DoHourlyReport(TOrvDoe2SectionType::dstSYSTEMS) || DoHourlyReport(TOrvDoe2SectionType::dstPLANT);
         mode = 2 + (rule && rule->GetDoEconomics() ? 2 : 0) + (hourly ? 4 : 0);
     }
-    second->Extract(slOutput(), mode, output, true);
+    // The final run's listing: the building's own copy is the LOADS run's.
+    const TStringList& listing = Calculation()->slOutput().IsEmpty() ? slOutput() : Calculation()->slOutput();
+    second->Extract(listing, mode, output, true);
     ExecuteSimulatedSystems();
     if (second->Mess())
         Calculation()->SetRunOK(CheckEngineMessages());

@@ -7,16 +7,17 @@
 //
 // doebdl echoes the input as its output (the processed input) and logs.
 // doesim writes the listing: the authored listing of the fixtures (marked
-// as authored on its first line) with the input's spaces in the space
-// summary, its systems in the system reports' heads and the monthly
+// as authored on its first line) with the input's first system in the
+// system reports' heads and the monthly
 // electricity of the utility report from the formula below; after an input
-// without a SYSTEMS section it writes the two design files instead of
-// reading them, and a systems run without them fails. A section asking
+// without a SYSTEMS section it writes the two design files, which keep the
+// spaces for the systems run ("SPACE name area lighting equipment"), and a
+// systems run without them fails. A section asking
 // hourly reports ("HR<section> = HOURLY-REPORT") also gets its data file
 // "CEC<section>_01.dat" of 8,760 lines of 3 columns (hour, 1, 2).
 //
 // Formula (the listing's "JAN" and "FEB" electricity, kWh): the sum over the
-// input's spaces of AREA (ft²) × (LIGHTING-W/AREA + EQUIPMENT-W/AREA) (W/ft²)
+// spaces of the input or of the design files of AREA (ft²) × (LIGHTING-W/AREA + EQUIPMENT-W/AREA) (W/ft²)
 // × the month's hours (744, 672) / 1000, written with one decimal; the year
 // line is their sum.
 //
@@ -216,11 +217,40 @@ std::string ReplaceAll(std::string Text, const std::string& From, const std::str
     return Text;
 }
 
-std::vector<std::string> Listing(const std::vector<std::string>& Input, const TOptions& Options)
+// The spaces of a LOADS run, one "SPACE name area lighting equipment" line
+// each, as the design file keeps them for the systems run.
+std::vector<std::string> DesignLines(const std::vector<TSpace>& Spaces)
+{
+    std::vector<std::string> lines{"LOADS DESIGN DATA OF THE STAND-IN"};
+    for (const TSpace& space : Spaces) {
+        std::ostringstream line;
+        line << "SPACE " << space.Name << ' ' << space.Area << ' ' << space.Lighting << ' '
+             << space.Equipment;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+std::vector<TSpace> DesignSpaces(const std::string& FileName)
+{
+    bool found = false;
+    std::vector<TSpace> spaces;
+    for (const std::string& line : ReadLines(FileName, found)) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() == 5 && words[0] == "SPACE")
+            spaces.push_back(TSpace{words[1], std::strtod(words[2].c_str(), nullptr),
+                                    std::strtod(words[3].c_str(), nullptr),
+                                    std::strtod(words[4].c_str(), nullptr)});
+    }
+    return spaces;
+}
+
+std::vector<std::string> Listing(const std::vector<std::string>& Input, const std::vector<TSpace>& Spaces,
+                                 const TOptions& Options)
 {
     bool found = false;
     std::vector<std::string> lines = ReadLines(DOE2_STANDIN_LISTING, found);
-    std::vector<TSpace> spaces;
+    std::vector<TSpace> spaces = Spaces;
     std::vector<std::string> systems;
     ReadNames(Input, spaces, systems);
     double kwh[2] = {};
@@ -329,11 +359,18 @@ int main()
         WriteLines(output, processed);
     }
     if (!fatal && Program == "doesim") {
-        if (!systemsRun)
+        std::vector<TSpace> spaces;
+        std::vector<std::string> systems;
+        if (systemsRun) {
+            spaces = DesignSpaces(designFiles[0]);
+        } else {
+            ReadNames(input, spaces, systems);
             for (const std::string& design : designFiles)
-                WriteLines(design, {"LOADS DESIGN DATA OF THE STAND-IN"});
+                WriteLines(design, DesignLines(spaces));
+            spaces.clear();
+        }
         if (!options.NoListing)
-            WriteLines(output, Listing(input, options));
+            WriteLines(output, Listing(input, spaces, options));
         WriteHourlyFiles(input);
     }
     WriteLines(Value(values, Program + ".log"), log);
