@@ -1,3 +1,4 @@
+#include "framework/model/var_list.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/custom_equipment.h"
@@ -247,6 +248,10 @@ TEST_F(SystemSchedules, ACoolingScheduleSaysWhetherItsSpaceNeedsTheCoolingFuncti
         TOrvInputFileJournal journal(EngineInputFile());
         space.CoolingSchedule().Execute();
         EXPECT_EQ(journal.Entries().last(), QStringLiteral("value coolfunc=") + c.Written) << c.Tag;
+        TOrvvarList sl;
+        space.CoolingSchedule().Vlist(sl);
+        EXPECT_EQ(sl.Lines().last(), QStringLiteral("NeedFunction=") + (c.Written[0] == '1' ? "Oui" : "Non"))
+            << c.Tag;
     }
 }
 
