@@ -209,12 +209,15 @@ public:
     virtual void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space);
     // The HVAC systems (hvac_type_rules.cpp, hvac_system_rules.cpp).
     virtual void SetHvacSystemRules(TOrvHvacCustomSystem* System);
-    virtual void SetPlantAssignmentRules() {}
+    // The water loops of the plant (plant_assignment_rules.cpp).
+    virtual void SetPlantAssignmentRules();
     virtual void SetPlantRules() {}
     virtual void SetHvacSystemsTypeRules();
     virtual void SetHvacSystemsRules();
     virtual void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
-    virtual void SetSystemsPlantRules() {}
+    // After a run (autosize_rules.cpp): the systems' sizes and the fan
+    // curves.
+    virtual void SetSystemsPlantRules();
     virtual void SetVentilationRules();
     virtual void SetHeatingRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
     // Equipment is this building's, OtherEquipment the other building's
@@ -224,6 +227,9 @@ public:
     virtual void SetCountersRules(TOrvRefrigeratedCounter* Equipment,
                                   TOrvRefrigeratedCounter* OtherEquipment);
     virtual void SetColdRoomsRules(TOrvColdRoom* Equipment, TOrvColdRoom* OtherEquipment);
+    // The sizes a run found, and the sizing ratios a proposed run hands to
+    // its reference building.
+    void SetSystemsAutoSizeRules();
     virtual TOrvMnecbHeatingSource GetMainSourceRules(TOrvCustomBuildingSpace* Space)
     {
         Q_UNUSED(Space);

@@ -87,6 +87,8 @@ void TOrvCustomRule::SetGeometryRules()
 
 void TOrvCustomRule::SetBuildingSpacesRules()
 {
+    if (!FBuilding)
+        return;
     TOrvBuildingSpaces& spaces = FBuilding->BuildingSpaces();
     for (TOrvCustomBuildingSpace* space : spaces) {
         if (!FCalculation.RunOK())

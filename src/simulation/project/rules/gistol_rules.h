@@ -74,6 +74,7 @@ public:
                           TOrvRefrigeratedCounter* OtherEquipment) override;
     void SetHvacSystemRules(TOrvHvacCustomSystem* System) override;
     void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
+    void SetPlantAssignmentRules() override;
 
 private:
     TOrvCustomBuilding* FBproposed2 = nullptr;

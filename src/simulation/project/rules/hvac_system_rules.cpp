@@ -34,6 +34,8 @@ bool HasFanCurveRule(TOrvHvacSystemType Type)
 
 void TOrvCustomRule::SetHvacSystemsRules()
 {
+    if (!FBuilding)
+        return;
     for (TOrvHvacCustomSystem* system : FBuilding->HvacSystems())
         SetHvacSystemRules(system);
 }

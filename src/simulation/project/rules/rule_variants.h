@@ -34,6 +34,9 @@ class TOrvDovraAsRule : public TOrvDovraRule
 {
 public:
     explicit TOrvDovraAsRule(TOrvCustomCalculation& Calculation);
+    // Systems whose supply exceeds the flow their run found are cut to it,
+    // and the plant is sized again in a run of its own.
+    void SetSystemsPlantRules() override;
 };
 
 // The utility's new-construction rule: both buildings, no aid.
@@ -60,6 +63,7 @@ public:
     void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
     // Fixed fan curves of the reference systems of types 7 and 9.
     void SetVentilationRules() override;
+    void SetPlantAssignmentRules() override;
 
 protected:
     TOrvOrvRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);
@@ -80,6 +84,9 @@ public:
     void SetBuildingRules(TOrvCustomBuilding* Building) override;
     // The code's glass, walls and roof in the new reference building.
     void SetBuildingSpaceRules(TOrvCustomBuildingSpace* Space) override;
+    // The reference's loops reset their supply temperature where the
+    // proposed building's pump at constant speed.
+    void SetPlantAssignmentRules() override;
 
 private:
     // The value list of the code's section named Name, at the climate zone;
