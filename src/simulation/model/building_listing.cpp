@@ -11,6 +11,7 @@
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/results_faces.h"
+#include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/model/thermal_spaces.h"
 
 #include <array>
@@ -99,6 +100,8 @@ void TOrvCustomBuilding::VlistValues(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("HasRefrigeration"), HasRefrigeration(), false);
     sl.addFmt(QStringLiteral("Name"), Name());
     sl.addFmt(QStringLiteral("Abrev"), Abrev());
+    sl.addFmt(QStringLiteral("TotalAirMakeUpFlow"), TotalAirMakeUpFlow(), kListed);
+    sl.addFmt(QStringLiteral("TotalAutoSizedFlow"), TotalAutoSizedFlow(), kListed);
     sl.addFmt(QStringLiteral("FileName"), GetFileName());
     sl.addFmt(QStringLiteral("FileName0"), FileName0());
     sl.addFmt(QStringLiteral("FileName2"), FileName2());
@@ -106,12 +109,14 @@ void TOrvCustomBuilding::VlistValues(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("NeedPlant"), FNeedPlant, false);
     sl.addFmt(QStringLiteral("TotalkWhToAreaRatio"), TotalkWhToAreaRatio(), kListed);
     sl.addFmt(QStringLiteral("SupplyToAreaRatio"), SupplyToAreaRatio(), kListed);
+    sl.addFmt(QStringLiteral("FlowToAreaRatio"), FlowToAreaRatio(), kListed);
     sl.addFmt(QStringLiteral("TotalOutsideAirByPers"), GetTotalOutsideAirByPers(), kListed);
     sl.addFmt(QStringLiteral("TotalOutsideAirRatio"), GetTotalOutsideAirRatio(), kListed);
     sl.addFmt(QStringLiteral("TotalExhaustAir"), GetTotalExhaustAir(), kListed);
     sl.addFmt(QStringLiteral("IsTae"), IsTae(), false);
     sl.addFmt(QStringLiteral("SimulatedBoilerSize"), GetSimulatedBoilerSize(), kListed);
     sl.addFmt(QStringLiteral("SimulatedBoilerLoad"), GetSimulatedBoilerLoad(), kListed);
+    sl.addFmt(QStringLiteral("SimulatedHPLoad"), SimulatedHPLoad(), kListed);
     sl.addFmt(QStringLiteral("ThermalSpaceTag"), ThermalSpaceTag());
     sl.addFmt(QStringLiteral("FloorWeight"), QStringLiteral("[%1]").arg(static_cast<int>(FFloorWeight)));
     sl.addFmt(QStringLiteral("FloorWeightValue"), FFloorWeightValue, kListed);
@@ -181,6 +186,7 @@ void TOrvCustomBuilding::VlistParts(TOrvvarList& sl)
     FCookingSimulation.Vlist(sl);
     if (FHrSimAnalysis)
         FHrSimAnalysis->Vlist(sl);
+    FSimulatedHvacSystems->Vlist(sl);
     if (FGeometry)
         FGeometry->Vlist(sl);
     sl.AddNodeAndTitle(QStringLiteral("HeatPumps"));
