@@ -8,6 +8,15 @@ class TOrvCustomBuilding;
 class TOrvCustomHeating;
 class TOrvCustomWaterLoop;
 
+// Btu/h in one watt; source powers are in millions of Btu/h.
+inline constexpr double BtuhPerWatt = 3.41214163312794;
+
+// The inverse of an efficiency; 1 for no efficiency.
+inline double InverseOrOne(double Efficiency)
+{
+    return Efficiency == 0 ? 1 : 1 / Efficiency;
+}
+
 // The energy source of a heating item, of the domestic hot water or of a
 // boiler: its type, nominal power and fuel efficiency. Its tag is its
 // owner's.
@@ -47,6 +56,17 @@ public:
     TOrvMnecbHeatingSource MnecbType() const;
     // Copies the type, power and efficiency as stored.
     void AssignTo(TOrvCustomSource& Dest) const;
+
+    // The engine's heat-source word (a humidifier's has its own) and fuel
+    // word of the type; empty without a calculation.
+    QString HeatSourceKeyword() const;
+    QString FuelKeyword() const;
+    // Under the source's tag: the engine's heat-source, fuel and meter
+    // words, the efficiency and its inverse, the power in millions of Btu/h
+    // and in watts, and for hot water its loop and valve.
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     double FNominalPower = 0;

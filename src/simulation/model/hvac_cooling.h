@@ -20,6 +20,13 @@ public:
     // the dehumidifier type.
     double SetPoint() const;
     void SetSetPoint(double Value) { FSetPoint = Value; }
+    // The EnergyPlus word of the dehumidifier type; empty for the DOE
+    // engines.
+    QString TypeOfDehumTag() const;
+
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvDehumificatorType FTypeOf = TOrvDehumificatorType::dhtUndefined;
@@ -53,6 +60,11 @@ public:
     // A system of chillers uses the chilled-water loop when it cools and the
     // dummy loop when it does not; another system the undefined loop.
     TOrvCustomWaterLoop* GetWaterLoop() const override;
+
+    // The part's keys, its water loop's tag and name, then the
+    // dehumidification.
+    void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvHvacDehumidificationSystem FDehumidificationSystem;

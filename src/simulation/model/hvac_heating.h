@@ -36,6 +36,11 @@ public:
     // Zonal and dual-duct systems limit by the limit temperature.
     int GetLimitMode() const override;
 
+    // The part-load curve of the common source, the part's keys, every
+    // item (enabled or not), then the water loop's name.
+    void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+
 private:
     TOrvHeatings FHeatings;
 };

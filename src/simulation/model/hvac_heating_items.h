@@ -10,6 +10,9 @@ class TOrvHvacCustomSystem;
 
 // The item code of a heating item kind: "x", "VN", "ZH", "BB", "PH", "HUMD".
 QString HeatingItemCode(TOrvHeatingItemType Type);
+// The caption of a loop use in the interface language: "Périphérique",
+// "Central", "total".
+QString LoopUtilizationCaption(TOrvLoopUtilizationType Type);
 
 // One heating item of a heating part, with its energy source. Its
 // tag name is the part's followed by the item code ("CHVN"); it
@@ -42,6 +45,15 @@ public:
     virtual double GetMaximumLoad() const;
     virtual TOrvLoopUtilizationType GetTypeOfLoop() const { return FTypeOfLoop; }
 
+    // The source's keys, then the kind's own.
+    void Execute() override;
+    using TOrvObjectOfList::Vlist;
+    void Vlist(TOrvvarList& sl) override;
+
+protected:
+    // The kind's own values, listed after the item's.
+    virtual void VlistOwnValues(TOrvvarList& sl) { static_cast<void>(sl); }
+
 private:
     TOrvHeatingItemType FtypeOf;
     double FAjustmentFactor = 0;
@@ -70,6 +82,10 @@ public:
     double DeltaT() const { return FDeltaT; }
     void SetDeltaT(double Value) { FDeltaT = Value; }
     void Assign(TOrvCustomHeating& Dest) const override;
+    void Execute() override;
+
+protected:
+    void VlistOwnValues(TOrvvarList& sl) override;
 
 private:
     double FDeltaT = 0;
@@ -85,6 +101,13 @@ public:
     void SetResetSchedule(const QString& Value) { FResetSchedule = Value; }
     double MultFactor() const { return FMultFactor; }
     void SetMultFactor(double Value) { FMultFactor = Value; }
+    // "x", "THERMOSTATIC", "OUTDOOR-RESET" by control type.
+    QString ControlTag() const;
+    // The item's keys, its control word and the reset schedule "RY_CH".
+    void Execute() override;
+
+protected:
+    void VlistOwnValues(TOrvvarList& sl) override;
 
 private:
     TOrvBaseBoardControlType FControlType = TOrvBaseBoardControlType::bbcUndefined;
@@ -103,6 +126,10 @@ public:
     double SetPoint() const;
     void SetSetPoint(double Value) { FSetPoint = Value; }
     void Assign(TOrvCustomHeating& Dest) const override;
+    void Execute() override;
+
+protected:
+    void VlistOwnValues(TOrvvarList& sl) override;
 
 private:
     double FSetPoint = 0;
@@ -116,6 +143,10 @@ public:
     explicit TOrvHumidifyingSystem(TOrvHvacCustomSpec* HeatingSystem);
     double MinSetPoint() const { return FMinSetPoint; }
     void SetMinSetPoint(double Value) { FMinSetPoint = Value; }
+    void Execute() override;
+
+protected:
+    void VlistOwnValues(TOrvvarList& sl) override;
 
 private:
     double FMinSetPoint = 0;

@@ -35,6 +35,11 @@ public:
     // the building's error list says which duct.
     bool IsValid() const;
     void AssignTo(TOrvHvacAirMixing& Dest) const;
+    // When in use: "NO_SYS", the duct's tag and four temperatures, and its
+    // reset schedule in the field "RY_R" and the duct's initial.
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     double FSupplyHiTemp = 0;
@@ -95,6 +100,20 @@ public:
     // The building sizes its systems and the coil is sized.
     bool GoAutoSize() const;
     TOrvCustomWaterLoop* WaterLoop() const { return GetWaterLoop(); }
+    // The capacity in watts when it is entered, the part is enabled and not
+    // sized by the engine; else "autosize".
+    QString CoilPowerText() const;
+    // The engine's word for GetTemperatureControl.
+    QString TemperatureControlTag() const;
+    // The simulated coil capacity of the part's mode; 0 until systems are
+    // simulated.
+    double SimulatedCoilCapacity() const { return 0; }
+
+    // The part's keys, then its coil schedule (its "off" form when the part
+    // is disabled) and its air mixing.
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
     // Defaults of the system variable file: set temperature, control range,
     // default limit and the limit of the part's limit mode, then

@@ -16,6 +16,9 @@ public:
 
     double PowerFlowRatio() const { return FPowerFlowRatio; }
     void SetPowerFlowRatio(double Value) { FPowerFlowRatio = Value; }
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     double FPowerFlowRatio = 0;
@@ -44,6 +47,9 @@ public:
     double GetCorrectedStaticPressure() const;
     // The corrected pressure, at most the maximum.
     double GetComputedStaticPressure() const;
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     double FMechEfficiency = 0;
@@ -79,6 +85,12 @@ public:
     void SetOutsideMaximumTemp(double Value) { FOutsideMaximumTemp = Value; }
     double OutsideMinimumTemp() const { return FOutsideMinimumTemp; }
     void SetOutsideMinimumTemp(double Value) { FOutsideMinimumTemp = Value; }
+    // The engine's word of the economizer control.
+    QString ControlTag() const;
+    // Both schedules, then the fraction, control and temperature limits.
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     double FMaxFraction = 0;
@@ -117,6 +129,11 @@ public:
     // The own efficiency for a recovery of another type, else the
     // project's for the type.
     double Efficiency() const;
+    // The engine's word of the recovery mode.
+    QString ModeTag() const;
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvHvacRecoveryType FTypeOf = TOrvHvacRecoveryType::hrtUndefined;
@@ -232,6 +249,21 @@ public:
     // Always for an air supplier, else as set.
     bool Autosize() const;
     void SetAutosize(bool Value) { FAutosize = Value; }
+    // The engine's words of the night cycle and of the fan curve.
+    QString GetNightCycleTag() const;
+    QString FanCurveTag() const;
+    // The words of the fan control and of the two-speed ratios.
+    QString FanControlTag() const;
+    QString LowSpeedRatiosTag() const;
+    // The simulated supply flow; 0 until systems are simulated.
+    double SimulatedFlow() const { return 0; }
+
+    // The fan schedule (its "off" form when the ventilation is disabled),
+    // the exhaust, the outside air when enabled, recovery and return air,
+    // then the fan's keys.
+    void Execute() override;
+    using TOrvObject::Vlist;
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     // The outside-air flows the system supplies, plain or after recovery.

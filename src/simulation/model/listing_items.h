@@ -12,3 +12,9 @@ template <class TList> void VlistEnabledItems(TOrvvarList& sl, const TList& List
             sl.DecLevel(1);
         }
 }
+
+// An enumeration's ordinal as listings show it: "[n]".
+inline QString OrdinalText(int Value)
+{
+    return QStringLiteral("[%1]").arg(Value);
+}

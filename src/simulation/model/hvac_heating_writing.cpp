@@ -1,0 +1,60 @@
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/hvac_engine_words.h"
+#include "simulation/model/hvac_heating.h"
+#include "simulation/model/hvac_system.h"
+#include "simulation/model/water_loops.h"
+
+#include <array>
+
+namespace
+{
+
+// By TOrvBaseBoardControlType.
+constexpr std::array<QStringView, 3> kBaseBoardControls{u"x", u"THERMOSTATIC", u"OUTDOOR-RESET"};
+
+}  // namespace
+
+void TOrvCustomHeating::Execute()
+{
+    FSource.Execute();
+}
+
+void TOrvTerminalHeating::Execute()
+{
+    TOrvCustomHeating::Execute();
+    EngineInputFile().addValue(Tag() + QStringLiteral("DT"), FDeltaT);
+}
+
+QString TOrvBaseBoardHeating::ControlTag() const
+{
+    return WordOf(kBaseBoardControls, static_cast<int>(FControlType));
+}
+
+void TOrvBaseBoardHeating::Execute()
+{
+    TOrvCustomHeating::Execute();
+    TOrvInputFile& input = EngineInputFile();
+    input.addText(Tag() + QStringLiteral("CTRL"), ControlTag());
+    input.AddSchedule(QStringLiteral("RY_CH"), FResetSchedule, false);
+}
+
+void TOrvPreHeating::Execute()
+{
+    TOrvCustomHeating::Execute();
+    EngineInputFile().addValue(Tag() + QStringLiteral("T"), SetPoint());
+}
+
+void TOrvHumidifyingSystem::Execute()
+{
+    TOrvCustomHeating::Execute();
+    EngineInputFile().addValue(Tag() + QStringLiteral("MIN"), FMinSetPoint);
+}
+
+void TOrvHvacCustomHeatingSystem::Execute()
+{
+    TOrvHvacCustomSpec::Execute();
+    for (TOrvCustomHeating* item : FHeatings)
+        item->Execute();
+    const TOrvCustomWaterLoop* loop = GetWaterLoop();
+    EngineInputFile().addText(Tag() + QStringLiteral("LOOP"), loop ? loop->Name() : QString());
+}
