@@ -4,16 +4,6 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/water_loops.h"
 
-#include <array>
-
-namespace
-{
-
-// By TOrvBaseBoardControlType.
-constexpr std::array<QStringView, 3> kBaseBoardControls{u"x", u"THERMOSTATIC", u"OUTDOOR-RESET"};
-
-}  // namespace
-
 void TOrvCustomHeating::Execute()
 {
     FSource.Execute();
@@ -27,7 +17,7 @@ void TOrvTerminalHeating::Execute()
 
 QString TOrvBaseBoardHeating::ControlTag() const
 {
-    return WordOf(kBaseBoardControls, static_cast<int>(FControlType));
+    return WordOf(BaseBoardControlKeywords, static_cast<int>(FControlType));
 }
 
 void TOrvBaseBoardHeating::Execute()

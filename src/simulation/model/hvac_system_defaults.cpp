@@ -1,6 +1,7 @@
 // An HVAC system's defaults from the system variable file of its type:
 // those of its heating and cooling parts, heating items, ventilation and its parts.
 #include "simulation/model/custom_building.h"
+#include "simulation/model/hvac_engine_words.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
 
@@ -8,11 +9,6 @@
 
 namespace
 {
-
-constexpr std::array<QStringView, 3> BaseBoardControlKeywords{u"x", u"THERMOSTATIC", u"OUTDOOR-RESET"};
-constexpr std::array<QStringView, 5> FanControlKeywords{u"x", u"CONSTANT-VOLUME", u"CYCLING", u"TWO-SPEED",
-                                                        u"FAN-EIR-FPLR"};
-constexpr std::array<QStringView, 3> LowSpeedRatiosTexts{u"x", u"(1, 1, 1, 1)", u"(0.5, 1.0, 0.5, 0.5)"};
 
 // The position of a text in a keyword table, case ignored; 0 (undefined)
 // when it is not there.

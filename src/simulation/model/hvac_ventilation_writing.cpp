@@ -26,11 +26,6 @@ constexpr std::array<QStringView, 6> kEplusFanCurve{u"InletVaneDampers",   u"Out
                                                     u"VariableSpeedMotor", u"InletVaneDampers"};
 constexpr TOrvEngineWords kFanCurveWords{kDoeFanCurve, kEplusFanCurve, kDoeFanCurve};
 
-// By TOrvVentilationFanControlType and TOrvVentilationLowSpeedRatiosType.
-constexpr std::array<QStringView, 5> kFanControls{u"x", u"CONSTANT-VOLUME", u"CYCLING", u"TWO-SPEED",
-                                                  u"FAN-EIR-FPLR"};
-constexpr std::array<QStringView, 3> kLowSpeedRatios{u"x", u"(1, 1, 1, 1)", u"(0.5, 1.0, 0.5, 0.5)"};
-
 // By TOrvOutsideAirControlType.
 constexpr std::array<QStringView, 4> kDoe2OutsideAir{u"x", u"FIXED", u"TEMP", u"ENTHALPY"};
 constexpr std::array<QStringView, 4> kEplusOutsideAir{u"NoEconomizer", u"NoEconomizer",
@@ -98,12 +93,12 @@ QString TOrvHvacVentilationSystem::FanCurveTag() const
 
 QString TOrvHvacVentilationSystem::FanControlTag() const
 {
-    return WordOf(kFanControls, static_cast<int>(FFanControl));
+    return WordOf(FanControlKeywords, static_cast<int>(FFanControl));
 }
 
 QString TOrvHvacVentilationSystem::LowSpeedRatiosTag() const
 {
-    return WordOf(kLowSpeedRatios, static_cast<int>(FLowSpeedRatios));
+    return WordOf(LowSpeedRatiosTexts, static_cast<int>(FLowSpeedRatios));
 }
 
 void TOrvHvacVentilationSystem::Execute()
