@@ -10,9 +10,6 @@ class TOrvHvacCustomSystem;
 
 // The item code of a heating item kind: "x", "VN", "ZH", "BB", "PH", "HUMD".
 QString HeatingItemCode(TOrvHeatingItemType Type);
-// The caption of a loop use in the interface language: "Périphérique",
-// "Central", "total".
-QString LoopUtilizationCaption(TOrvLoopUtilizationType Type);
 
 // One heating item of a heating part, with its energy source. Its
 // tag name is the part's followed by the item code ("CHVN"); it

@@ -1,24 +1,12 @@
-#include "framework/base/orv_types.h"
 #include "framework/model/var_list.h"
 #include "simulation/model/hvac_heating.h"
-
-#include <array>
 
 namespace
 {
 
 constexpr TOrvNumFmt kListed{.Decimals = 4};
 
-// By TOrvLoopUtilizationType, French then English.
-constexpr std::array<QStringView, 6> kLoopUseTexts{u"Périphérique", u"Peripheral", u"Central",
-                                                   u"Central",      u"total",      u"total"};
-
 }  // namespace
-
-QString LoopUtilizationCaption(TOrvLoopUtilizationType Type)
-{
-    return CaptionOf(kLoopUseTexts, static_cast<int>(Type));
-}
 
 void TOrvCustomHeating::Vlist(TOrvvarList& sl)
 {

@@ -126,13 +126,17 @@ TEST_F(DomesticHotWater, ItWritesItsKeysAfterTheDemandScheduleAndThenTheTemperat
     water.SetWaterTempOutSchedule(QStringLiteral("EAU-OUT"));
     TOrvInputFileJournal journal(EngineInputFile());
     water.Execute();
+    // The source's keys come first, under the domestic hot water's tag.
     EXPECT_EQ(journal.Entries(),
-              QStringList({"value SY_ES=SY-A1-ES", "schedule SY-A1-ES", "value DHW_NAME=DHW-ES",
-                           "value DHW_TZONE=", "value DHW_LOOP=", "value DHW_SOURCE=GAS", "value DHW_EIR=3",
-                           "value DHW_PERTE=0.02", "value DHW_TOUT=140", "value DHW_TIN=50",
-                           "value DHW_GPM=151.68751", "value DHW_VOL=9101.2507", "value DHW_CAP=2000",
-                           "value DHW_SY_IN=EAU-IN", "value DHW_SY_IN=EAU-IN", "schedule EAU-IN",
-                           "value DHW_SY_OUT=EAU-OUT", "value DHW_SY_OUT=EAU-OUT", "schedule EAU-OUT"}));
+              QStringList({"value DHW_TYPE=FURNACE",   "value DHW_SOURCE=GAS", "value DHW_METER=M1",
+                           "value DHW_HIR=0",          "value DHW_EFF=1",      "value DHW_DIM=0",
+                           "value DHW_KW=0",           "value SY_ES=SY-A1-ES", "schedule SY-A1-ES",
+                           "value DHW_NAME=DHW-ES",    "value DHW_TZONE=",     "value DHW_LOOP=",
+                           "value DHW_SOURCE=GAS",     "value DHW_EIR=3",      "value DHW_PERTE=0.02",
+                           "value DHW_TOUT=140",       "value DHW_TIN=50",     "value DHW_GPM=151.68751",
+                           "value DHW_VOL=9101.2507",  "value DHW_CAP=2000",   "value DHW_SY_IN=EAU-IN",
+                           "value DHW_SY_IN=EAU-IN",   "schedule EAU-IN",      "value DHW_SY_OUT=EAU-OUT",
+                           "value DHW_SY_OUT=EAU-OUT", "schedule EAU-OUT"}));
 }
 
 TEST_F(DomesticHotWater, TheListingNamesTheScheduleWithoutAddingAMessage)

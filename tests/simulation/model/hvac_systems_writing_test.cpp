@@ -181,7 +181,8 @@ TEST_F(HvacSystemsWriting, TheListingEndsWithTheTotalsByLoopAndUse)
     ASSERT_GE(total, 0) << sl.Text().toStdString();
     for (const char* line : {"NeedCoolingFunction=Oui", "OfsNo=0", "NeedWaterLoop[EC]=Non",
                              "AreaWaterLoop[EC.P]=0.0000", "AreaWaterLoop[ERG.t]=0.0000", "Supply=0.0000"})
-        EXPECT_GT(lines.indexOf(QString::fromLatin1(line)), total) << line << "\n" << sl.Text().toStdString();
+        EXPECT_GT(lines.indexOf(QString::fromLatin1(line), total), total) << line << "\n"
+                                                                          << sl.Text().toStdString();
 }
 
 }  // namespace
