@@ -105,9 +105,6 @@ public:
     QString CoilPowerText() const;
     // The engine's word for GetTemperatureControl.
     QString TemperatureControlTag() const;
-    // The simulated coil capacity of the part's mode; 0 until systems are
-    // simulated.
-    double SimulatedCoilCapacity() const { return 0; }
 
     // The part's keys, then its coil schedule (its "off" form when the part
     // is disabled) and its air mixing.

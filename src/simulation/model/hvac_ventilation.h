@@ -255,8 +255,6 @@ public:
     // The words of the fan control and of the two-speed ratios.
     QString FanControlTag() const;
     QString LowSpeedRatiosTag() const;
-    // The simulated supply flow; 0 until systems are simulated.
-    double SimulatedFlow() const { return 0; }
 
     // The fan schedule (its "off" form when the ventilation is disabled),
     // the exhaust, the outside air when enabled, recovery and return air,

@@ -100,12 +100,6 @@ public:
     bool VariableSpeedDrive() const { return GetVariableSpeedDrive(); }
     virtual bool GetVariableSpeedDrive() const { return FVariableSpeedDrive; }
     void SetVariableSpeedDrive(bool Value) { FVariableSpeedDrive = Value; }
-    // The valves of the loop's users: "TWO-WAY" with a variable-speed
-    // drive, else "THREE-WAY".
-    QString ValveTag() const
-    {
-        return FVariableSpeedDrive ? QStringLiteral("TWO-WAY") : QStringLiteral("THREE-WAY");
-    }
     TOrvStartStopPumpControlType PumpStartingMode() const { return FPumpStartingMode; }
     void SetPumpStartingMode(TOrvStartStopPumpControlType Value) { FPumpStartingMode = Value; }
 
