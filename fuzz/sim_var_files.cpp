@@ -10,6 +10,7 @@
 #include "support/model_doubles.h"
 
 #include "framework/base/string_list.h"
+#include "framework/model/var_list.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
@@ -98,8 +99,8 @@ TStringList SplitIntoFiles(const TStringList& lines, const QString& folder)
 }
 
 // The spaces zoned, then each space's loads pass and its thermal spaces'
-// passes, as an engine writes them: no number is written as infinite or
-// not a number.
+// passes, then the systems part, as an engine writes them: no number is
+// written as infinite or not a number. Every system then lists itself.
 void WriteLoadsPart(TLibraryBench& bench, TOrvCustomBuilding& building)
 {
     building.BuildingSpaces().AddThermalSpaces();
@@ -112,11 +113,14 @@ void WriteLoadsPart(TLibraryBench& bench, TOrvCustomBuilding& building)
         space->Execute();
         space->ThermalSpaces().ExecuteLoad();
     }
-    for (TOrvHvacCustomSystem* system : building.HvacSystems())
-        system->ExecuteEquipment();
+    building.HvacSystems().Execute();
     for (const QString& entry : journal.Entries()) {
         const QStringView value = QStringView(entry).mid(entry.indexOf(u'=') + 1);
         FUZZ_PROMISE(value != u"NAN" && value != u"INF" && value != u"-INF");
+    }
+    for (TOrvHvacCustomSystem* system : building.HvacSystems()) {
+        TOrvvarList listing;
+        system->Vlist(listing);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/project_face.h"
+#include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/run_info_file.h"
 #include "simulation/model/thermal_space.h"
 #include "simulation/model/thermal_spaces.h"
@@ -118,6 +119,10 @@ void TOrvCustomBuilding::RemoveBuildingSpace(TOrvCustomBuildingSpace* Space)
     if (TOrvCustomBuildingSpace* twin = Space->OtherBuildingSpace();
         twin && twin->OtherBuildingSpace() == Space)
         twin->SetOtherBuildingSpace(nullptr);
+    // Its pool, counter or cold room cannot stay without it.
+    FPools->DeleteOfSpace(Space);
+    FRefrigeratedCounters->DeleteOfSpace(Space);
+    FColdRooms->DeleteOfSpace(Space);
     FBuildingSpaces->Delete(index);
     FBuildingSpaces->ResetValues();
     FNbOfThermalSpaces = 0;

@@ -101,6 +101,13 @@ void TOrvCustomEquipments::ExecuteSystem(const TOrvHvacCustomSystem* System) con
         item->ExecuteSystem();
 }
 
+void TOrvCustomEquipments::DeleteOfSpace(const TOrvCustomBuildingSpace* Space)
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (GetItem(i)->BuildingSpace() == Space)
+            Delete(i);
+}
+
 TOrvPool::TOrvPool(TOrvCustomBuildingSpace* Space) : TOrvCustomEquipment(Space)
 {
     SetTag0(QStringLiteral("POOL"));

@@ -61,6 +61,8 @@ public:
     TOrvCustomEquipment* ItemBySystem(const TOrvHvacCustomSystem* System) const;
     void ExecuteLoad(const TOrvCustomBuildingSpace* Space) const;
     void ExecuteSystem(const TOrvHvacCustomSystem* System) const;
+    // Frees every item of that space, which is leaving the building.
+    void DeleteOfSpace(const TOrvCustomBuildingSpace* Space);
 
 protected:
     using TOrvObjectItemsOf::TOrvObjectItemsOf;

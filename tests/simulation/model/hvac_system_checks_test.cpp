@@ -191,6 +191,10 @@ TEST_F(HvacChecks, TheBuildingRemovesTheSystemsThatServeNothing)
     TOrvHvacCustomSystem& unit = Add(T::sys0, T::sys4);
     unit.AddSpace(building.BuildingSpaces().IndexOf(&own));
     own.NewThermalSpace();
+    // Equipment of that space goes too: the pool check after the systems'
+    // must not meet it.
+    building.NewPool(&own)->SetArea(10);
+    building.NewColdRoom(&own);
     ASSERT_EQ(building.ThermalSpaces().Count(), 1);
     ASSERT_EQ(building.HvacSystems().Count(), 3);
 
@@ -200,6 +204,8 @@ TEST_F(HvacChecks, TheBuildingRemovesTheSystemsThatServeNothing)
     EXPECT_EQ(building.HvacSystems().OfsNo(), 2);
     EXPECT_EQ(building.BuildingSpaces().Count(), 1);
     EXPECT_EQ(building.ThermalSpaces().Count(), 0);
+    EXPECT_EQ(building.Pools().Count(), 0);
+    EXPECT_EQ(building.ColdRooms().Count(), 0);
     EXPECT_EQ(Codes().count(QStringLiteral("200006")), 2);
 
     // A failing system fails the building and stays.
