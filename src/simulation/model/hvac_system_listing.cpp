@@ -4,6 +4,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/process_equipment.h"
+#include "simulation/model/simulated_hvac_systems.h"
 
 #include <array>
 
@@ -129,6 +130,7 @@ void TOrvHvacCustomSystem::Vlist(TOrvvarList& sl)
     const char* energies[] = {"RefgDefrostEnergy", "RefgTotalEnergy", "RefgEnergy", "RefgCorrection"};
     for (int kind = 0; kind < 4; ++kind)
         sl.addFmt(QLatin1String(energies[kind]), GetRefgEnergy(kYear, kind), kListed);
+    sl.addFmt(QStringLiteral("SpaceHeatCorrection"), GetSpaceHeatCorrection(kYear), kListed);
     for (int i = 0; i < static_cast<int>(kLoopUses.size()); ++i)
         sl.addFmt(QStringLiteral("NeedChiller[") +
                       LoopUtilizationCaption(kLoopUses.at(static_cast<size_t>(i))) + u']',
@@ -137,5 +139,9 @@ void TOrvHvacCustomSystem::Vlist(TOrvvarList& sl)
     FCoolingSystem->Vlist(sl);
     FHeatingSystem->Vlist(sl);
     FVentilationSystem.Vlist(sl);
+    if (FSimulatedSystem) {
+        FSimulatedSystem->Vlist(sl);
+        sl.DecLevel();
+    }
     sl.DecLevel();
 }

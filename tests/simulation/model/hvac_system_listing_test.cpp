@@ -62,7 +62,8 @@ TEST_F(SystemListing, ASystemListsItsKindsAnswersAndLinks)
                              "NeedChiller[Périphérique]=Non",
                              "NeedChiller[Central]=Oui",
                              "NeedChiller[total]=Oui",
-                             "IsNew=Oui"})
+                             "IsNew=Oui",
+                             "SpaceHeatCorrection=0.0000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     for (const char* absent : {"OtherSystem=", "PlenumBuildingSpace="})
         EXPECT_TRUE(lines.filter(QString::fromUtf8(absent)).isEmpty()) << absent;
