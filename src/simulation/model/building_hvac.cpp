@@ -75,6 +75,7 @@ void TOrvCustomBuilding::FindUsedEnergies()
         if (allFound())
             return;
     }
+    FindPlantEnergies();
 }
 
 bool TOrvCustomBuilding::ValidHvacSystems()

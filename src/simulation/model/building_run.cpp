@@ -237,15 +237,14 @@ bool TOrvCustomBuilding::HasHourlyReportsResults() const
 
 bool TOrvCustomBuilding::ValidPostProcessing()
 {
-    // The heating overload with boilers joins here once the building owns
-    // its plant.
+    bool valid = ValidHeatingOverload();
     const int cooling = static_cast<int>(TOrvEnergyTransfertMode::etmCooling);
     if (IsOverLoaded(cooling))
         FWarnings.AddError(
             kCoolingOverloadWarning,
             {OrvMessageKey::NbHours + QString::number(std::trunc(GetOverLoadedHours(cooling)), 'f', 0)},
             QString());
-    return ValidHvacAfterRun();
+    return ValidHvacAfterRun() && valid;
 }
 
 // Run files ------------------------------------------------------------------

@@ -62,8 +62,8 @@ void TOrvCustomBuilding::InitVar()
                        : TOrvFloorWeightType::fwtUndefined);
     if (FProject->InitLoadNuv() > 0)
         BuildFromVarFiles();
-    // The plant-assignment and plant defaults follow here for InitLoadNuv 0
-    // and 1 once the building owns them.
+    if (FProject->InitLoadNuv() == 0 || FProject->InitLoadNuv() == 1)
+        InitPlantVar();
 }
 
 TStringList TOrvCustomBuilding::ReadVarBuildList(const QString& FileName, const QString& Section) const
@@ -90,7 +90,6 @@ void TOrvCustomBuilding::BuildFromVarFiles()
         SetKwhConsumption(e, ListNumber(building, QStringLiteral("E") + QString::number(e)));
     BuildSpacesFromVarFiles(building, fileName);
     BuildSystemsFromVarFiles(building, fileName);
-    // The plant assignment and plant steps follow here as the building
-    // comes to own those parts.
+    BuildPlantFromVarFiles();
     BuildRefrigerationFromVarFiles();
 }

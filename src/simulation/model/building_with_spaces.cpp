@@ -109,6 +109,7 @@ bool TOrvCustomBuilding::GetIsValid()
     for (TOrvCustomBuildingSpace* space : *FBuildingSpaces)
         valid = space->GetIsValid() && valid;
     valid = ValidHvacSystems() && valid;
+    valid = ValidPlant() && valid;
     if ((!FGeometry || FGeometry->IsNonGeometric()) && FProject->InputFileMode() == 0) {
         const TOrvBuildingSpaces& spaces = *FBuildingSpaces;
         if (spaces.WallsArea() <= 0)

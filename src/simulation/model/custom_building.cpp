@@ -4,9 +4,11 @@
 #include "framework/base/string_list.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
+#include "simulation/model/central_plant.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/heat_pumps.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/results_faces.h"
@@ -48,6 +50,8 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     FEtmWaterLoops[0].Add(HotLtWaterLoop());
     FEtmWaterLoops[1].Add(ChilledWaterLoop());
     FEtmWaterLoops[1].Add(FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilledDummy));
+    FPlantAssign = std::make_unique<TOrvPlantAssignment>(this);
+    FPlant = std::make_unique<TOrvCustomPlant>(this);
     FHourlyReports = FProject->NewHourlyReports(this);
     FEstimatedDemand = FProject->NewEstimatedDemand(this);
     FHrSimAnalysis = FProject->NewHourlyAnalysisFile(this);

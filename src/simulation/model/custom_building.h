@@ -26,11 +26,13 @@ class IOrvRule;
 class TOrvBuildingSpaces;
 class TOrvColdRoom;
 class TOrvColdRooms;
+class TOrvCustomPlant;
 class TOrvCustomBuildingSpace;
 class TOrvHeatPump;
 class TOrvHeatPumpList;
 class TOrvHeatPumps;
 class TOrvHeatPumpsView;
+class TOrvPlantAssignment;
 class TOrvPool;
 class TOrvPools;
 class TOrvRefrigeratedCounter;
@@ -295,8 +297,9 @@ public:
     bool HasCooling() const;
     bool HasElectricalHumidifier() const;
     bool HasHotWaterHumidifier() const;
-    // Marks the energies the HVAC systems' enabled heating items burn as in
-    // use (the plant's sources join when the building owns its plant).
+    // Marks the energies in use: those the HVAC systems' enabled heating
+    // items burn, then those of the heat-pump loop's boiler and the plant's
+    // boilers when they run.
     void FindUsedEnergies();
     double SupplyToAreaRatio() const;
     // The HVAC systems' refrigeration and space-heating corrections of a
@@ -354,8 +357,16 @@ public:
     bool DisableMeter(int Energy) const;
     void SetDisableMeter(int Energy, bool Value);
     bool HasEnergy(int Energy) const { return FHasEnergy.at(static_cast<size_t>(Energy)); }
-    bool NeedPlant() const { return FNeedPlant; }
+    // Forced on, or some boiler or chiller of the plant runs.
+    bool NeedPlant() const;
     void SetNeedPlant(bool Value) { FNeedPlant = Value; }
+    // The central plant, and what the systems draw outside it.
+    TOrvCustomPlant& Plant() const { return *FPlant; }
+    TOrvPlantAssignment& PlantAssignment() const { return *FPlantAssign; }
+    // The plant or the heat-pump loop rejects heat to a cooling tower, to a
+    // geothermal exchange.
+    virtual bool GetNeedCoolingTower() const;
+    bool NeedGeothermalExchange() const;
 
     TOrvFloorWeightType FloorWeight() const { return FFloorWeight; }
     // Stores the kind and takes its weight from the building variable file.
@@ -467,8 +478,8 @@ public:
 
     // Whether the plant's boilers or chillers, or the HVAC systems, hold an
     // item of that document identifier (compared without regard to case).
-    virtual bool HasBoilerXMLID(const QString& XMLID) const = 0;
-    virtual bool HasChillerXMLID(const QString& XMLID) const = 0;
+    virtual bool HasBoilerXMLID(const QString& XMLID) const;
+    virtual bool HasChillerXMLID(const QString& XMLID) const;
     virtual bool HasHvacSystemXMLID(const QString& XMLID) const;
 
 protected:
@@ -524,6 +535,18 @@ private:
     // The equipment lists of a new building and its catalogue heat pumps,
     // each in its view at its place.
     void MakeEquipments();
+    // The energies of the heat-pump loop's boiler and of the plant's
+    // boilers that run.
+    void FindPlantEnergies();
+    // The plant assignment's defaults, then the plant's; the build from the
+    // variable files reads each one's list after its defaults.
+    void InitPlantVar();
+    void BuildPlantFromVarFiles();
+    // The plant's and the plant assignment's checks before a run.
+    bool ValidPlant();
+    // A heating overload of 100 hours or more with boilers: an error, a
+    // warning only under a simulation-service rule.
+    bool ValidHeatingOverload();
     // A pool's system runs on fixed outside air, without sensor or reset.
     void ValidPoolSystem();
     void ReadSpacesVarFiles(int NbZones);
@@ -584,6 +607,9 @@ private:
     // Declared after the loops they view, so freed before them.
     TOrvWaterLoops FWaterLoops;
     std::array<TOrvWaterLoopsView, 2> FEtmWaterLoops;
+    // Made once the loops they sit on exist; freed before them.
+    std::unique_ptr<TOrvPlantAssignment> FPlantAssign;
+    std::unique_ptr<TOrvCustomPlant> FPlant;
     std::unique_ptr<IOrvBuildingGeometry> FGeometry;
     // Freed in the reverse order: the hourly reports first, the influence
     // table last.

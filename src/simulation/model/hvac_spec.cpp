@@ -2,6 +2,7 @@
 
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
 
 namespace
@@ -13,6 +14,22 @@ constexpr int AirMixingError = 100094;
 // French then English, heating then cooling.
 constexpr std::array<QStringView, 4> DuctTexts{u"Conduit chaud", u"Heating Duct", u"Conduit froid",
                                                u"Cooling Duct"};
+
+// The coil curves a part looks up, with their places among the curve names.
+struct TCoilCurve
+{
+    QStringView Part;
+    QStringView Kind;
+    int Index;
+};
+constexpr std::array<TCoilCurve, 6> CoilCurves{{
+    {u"SH", u"FT", TOrvCurveFit::ShFt},
+    {u"CAP", u"FT", TOrvCurveFit::CapFt},
+    {u"EIR", u"FT", TOrvCurveFit::EirFt},
+    {u"EIR", u"FPLR", TOrvCurveFit::EirFplr},
+    {u"COIL", u"FLOW", TOrvCurveFit::CoilFlow},
+    {u"COIL", u"FT", TOrvCurveFit::CoilFt},
+}};
 
 QString SpecTagName(TOrvEnergyTransfertMode Mode)
 {
@@ -70,7 +87,7 @@ void TOrvHvacAirMixing::AssignTo(TOrvHvacAirMixing& Dest) const
 TOrvHvacCustomSpec::TOrvHvacCustomSpec(TOrvEnergyTransfertMode Mode, TOrvHvacCustomSystem* System)
     : TOrvObject(SpecTagName(Mode)), FTypeOf(Mode), FHvacSystem(System),
       Fschedule(System, SpecTagName(Mode), 0, Mode == TOrvEnergyTransfertMode::etmCooling ? 1 : -1, 2),
-      FAirMixing(this)
+      FCurves(SpecTagName(Mode) + u'_'), FAirMixing(this)
 {
     FEnabled = false;
 }
@@ -108,6 +125,22 @@ void TOrvHvacCustomSpec::InitVar()
     FDefaultLimitTemp = SysVar(QStringLiteral("TEMP_LIMIT"));
     FLimitTemp = GetLimitMode() == 0 ? FDefaultLimitTemp : FSetTemp;
     FAirMixing.InitVar();
+    GetCurves();
+}
+
+void TOrvHvacCustomSpec::GetCurves(const QString& Suffix)
+{
+    QString base = FHvacSystem->SystemTag() + u'-' + Tag0();
+    if (!Suffix.isEmpty())
+        base += u'-' + Suffix;
+    const TOrvInputFile& library = EngineInputFile();
+    for (const TCoilCurve& curve : CoilCurves) {
+        const QString section = base + u'-' + curve.Part.toString() + u'-' + curve.Kind.toString();
+        const bool held = library.SectionPfxExists(section) || library.SectionExists(section);
+        FCurves.SetByIndex(
+            curve.Index,
+            held ? base : FHvacSystem->SysVarS(Tag() + curve.Part.toString() + u'_' + curve.Kind.toString()));
+    }
 }
 
 void TOrvHvacCustomSpec::Assign(TOrvHvacCustomSpec& Dest) const

@@ -2,6 +2,7 @@
 
 #include "framework/base/sim_types.h"
 #include "framework/model/orv_object.h"
+#include "simulation/model/curve_fit.h"
 #include "simulation/model/schedule_list.h"
 #include "simulation/model/sim_enums.h"
 
@@ -66,6 +67,9 @@ public:
     // The hours of the coil, coded by the tag name.
     TOrvscheduleList& Schedule() { return Fschedule; }
     const TOrvscheduleList& Schedule() const { return Fschedule; }
+    // The coil's curve names.
+    TOrvCurveFit& Curves() { return FCurves; }
+    const TOrvCurveFit& Curves() const { return FCurves; }
 
     double SetTemp() const { return FSetTemp; }
     void SetSetTemp(double Value) { FSetTemp = Value; }
@@ -114,8 +118,12 @@ public:
 
     // Defaults of the system variable file: set temperature, control range,
     // default limit and the limit of the part's limit mode, then
-    // the air mixing's.
+    // the air mixing's and the curve names.
     virtual void InitVar();
+    // The coil's curves: those the library holds for the system's type and
+    // this part ("SYS4-RF", followed by "-" and Suffix when one is given)
+    // go by that name, the others by the system variable file's names.
+    void GetCurves(const QString& Suffix = QString());
     // Copies the settings into the other system's part of the
     // same mode.
     virtual void Assign(TOrvHvacCustomSpec& Dest) const;
@@ -142,6 +150,7 @@ private:
     double FCoilCapacity = 0;
     TOrvHvacCustomSystem* FHvacSystem;
     TOrvscheduleList Fschedule;
+    TOrvCurveFit FCurves;
     double FSetTemp = 0;
     double FLimitTemp = 0;
     TOrvHvacAirMixing FAirMixing;

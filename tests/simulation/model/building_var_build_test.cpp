@@ -1,5 +1,6 @@
 #include "simulation/model/custom_building.h"
 
+#include "simulation/model/central_plant.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
@@ -146,6 +147,24 @@ TEST_F(BuildingVarBuild, ASystemFileWithoutATypeStopsTheBuild)
     WriteLibraryFile("varBUIL0.txt", "NB_SYST=1296");
     EXPECT_THROW(building.InitVar(), EOrvException);
     EXPECT_EQ(building.HvacSystems().Count(), 0);
+}
+
+TEST_F(BuildingVarBuild, ThePlantFilesFollowTheirDefaults)
+{
+    VarLibrary().loadLib(TextLines("[==V.PLANT==]\nBOILER_OPE_RAT=0.7\nCHILLER_CTRL=STANDBY\n"));
+    FreeGlobalVarFiles();
+    InitGlobalVarFiles(TOrvLanguage::lgFrench);
+    project.LoadNuv = 2;
+    WriteLibraryFile("varPLAN0.txt", "Boiler2=1\nBOIL2_DIM=0.5\nChiller1=1");
+    TemplateInputFile().loadLib(TextLines("[==G.PLANTASSIGN==]\nEC_T_ALIM=170\n[==G.PLANT==]\nBoiler1=1\n"));
+    building.InitVar();
+    const TOrvCustomPlant& plant = building.Plant();
+    EXPECT_FALSE(plant.Boilers().GetItem(0)->GetEnabled());
+    EXPECT_TRUE(plant.Boilers().GetItem(1)->GetEnabled());
+    EXPECT_DOUBLE_EQ(plant.Boilers().GetItem(1)->OpeRatio(), 0.7);
+    EXPECT_EQ(plant.Chillers().WaterPumpControl(), TOrvStartStopPumpControlType::sspcStandBy);
+    EXPECT_TRUE(building.NeedPlant());
+    EXPECT_DOUBLE_EQ(building.HotWaterLoop()->Temperature(), 170);
 }
 
 }  // namespace

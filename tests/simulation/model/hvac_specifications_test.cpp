@@ -470,4 +470,25 @@ TEST_F(HvacSpecifications, AssignCopiesTheSettingsIntoTheOtherSystem)
     EXPECT_EQ(linked.SysOutsideAirTo().GetItem(0), &supplied);
 }
 
+TEST_F(HvacSpecifications, CoilCurvesAreTheLibrarysOrTheSystemVariablesNames)
+{
+    LoadSystemLibrary({"[==V.SYS==]", "RF_CAP_FT=SDL-DX-CAP", "RF_EIR_FT=DX", "CH_SH_FT=SDL-HEAT"});
+    EngineInputFile().loadLib(TStringList(QStringList{"[==SYS4-RF-SH-FT==]", "x", "[==SYS4-RF-COIL-FT==]",
+                                                      "x", "[==SYS4-CH-L2-SH-FT==]", "x"}));
+    TOrvHvacCustomSystem& system = Add(T::sys4);
+    const TOrvCurveFit& cooling = system.CoolingSystem().Curves();
+    EXPECT_EQ(cooling.Tag(), "RF_");
+    EXPECT_EQ(cooling.GetByIndex(TOrvCurveFit::ShFt), "SYS4-RF-SH-FT");
+    EXPECT_EQ(cooling.GetByIndex(TOrvCurveFit::CapFt), "SDL-DX-CAP");
+    EXPECT_EQ(cooling.GetByIndex(TOrvCurveFit::EirFt), "DX-EIR-FT");
+    EXPECT_EQ(cooling.GetByIndex(TOrvCurveFit::EirFplr), "");
+    EXPECT_EQ(cooling.GetByIndex(TOrvCurveFit::CoilFt), "SYS4-RF-COIL-FT");
+    // The heat-pump loop's suffix names other library curves.
+    TOrvHvacCustomSpec& heating = system.HeatingSystem();
+    EXPECT_EQ(heating.Curves().GetByIndex(TOrvCurveFit::ShFt), "SDL-HEAT");
+    heating.GetCurves(QStringLiteral("L2"));
+    EXPECT_EQ(heating.Curves().GetByIndex(TOrvCurveFit::ShFt), "SYS4-CH-L2-SH-FT");
+    EXPECT_EQ(heating.Curves().GetByIndex(TOrvCurveFit::CoilFlow), "");
+}
+
 }  // namespace

@@ -8,18 +8,6 @@ TOrvDoe2Building::TOrvDoe2Building(TOrvProject* Project, IOrvRule* Rule, TOrvCus
 {
 }
 
-bool TOrvDoe2Building::HasBoilerXMLID(const QString& XMLID) const
-{
-    Q_UNUSED(XMLID);
-    return false;
-}
-
-bool TOrvDoe2Building::HasChillerXMLID(const QString& XMLID) const
-{
-    Q_UNUSED(XMLID);
-    return false;
-}
-
 std::unique_ptr<TOrvCustomBuildingSpace> TOrvDoe2Building::MakeBuildingSpace(TOrvCalculationType Type)
 {
     if (Type == TOrvCalculationType::ctDOE2 || Type == TOrvCalculationType::ctDOE22)

@@ -52,9 +52,6 @@ public:
     // The report schedule, one report block per requested variable (at
     // most 30) and the report naming them.
     void ExecuteHourlyReports(TOrvDoe2SectionType Section);
-    // The building owns no plant yet: no boiler or chiller to find.
-    bool HasBoilerXMLID(const QString& XMLID) const override;
-    bool HasChillerXMLID(const QString& XMLID) const override;
 
     // Results: step two of a run and the reading back of a saved run.
     void ExecuteResults() override;

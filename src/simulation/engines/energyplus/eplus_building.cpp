@@ -8,18 +8,6 @@ TOrvEplusBuilding::TOrvEplusBuilding(TOrvProject* Project, IOrvRule* Rule, TOrvC
 {
 }
 
-bool TOrvEplusBuilding::HasBoilerXMLID(const QString& XMLID) const
-{
-    Q_UNUSED(XMLID);
-    return false;
-}
-
-bool TOrvEplusBuilding::HasChillerXMLID(const QString& XMLID) const
-{
-    Q_UNUSED(XMLID);
-    return false;
-}
-
 std::unique_ptr<TOrvCustomBuildingSpace> TOrvEplusBuilding::MakeBuildingSpace(TOrvCalculationType Type)
 {
     if (Type == TOrvCalculationType::ctEPlus)

@@ -16,9 +16,6 @@ public:
     // input steps, which this building does not have yet.
     void ExecuteLoads() override {}
     void WriteSectionHead() override {}
-    // The building owns no plant yet: no boiler or chiller to find.
-    bool HasBoilerXMLID(const QString& XMLID) const override;
-    bool HasChillerXMLID(const QString& XMLID) const override;
 
 protected:
     std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type) override;

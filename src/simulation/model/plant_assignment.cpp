@@ -1,0 +1,98 @@
+#include "simulation/model/plant_assignment.h"
+
+#include "framework/base/string_list.h"
+#include "simulation/model/custom_building.h"
+#include "simulation/model/plant_keywords.h"
+#include "simulation/model/schedule_names.h"
+#include "simulation/model/water_loops.h"
+
+#include <array>
+
+namespace
+{
+
+// The heat-pump loop's boiler: no source, electric, hot water, or a fuel
+// its meter names.
+constexpr std::array<QStringView, 4> kLoopBoilerSources{u"NONE", u"ELECTRIC-BOILER", u"HW", u"FUEL-BOILER"};
+constexpr int kFuelBoilerPosition = 3;
+
+}  // namespace
+
+TOrvPlantAssignment::TOrvPlantAssignment(TOrvCustomBuilding* Building)
+    : FBuilding(Building), FBoilerHP(std::make_unique<TOrvBoilerHPloop>(Building, Building->HpWaterLoop()))
+{
+}
+
+TOrvPlantAssignment::~TOrvPlantAssignment() = default;
+
+TOrvCustomWaterLoop* TOrvPlantAssignment::HotWaterLoop() const
+{
+    return FBuilding->HotWaterLoop();
+}
+
+TOrvCustomWaterLoop* TOrvPlantAssignment::HotLtWaterLoop() const
+{
+    return FBuilding->HotLtWaterLoop();
+}
+
+TOrvCustomWaterLoop* TOrvPlantAssignment::ChilledWaterLoop() const
+{
+    return FBuilding->ChilledWaterLoop();
+}
+
+TOrvCustomWaterLoop* TOrvPlantAssignment::HpWaterLoop() const
+{
+    return FBuilding->HpWaterLoop();
+}
+
+bool TOrvPlantAssignment::NeedHeatRejection(TOrvHeatRejectionType Kind) const
+{
+    const auto* loop = dynamic_cast<const TOrvHpWaterLoop*>(HpWaterLoop());
+    return loop && loop->GetEnabled() && loop->CoolingLoopType() == Kind;
+}
+
+bool TOrvPlantAssignment::NeedAutoSizing() const
+{
+    return FBoilerHP->GetEnabled() && FBoilerHP->Autosize();
+}
+
+void TOrvPlantAssignment::InitVar()
+{
+    // The boiler of the heat-pump loop takes its settings from the list alone.
+}
+
+void TOrvPlantAssignment::LoadList(const TStringList& List)
+{
+    for (TOrvCustomWaterLoop* loop : {HotWaterLoop(), HotLtWaterLoop(), ChilledWaterLoop(), HpWaterLoop()}) {
+        const QString tag = loop->Tag();
+        loop->SetVariableSpeedDrive(GetVarPickIndex(List, tag + QStringLiteral("CAP_CTRL"), 0) == 1);
+        loop->SetTempReset(GetVarPickIndex(List, tag + QStringLiteral("T_RESET"), 0) == 1);
+        loop->SetTemperature(GetVarNumber(List, tag + QStringLiteral("T_ALIM")));
+    }
+    if (auto* loop = dynamic_cast<TOrvHpWaterLoop*>(HpWaterLoop())) {
+        const int kind = GetVarPickIndex(List, loop->Tag() + QStringLiteral("COOL"), 0);
+        loop->SetCoolingLoopType(kind <= static_cast<int>(TOrvHeatRejectionType::hwltGeothermic)
+                                     ? static_cast<TOrvHeatRejectionType>(kind)
+                                     : TOrvHeatRejectionType::hwltUndefined);
+    }
+    LoadBoilerHP(List);
+}
+
+void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)
+{
+    TOrvBoilerHPloop& boiler = *FBoilerHP;
+    const QString tag = boiler.Tag();
+    boiler.SetKindOf(BoilerKindOfPick(GetVarPickIndex(List, tag + QStringLiteral("KIND"), 0)));
+    const int position = KeywordPosition(kLoopBoilerSources, List.Values(tag + QStringLiteral("TYPE")));
+    boiler.Source().SetTypeOf(position == kFuelBoilerPosition
+                                  ? FuelOfMeter(List.Values(tag + QStringLiteral("COMB_METER")))
+                                  : static_cast<TOrvHeatingSource>(position));
+    boiler.Source().SetNominalPower(GetVarNumber(List, tag + QStringLiteral("DIM")));
+    boiler.Source().SetFuelEfficiency(GetVarNumber(List, tag + QStringLiteral("HIR")));
+    boiler.SetAutosize(List.Values(tag + QStringLiteral("AS")) == u"1");
+}
+
+bool TOrvPlantAssignment::GetIsValid()
+{
+    return FBoilerHP->IsValid();
+}
