@@ -38,6 +38,8 @@ public:
     QString GetCurvePrefix() const override;
     int GetIdTag() const override;
     bool GetIsGeothermal() const override;
+    // Also its heating type, when it runs.
+    void ExecuteKeys() const override;
 
 private:
     // The ratios' entry: 1 for a source that must be 100 % efficient, else
@@ -67,6 +69,8 @@ public:
     double GetElectricEfficiency() const override;
     double GetMinRatio() const override { return 0; }
     double GetMaxRatio() const override { return TOrvPlantEquipment::GetMaxRatio(); }
+    // Autosized with the building's plant.
+    void ExecuteKeys() const override;
 
 private:
     double FAutoSizedPower = 0;
@@ -112,6 +116,9 @@ public:
     QString CondensationTypeTag2() const;
     // The building's heating loop of its recovery type, else its hot-water loop.
     TOrvCustomWaterLoop* HeatRecoveryLoop() const;
+    // The loop of the heat rejection that cools its condenser; none for an
+    // air condenser.
+    TOrvCustomWaterLoop* CondenserLoop() const;
 
     // By chiller type: "NONE", "OPEN-CENT-CHLR", "OPEN-REC-CHLR", "DBUN-CHLR".
     QString GetTagCode() const override;
@@ -123,6 +130,8 @@ public:
     QString GetCurvePrefix() const override;
     int GetIdTag() const override;
     bool GetIsGeothermal() const override;
+    // Also its recovery, auxiliary and free-cooling flags and its loops.
+    void ExecuteKeys() const override;
 
 private:
     bool Geothermal() const { return FCondensationType == TOrvCoolingSystemCondensationType::csctGeothermal; }

@@ -259,8 +259,7 @@ void TOrvCustomPlant::InitVar()
     const TOrvvarFile* file = VarPlant();
     const auto number = [file](const QString& Name) { return file ? file->GetVarF(Name, 0) : -1; };
     const auto text = [file](const QString& Name) { return file ? file->GetVarS(Name, 0) : QString(); };
-    for (TOrvCustomPlantEquipments* list : {static_cast<TOrvCustomPlantEquipments*>(FBoilers.get()),
-                                            static_cast<TOrvCustomPlantEquipments*>(FChillers.get())}) {
+    for (TOrvCustomPlantEquipments* list : Lists()) {
         const QString prefix = list->TypeOf() == TOrvPlantEquipmentType::peChiller
                                    ? QStringLiteral("CHILLER_")
                                    : QStringLiteral("BOILER_");

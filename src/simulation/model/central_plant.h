@@ -6,7 +6,9 @@
 #include "simulation/model/boilers_chillers.h"
 #include "simulation/model/sim_enums.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class TOrvCustomBuilding;
 class TOrvCustomPlant;
@@ -51,7 +53,26 @@ public:
     // The last item of that document identifier (case ignored); none without.
     TOrvPlantEquipment* ItemByXMLID(const QString& XMLID) const;
 
+    // The list's logic key, then each item's keys.
+    void ExecuteLogic() const;
+    // The list's pump control, temperatures and throttling range, then each
+    // enabled item's input.
+    void Execute() override;
+    // The order in which the engine calls the items, in the calculation's
+    // form.
+    void ExecuteLoadAssignment() const;
+
 private:
+    void ExecuteLoadAssignmentDoe2() const;
+    void ExecuteLoadAssignmentEplus() const;
+    void ExecuteLoadAssignmentDoe22() const;
+    // One pass of the DOE-2.2 form: the items of one loop not yet written;
+    // false when it writes none.
+    bool ExecuteLoadAssignmentPass(std::vector<bool>& Written) const;
+    TOrvCalculationType Engine() const;
+    QString ModeCode() const;
+    QString ModeName() const;
+
     TOrvPlantEquipmentType FTypeOf;
     TOrvStartStopPumpControlType FWaterPumpControl = TOrvStartStopPumpControlType::sspcUndefined;
     TOrvCustomPlant* FPlant;
@@ -122,6 +143,11 @@ public:
     // Boilers and chillers on loops the building does not need are switched
     // off with a warning; a needed loop without equipment is an error.
     virtual bool GetIsValid();
+    // The heating value and meter of each energy, then section "PLANT.0".
+    virtual void Execute0();
+    // The lists' logic and input, section "PLANT", their load assignments
+    // and section "LOAD-MANAGEMENT".
+    void Execute() override;
 
     virtual bool GetNeedFreeChiller() const { return false; }
     // Kind 1 the cooling tower, 2 the geothermal exchange, any other the
@@ -135,6 +161,8 @@ public:
     virtual int GetNbOfEquipmentsVSD(TOrvEnergyTransfertMode Mode) const;
 
 private:
+    // The boilers' list, then the chillers'.
+    std::array<TOrvCustomPlantEquipments*, 2> Lists() const { return {FBoilers.get(), FChillers.get()}; }
     void MakeEquipments();
     void LoadBoiler(TOrvBoiler& Boiler, const TStringList& List) const;
     void LoadChiller(TOrvChiller& Chiller, const TStringList& List) const;

@@ -1,5 +1,7 @@
 #include "simulation/model/curve_fit.h"
 
+#include "simulation/model/global_input_files.h"
+
 namespace
 {
 
@@ -60,4 +62,11 @@ QString TOrvCurveFit::KeyPart(int Index)
 QString TOrvCurveFit::NameSuffix(int Index)
 {
     return kKinds.at(static_cast<size_t>(Index)).Suffix.toString();
+}
+
+void TOrvCurveFit::Execute()
+{
+    TOrvInputFile& input = EngineInputFile();
+    for (int i = 0; i < Count; ++i)
+        input.AddCurve(Tag() + KeyPart(i), GetByIndex(i));
 }

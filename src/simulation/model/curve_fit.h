@@ -37,6 +37,10 @@ public:
     void SetByIndex(int Index, const QString& Name);
     // Name i as stored.
     QString BaseName(int Index) const;
+    // Each kind's key, the tag followed by its key part, names its curve
+    // (empty without one).
+    void Execute() override;
+
     // The input key part ("SH_FT") and the name suffix ("-SH-FT") of kind i.
     static QString KeyPart(int Index);
     static QString NameSuffix(int Index);

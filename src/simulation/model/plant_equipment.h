@@ -116,6 +116,8 @@ public:
     virtual double GetSimulatedCapacity(int Mode) const;
     virtual int GetIdTag() const { return 0; }
     virtual bool GetIsGeothermal() const { return false; }
+    // The keys the plant writes for each equipment it lists.
+    virtual void ExecuteKeys() const;
 
 protected:
     // The engine of the building's calculation; undefined without one.

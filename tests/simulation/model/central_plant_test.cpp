@@ -1,5 +1,6 @@
 #include "simulation/model/central_plant.h"
 
+#include "simulation/model/free_cooling.h"
 #include "simulation/model/schedule_names.h"
 #include "support/plant_building.h"
 
@@ -347,6 +348,22 @@ TEST_F(CentralPlant, AnUnusedBoilerCountsAgainstTheSimulationWhenTheReferenceLac
     // The boiler is the reference's too; the chiller is not.
     EXPECT_FALSE(building.Warnings().SimReasons().Contains(TOrvIncorrectSimReason::isrUnusedBoiler));
     EXPECT_TRUE(building.Warnings().SimReasons().Contains(TOrvIncorrectSimReason::isrUnusedChiller));
+}
+
+TEST_F(CentralPlant, FreeCoolingStartsOffAndReadsThePlantVariables)
+{
+    TOrvFreeCooling free(nullptr);
+    EXPECT_EQ(free.Tag(), "FRC_");
+    EXPECT_FALSE(free.GetEnabled());
+    EXPECT_EQ(free.CoolingMode(), "");
+    EXPECT_EQ(free.Efficiency(), 0);
+    SetPlantVars({"FRC_EF=SERIES", "FRC_T_MAX_EF=50", "FRC_T_MAX_EXT=45", "FRC_FAC_CONV_KW_TON=0.02"});
+    free.InitVar();
+    EXPECT_EQ(free.CoolingMode(), "SERIES");
+    EXPECT_DOUBLE_EQ(free.ChillerMaxExitTemp(), 50);
+    EXPECT_DOUBLE_EQ(free.MaxExteriorTemp(), 45);
+    EXPECT_DOUBLE_EQ(free.ConvFactor(), 0.02);
+    EXPECT_DOUBLE_EQ(free.Efficiency(), -1);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// What the central plant writes into the engine input.
+#include "simulation/model/calculation_face.h"
+#include "simulation/model/central_plant.h"
+#include "simulation/model/custom_building.h"
+#include "simulation/model/global_input_files.h"
+
+void TOrvCustomPlant::Execute0()
+{
+    TOrvInputFile& input = EngineInputFile();
+    const IOrvCalculation* calculation = FBuilding->Calculation();
+    for (int k = 1; k <= static_cast<int>(EnergyHeatingValues.size()); ++k) {
+        const QString suffix = QStringLiteral("_M") + QString::number(k - 1);
+        input.addValue(QStringLiteral("HV") + suffix, EnergyHeatingValues.at(static_cast<size_t>(k - 1)));
+        const TOrvHeatingSource source = EnergyTypeToHeatingSource(static_cast<TOrvEnergyType>(k));
+        input.addText(QStringLiteral("TAG") + suffix, calculation ? calculation->GetMeterName(source) : QString());
+    }
+    input.AddSection(QStringLiteral("PLANT.0"), false);
+}
+
+void TOrvCustomPlant::Execute()
+{
+    TOrvInputFile& input = EngineInputFile();
+    for (const TOrvCustomPlantEquipments* list : Lists())
+        list->ExecuteLogic();
+    input.addValue(QStringLiteral("dummy_chiller"), NeedDummyChiller());
+    input.addValue(QStringLiteral("free_chiller"), NeedFreeChiller());
+    for (TOrvCustomPlantEquipments* list : Lists())
+        if (list->GetEnabled())
+            list->Execute();
+    input.addList();
+    input.AddSection(QStringLiteral("PLANT"), false);
+    for (const TOrvCustomPlantEquipments* list : Lists())
+        if (list->GetEnabled())
+            list->ExecuteLoadAssignment();
+    input.AddSection(QStringLiteral("LOAD-MANAGEMENT"), false);
+}
