@@ -40,6 +40,8 @@ public:
     bool GetIsGeothermal() const override;
     // Also its heating type, when it runs.
     void ExecuteKeys() const override;
+    // Its part-load curves are named after its curve prefix.
+    void Execute() override;
 
 private:
     // The ratios' entry: 1 for a source that must be 100 % efficient, else
@@ -132,6 +134,9 @@ public:
     bool GetIsGeothermal() const override;
     // Also its recovery, auxiliary and free-cooling flags and its loops.
     void ExecuteKeys() const override;
+    // The equipment's input, its compressor, condenser and recovery, then
+    // its curves again named after its curve prefix.
+    void Execute() override;
 
 private:
     bool Geothermal() const { return FCondensationType == TOrvCoolingSystemCondensationType::csctGeothermal; }

@@ -65,7 +65,7 @@ bool TOrvCustomBuilding::HasHotWaterHumidifier() const
     return FHvacSystems->HasHumidifier(TOrvHeatingSource::hsHotWater);
 }
 
-void TOrvCustomBuilding::FindUsedEnergies()
+void TOrvCustomBuilding::FindUsedEnergies(bool WithDhw)
 {
     const auto allFound = [this] { return HasEnergy(1) && HasEnergy(2) && HasEnergy(3) && HasEnergy(4); };
     for (const TOrvHvacCustomSystem* system : *FHvacSystems) {
@@ -75,7 +75,7 @@ void TOrvCustomBuilding::FindUsedEnergies()
         if (allFound())
             return;
     }
-    FindPlantEnergies();
+    FindPlantEnergies(WithDhw);
 }
 
 bool TOrvCustomBuilding::ValidHvacSystems()

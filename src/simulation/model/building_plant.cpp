@@ -41,11 +41,13 @@ bool TOrvCustomBuilding::HasChillerXMLID(const QString& XMLID) const
     return FPlant->Chillers().ItemByXMLID(XMLID) != nullptr;
 }
 
-void TOrvCustomBuilding::FindPlantEnergies()
+void TOrvCustomBuilding::FindPlantEnergies(bool WithDhw)
 {
     const auto use = [this](const TOrvCustomSource& Source) {
         FHasEnergy.at(static_cast<size_t>(HeatingSourceToEnergyType(Source.TypeOf()))) = true;
     };
+    if (WithDhw && FPlantAssign->DomesticHotWater().GetEnabled())
+        use(FPlantAssign->DomesticHotWater().Source());
     if (FPlantAssign->BoilerHP().GetEnabled())
         use(FPlantAssign->BoilerHP().Source());
     for (const TOrvPlantEquipment* boiler : FPlant->Boilers())
@@ -67,6 +69,18 @@ void TOrvCustomBuilding::BuildPlantFromVarFiles()
     FPlant->InitVar();
     FPlant->LoadList(ReadVarBuildList(QStringLiteral("varPLAN") + Tag2() + QStringLiteral(".txt"),
                                       QStringLiteral("G.PLANT")));
+}
+
+void TOrvCustomBuilding::SaveRunInfoParts(TOrvRunInfo& Info) const
+{
+    Info.HotWaterSource = static_cast<int>(FPlantAssign->DomesticHotWater().Source().TypeOf());
+}
+
+void TOrvCustomBuilding::LoadRunInfoParts(const TOrvRunInfo& Info)
+{
+    if (Info.HotWaterSource)
+        FPlantAssign->DomesticHotWater().Source().SetTypeOf(
+            static_cast<TOrvHeatingSource>(*Info.HotWaterSource));
 }
 
 bool TOrvCustomBuilding::ValidPlant()

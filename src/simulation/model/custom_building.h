@@ -298,9 +298,9 @@ public:
     bool HasElectricalHumidifier() const;
     bool HasHotWaterHumidifier() const;
     // Marks the energies in use: those the HVAC systems' enabled heating
-    // items burn, then those of the heat-pump loop's boiler and the plant's
-    // boilers when they run.
-    void FindUsedEnergies();
+    // items burn, the domestic hot water's (WithDhw), then those of the
+    // heat-pump loop's boiler and the plant's boilers when they run.
+    void FindUsedEnergies(bool WithDhw = false);
     double SupplyToAreaRatio() const;
     // The HVAC systems' refrigeration and space-heating corrections of a
     // month (12 for the year).
@@ -485,12 +485,12 @@ public:
 protected:
     // The building space of the engine's class; the engine buildings make theirs.
     virtual std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type);
-    // What the run information holds of the plant assignment: collected,
-    // emptied before a reading, and made again from it. Nothing before the
-    // building owns it.
-    virtual void SaveRunInfoParts(TOrvRunInfo& Info) const { Q_UNUSED(Info); }
+    // What the run information holds of the plant assignment (the domestic
+    // hot water's source): collected, emptied before a reading, and made
+    // again from it; a reading without it leaves no source.
+    virtual void SaveRunInfoParts(TOrvRunInfo& Info) const;
     virtual void ClearRunInfoParts() {}
-    virtual void LoadRunInfoParts(const TOrvRunInfo& Info) { Q_UNUSED(Info); }
+    virtual void LoadRunInfoParts(const TOrvRunInfo& Info);
     // The lines of the name=value file of the project's library folder
     // (its name's letter case ignored), else of the template input file's
     // section of that name.
@@ -535,9 +535,9 @@ private:
     // The equipment lists of a new building and its catalogue heat pumps,
     // each in its view at its place.
     void MakeEquipments();
-    // The energies of the heat-pump loop's boiler and of the plant's
-    // boilers that run.
-    void FindPlantEnergies();
+    // The energies of the domestic hot water (WithDhw), the heat-pump
+    // loop's boiler and the plant's boilers that run.
+    void FindPlantEnergies(bool WithDhw);
     // The plant assignment's defaults, then the plant's; the build from the
     // variable files reads each one's list after its defaults.
     void InitPlantVar();

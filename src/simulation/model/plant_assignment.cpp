@@ -19,7 +19,9 @@ constexpr int kFuelBoilerPosition = 3;
 }  // namespace
 
 TOrvPlantAssignment::TOrvPlantAssignment(TOrvCustomBuilding* Building)
-    : FBuilding(Building), FBoilerHP(std::make_unique<TOrvBoilerHPloop>(Building, Building->HpWaterLoop()))
+    : FDomesticHotWater(std::make_unique<TOrvCustomDomesticHotWater>(this, Building)),
+      FExteriorLighting(std::make_unique<TOrvExteriorLighting>(this, Building)), FBuilding(Building),
+      FBoilerHP(std::make_unique<TOrvBoilerHPloop>(Building, Building->HpWaterLoop()))
 {
 }
 
@@ -58,11 +60,12 @@ bool TOrvPlantAssignment::NeedAutoSizing() const
 
 void TOrvPlantAssignment::InitVar()
 {
-    // The boiler of the heat-pump loop takes its settings from the list alone.
+    FDomesticHotWater->InitVar();
 }
 
 void TOrvPlantAssignment::LoadList(const TStringList& List)
 {
+    FDomesticHotWater->LoadList(List);
     for (TOrvCustomWaterLoop* loop : {HotWaterLoop(), HotLtWaterLoop(), ChilledWaterLoop(), HpWaterLoop()}) {
         const QString tag = loop->Tag();
         loop->SetVariableSpeedDrive(GetVarPickIndex(List, tag + QStringLiteral("CAP_CTRL"), 0) == 1);
@@ -76,6 +79,7 @@ void TOrvPlantAssignment::LoadList(const TStringList& List)
                                      : TOrvHeatRejectionType::hwltUndefined);
     }
     LoadBoilerHP(List);
+    FExteriorLighting->LoadList(List);
 }
 
 void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)
@@ -94,5 +98,6 @@ void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)
 
 bool TOrvPlantAssignment::GetIsValid()
 {
-    return FBoilerHP->IsValid();
+    const bool boiler = FBoilerHP->IsValid();
+    return FDomesticHotWater->IsValid() && boiler;
 }

@@ -2,6 +2,8 @@
 
 #include "framework/model/orv_object.h"
 #include "simulation/model/boilers_chillers.h"
+#include "simulation/model/domestic_hot_water.h"
+#include "simulation/model/exterior_lighting.h"
 #include "simulation/model/sim_enums.h"
 
 #include <memory>
@@ -10,9 +12,9 @@ class TOrvCustomBuilding;
 class TOrvCustomWaterLoop;
 class TStringList;
 
-// What the building's systems draw from outside the central plant: the
-// boiler that backs the heat-pump water loop and the settings of the
-// building's water loops.
+// What the building draws from outside the central plant: domestic hot
+// water, exterior lighting, the boiler that backs the heat-pump water loop
+// and the settings of the building's water loops.
 class TOrvPlantAssignment : public TOrvObject
 {
 public:
@@ -20,6 +22,8 @@ public:
     ~TOrvPlantAssignment() override;
 
     TOrvCustomBuilding* Building() const { return FBuilding; }
+    TOrvCustomDomesticHotWater& DomesticHotWater() const { return *FDomesticHotWater; }
+    TOrvExteriorLighting& ExteriorLighting() const { return *FExteriorLighting; }
     TOrvBoilerHPloop& BoilerHP() const { return *FBoilerHP; }
     TOrvCustomWaterLoop* HotWaterLoop() const;
     TOrvCustomWaterLoop* HotLtWaterLoop() const;
@@ -33,18 +37,26 @@ public:
     // The heat-pump loop's boiler runs and is autosized.
     bool NeedAutoSizing() const;
 
-    // Defaults of the plant-assignment variable file: the parts it holds
-    // read theirs.
+    // Defaults of the plant-assignment variable file: the domestic hot
+    // water's.
     void InitVar();
-    // The model builder's list: the loops' drives, resets and supply
-    // temperatures, where the heat-pump loop rejects its heat, and the
-    // heat-pump loop's boiler.
+    // The model builder's list: the domestic hot water, the loops' drives,
+    // resets and supply temperatures, where the heat-pump loop rejects its
+    // heat, the heat-pump loop's boiler and the exterior lighting.
     void LoadList(const TStringList& List);
+    // The heat-pump loop's boiler and the domestic hot water are valid.
     bool GetIsValid();
+    // The logic keys of what it holds.
+    void AddLogic() const;
+    // The systems' tags, the plant's autosizing, the logic, the hot water
+    // and exterior lighting that run, then section "Plant_Assignment".
+    void Execute() override;
 
 private:
     void LoadBoilerHP(const TStringList& List);
 
+    std::unique_ptr<TOrvCustomDomesticHotWater> FDomesticHotWater;
+    std::unique_ptr<TOrvExteriorLighting> FExteriorLighting;
     TOrvCustomBuilding* FBuilding;
     std::unique_ptr<TOrvBoilerHPloop> FBoilerHP;
 };

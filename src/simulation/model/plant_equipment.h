@@ -118,6 +118,8 @@ public:
     virtual bool GetIsGeothermal() const { return false; }
     // The keys the plant writes for each equipment it lists.
     virtual void ExecuteKeys() const;
+    // Its source, curves, loop, name, units, size and ratios.
+    void Execute() override;
 
 protected:
     // The engine of the building's calculation; undefined without one.
@@ -129,6 +131,8 @@ protected:
     bool CheckSized(int Code, const QString& Key);
     // The caption of the equipment's type in the interface language.
     QString TypeCaption() const;
+    // The loop's flow control under its tag.
+    static void ExecuteFlowControl(const TOrvCustomWaterLoop& Loop);
 
 private:
     TOrvCustomPlantEquipments* FPlantEquipments = nullptr;

@@ -19,6 +19,40 @@ QString LoopTag(const TOrvCustomWaterLoop* Loop)
 
 }  // namespace
 
+void TOrvPlantEquipment::ExecuteFlowControl(const TOrvCustomWaterLoop& Loop)
+{
+    Input().addText(Loop.Tag() + QStringLiteral("GPM_CTRL"), Loop.WaterPumpFlowTag());
+}
+
+void TOrvPlantEquipment::Execute()
+{
+    // The units' size is in millions of Btu/h.
+    constexpr double wattsPerMBtuh = 293071.07017222238713;
+    TOrvInputFile& input = Input();
+    FSource.Execute();
+    FCurves.Execute();
+    if (FWaterLoop)
+        ExecuteFlowControl(*FWaterLoop);
+    const QString tag = Tag();
+    input.addText(tag + QStringLiteral("AUTOSIZE"), GoAutoSize() ? QStringLiteral("$") : QString());
+    input.addText(tag + QStringLiteral("LOOP"), FWaterLoop ? FWaterLoop->Name() : QString());
+    input.addText(tag + QStringLiteral("NAME"), NameCode());
+    input.addText(tag + QStringLiteral("TYPE"), GetTagCode());
+    input.addValue(tag + QStringLiteral("NBRE"), Quantity());
+    input.addValue(tag + QStringLiteral("NBREVSD"), QuantityVSD());
+    input.addValue(tag + QStringLiteral("SIZE"), Size(), 6);
+    input.addValue(tag + QStringLiteral("SZW"), Size() * wattsPerMBtuh, 0);
+    input.addValue(tag + QStringLiteral("PRIO"), FPriority);
+    input.addValue(tag + QStringLiteral("EIR"), GetElectricEfficiency());
+    input.addValue(tag + QStringLiteral("COP"), COP());
+    input.addValue(tag + QStringLiteral("MIN_RAT"), GetMinRatio());
+    input.addValue(tag + QStringLiteral("MAX_RAT"), GetMaxRatio());
+    input.addValue(tag + QStringLiteral("OPE_RAT"), GetOpeRatio());
+    input.addValue(tag + QStringLiteral("LOSS"), GetLosses());
+    input.addValue(tag + QStringLiteral("T_ALIM"), Temperature());
+    input.addValue(tag + QStringLiteral("TOTAL"), TotalPower());
+}
+
 void TOrvPlantEquipment::ExecuteKeys() const
 {
     TOrvInputFile& input = Input();
@@ -34,6 +68,13 @@ void TOrvBoiler::ExecuteKeys() const
     TOrvPlantEquipment::ExecuteKeys();
     const int heating = GetEnabled() ? static_cast<int>(HeatingSourceToHeatingType(Source().TypeOf())) : 0;
     Input().addValue(TagLogic() + QStringLiteral("ht"), heating);
+}
+
+void TOrvBoiler::Execute()
+{
+    Curves().SetByIndex(TOrvCurveFit::HirFplr, CurvePrefix());
+    Curves().SetByIndex(TOrvCurveFit::EirFplr, CurvePrefix());
+    TOrvPlantEquipment::Execute();
 }
 
 void TOrvBoilerHPloop::ExecuteKeys() const
@@ -67,4 +108,38 @@ void TOrvChiller::ExecuteKeys() const
     if (const TOrvCustomWaterLoop* condenser = CondenserLoop())
         input.addText(QStringLiteral("TAGLP2"), condenser->Tag());
     input.addText(QStringLiteral("TAGLP3"), LoopTag(HeatRecoveryLoop()));
+}
+
+void TOrvChiller::Execute()
+{
+    TOrvPlantEquipment::Execute();
+    TOrvInputFile& input = Input();
+    const QString tag = Tag();
+    input.addText(tag + QStringLiteral("TYPE_COMP"), CompressorTypeTag());
+    input.addText(tag + QStringLiteral("TYPE_COND"), CondensationTypeTag2());
+    input.addValue(tag + QStringLiteral("HOTGAS"), HotGasRatio());
+    input.addValue(tag + QStringLiteral("PWR_COND"), PowerRatio());
+    input.addValue(tag + QStringLiteral("EFF_MOT"), CompressorEfficiency());
+    input.addValue(tag + QStringLiteral("DB_COND_GPM_TON"), FDbunWaterFlow);
+    input.addValue(tag + QStringLiteral("T_ENTREE_COND"), FDbunInTemp);
+    input.addValue(tag + QStringLiteral("T_SORTIE_COND"), FDbunOutTemp);
+    input.addValue(tag + QStringLiteral("RATIO_RECUP_COND"), FDbunRecoveryRatio);
+    input.addValue(tag + QStringLiteral("DB_HOTGAS"), DbunHotGasRatio());
+    input.addValue(tag + QStringLiteral("T_REC"), FRecupTmax);
+    if (const TOrvCustomWaterLoop* condenser = CondenserLoop()) {
+        input.addText(tag + QStringLiteral("LOOP2"), condenser->Name());
+        ExecuteFlowControl(*condenser);
+    }
+    if (const TOrvCustomWaterLoop* recovery = HeatRecoveryLoop()) {
+        input.addText(tag + QStringLiteral("LOOP3"), recovery->Name());
+        ExecuteFlowControl(*recovery);
+    }
+    const QString prefix = CurvePrefix();
+    for (int kind : {TOrvCurveFit::EirFplr, TOrvCurveFit::CapFt, TOrvCurveFit::EirFt})
+        Curves().SetByIndex(kind, prefix);
+    if (IsDoubleBundle()) {
+        Curves().SetByIndex(TOrvCurveFit::CapFtrise, QStringLiteral("DB"));
+        Curves().SetByIndex(TOrvCurveFit::EirFtrise, QStringLiteral("DB"));
+    }
+    Curves().Execute();
 }

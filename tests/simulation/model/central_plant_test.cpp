@@ -6,6 +6,8 @@
 
 #include "framework/controls/value_list_editor.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -364,6 +366,38 @@ TEST_F(CentralPlant, FreeCoolingStartsOffAndReadsThePlantVariables)
     EXPECT_DOUBLE_EQ(free.MaxExteriorTemp(), 45);
     EXPECT_DOUBLE_EQ(free.ConvFactor(), 0.02);
     EXPECT_DOUBLE_EQ(free.Efficiency(), -1);
+}
+
+TEST_F(CentralPlant, TheDomesticHotWatersSourceCountsWhenAskedAndComesBackFromTheRunInformation)
+{
+    TOrvCustomSource& source = building.PlantAssignment().DomesticHotWater().Source();
+    source.SetTypeOf(S::hsMazoutOil);
+    building.FindUsedEnergies();
+    EXPECT_FALSE(building.HasEnergy(4));
+    building.FindUsedEnergies(true);
+    EXPECT_TRUE(building.HasEnergy(4));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("run.ini"));
+    struct TCase
+    {
+        const char* Line;
+        S Source;
+    };
+    // 9 is no source: the one held stays.
+    const TCase cases[] = {{"HW=8", S::hsHotLtWater}, {"HW=9", S::hsHotLtWater}, {"X=1", S::hsNone}};
+    for (const TCase& c : cases) {
+        List(QString::fromLatin1(c.Line)).SaveToFile(file);
+        building.LoadInfo(file);
+        EXPECT_EQ(source.TypeOf(), c.Source) << c.Line;
+    }
+}
+
+TEST_F(CentralPlant, ThePlantAssignmentReadsTheHotWaterAndTheExteriorLighting)
+{
+    building.PlantAssignment().LoadList(List(QStringLiteral("DHW_TYPE=ELECTRIC\nDHW_PUIS=2.5\nEX_KW=12\n")));
+    EXPECT_EQ(building.PlantAssignment().DomesticHotWater().Source().TypeOf(), S::hsElectricity);
+    EXPECT_DOUBLE_EQ(building.PlantAssignment().DomesticHotWater().Consumption(), 2.5);
+    EXPECT_TRUE(building.PlantAssignment().ExteriorLighting().GetEnabled());
 }
 
 }  // namespace

@@ -230,4 +230,19 @@ TEST_F(PlantWriting, CurveNamesAreWrittenAsCurvesUnderTheirKeys)
     EXPECT_EQ(entries.last(), "value BOIL1_CAP_FLOW=");
 }
 
+TEST_F(PlantWriting, ThePlantAssignmentWritesWhatRuns)
+{
+    TPlantBuilding& plant = Building(E::ctDOE2);
+    plant.SetAutoSizeMode(3);
+    plant.PlantAssignment().ExteriorLighting().SetNominalPower(5);
+    TOrvInputFileJournal journal(EngineInputFile());
+    plant.PlantAssignment().Execute();
+    EXPECT_EQ(
+        Only(journal, {"value SYSTS=", "value AUTOSIZE=", "value domestic_hot_water=", "value ext_lighting=",
+                       "value autosize=", "value dummy_chiller=", "value DHW_", "value EX_TAG=", "section"}),
+        (QStringList{"value SYSTS=  ", "value AUTOSIZE=$", "value domestic_hot_water=0",
+                     "value ext_lighting=1", "value autosize=1", "value dummy_chiller=0", "value EX_TAG=EX-1",
+                     "section Plant_Assignment"}));
+}
+
 }  // namespace
