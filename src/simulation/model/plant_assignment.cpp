@@ -99,5 +99,6 @@ void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)
 bool TOrvPlantAssignment::GetIsValid()
 {
     const bool boiler = FBoilerHP->IsValid();
-    return FDomesticHotWater->IsValid() && boiler;
+    // A building without domestic hot water needs no demand schedule.
+    return (!FDomesticHotWater->GetEnabled() || FDomesticHotWater->IsValid()) && boiler;
 }

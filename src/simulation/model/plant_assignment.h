@@ -44,7 +44,7 @@ public:
     // resets and supply temperatures, where the heat-pump loop rejects its
     // heat, the heat-pump loop's boiler and the exterior lighting.
     void LoadList(const TStringList& List);
-    // The heat-pump loop's boiler and the domestic hot water are valid.
+    // The heat-pump loop's boiler and the domestic hot water in use are valid.
     bool GetIsValid();
     // The logic keys of what it holds.
     void AddLogic() const;

@@ -400,4 +400,16 @@ TEST_F(CentralPlant, ThePlantAssignmentReadsTheHotWaterAndTheExteriorLighting)
     EXPECT_TRUE(building.PlantAssignment().ExteriorLighting().GetEnabled());
 }
 
+TEST_F(CentralPlant, OnlyDomesticHotWaterInUseNeedsItsDemandSchedule)
+{
+    TOrvPlantAssignment& assignment = building.PlantAssignment();
+    EXPECT_TRUE(assignment.GetIsValid());
+    EXPECT_EQ(building.Errors().Count(), 0);
+    assignment.DomesticHotWater().Source().SetTypeOf(S::hsNaturalGas);
+    assignment.DomesticHotWater().SetScheduleIdx(QStringLiteral("Z9"));
+    EXPECT_FALSE(assignment.GetIsValid());
+    ASSERT_EQ(building.Errors().Count(), 1);
+    EXPECT_EQ(building.Errors().Code(0), 100093);
+}
+
 }  // namespace

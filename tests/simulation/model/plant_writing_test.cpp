@@ -3,6 +3,8 @@
 #include "simulation/model/input_file_journal.h"
 #include "support/plant_building.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -243,6 +245,59 @@ TEST_F(PlantWriting, ThePlantAssignmentWritesWhatRuns)
         (QStringList{"value SYSTS=  ", "value AUTOSIZE=$", "value domestic_hot_water=0",
                      "value ext_lighting=1", "value autosize=1", "value dummy_chiller=0", "value EX_TAG=EX-1",
                      "section Plant_Assignment"}));
+}
+
+TEST_F(PlantWriting, ABoilerWritesItsInputWithItsPartLoadCurves)
+{
+    TPlantBuilding& plant = Building(E::ctDOE2);
+    TOrvBoiler& boiler = *plant.Plant().Boilers().Boiler(0);
+    Item(plant.Plant().Boilers(), 1, 2, 2);
+    boiler.SetKindOf(TOrvBoilerKind::bkCommon);
+    boiler.SetModulation(true);
+    boiler.Source().SetNominalPower(1.5);
+    plant.HotWaterLoop()->SetTemperature(180);
+    TOrvInputFileJournal journal(EngineInputFile());
+    boiler.Execute();
+    const QStringList entries = Only(journal, {"value BOIL1_", "value EC_GPM_CTRL=", "curve"});
+    EXPECT_TRUE(entries.contains("value BOIL1_EIR_FPLR=BOIL3-EIR-FPLR")) << entries.join(u' ').toStdString();
+    EXPECT_TRUE(entries.contains("curve BOIL3-HIR-FPLR"));
+    EXPECT_TRUE(entries.contains("value BOIL1_SH_FT="));
+    const int control = int(entries.indexOf(QRegularExpression("^value EC_GPM_CTRL=.+")));
+    ASSERT_GE(control, 0);
+    EXPECT_EQ(entries.mid(control + 1),
+              (QStringList{"value BOIL1_AUTOSIZE=", "value BOIL1_LOOP=EC-LOOP", "value BOIL1_NAME=EQU-HW-1",
+                           "value BOIL1_TYPE=HW-BOILER", "value BOIL1_NBRE=2", "value BOIL1_NBREVSD=1",
+                           "value BOIL1_SIZE=1.500000", "value BOIL1_SZW=439607", "value BOIL1_PRIO=2",
+                           "value BOIL1_EIR=0", "value BOIL1_COP=1", "value BOIL1_MIN_RAT=0",
+                           "value BOIL1_MAX_RAT=0", "value BOIL1_OPE_RAT=1", "value BOIL1_LOSS=0",
+                           "value BOIL1_T_ALIM=180", "value BOIL1_TOTAL=3"}));
+}
+
+TEST_F(PlantWriting, AChillerWritesItsCondenserAndRecoveryAndNamesItsCurvesAfterwards)
+{
+    TPlantBuilding& plant = Building(E::ctDOE2);
+    TOrvChiller& chiller = *plant.Plant().Chillers().Chiller(0);
+    Item(plant.Plant().Chillers(), 1, 1, 1);
+    chiller.SetTypeOf(TOrvChillerType::ctDbun);
+    chiller.SetCompressorType(TOrvCoolingSystemCompressorType::cscCentrifugal);
+    chiller.SetCondensationType(TOrvCoolingSystemCondensationType::csctGeothermal);
+    chiller.SetDbunInTemp(85);
+    TOrvInputFileJournal journal(EngineInputFile());
+    chiller.Execute();
+    const QStringList entries = Only(journal, {"value CHIL1_", "value ERG_GPM_CTRL", "value EC_GPM_CTRL"});
+    const auto has = [&entries](const char* Entry) { return entries.contains(QLatin1String(Entry)); };
+    EXPECT_TRUE(has("value CHIL1_TYPE_COMP=CENT"));
+    EXPECT_TRUE(has("value CHIL1_TYPE_COND=AIR"));
+    EXPECT_TRUE(has("value CHIL1_T_ENTREE_COND=85"));
+    EXPECT_TRUE(has("value CHIL1_LOOP2=ERG-LOOP"));
+    EXPECT_TRUE(has("value CHIL1_LOOP3=EC-LOOP"));
+    // First as they stand, then after the curve prefix and the double bundle.
+    EXPECT_TRUE(has("value CHIL1_CAP_FT="));
+    EXPECT_EQ(entries.mid(entries.size() - 12, 7),
+              (QStringList{"value CHIL1_SH_FT=", "value CHIL1_CAP_FT=GEO-CAP-FT",
+                           "value CHIL1_EIR_FT=GEO-EIR-FT", "value CHIL1_EIR_FPLR=GEO-EIR-FPLR",
+                           "value CHIL1_HIR_FPLR=", "value CHIL1_CAP_FTRISE=DB-CAP-FTRISE",
+                           "value CHIL1_EIR_FTRISE=DB-EIR-FTRISE"}));
 }
 
 }  // namespace
