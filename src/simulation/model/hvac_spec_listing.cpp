@@ -1,7 +1,9 @@
 #include "framework/model/var_list.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_spec.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/listing_items.h"
+#include "simulation/model/msg_validation_list.h"
 #include "simulation/model/water_loops.h"
 
 namespace
@@ -25,7 +27,12 @@ void TOrvHvacAirMixing::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("SupplyLoTemp"), FSupplyLoTemp, kListed);
     sl.addFmt(QStringLiteral("OutsideHiTemp"), FOutsideHiTemp, kListed);
     sl.addFmt(QStringLiteral("OutsideLoTemp"), FOutsideLoTemp, kListed);
-    sl.addFmt(QStringLiteral("IsValid"), IsValid(), false);
+    // A listing must not leave the check's message on the building's list.
+    TOrvCustomBuilding* building = FHvacSpec->HvacSystem()->Building();
+    const bool valid = building ? AnswerLeavingNoMessage(building->Errors(), building->Warnings(),
+                                                         [this] { return IsValid(); })
+                                : IsValid();
+    sl.addFmt(QStringLiteral("IsValid"), valid, false);
     sl.SetGoSort(false);
     sl.DecLevel();
 }

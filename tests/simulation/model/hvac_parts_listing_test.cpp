@@ -85,6 +85,42 @@ TEST_F(HvacPartsListing, ASpecificationListsItsKeysThenItsParts)
     EXPECT_LT(lines.indexOf("TypeOfSource=[1]"), lines.indexOf(QRegularExpression("SetPoint=.*")));
 }
 
+// An engine's cooling under reset control.
+class TResetCooling : public TOrvHvacCustomCoolingSystem
+{
+public:
+    using TOrvHvacCustomCoolingSystem::TOrvHvacCustomCoolingSystem;
+    int GetTemperatureControl() const override { return 4; }
+};
+
+class TResetSystem : public TOrvHvacCustomSystem
+{
+public:
+    TResetSystem(TOrvCustomBuilding* Building, T Type) : TOrvHvacCustomSystem(Building, T::sysNil, Type)
+    {
+        SetSpecifications(std::make_unique<TResetCooling>(this),
+                          std::make_unique<TOrvHvacCustomHeatingSystem>(this));
+        SetKindFlags();
+    }
+};
+
+TEST_F(HvacPartsListing, AnInvalidMixingIsListedAsSuchWithoutLeavingItsMessage)
+{
+    THvacPartsWorld world;
+    world.project.Handler = [](TOrvMsgValidationList*, int Code, const QString&, const QString&,
+                               QString& Text) { Text = QString::number(Code); };
+    TResetSystem system(&world.building, T::sys8);
+    TOrvHvacAirMixing& mixing = system.CoolingSystem().AirMixing();
+    mixing.SetSupplyHiTemp(55);
+    mixing.SetSupplyLoTemp(55);
+    ASSERT_TRUE(mixing.GetEnabled());
+    EXPECT_EQ(ListedValue(mixing, QStringLiteral("IsValid")), "Non");
+    EXPECT_EQ(world.building.Errors().Count(), 0);
+    // The check itself still reports it.
+    EXPECT_FALSE(mixing.IsValid());
+    EXPECT_EQ(world.building.Errors().Count(), 1);
+}
+
 TEST_F(HvacPartsListing, TheHeatingListsItsLoopsThenItsEnabledItems)
 {
     THvacPartsWorld world;
