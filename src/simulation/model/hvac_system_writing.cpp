@@ -169,7 +169,7 @@ void TOrvHvacCustomSystem::ExecuteSystemKeys()
                               : QString());
     const double efficiency = FuelEfficiency();
     input.addValue(QStringLiteral("CH_HIR"), efficiency);
-    input.addValue(QStringLiteral("CH_EFF"), efficiency == 0 ? 1.0 : 1 / efficiency);
+    input.addValue(QStringLiteral("CH_EFF"), InverseOrOne(efficiency));
     input.addText(QStringLiteral("MONO_AIR_MAKEUP"),
                   IsSysAmMonoZone() ? QStringLiteral("{Air Make-up}") : QStringLiteral(" "));
 }

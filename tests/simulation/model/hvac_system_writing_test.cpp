@@ -26,7 +26,7 @@ public:
 // 1,000 ft² with 50 cfm of outside air at 70 °F, and a small system library.
 class SystemWriting : public ::testing::Test
 {
-protected:
+public:
     explicit SystemWriting(TOrvCalculationType Type = TOrvCalculationType::ctDOE2) : calculation(Type)
     {
         VarLibrary().loadLib(TextLines("[==V.SYS4==]\nEFF_ALI_MEC=0.5|0.6|0.7\nRET_MEC_EFF=0.4|0.45|0.47\n"
@@ -157,6 +157,44 @@ TEST_F(SystemWritingEnergyPlus, EnergyPlusHasNoPumpWord)
     EXPECT_EQ(Value("EC_EF_CTRL"), "");
 }
 
+class SystemWritingDoe22 : public SystemWriting
+{
+protected:
+    SystemWritingDoe22() : SystemWriting(TOrvCalculationType::ctDOE22) {}
+};
+
+// Every type, under every engine, ends with its own section and its own
+// type key on.
+void ExpectEveryTypeWritesItsSection(SystemWriting& Test)
+{
+    for (int t = 0; t < HvacSystemTypeCount; ++t) {
+        const auto type = static_cast<T>(t);
+        TOrvHvacCustomSystem& system = Test.System(type);
+        Test.Serve(system);
+        TOrvInputFileJournal journal(EngineInputFile());
+        system.Execute();
+        EXPECT_EQ(journal.Entries().filter(QStringLiteral("section ")).last(),
+                  QStringLiteral("section SYS%1").arg(t));
+        EXPECT_EQ(SystemWriting::Value(qPrintable(QStringLiteral("sys%1").arg(t))), "1") << t;
+        EXPECT_EQ(SystemWriting::Value("ID_SYS"), QString::number(t));
+    }
+}
+
+TEST_F(SystemWriting, EveryTypeWritesItsSection)
+{
+    ExpectEveryTypeWritesItsSection(*this);
+}
+
+TEST_F(SystemWritingEnergyPlus, EveryTypeWritesItsSection)
+{
+    ExpectEveryTypeWritesItsSection(*this);
+}
+
+TEST_F(SystemWritingDoe22, EveryTypeWritesItsSection)
+{
+    ExpectEveryTypeWritesItsSection(*this);
+}
+
 TEST_F(SystemWriting, SettingsAreAdjustedToTheKindBeforeWriting)
 {
     TOrvHvacCustomSystem& packaged = System(T::sys6);
@@ -204,8 +242,9 @@ TEST_F(SystemWriting, ConstantVolumeSizesTheTerminalHeatOrTheBaseboards)
         {true, false, 1, 300, 500 * 17 + 300, 0},
         {false, false, 1, 0, 500 * 20, 20},
         {false, true, 2, 500, 2 * 500 * 20 + 500, 20.5},
-        // A candidate above 100 is cut to 100.
+        // A candidate above 100 is cut to 100; ratings are read capped.
         {false, false, 1, 60000, 70000, 100},
+        {false, false, 1, 1e9, 99999999, 100},
         // Without a multiplying factor there is no flow to divide by.
         {false, false, 0, 300, 300, 0},
     };
