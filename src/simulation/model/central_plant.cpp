@@ -4,6 +4,7 @@
 #include "framework/base/string_list.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/plant_keywords.h"
@@ -152,9 +153,25 @@ TOrvChillers::TOrvChillers(TOrvCustomPlant* Plant)
 
 TOrvCustomPlant::TOrvCustomPlant(TOrvCustomBuilding* Building)
     : FBuilding(Building), FBoilers(std::make_unique<TOrvBoilers>(QString(), this)),
-      FChillers(std::make_unique<TOrvChillers>(this))
+      FChillers(std::make_unique<TOrvChillers>(this)),
+      FHeatRejections(std::make_unique<TOrvHeatRejections>(this, nullptr))
 {
     MakeEquipments();
+    Building->NewHeatRejection(TOrvHeatRejectionType::hwltCoolingTower, Building->CooledWaterLoop(),
+                               *FHeatRejections);
+    Building->NewHeatRejection(TOrvHeatRejectionType::hwltGeothermic,
+                               Building->WaterLoops().FindLoop(TOrvWaterLoopType::wltCooledGeo),
+                               *FHeatRejections);
+}
+
+TOrvCoolingTower* TOrvCustomPlant::CoolingTower() const
+{
+    return FHeatRejections->CoolingTower();
+}
+
+TOrvGeothermalExchange* TOrvCustomPlant::GeoThermalExchange() const
+{
+    return FHeatRejections->GeoThermalExchange();
 }
 
 TOrvCustomPlant::~TOrvCustomPlant() = default;
@@ -278,6 +295,7 @@ void TOrvCustomPlant::InitVar()
         chiller.SetDbunRecoveryRatio(number(tag2 + QStringLiteral("RATIO_RECUP_COND")));
         chiller.SetRecupTmax(number(tag2 + QStringLiteral("T_MAX_REC")));
     }
+    FHeatRejections->InitVarAll();
 }
 
 void TOrvCustomPlant::LoadList(const TStringList& List)
@@ -290,6 +308,7 @@ void TOrvCustomPlant::LoadList(const TStringList& List)
         FBuilding->AddRunError(kTowerDualUseText);
         return;
     }
+    FHeatRejections->LoadListAll(List);
 }
 
 void TOrvCustomPlant::LoadBoiler(TOrvBoiler& Boiler, const TStringList& List) const

@@ -10,8 +10,11 @@
 #include <memory>
 #include <vector>
 
+class TOrvCoolingTower;
 class TOrvCustomBuilding;
 class TOrvCustomPlant;
+class TOrvGeothermalExchange;
+class TOrvHeatRejections;
 class TStringList;
 
 // The boilers or the chillers of the plant. An item counts when it is
@@ -115,6 +118,17 @@ public:
     TOrvCustomBuilding* Building() const { return FBuilding; }
     TOrvBoilers& Boilers() const { return *FBoilers; }
     TOrvChillers& Chillers() const { return *FChillers; }
+    // The chillers' cooling tower on the cooled-water loop and geothermal
+    // exchange on the geothermal one.
+    TOrvHeatRejections& HeatRejections() const { return *FHeatRejections; }
+    TOrvCoolingTower* CoolingTower() const;
+    TOrvGeothermalExchange* GeoThermalExchange() const;
+    // The pump flow the results give a loop of that type; 0 here.
+    virtual double GetSimulatedLoopPumpRatedFlowRate(TOrvWaterLoopType LoopType) const
+    {
+        Q_UNUSED(LoopType);
+        return 0;
+    }
     // The boilers' list for heating, the chillers' for cooling.
     TOrvCustomPlantEquipments& Equipments(TOrvEnergyTransfertMode Mode) const;
 
@@ -177,4 +191,5 @@ private:
     TOrvCustomBuilding* FBuilding;
     std::unique_ptr<TOrvBoilers> FBoilers;
     std::unique_ptr<TOrvChillers> FChillers;
+    std::unique_ptr<TOrvHeatRejections> FHeatRejections;
 };

@@ -28,6 +28,8 @@ class TOrvColdRoom;
 class TOrvColdRooms;
 class TOrvCustomPlant;
 class TOrvCustomBuildingSpace;
+class TOrvCustomHeatRejection;
+class TOrvHeatRejections;
 class TOrvHeatPump;
 class TOrvHeatPumpList;
 class TOrvHeatPumps;
@@ -106,6 +108,13 @@ public:
     // mode ("CH loops": hot and low-temperature hot; "RF loops": chilled and
     // dummy chilled).
     const TOrvWaterLoops& WaterLoops() const { return FWaterLoops; }
+    TOrvWaterLoops& WaterLoops() { return FWaterLoops; }
+    // Some loop in use has a pump.
+    bool HasPumps() const { return FWaterLoops.HasPumps(); }
+    // A cooling tower for type 1, a geothermal exchange for type 2, on the
+    // loop, in the list; none for another type.
+    TOrvCustomHeatRejection* NewHeatRejection(TOrvHeatRejectionType Type, TOrvCustomWaterLoop* WaterLoop,
+                                              TOrvHeatRejections& List);
     const TOrvWaterLoopsView& EtmWaterLoops(TOrvEnergyTransfertMode Mode) const
     {
         return FEtmWaterLoops.at(static_cast<size_t>(Mode));

@@ -2,6 +2,7 @@
 
 #include "framework/base/string_list.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/plant_keywords.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/water_loops.h"
@@ -21,8 +22,23 @@ constexpr int kFuelBoilerPosition = 3;
 TOrvPlantAssignment::TOrvPlantAssignment(TOrvCustomBuilding* Building)
     : FDomesticHotWater(std::make_unique<TOrvCustomDomesticHotWater>(this, Building)),
       FExteriorLighting(std::make_unique<TOrvExteriorLighting>(this, Building)), FBuilding(Building),
-      FBoilerHP(std::make_unique<TOrvBoilerHPloop>(Building, Building->HpWaterLoop()))
+      FBoilerHP(std::make_unique<TOrvBoilerHPloop>(Building, Building->HpWaterLoop())),
+      FHeatRejections(std::make_unique<TOrvHeatRejections>(nullptr, this))
 {
+    Building->NewHeatRejection(TOrvHeatRejectionType::hwltCoolingTower, Building->HpWaterLoop(),
+                               *FHeatRejections);
+    Building->NewHeatRejection(TOrvHeatRejectionType::hwltGeothermic, Building->HpWaterLoop(),
+                               *FHeatRejections);
+}
+
+TOrvCoolingTower* TOrvPlantAssignment::CoolingTower() const
+{
+    return FHeatRejections->CoolingTower();
+}
+
+TOrvGeothermalExchange* TOrvPlantAssignment::GeoThermalExchange() const
+{
+    return FHeatRejections->GeoThermalExchange();
 }
 
 TOrvPlantAssignment::~TOrvPlantAssignment() = default;
@@ -61,6 +77,8 @@ bool TOrvPlantAssignment::NeedAutoSizing() const
 void TOrvPlantAssignment::InitVar()
 {
     FDomesticHotWater->InitVar();
+    FBuilding->WaterLoops().InitVarAll();
+    FHeatRejections->InitVarAll();
 }
 
 void TOrvPlantAssignment::LoadList(const TStringList& List)
@@ -80,6 +98,7 @@ void TOrvPlantAssignment::LoadList(const TStringList& List)
     }
     LoadBoilerHP(List);
     FExteriorLighting->LoadList(List);
+    FHeatRejections->LoadListAll(List);
 }
 
 void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)

@@ -8,7 +8,10 @@
 
 #include <memory>
 
+class TOrvCoolingTower;
 class TOrvCustomBuilding;
+class TOrvGeothermalExchange;
+class TOrvHeatRejections;
 class TOrvCustomWaterLoop;
 class TStringList;
 
@@ -25,6 +28,10 @@ public:
     TOrvCustomDomesticHotWater& DomesticHotWater() const { return *FDomesticHotWater; }
     TOrvExteriorLighting& ExteriorLighting() const { return *FExteriorLighting; }
     TOrvBoilerHPloop& BoilerHP() const { return *FBoilerHP; }
+    // The heat-pump loop's cooling tower and geothermal exchange.
+    TOrvHeatRejections& HeatRejections() const { return *FHeatRejections; }
+    TOrvCoolingTower* CoolingTower() const;
+    TOrvGeothermalExchange* GeoThermalExchange() const;
     TOrvCustomWaterLoop* HotWaterLoop() const;
     TOrvCustomWaterLoop* HotLtWaterLoop() const;
     TOrvCustomWaterLoop* ChilledWaterLoop() const;
@@ -59,4 +66,5 @@ private:
     std::unique_ptr<TOrvExteriorLighting> FExteriorLighting;
     TOrvCustomBuilding* FBuilding;
     std::unique_ptr<TOrvBoilerHPloop> FBoilerHP;
+    std::unique_ptr<TOrvHeatRejections> FHeatRejections;
 };

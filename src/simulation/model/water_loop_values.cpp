@@ -4,6 +4,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/plant_keywords.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/sim_var_file.h"
 #include "simulation/model/water_loops.h"
@@ -38,16 +39,6 @@ QString EngineWord(const IOrvCalculation* Calculation, const TWords& Doe21, cons
         break;
     }
     return QString();
-}
-
-// The position of a text in the pump-control table, case ignored; 0 when
-// it is not there.
-TOrvStartStopPumpControlType PumpControlOf(const QString& Text)
-{
-    for (size_t i = 0; i < kPumpControlTable.size(); ++i)
-        if (Text.compare(kPumpControlTable.at(i), Qt::CaseInsensitive) == 0)
-            return static_cast<TOrvStartStopPumpControlType>(i);
-    return TOrvStartStopPumpControlType::sspcUndefined;
 }
 
 }  // namespace
@@ -124,7 +115,7 @@ void TOrvCustomWaterLoop::InitVar()
     FDeltaT = AssignmentVar(QStringLiteral("DT"), 0);
     const TOrvvarFile* var = VarPlantAssignment();
     FPumpStartingMode =
-        PumpControlOf(var ? var->GetVarS(Tag() + QStringLiteral("POMPE_CTRL"), 0) : QString());
+        PumpControlOfKeyword(var ? var->GetVarS(Tag() + QStringLiteral("POMPE_CTRL"), 0) : QString());
     // Set points, design temperatures (heating, cooling), then the limits.
     std::array<double, 6> t{};
     for (size_t i = 0; i < t.size(); ++i)
@@ -159,14 +150,6 @@ bool TOrvHpWaterLoop::GetUseCoolingTower() const
 double TOrvHpWaterLoop::GetAutoSizedCapacity() const
 {
     return Building() ? Building()->GetSimulatedBoilerSize() : 0;
-}
-
-double TOrvHpWaterLoop::GetHeadPressure() const
-{
-    const double area = SystemsArea(2);
-    if (FCoolingLoopType == TOrvHeatRejectionType::hwltUndefined || area <= 0)
-        return 0;
-    return std::min(std::sqrt(area) * AjustmentFactor(0) * DeltaP(), MaxHead(0));
 }
 
 QString TOrvHpWaterLoop::Suffix() const

@@ -7,7 +7,11 @@
 
 #include <array>
 
+class TOrvBoilerHPloop;
+class TOrvCoolingTower;
 class TOrvCustomBuilding;
+class TOrvCustomHeatRejection;
+class TOrvGeothermalExchange;
 
 constexpr int WaterLoopTypeCount = 9;
 
@@ -51,6 +55,16 @@ public:
     double HeadPressure() const { return GetHeadPressure(); }
     // The pump's head: 0 for a loop of no kind.
     virtual double GetHeadPressure() const { return 0; }
+    // The plant's tower and exchange (the heat-pump loop's own for it), and
+    // the one in use: the tower, else the exchange, else none.
+    TOrvCoolingTower* CoolingTower() const { return GetCoolingTower(); }
+    TOrvGeothermalExchange* GeoThermalExchange() const { return GetGeoThermalExchange(); }
+    virtual TOrvCoolingTower* GetCoolingTower() const;
+    virtual TOrvGeothermalExchange* GetGeoThermalExchange() const;
+    TOrvCustomHeatRejection* HeatRejection() const;
+    // The pump flow the results give the plant's loop of this type.
+    double SimulatedPumpFlowRate() const { return GetSimulatedPumpFlowRate(); }
+    virtual double GetSimulatedPumpFlowRate() const;
 
     // The served area of the HVAC systems that use a loop of this type:
     // 0 in the spaces, 1 at the central units, 2 either.
@@ -86,6 +100,12 @@ public:
     double Tlimit(int Index) const { return FTlimit.at(static_cast<size_t>(Index)); }
     // Defaults of the plant-assignment variable file, under the loop's tag.
     virtual void InitVar();
+    // Its logic keys ("loop", "geo", "twr", "boiler" under its logic tag),
+    // which even a loop out of use writes.
+    virtual void ExecuteLogic();
+    // Its keys, its supply-temperature keys, its "PUMP" (with a pump) and
+    // "LOOP" sections.
+    void Execute() override;
 
     double Temperature() const { return FTemperature; }
     void SetTemperature(double Value) { FTemperature = Value; }
@@ -109,6 +129,11 @@ protected:
     double HeadOfParts() const;
     // The plant-assignment variable file's number of the loop's key.
     double AssignmentVar(const QString& Key, int Index) const;
+    // The keys the supply temperature overrides; nothing here.
+    virtual void ExecuteTalim() {}
+    // The design and set-point keys of both modes and one limit key take
+    // the supply temperature.
+    void WriteSupplyTemperature(const QString& LimitKey) const;
 
 private:
     double FDeltaP = 0;
@@ -144,6 +169,12 @@ public:
     TOrvHotWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuilding* Building);
     // The stored head once the pump flow is sized, else the parts' head.
     double GetHeadPressure() const override;
+    // Also "hot_water_gpm": the pump flow is sized.
+    void ExecuteLogic() override;
+
+protected:
+    // The highest limit is the supply temperature.
+    void ExecuteTalim() override;
 };
 
 // Chilled water and the dummy chilled-water loop.
@@ -152,6 +183,13 @@ class TOrvChilledWaterLoop : public TOrvCustomWaterLoop
 public:
     TOrvChilledWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuilding* Building);
     double GetHeadPressure() const override { return HeadOfParts(); }
+    // What the plant's chillers reject their heat to.
+    bool GetUseGeothermalExchange() const override;
+    bool GetUseCoolingTower() const override;
+
+protected:
+    // The lowest limit is the supply temperature.
+    void ExecuteTalim() override;
 };
 
 // The heat-pump loop, whose heat goes to a cooling tower or a geothermal
@@ -172,8 +210,13 @@ public:
     // The results' boiler size.
     double GetAutoSizedCapacity() const override;
     // 0 without a cooling loop type or served area; else the loop's own
-    // head within the highest.
+    // head within the highest, and the heat-pump side of its tower or
+    // exchange in use.
     double GetHeadPressure() const override;
+    // The plant assignment's boiler, tower and exchange.
+    TOrvBoilerHPloop& Boiler() const;
+    TOrvCoolingTower* GetCoolingTower() const override;
+    TOrvGeothermalExchange* GetGeoThermalExchange() const override;
     // "G" on a geothermal exchange, else "W".
     QString Suffix() const;
     // The lowest fluid temperature of the plant-assignment variable file,
@@ -192,6 +235,8 @@ class TOrvDHWaterLoop : public TOrvCustomWaterLoop
 {
 public:
     explicit TOrvDHWaterLoop(TOrvCustomBuilding* Building);
+    // The plant assignment's domestic hot water is in use.
+    bool GetEnabled() const override;
 };
 
 // Cooled water and geothermal cooled water.
@@ -199,6 +244,15 @@ class TOrvCooledWaterLoop : public TOrvCustomWaterLoop
 {
 public:
     TOrvCooledWaterLoop(TOrvWaterLoopType Type, TOrvCustomBuilding* Building);
+    // The cooled loop on the plant's tower, the geothermal one on its
+    // exchange, each when the plant needs it; in use when either is.
+    bool GetEnabled() const override;
+    bool GetUseGeothermalExchange() const override;
+    bool GetUseCoolingTower() const override;
+    // Its rejection's head.
+    double GetHeadPressure() const override;
+    // A tower that resets on the wet bulb with a variable-speed fan.
+    bool GetTempReset() const override;
 };
 
 // The water loops of a building, owned or viewed, found by type.

@@ -5,6 +5,7 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/input_file_journal.h"
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/model/support/space_fixture.h"
 
@@ -254,6 +255,91 @@ TEST(WaterLoopList, MadeWithoutLoopsItOwnsNothingWithLoopsNine)
     const TOrvWaterLoops full(&building);
     EXPECT_EQ(full.Count(), WaterLoopTypeCount);
     EXPECT_TRUE(full.OwnsObjects());
+}
+
+// The keys a loop writes, in the order it writes them, with the engine's
+// words of DOE-2.1.
+class LoopWriting : public LoopValues
+{
+protected:
+    LoopWriting()
+    {
+        EngineInputFile().InitAll(&calculation, QString(), true, u';', QString());
+        EngineInputFile().loadLib(TextLines("[==PUMP==]\n[==LOOP==]\n"));
+    }
+};
+
+TEST_F(LoopWriting, AHotWaterLoopWritesItsKeysThenItsPumpAndLoopSections)
+{
+    LoadAssignmentFile(
+        "EC_DELTA_P=2\nEC_MAXH=50\nEC_FAC_AJUST=0.5|0.5\nEC_POMPE_IEFF=0.7\nEC_DT=20\n"
+        "EC_POMPE_CTRL=STANDBY\nEC_T=1|2|3|4|5|6\nEC_T_ALIM=180\nEC_POMPE_MIN_SPEED=0.3|0.2\n");
+    AddSystem(400, 0, TOrvHeatingSource::hsHotWater);
+    AddSystem(900, 1, TOrvHeatingSource::hsHotWater);
+    TOrvCustomWaterLoop& hot = *building.HotWaterLoop();
+    hot.SetMotorEfficiency(0.9);
+    TOrvInputFileJournal journal(EngineInputFile());
+    hot.Execute();
+    EXPECT_EQ(journal.Entries(), QStringList({"value ec_loop=1",
+                                              "value ec_geo=0",
+                                              "value ec_twr=0",
+                                              "value ec_boiler=0",
+                                              "value hot_water_gpm=0",
+                                              "value TAGP=EC_POMPE_",
+                                              "value TAL=ec_",
+                                              "value TAG=EC_",
+                                              "value EC_TAGP=EC_POMPE_",
+                                              "value EC_TAG=EC_",
+                                              "value ec_havePump=1",
+                                              "value ec_pumpvar=0",
+                                              "value ec_treset=0",
+                                              "value EC_NAME=EC-LOOP",
+                                              "value EC_TYPE=HW",
+                                              "value EC_ID=EC",
+                                              "value EC_POMPE_NAME=EC-PUMP",
+                                              "value EC_POMPE_IEFF=0.7",
+                                              "value EC_POMPE_MEFF=0.9",
+                                              "value EC_POMPE_MIN_SPEED=0.3",
+                                              "value EC_POMPE_PRES=30.000",
+                                              "value EC_POMPE_GPM=0",
+                                              "value EC_POMPE_CAP_CTRL=" + calculation.GetPumpTypeKeyword(1),
+                                              "value EC_POMPE_FLO_CTRL=" + calculation.GetLoopFlowKeyword(
+                                                                               TOrvWaterLoopType::wltHot, 1),
+                                              "value EC_POMPE_CTRL=STANDBY",
+                                              "value EC_RESET=NO-RESET",
+                                              "value EC_VALVE=THREE-WAY",
+                                              "value EC_T_ALIM=180",
+                                              "value EC_DT=20",
+                                              "value EC_TMIN=5",
+                                              "value EC_TMAX=6",
+                                              "value EC_CH_DESIGN=3",
+                                              "value EC_CH_SET=1",
+                                              "value EC_RF_DESIGN=4",
+                                              "value EC_RF_SET=2",
+                                              "value EC_CH_DESIGN=180",
+                                              "value EC_CH_SET=180",
+                                              "value EC_RF_DESIGN=180",
+                                              "value EC_RF_SET=180",
+                                              "value EC_TMAX=180",
+                                              "section PUMP",
+                                              "section LOOP"}));
+}
+
+TEST_F(LoopWriting, TheChilledLoopsLowestLimitIsItsSupplyAndHotWaterForTapsHasNoPump)
+{
+    LoadAssignmentFile("EF_T=1|2|3|4|5|6\nEF_T_ALIM=44\n");
+    TOrvInputFileJournal journal(EngineInputFile());
+    building.ChilledWaterLoop()->Execute();
+    const QStringList& chilled = journal.Entries();
+    EXPECT_EQ(chilled.filter(QStringLiteral("EF_TMIN=")).last(), QStringLiteral("value EF_TMIN=44"));
+    EXPECT_EQ(chilled.filter(QStringLiteral("EF_TMAX=")).last(), QStringLiteral("value EF_TMAX=6"));
+    EXPECT_TRUE(chilled.contains(QStringLiteral("value ef_loop=0")));
+    EXPECT_TRUE(chilled.contains(QStringLiteral("section PUMP")));
+
+    TOrvInputFileJournal taps(EngineInputFile());
+    building.WaterLoops().FindLoop(TOrvWaterLoopType::wltDHW)->Execute();
+    EXPECT_FALSE(taps.Entries().contains(QStringLiteral("section PUMP")));
+    EXPECT_EQ(taps.Entries().last(), QStringLiteral("section LOOP"));
 }
 
 }  // namespace
