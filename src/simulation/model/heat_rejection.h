@@ -70,6 +70,10 @@ public:
     // The model builder's list, under the tag; the central plant's list also
     // sets the loop's pump drive.
     virtual void LoadList(const TStringList& List);
+    // Its logic key: whether it runs.
+    virtual void WriteEnabled() const;
+    // Its loop, name, pump flow word and head.
+    void Execute() override;
 
 protected:
     // The plant variable file's number or text of a key under the tag.
@@ -100,6 +104,10 @@ public:
     double DimFactor() const { return FDimFactor; }
     // "x", "V", "H", "O".
     QString LoopCode() const;
+    // The loop temperature schedule of its loop type.
+    QString GetTempSchedule() const;
+    // Also the loop temperature schedule.
+    void Execute() override;
 
     // Only with a loop type.
     bool GetEnabled() const override;
@@ -170,6 +178,10 @@ public:
     QString GetTagType() const;
     // Names the tower's curves after its tag (DOE engines only).
     void SetCurveNames();
+    // Also "free_cooling".
+    void WriteEnabled() const override;
+    // Its cells, fans, controls and temperatures, and, running, its curves.
+    void Execute() override;
 
 private:
     TOrvWaterTowerRegulation FRegulationMode = TOrvWaterTowerRegulation::wtrUndefined;
@@ -212,6 +224,8 @@ public:
     TOrvGeothermalExchange* GeoThermalExchange() const;
     void InitVarAll();
     void LoadListAll(const TStringList& List);
+    // The logic key of every rejection, running or not.
+    void WriteEnabledAll() const;
 
 private:
     TOrvCustomBuilding* FBuilding;

@@ -3,6 +3,7 @@
 #include "simulation/model/central_plant.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/heat_rejection.h"
 
 void TOrvCustomPlant::Execute0()
 {
@@ -22,11 +23,13 @@ void TOrvCustomPlant::Execute()
     TOrvInputFile& input = EngineInputFile();
     for (const TOrvCustomPlantEquipments* list : Lists())
         list->ExecuteLogic();
+    FHeatRejections->WriteEnabledAll();
     input.addValue(QStringLiteral("dummy_chiller"), NeedDummyChiller());
     input.addValue(QStringLiteral("free_chiller"), NeedFreeChiller());
     for (TOrvCustomPlantEquipments* list : Lists())
         if (list->GetEnabled())
             list->Execute();
+    FHeatRejections->Execute();
     input.addList();
     input.AddSection(QStringLiteral("PLANT"), false);
     for (const TOrvCustomPlantEquipments* list : Lists())

@@ -78,6 +78,12 @@ void TOrvCustomWaterLoop::WriteSupplyTemperature(const QString& LimitKey) const
     input.addValue(tag + LimitKey, FTemperature);
 }
 
+void TOrvWaterLoopItems::ExecuteLogicAll()
+{
+    for (TOrvCustomWaterLoop* loop : *this)
+        loop->ExecuteLogic();
+}
+
 void TOrvHotWaterLoop::ExecuteLogic()
 {
     TOrvCustomWaterLoop::ExecuteLogic();

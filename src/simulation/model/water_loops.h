@@ -269,6 +269,8 @@ public:
     // Some loop in use, of a type, has a pump.
     bool HasPumps() const;
     void InitVarAll();
+    // The logic keys of every loop, in use or not.
+    void ExecuteLogicAll();
 
 protected:
     TOrvWaterLoopItems(TOwnership Ownership, TOrvCustomBuilding* Building);

@@ -1,7 +1,9 @@
 #include "simulation/model/heat_rejection.h"
 
 #include "simulation/model/building_space.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/input_file_journal.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/support/plant_building.h"
 #include "simulation/model/water_loops.h"
@@ -269,6 +271,50 @@ TEST_F(HeatRejections, TheHeatPumpLoopAddsTheHeadOfItsTowerOrExchange)
     exchange.SetWellDepth(100);
     EXPECT_FALSE(LoopTower().GetEnabled());
     EXPECT_DOUBLE_EQ(loop.HeadPressure(), 50 + 10);
+}
+
+TEST_F(HeatRejections, ARunningTowerWritesItsKeysThenItsCurves)
+{
+    EngineInputFile().InitAll(&calculation, QString(), true, u';', QString());
+    SetPlantVars({"TWR_DELTA_P=2", "TWR_FAC_AJUST=1|2|3|4|0|5", "TWR_CELL=2", "TWR_RANGE=10",
+                  "TWR_EIR=0.5|0.25", "TWR_T_MIN=65|70", "TWR_VENT_MIN=0.3|0.5", "TWR_CTRL_CELL=MIN-CELLS"});
+    project.MotorEfficiency = 0.9;
+    Plant().InitVar();
+    ChillerCondensing("TOWER",
+                      QStringLiteral("TWR_TYPE=CLOSE\nTWR_CTRL_TWB=FIXED\nTWR_STORIES=2\nTWR_FREE=1\n"));
+    TOrvInputFileJournal journal(EngineInputFile());
+    Plant().HeatRejections().WriteEnabledAll();
+    Tower().Execute();
+    const QStringList& entries = journal.Entries();
+    // Closed: 4 + 3 + 1 × 2 × 2 × 5.
+    EXPECT_EQ(
+        entries.mid(0, 19),
+        (QStringList{"value tower=1", "value free_cooling=1", "value geothermal=0", "value TWR_LOOP=ER-LOOP",
+                     "value TWR_NAME=TWR-ER",
+                     "value TWR_FLO_CTRL=" + calculation.GetLoopFlowKeyword(TOrvWaterLoopType::wltCooled, 1),
+                     "value TWR_POMPE_PRES=27.000", "value TWR_CTRL_TWB=FIXED",
+                     "value TWR_CTRL_CAP=ONE-SPEED-FAN", "value TWR_CTRL_CELL=MIN-CELLS",
+                     "value TWR_TYPE=CLOSE", "value TWR_CELL=2", "value TWR_RANGE=10", "value TWR_RAT_CFM=-1",
+                     "value TWR_RAT_ELEC=-1", "value TWR_SET_TET=-1", "value TWR_SET_TWB=-1",
+                     "value TWR_T_APPROCH=-1", "value TWR_VENT_MIN=0.5"}));
+    EXPECT_EQ(entries.mid(19, 9),
+              (QStringList{"value TWR_POMPE_IEFF=-1", "value TWR_POMPE_MEFF=0.9", "value TWR_EIR=0.25",
+                           "value TWR_COP=4", "value TWR_T_MIN=65", "value TWR_REF_COND_GPM_TON=-1",
+                           "value TWR_CFM_ARRET_VENT=-1", "value TWR_PRIO=1", "value TWR_SH_FT="}));
+    EXPECT_TRUE(entries.contains(QStringLiteral("value TWR_CAP_FRA=TWR-CAP-FRA")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("curve TWR-CAP-FRA")));
+}
+
+TEST_F(HeatRejections, AnExchangeWritesTheTemperatureScheduleOfItsLoopType)
+{
+    EngineInputFile().InitAll(&calculation, QString(), true, u';', QString());
+    Exchange().SetTypeOf(TOrvGeothermalLoopType::gltClosedVertical);
+    EXPECT_EQ(Exchange().GetTempSchedule(), QStringLiteral("SY-GEO-V"));
+    TOrvInputFileJournal journal(EngineInputFile());
+    Exchange().Execute();
+    EXPECT_EQ(journal.Entries().mid(0, 2),
+              (QStringList{"value GEO_LOOP=ERG-LOOP", "value GEO_NAME=GEO-ERG"}));
+    EXPECT_TRUE(journal.Entries().contains(QStringLiteral("value GEO_T_BOUCLE=SY-GEO-V")));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "framework/model/text_lines.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/domestic_hot_water.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/input_file_journal.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/model/support/space_fixture.h"
 
@@ -340,6 +342,17 @@ TEST_F(LoopWriting, TheChilledLoopsLowestLimitIsItsSupplyAndHotWaterForTapsHasNo
     building.WaterLoops().FindLoop(TOrvWaterLoopType::wltDHW)->Execute();
     EXPECT_FALSE(taps.Entries().contains(QStringLiteral("section PUMP")));
     EXPECT_EQ(taps.Entries().last(), QStringLiteral("section LOOP"));
+}
+
+TEST_F(LoopValues, TapWaterRunsItsLoopWithoutAPumpAndTheBuildingCountsOnlyPumpedLoops)
+{
+    TOrvCustomWaterLoop& taps = *building.WaterLoops().FindLoop(TOrvWaterLoopType::wltDHW);
+    EXPECT_FALSE(taps.Enabled());
+    building.PlantAssignment().DomesticHotWater().Source().SetTypeOf(TOrvHeatingSource::hsNaturalGas);
+    EXPECT_TRUE(taps.Enabled());
+    EXPECT_FALSE(building.HasPumps());
+    AddSystem(400, 0, TOrvHeatingSource::hsHotWater);
+    EXPECT_TRUE(building.HasPumps());
 }
 
 }  // namespace
