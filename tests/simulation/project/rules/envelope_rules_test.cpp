@@ -1,5 +1,7 @@
 #include "reference_rule_fixture.h"
 
+#include "simulation/project/footprint_factories.h"
+#include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/rules/gistol_rules.h"
 
 using namespace rule_test;
@@ -229,6 +231,40 @@ TEST_F(EnvelopeRulesTest, ANewBuildingLosesItsExitSignsAndTheSecondProposedOneKe
     Bind(existingRule, existingRule.Bproposed2());
     existingRule.SetBuildingRules(existingRule.Bproposed2());
     EXPECT_EQ(existingRule.Bproposed2()->ExitSigns().TypeOf(), TOrvExitSignsType::esIncand);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(EnvelopeRulesTest, ANewReferenceGeometryScalesTheProposedWindowRatiosToTheMaximum)
+{
+    LoadLibrary(Library);
+    test_support::TResetAtExit reset{"simulation geometry factories"};
+    InstallFootprintGeometries();
+    TOrvProject project(TOrvProjectType::ptNewConstruction, Doe2Only, RuleBits({TOrvRuleType::rtGistol}));
+    TOrvCustomRule& rule = RuleOf(project, TOrvRuleType::rtGistol);
+    const auto footprint = [](TOrvCustomBuilding* Building, std::array<double, 4> Ratios) {
+        Building->NewGeometry(static_cast<int>(TOrvBuildingGeometryType::bgtRectangle));
+        auto* geometry = dynamic_cast<TOrvCustomBuildingGeometry*>(Building->Geometry());
+        geometry->SetLength1(100);  // north and south walls of 1000
+        geometry->SetWidth1(50);    // east and west walls of 500
+        geometry->SetWallsHeight(10);
+        for (int o = 1; o <= 4; ++o)
+            geometry->SetWindowToWallRatio(o, Ratios[static_cast<std::size_t>(o - 1)]);
+        return geometry;
+    };
+    // 1950 of windows over 3000 of walls: 0.65.
+    footprint(rule.Bproposed(), {0.9, 0.3, 0.6, 0.6});
+    TOrvCustomBuildingGeometry* reference = footprint(rule.Breference(), {0.1, 0.1, 0.1, 0.1});
+
+    Bind(rule, rule.Breference());
+    rule.SetBuildingRules(rule.Breference());
+
+    EXPECT_DOUBLE_EQ(reference->WindowToWallRatio(1), 0.9 * 0.4 / 0.65);
+    EXPECT_DOUBLE_EQ(reference->WindowToWallRatio(2), 0.3 * 0.4 / 0.65);
+    EXPECT_NEAR(reference->TotalWindowToWallRatio(), 0.4, 1e-12);
 }
 
 }  // namespace
