@@ -42,6 +42,8 @@ public:
     void ExecuteKeys() const override;
     // Its part-load curves are named after its curve prefix.
     void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvPlantEquipment::Vlist;
 
 private:
     // The ratios' entry: 1 for a source that must be 100 % efficient, else
@@ -73,6 +75,9 @@ public:
     double GetMaxRatio() const override { return TOrvPlantEquipment::GetMaxRatio(); }
     // Autosized with the building's plant.
     void ExecuteKeys() const override;
+    // Outside any list: one level more closed.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvBoiler::Vlist;
 
 private:
     double FAutoSizedPower = 0;
@@ -137,6 +142,8 @@ public:
     // The equipment's input, its compressor, condenser and recovery, then
     // its curves again named after its curve prefix.
     void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvPlantEquipment::Vlist;
 
 private:
     bool Geothermal() const { return FCondensationType == TOrvCoolingSystemCondensationType::csctGeothermal; }

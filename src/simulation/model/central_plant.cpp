@@ -255,9 +255,11 @@ double TOrvCustomPlant::SimulatedBoilersCapacity(TOrvElectricalOrFuel Kind) cons
     const TOrvBoilerHPloop& loopBoiler = FBuilding->PlantAssignment().BoilerHP();
     if (HeatingSourceToElectricalOrFuel(loopBoiler.Source().TypeOf()) == Kind)
         total += FBuilding->GetSimulatedBoilerLoad();
-    if (Kind == K::uElectrical)
+    if (Kind == K::uElectrical) {
         for (const TOrvPlantEquipment* chiller : *FChillers)
             total += chiller->SimulatedCapacity(heating);
+        total += FBuilding->SimulatedHPLoad();
+    }
     return total;
 }
 

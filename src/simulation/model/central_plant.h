@@ -64,6 +64,8 @@ public:
     // The order in which the engine calls the items, in the calculation's
     // form.
     void ExecuteLoadAssignment() const;
+    // The items, then the list's totals under "*Total*".
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     void ExecuteLoadAssignmentDoe2() const;
@@ -162,6 +164,9 @@ public:
     // The lists' logic and input, section "PLANT", their load assignments
     // and section "LOAD-MANAGEMENT".
     void Execute() override;
+    // Its needs and capacities, then its two lists.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
     virtual bool GetNeedFreeChiller() const { return false; }
     // Kind 1 the cooling tower, 2 the geothermal exchange, any other the

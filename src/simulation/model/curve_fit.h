@@ -40,6 +40,9 @@ public:
     // Each kind's key, the tag followed by its key part, names its curve
     // (empty without one).
     void Execute() override;
+    // One line per name given, its kind's key part as key.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
     // The input key part ("SH_FT") and the name suffix ("-SH-FT") of kind i.
     static QString KeyPart(int Index);

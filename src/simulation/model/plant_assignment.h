@@ -58,6 +58,9 @@ public:
     // The systems' tags, the plant's autosizing, the logic, the hot water
     // and exterior lighting that run, then section "Plant_Assignment".
     void Execute() override;
+    // Its needs, then the hot water, the exterior lighting and the loop's boiler.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     void LoadBoilerHP(const TStringList& List);

@@ -191,9 +191,14 @@ double TOrvPlantEquipment::PlantVar(const QString& Name, int Index)
     return file->GetVarF(Name, Index);
 }
 
+bool TOrvPlantEquipment::IsSized() const
+{
+    return !GetEnabled() || FSource.NominalPower() != 0 || FAutosize;
+}
+
 bool TOrvPlantEquipment::CheckSized(int Code, const QString& Key)
 {
-    if (!GetEnabled() || FSource.NominalPower() != 0 || FAutosize)
+    if (IsSized())
         return true;
     if (FBuilding)
         FBuilding->Errors().AddError(Code, {Key + Name(), OrvMessageKey::XMLID + FXMLID}, FXMLID);

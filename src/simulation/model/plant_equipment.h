@@ -120,14 +120,20 @@ public:
     virtual void ExecuteKeys() const;
     // Its source, curves, loop, name, units, size and ratios.
     void Execute() override;
+    // Its values under its name code, its source's and curves' listings,
+    // then a node of its class that the kinds fill and close.
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObjectOfList::Vlist;
 
 protected:
     // The engine of the building's calculation; undefined without one.
     TOrvCalculationType Engine() const;
     // A value of the plant variable file; missing reads 0.
     static double PlantVar(const QString& Name, int Index);
+    // Disabled, with a nominal power or autosized.
+    bool IsSized() const;
     // Adds error Code naming the equipment by Key and returns false, unless
-    // it is disabled, has a nominal power or is autosized.
+    // it is sized.
     bool CheckSized(int Code, const QString& Key);
     // The caption of the equipment's type in the interface language.
     QString TypeCaption() const;

@@ -1,9 +1,12 @@
 #include "simulation/model/central_plant.h"
 
+#include "framework/model/var_list.h"
 #include "simulation/model/input_file_journal.h"
 #include "support/plant_building.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +301,39 @@ TEST_F(PlantWriting, AChillerWritesItsCondenserAndRecoveryAndNamesItsCurvesAfter
                            "value CHIL1_EIR_FT=GEO-EIR-FT", "value CHIL1_EIR_FPLR=GEO-EIR-FPLR",
                            "value CHIL1_HIR_FPLR=", "value CHIL1_CAP_FTRISE=DB-CAP-FTRISE",
                            "value CHIL1_EIR_FTRISE=DB-EIR-FTRISE"}));
+}
+
+TEST_F(PlantWriting, ListingsShowTheEquipmentUnderItsNameCode)
+{
+    TPlantBuilding& plant = Building(E::ctDOE2);
+    TOrvChiller& chiller = *plant.Plant().Chillers().Chiller(0);
+    Item(plant.Plant().Chillers(), 1, 1, 2);
+    chiller.SetCondensationType(TOrvCoolingSystemCondensationType::csctGeothermal);
+    chiller.Source().SetNominalPower(0);
+    TOrvvarList sl;
+    plant.Plant().Vlist(sl);
+    const QStringList lines = sl.Lines();
+    const auto has = [&lines](const char* Key, const char* Value) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& Line) {
+            return Line.contains(QLatin1String(Key)) && Line.contains(QLatin1String(Value));
+        });
+    };
+    EXPECT_TRUE(has("EQU-CHW-1", "")) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(has("NameCodeQ[0]", "EQU-CHW-1A"));
+    EXPECT_TRUE(has("CondensationTypeTag=", "GEO"));
+    EXPECT_TRUE(has("CondensationTypeTag2", "AIR"));
+    EXPECT_TRUE(has("CondensationType=", "[3]"));
+    EXPECT_TRUE(has("IsValid", "Non"));
+    EXPECT_TRUE(has("TypeOfETM", "COOLING"));
+    EXPECT_TRUE(has("SimulatedBoilersCapacityRatio[T]", "1.0000"));
+    EXPECT_TRUE(has("NbOfEquipmentsVSD[RF]", "5"));
+    EXPECT_TRUE(has("WaterPumpControl", "x"));
+    EXPECT_TRUE(has("*Total*", ""));
+    // Listing leaves no message behind.
+    EXPECT_EQ(plant.Errors().Count(), 0);
+    TOrvvarList assignment;
+    plant.PlantAssignment().Vlist(assignment);
+    EXPECT_TRUE(assignment.Lines().filter(QStringLiteral("EQU-WLHP-0")).size() >= 1);
 }
 
 }  // namespace
