@@ -26,7 +26,11 @@ void TOrvCustomRule::SetSystemsPlantRules()
     if (!FBuilding)
         return;
     SetSystemsAutoSizeRules();
+    SetPlantAutoSizeRules();
     SetVentilationRules();
+    SetBoilersRules(false);
+    SetChillersRules(false);
+    SetPlantAssignmentAutoSizeRules();
 }
 
 void TOrvCustomRule::SetSystemsAutoSizeRules()

@@ -215,8 +215,9 @@ public:
     virtual void SetHvacSystemsTypeRules();
     virtual void SetHvacSystemsRules();
     virtual void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
-    // After a run (autosize_rules.cpp): the systems' sizes and the fan
-    // curves.
+    // After a run (autosize_rules.cpp): the systems' and plant's sizes, the
+    // fan curves, the reference boilers and chillers, the heat-pump loop's
+    // boiler.
     virtual void SetSystemsPlantRules();
     virtual void SetVentilationRules();
     virtual void SetHeatingRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }
@@ -230,6 +231,15 @@ public:
     // The sizes a run found, and the sizing ratios a proposed run hands to
     // its reference building.
     void SetSystemsAutoSizeRules();
+    void SetPlantAutoSizeRules();
+    // The reference plant of a new construction (plant_rules.cpp); Force
+    // sizes it whatever the sizing ratio (DOE-2.2 does).
+    void SetBoilersRules(bool Force);
+    void SetChillersRules(bool Force);
+    void SetPlantAssignmentAutoSizeRules();
+    // The source of the first boiler of the building being run; none
+    // without a building.
+    const TOrvCustomSource* GetBoilerSourceRules() const override;
     virtual TOrvMnecbHeatingSource GetMainSourceRules(TOrvCustomBuildingSpace* Space)
     {
         Q_UNUSED(Space);
@@ -289,6 +299,9 @@ protected:
     // Both buildings' refrigerated counters and cold rooms of a space and
     // its other space, each rule applied where this space's system has one.
     void SetSpaceRefrigerationRules(TOrvCustomBuildingSpace* Space);
+    // The reference plant is left as it is: not a new-construction
+    // reference, or an unforced pass that sizes by ratio without the plant.
+    bool SkipsReferencePlant(bool Force) const;
 
 private:
     static std::size_t Index(int Project, int Level)
