@@ -24,6 +24,9 @@ public:
     void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
     // The heating sources a reference system of its type keeps.
     void SetHeatingRules(TOrvHvacCustomSystem* System) override;
+    // The reference's exterior lighting and the proposed lighting's power
+    // against it.
+    void SetPlantAssignmentRules() override;
 
 protected:
     TOrvGistolRule(TOrvCustomCalculation& Calculation, TOrvRuleType Type);

@@ -1,5 +1,7 @@
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/rules/rule_variants.h"
+#include "simulation/project/sim_project.h"
 
 namespace
 {
@@ -26,6 +28,12 @@ void ClearTempResets(const TOrvCustomBuilding& Building)
     SetTempReset(Building.ChilledWaterLoop(), false);
 }
 
+// The other building's exterior lighting; none without one.
+const TOrvExteriorLighting* OtherLighting(const TOrvCustomBuilding* Other)
+{
+    return Other ? &Other->PlantAssignment().ExteriorLighting() : nullptr;
+}
+
 }  // namespace
 
 void TOrvCustomRule::SetPlantAssignmentRules()
@@ -35,17 +43,52 @@ void TOrvCustomRule::SetPlantAssignmentRules()
     SetVariableSpeed(FBuilding->HotWaterLoop(), false);
     SetVariableSpeed(FBuilding->ChilledWaterLoop(), false);
     SetVariableSpeed(FBuilding->HpWaterLoop(), false);
+    TOrvCustomSource& water = FBuilding->PlantAssignment().DomesticHotWater().Source();
+    const double efficiency = FProject->GetHeatingSystemEfficiency(water.TypeOf());
+    if (HasReferenceValue(efficiency, water.MnecbType(), QStringLiteral("EFF_HEIR"), QString()))
+        water.SetFuelEfficiency(efficiency);
+}
+
+void TOrvGistolRule::SetPlantAssignmentRules()
+{
+    TOrvCustomRule::SetPlantAssignmentRules();
+    const TOrvProjectBuildingType mode = GetMode();
+    if (mode != pBEpro && mode != pNCref)
+        return;
+    TOrvExteriorLighting& lighting = Building()->PlantAssignment().ExteriorLighting();
+    if (mode == pNCref) {
+        lighting.SetTypeOf(TOrvExteriorLightingType::elHighPressureSodium);
+        lighting.SetReplacementPourcentage(100);
+        lighting.SetCentralizedControl(false);
+        lighting.SetRegulationPourcentage(0);
+    }
+    // Without an other building there is no lighting to compare with: the
+    // own power stays.
+    if (const TOrvExteriorLighting* other = OtherLighting(OtherBuilding()))
+        lighting.SetNominalPower(lighting.ComputedPower(other));
 }
 
 void TOrvGistol2Rule::SetPlantAssignmentRules()
 {
     TOrvGistolRule::SetPlantAssignmentRules();
-    if (GetMode() == pNCref)
+    const TOrvProjectBuildingType mode = GetMode();
+    if (mode == pNCref)
         ClearTempResets(*Building());
+    const TOrvExteriorLighting* other = OtherLighting(OtherBuilding());
+    if ((mode != pBEpro && mode != pNCpro) || !IsIndex1() || !other)
+        return;
+    TOrvExteriorLighting& lighting = Building()->PlantAssignment().ExteriorLighting();
+    if (lighting.CentralizedControl())
+        lighting.SetCentralizedControl(other->CentralizedControl());
+    if (lighting.RegulationPourcentage() > other->RegulationPourcentage())
+        lighting.SetRegulationPourcentage(other->RegulationPourcentage());
 }
 
 void TOrvOrvRule::SetPlantAssignmentRules()
 {
+    if (Building())
+        Building()->PlantAssignment().ExteriorLighting().SetTypeOf(
+            TOrvExteriorLightingType::elHighPressureSodium);
     TOrvGistolRule::SetPlantAssignmentRules();
     if (GetMode() == pNCref)
         ClearTempResets(*Building());

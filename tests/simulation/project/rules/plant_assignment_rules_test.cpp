@@ -1,6 +1,8 @@
 #include "reference_rule_fixture.h"
 
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/water_loops.h"
+#include "simulation/project/rules/gistol_rules.h"
 
 using namespace rule_test;
 
@@ -46,6 +48,55 @@ TEST_F(ReferenceRuleTest, TheReferenceLoopsPumpAtConstantSpeedAndResetAsTheirRul
         EXPECT_EQ(reference->ChilledWaterLoop()->TempReset(), c.ChilledReset);
         EXPECT_TRUE(rule.Bproposed()->HotWaterLoop()->VariableSpeedDrive());
     }
+}
+
+// Mercury-vapour lamps replaced by high-pressure sodium save 40 %; heating
+// efficiencies by source.
+constexpr const char* Library = "[==V.BUILDING==]\n"
+                                "EXT_LIGHT=0|0|0|0.4\n"
+                                "EFF_HEIR=0|1|0.95|0.8\n";
+
+TEST_F(ReferenceRuleTest, TheReferenceLightsOutsideWithSodiumLampsAndItsHotWaterTakesTheReferenceEfficiency)
+{
+    LoadLibrary(Library);
+    TOrvProject project(TOrvProjectType::ptNewConstruction, Doe2Only, RuleBits({rtGistol}));
+    TOrvCustomRule& rule = RuleOf(project, rtGistol);
+    TOrvPlantAssignment& reference = rule.Breference()->PlantAssignment();
+    TOrvExteriorLighting& lighting = reference.ExteriorLighting();
+    lighting.SetCentralizedControl(true);
+    lighting.SetRegulationPourcentage(30);
+    TOrvExteriorLighting& proposed = rule.Bproposed()->PlantAssignment().ExteriorLighting();
+    proposed.SetTypeOf(TOrvExteriorLightingType::elMercuryVapor);
+    proposed.SetNominalPower(1000);
+    reference.DomesticHotWater().Source().SetTypeOf(TOrvHeatingSource::hsNaturalGas);
+    Bind(rule, rule.Breference());
+
+    rule.SetPlantAssignmentRules();
+
+    EXPECT_EQ(lighting.TypeOf(), TOrvExteriorLightingType::elHighPressureSodium);
+    EXPECT_DOUBLE_EQ(lighting.ReplacementPourcentage(), 100);
+    EXPECT_FALSE(lighting.CentralizedControl());
+    EXPECT_DOUBLE_EQ(lighting.RegulationPourcentage(), 0);
+    EXPECT_DOUBLE_EQ(lighting.NominalPower(), 600);
+    EXPECT_DOUBLE_EQ(reference.DomesticHotWater().Source().FuelEfficiency(), 0.8);
+}
+
+TEST_F(ReferenceRuleTest, TheSecondProposedExteriorLightingTakesBackTheReferenceControls)
+{
+    LoadLibrary(Library);
+    TOrvProject project(TOrvProjectType::ptExistingBuilding, Doe2Only, RuleBits({rtGistol2}));
+    auto& rule = dynamic_cast<TOrvGistol2Rule&>(RuleOf(project, rtGistol2));
+    TOrvExteriorLighting& second = rule.Bproposed2()->PlantAssignment().ExteriorLighting();
+    second.SetCentralizedControl(true);
+    second.SetRegulationPourcentage(50);
+    second.SetNominalPower(800);
+    rule.Breference()->PlantAssignment().ExteriorLighting().SetRegulationPourcentage(20);
+    Bind(rule, rule.Bproposed2());
+
+    rule.SetPlantAssignmentRules();
+
+    EXPECT_FALSE(second.CentralizedControl());
+    EXPECT_DOUBLE_EQ(second.RegulationPourcentage(), 20);
 }
 
 }  // namespace
