@@ -106,6 +106,8 @@ void TOrvCustomBuilding::VlistValues(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("FileName0"), FileName0());
     sl.addFmt(QStringLiteral("FileName2"), FileName2());
     sl.addFmt(QStringLiteral("CoolingTowerDualUse"), GetCoolingTowerDualUse(), false);
+    sl.addFmt(QStringLiteral("NeedCoolingTower"), GetNeedCoolingTower(), false);
+    sl.addFmt(QStringLiteral("NeedGeoThermalExchange"), NeedGeothermalExchange(), false);
     sl.addFmt(QStringLiteral("NeedPlant"), FNeedPlant, false);
     sl.addFmt(QStringLiteral("TotalkWhToAreaRatio"), TotalkWhToAreaRatio(), kListed);
     sl.addFmt(QStringLiteral("SupplyToAreaRatio"), SupplyToAreaRatio(), kListed);

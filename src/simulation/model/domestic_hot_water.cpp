@@ -71,7 +71,7 @@ TOrvHeatingSource HeaterSource(const QString& Type, const QString& Meter)
 
 TOrvCustomDomesticHotWater::TOrvCustomDomesticHotWater(TOrvPlantAssignment* PlantAssign,
                                                        TOrvCustomBuilding* Building)
-    : TOrvObject(QStringLiteral("DHW")), FPlantAssign(PlantAssign), FBuilding(Building),
+    : TOrvObject(QStringLiteral("DHW")), FPlantAssign(PlantAssign), FBuilding(Building), FCurves(Tag()),
       Fsource(Tag(), Building), FDemandSchedule(TOrvScheduleType::stES, 2, 0, 2)
 {
 }
@@ -157,6 +157,14 @@ void TOrvCustomDomesticHotWater::Execute()
     TOrvInputFile& input = EngineInputFile();
     const QString tag = Tag();
     Fsource.Execute();
+    // The heater's part-load curve: of its heat input for a fuel, of its
+    // electric input for electricity.
+    const QString curve =
+        FBuilding ? FBuilding->GetSourceCurveCode(Fsource.TypeOf(), Tag0(), QString()) : QString();
+    const bool electric = Fsource.TypeOf() == TOrvHeatingSource::hsElectricity;
+    FCurves.SetByIndex(TOrvCurveFit::HirFplr, electric ? QString() : curve);
+    FCurves.SetByIndex(TOrvCurveFit::EirFplr, electric ? curve : QString());
+    FCurves.Execute();
     FDemandSchedule.LoadSch(FScheduleIdx);
     FDemandSchedule.Save(FScheduleIdx);
     input.addText(tag + QStringLiteral("NAME"), Name());
@@ -201,5 +209,6 @@ void TOrvCustomDomesticHotWater::Vlist(TOrvvarList& sl)
     sl.SetGoSort(false);
     FDemandSchedule.Vlist(sl);
     Fsource.Vlist(sl);
+    FCurves.Vlist(sl);
     sl.DecLevel();
 }

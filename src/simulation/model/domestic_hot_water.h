@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/model/orv_object.h"
+#include "simulation/model/curve_fit.h"
 #include "simulation/model/heating_source.h"
 #include "simulation/model/schedule_list.h"
 
@@ -20,6 +21,7 @@ public:
 
     TOrvPlantAssignment* PlantAssign() const { return FPlantAssign; }
     TOrvCustomBuilding* Building() const { return FBuilding; }
+    TOrvCurveFit& Curves() { return FCurves; }
     TOrvCustomSource& Source() { return Fsource; }
     const TOrvCustomSource& Source() const { return Fsource; }
     TOrvscheduleList& DemandSchedule() { return FDemandSchedule; }
@@ -91,6 +93,7 @@ private:
     double FLosses = 0;
     double FTemperatureIn = 0;
     double FTemperatureOut = 0;
+    TOrvCurveFit FCurves;
     TOrvCustomSource Fsource;
     QString FScheduleIdx;
     TOrvscheduleList FDemandSchedule;

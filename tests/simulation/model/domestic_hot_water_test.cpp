@@ -126,17 +126,33 @@ TEST_F(DomesticHotWater, ItWritesItsKeysAfterTheDemandScheduleAndThenTheTemperat
     water.SetWaterTempOutSchedule(QStringLiteral("EAU-OUT"));
     TOrvInputFileJournal journal(EngineInputFile());
     water.Execute();
-    // The source's keys come first, under the domestic hot water's tag.
+    // The source's keys come first, under the domestic hot water's tag,
+    // then the curves, a gas heater's on its heat input.
     EXPECT_EQ(journal.Entries(),
-              QStringList({"value DHW_TYPE=FURNACE",   "value DHW_SOURCE=GAS", "value DHW_METER=M1",
-                           "value DHW_HIR=0",          "value DHW_EFF=1",      "value DHW_DIM=0",
-                           "value DHW_KW=0",           "value SY_ES=SY-A1-ES", "schedule SY-A1-ES",
-                           "value DHW_NAME=DHW-ES",    "value DHW_TZONE=",     "value DHW_LOOP=",
-                           "value DHW_SOURCE=GAS",     "value DHW_EIR=3",      "value DHW_PERTE=0.02",
-                           "value DHW_TOUT=140",       "value DHW_TIN=50",     "value DHW_GPM=151.68751",
-                           "value DHW_VOL=9101.2507",  "value DHW_CAP=2000",   "value DHW_SY_IN=EAU-IN",
-                           "value DHW_SY_IN=EAU-IN",   "schedule EAU-IN",      "value DHW_SY_OUT=EAU-OUT",
-                           "value DHW_SY_OUT=EAU-OUT", "schedule EAU-OUT"}));
+              QStringList(
+                  {"value DHW_TYPE=FURNACE",   "value DHW_SOURCE=GAS",     "value DHW_METER=M1",
+                   "value DHW_HIR=0",          "value DHW_EFF=1",          "value DHW_DIM=0",
+                   "value DHW_KW=0",           "value DHW_SH_FT=",         "value DHW_CAP_FT=",
+                   "value DHW_EIR_FT=",        "value DHW_EIR_FPLR=",      "value DHW_HIR_FPLR=DHW0-HIR-FPLR",
+                   "curve DHW0-HIR-FPLR",      "value DHW_CAP_FTRISE=",    "value DHW_EIR_FTRISE=",
+                   "value DHW_COIL_FLOW=",     "value DHW_COIL_FT=",       "value DHW_CAP_FRA=",
+                   "value DHW_CAP_FWB=",       "value DHW_CAP_FLOW=",      "value SY_ES=SY-A1-ES",
+                   "schedule SY-A1-ES",        "value DHW_NAME=DHW-ES",    "value DHW_TZONE=",
+                   "value DHW_LOOP=",          "value DHW_SOURCE=GAS",     "value DHW_EIR=3",
+                   "value DHW_PERTE=0.02",     "value DHW_TOUT=140",       "value DHW_TIN=50",
+                   "value DHW_GPM=151.68751",  "value DHW_VOL=9101.2507",  "value DHW_CAP=2000",
+                   "value DHW_SY_IN=EAU-IN",   "value DHW_SY_IN=EAU-IN",   "schedule EAU-IN",
+                   "value DHW_SY_OUT=EAU-OUT", "value DHW_SY_OUT=EAU-OUT", "schedule EAU-OUT"}));
+}
+
+TEST_F(DomesticHotWater, AnElectricHeatersCurveIsOnItsElectricInput)
+{
+    water.Source().SetTypeOf(TOrvHeatingSource::hsElectricity);
+    TOrvInputFileJournal journal(EngineInputFile());
+    water.Execute();
+    const QStringList entries = journal.Entries();
+    EXPECT_TRUE(entries.contains(QStringLiteral("value DHW_EIR_FPLR=DHW1-EIR-FPLR")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("value DHW_HIR_FPLR=")));
 }
 
 TEST_F(DomesticHotWater, TheListingNamesTheScheduleWithoutAddingAMessage)
