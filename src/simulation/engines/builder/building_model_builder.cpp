@@ -3,10 +3,11 @@
 #include "document/building/study_record.h"
 #include "document/building/vocation.h"
 #include "document/core/site_code_converters.h"
-#include "framework/logging/log_routines.h"
 #include "document/programme/simulated_building_record.h"
+#include "framework/logging/log_routines.h"
 #include "simulation/engines/builder/custom_weather.h"
 #include "simulation/engines/builder/model_builder_state.h"
+#include "simulation/engines/builder/plant_assignment_mapping.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/rules/custom_rule.h"
@@ -65,6 +66,7 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
             BuildGeometryFromText(Building, SimulatedBuildingRecord(*root).Get_EPlusGeoInfo(), flags.Engine);
     }
     Building.SetFloorWeight(FloorWeightCodeToType(study->Get_BldgConstructionType()->Get_ValueInteger()));
+    MapPlantAssignment(*study, Building.PlantAssignment(), RuleType);
 
     CheckMixedLoop(Building, flags);
     return true;

@@ -36,10 +36,14 @@ inline QString D(const char* Tag, double Value)
 }
 
 // A project document of two building descriptions whose study records
-// hold `Study`, and a simulated-building record holding `Dovra`.
+// hold `Study`, and a simulated-building record holding `Dovra`. The study
+// heats its water with electricity and lights its outside with mercury
+// vapour unless `Study` says otherwise (its own elements come first).
 inline QByteArray Document(const QString& Study, const QString& Dovra)
 {
-    const QString vocation = QStringLiteral("<VocationItem><Index>1</Index><Etude>%1</Etude></VocationItem>").arg(Study);
+    const QString study = Study + V("DHWEnergy", 1001) + V("ExtLightingType", 1);
+    const QString vocation =
+        QStringLiteral("<VocationItem><Index>1</Index><Etude>%1</Etude></VocationItem>").arg(study);
     return (QStringLiteral("<Root>") + vocation + vocation + QStringLiteral("<Project><Dovra>") + Dovra +
             QStringLiteral("</Dovra></Project></Root>"))
         .toUtf8();

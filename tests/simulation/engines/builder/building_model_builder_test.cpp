@@ -2,6 +2,9 @@
 
 #include "simulation/engines/builder/building_model_builder.h"
 #include "simulation/engines/builder/model_builder_state.h"
+#include "simulation/model/domestic_hot_water.h"
+#include "simulation/model/exterior_lighting.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/rules/rules.h"
@@ -109,6 +112,42 @@ TEST_F(BuildingModelBuilder, TakesTheFloorWeightOfTheStudy)
                                                          {3, TOrvFloorWeightType::fwtHeavy}};
     for (const auto& [code, weight] : cases)
         EXPECT_EQ(BuildGeometry(QStringLiteral("<Root/>"), V("BldgConstructionType", code))->FloorWeight(), weight);
+}
+
+// The study's domestic hot water and exterior lighting, a second rule
+// taking the lamp kind that the Dovra rule keeps.
+TEST_F(BuildingModelBuilder, TakesTheStudysHotWaterAndExteriorLighting)
+{
+    const QString study = V("DHWEnergy", 1003) + D("DHWPower", 40) + D("DHWEfficiency", 80) +
+                          V("DHWSchedule", 11) + D("DHWConsumption", 3412.14163312794) +
+                          V("ExtLightingType", 3) + D("ExtLightingPower", 5) +
+                          V("ExtLightingRegulationCentralized", 1) +
+                          D("ExtLightingRegulationCentralizedPct", 25) + D("ExtLightingPct", 40);
+    const TOrvPlantAssignment& plant = BuildGeometry(QStringLiteral("<Root/>"), study)->PlantAssignment();
+    const TOrvCustomDomesticHotWater& water = plant.DomesticHotWater();
+    EXPECT_EQ(water.Source().TypeOf(), TOrvHeatingSource::hsPropane);
+    EXPECT_DOUBLE_EQ(water.Source().NominalPower(), 40);
+    EXPECT_DOUBLE_EQ(water.Source().FuelEfficiency(), 1.25);
+    EXPECT_EQ(water.ScheduleIdx(), QStringLiteral("0B"));
+    EXPECT_DOUBLE_EQ(water.Consumption(), 1000);
+    const TOrvExteriorLighting& lighting = plant.ExteriorLighting();
+    EXPECT_EQ(lighting.TypeOf(), TOrvExteriorLightingType::elUndefined);
+    EXPECT_DOUBLE_EQ(lighting.NominalPower(), 5);
+    EXPECT_TRUE(lighting.CentralizedControl());
+    EXPECT_DOUBLE_EQ(lighting.RegulationPourcentage(), 25);
+    EXPECT_DOUBLE_EQ(lighting.ReplacementPourcentage(), 40);
+
+    Project.reset();
+    QString noEfficiency = study;
+    noEfficiency.replace(D("DHWEfficiency", 80), D("DHWEfficiency", 0));
+    Project = Build(Document(noEfficiency, V("CustomWeatherData", 5)), {TOrvRuleType::rtOrvnc});
+    const TOrvPlantAssignment& other = TOrvRules(*Project->Calculations().Find(Environment.CalculationType))
+                                           .OrvNC()
+                                           ->Bproposed()
+                                           ->PlantAssignment();
+    EXPECT_EQ(other.ExteriorLighting().TypeOf(), TOrvExteriorLightingType::elMetalHalide);
+    // No efficiency is kept as none rather than an infinite one.
+    EXPECT_EQ(other.DomesticHotWater().Source().FuelEfficiency(), 0);
 }
 
 }  // namespace
