@@ -101,6 +101,26 @@ TEST_F(HvacSystemsWriting, FixedSchedulesComeOnceThenTheEnabledSystemsAndWhatThe
     EXPECT_EQ(EngineInputFile().ListInput.Lines().count("$ off"), 1);
 }
 
+TEST_F(HvacSystemsWriting, TheLoopsTheSystemsNeedAreWrittenButUnderDoe22)
+{
+    for (TOrvCalculationType type : {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctDOE22}) {
+        TFakeCalculation engine{type};
+        TStubBuilding heated{&project, &rule, &engine};
+        TOrvHvacCustomSystem& system = *heated.NewHvac(T::sys6, T::sysNil, true);
+        auto made = std::make_unique<TOrvCustomBuildingSpace>(&heated);
+        made->SetZoneArea(1000);
+        heated.BuildingSpaces().Add(std::move(made));
+        system.AddSpace(0);
+        system.HeatingSystem().Ventilation().Source().SetTypeOf(TOrvHeatingSource::hsHotWater);
+        ASSERT_TRUE(heated.HvacSystems().NeedWaterLoop(TOrvWaterLoopType::wltHot));
+        TOrvInputFileJournal journal(EngineInputFile());
+        heated.HvacSystems().Execute();
+        EXPECT_EQ(journal.Entries().contains(QStringLiteral("section LOOP")),
+                  type == TOrvCalculationType::ctDOE2)
+            << static_cast<int>(type);
+    }
+}
+
 TEST_F(HvacSystemsWriting, MakeUpAirUnitsGetTheirDummySpacesAndEnabledSystemsTheirExpandedInput)
 {
     TOrvHvacCustomSystem& unit = AddRecordingSystem();
