@@ -3,8 +3,10 @@
 // multizone systems' spaces, and a make-up air unit's supply to its space.
 #include "framework/base/number_format.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/water_loops.h"
 
 #include <algorithm>
 
@@ -72,7 +74,15 @@ void TOrvHvacCustomSystem::ExecuteTerminalUnits()
         FCoolingSystem->SetEnabled(false);
 }
 
-void TOrvHvacCustomSystem::ExecuteWaterLoopHeatPump() {}
+void TOrvHvacCustomSystem::ExecuteWaterLoopHeatPump()
+{
+    // The heat pumps' curves are those of what cools their loop: a tower
+    // or the ground.
+    const auto* loop = FBuilding ? dynamic_cast<const TOrvHpWaterLoop*>(FBuilding->HpWaterLoop()) : nullptr;
+    const QString suffix = loop ? loop->Suffix() : QString();
+    FCoolingSystem->GetCurves(suffix);
+    FHeatingSystem->GetCurves(suffix);
+}
 
 double TOrvHvacCustomSystem::SpaceFlow(const TOrvCustomThermalSpace& Space) const
 {

@@ -30,7 +30,7 @@ public:
     explicit SystemWriting(TOrvCalculationType Type = TOrvCalculationType::ctDOE2) : calculation(Type)
     {
         VarLibrary().loadLib(TextLines("[==V.SYS4==]\nEFF_ALI_MEC=0.5|0.6|0.7\nRET_MEC_EFF=0.4|0.45|0.47\n"
-                                       "[==V.SYS6==]\nDIM_RAT=0.9\n"));
+                                       "[==V.SYS6==]\nDIM_RAT=0.9\n[==V.SYS3==]\nRF_SH_FT=SHR-FT\n"));
         InitGlobalVarFiles(TOrvLanguage::lgFrench);
         EngineInputFile().InitAll(&calculation, QString(), true, QChar(), QString());
     }
@@ -367,6 +367,16 @@ TEST_F(SystemWriting, OnlyUnitHeatersLoseTheirCooling)
         system.ExecuteKind();
         EXPECT_EQ(system.HasCooling(), type != T::sys13) << static_cast<int>(type);
     }
+}
+
+TEST_F(SystemWriting, WaterLoopHeatPumpsTakeTheCurvesOfTheirLoop)
+{
+    EngineInputFile().loadLib(TextLines("[==SYS3-RF-W-CAP-FT==]\n$ curve\n"));
+    TOrvHvacCustomSystem& system = System(T::sys3);
+    system.ExecuteKind();
+    // The library's curve for a tower-cooled loop, else the system file's.
+    EXPECT_EQ(system.CoolingSystem().Curves().BaseName(1), "SYS3-RF-W");
+    EXPECT_EQ(system.CoolingSystem().Curves().BaseName(0), "SHR-FT");
 }
 
 TEST_F(SystemWriting, ASingleZoneUnitTakesTheFanEfficienciesOfItsKind)
