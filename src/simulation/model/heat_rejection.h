@@ -74,8 +74,12 @@ public:
     virtual void WriteEnabled() const;
     // Its loop, name, pump flow word and head.
     void Execute() override;
+    // Under its name: its values, then a kind's.
+    void Vlist(TOrvvarList& sl) override;
 
 protected:
+    // The values a kind adds to the sorted listing.
+    virtual void VlistValues(TOrvvarList& sl) { Q_UNUSED(sl); }
     // The plant variable file's number or text of a key under the tag.
     double PlantVar(const QString& Key, int Index) const;
     QString PlantVarS(const QString& Key, int Index) const;
@@ -109,6 +113,10 @@ public:
     // Also the loop temperature schedule.
     void Execute() override;
 
+protected:
+    void VlistValues(TOrvvarList& sl) override;
+
+public:
     // Only with a loop type.
     bool GetEnabled() const override;
     // Closed wells: the drop per depth; an open one: one more than that.
@@ -183,6 +191,11 @@ public:
     // Its cells, fans, controls and temperatures, and, running, its curves.
     void Execute() override;
 
+protected:
+    // Its values, then its free cooling and curves.
+    void VlistValues(TOrvvarList& sl) override;
+
+public:
 private:
     TOrvWaterTowerRegulation FRegulationMode = TOrvWaterTowerRegulation::wtrUndefined;
     int FStories = 0;

@@ -1,5 +1,7 @@
 #include "simulation/model/simulated_hvac_systems.h"
 
+#include "framework/base/number_text.h"
+#include "framework/model/var_list.h"
 #include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
@@ -66,6 +68,32 @@ double TOrvSimulatedHvacSystem::GetHCcapacity(TOrvEnergyTransfertMode /*Mode*/) 
 double TOrvSimulatedHvacSystem::GetDesignHCcapacity(TOrvEnergyTransfertMode /*Mode*/) const
 {
     return 0;
+}
+
+void TOrvSimulatedHvacSystem::Vlist(TOrvvarList& sl)
+{
+    constexpr TOrvNumFmt listed{.Decimals = 4};
+    constexpr int year = 12;
+    TOrvObject::Vlist(sl, Tag());
+    sl.addFmt(QStringLiteral("VentilationFlow"), VentilationFlow(), listed);
+    sl.addFmt(QStringLiteral("VentilationReturnFlow"), VentilationReturnFlow(), listed);
+    sl.addFmt(QStringLiteral("DeservedArea"), DeservedArea(), listed);
+    sl.addFmt(QStringLiteral("RefgDefrostEnergy[mTot]"), GetRefgDefrostEnergy(year), listed);
+    sl.addFmt(QStringLiteral("RefgTotalEnergy[mTot]"), GetRefgTotalEnergy(year), listed);
+    sl.addFmt(QStringLiteral("TypeOf"), TypeOf());
+    sl.addFmt(QStringLiteral("ExhaustAirFlow"), ExhaustAirFlow(), listed);
+    sl.addFmt(QStringLiteral("OutsideAirRatio"), OutsideAirRatio(), listed);
+    sl.addFmt(QStringLiteral("MaxPeople"), MaxPeople(), listed);
+    sl.addFmt(QStringLiteral("FanValue"), FanValue(), listed);
+    for (auto mode : {TOrvEnergyTransfertMode::etmHeating, TOrvEnergyTransfertMode::etmCooling}) {
+        const QString code =
+            mode == TOrvEnergyTransfertMode::etmHeating ? QStringLiteral("[CH]") : QStringLiteral("[RF]");
+        sl.addFmt(QStringLiteral("UnitLoad") + code, GetUnitLoad(mode), listed);
+        sl.addFmt(QStringLiteral("DesignHCcapacity") + code, GetDesignHCcapacity(mode), listed);
+        sl.addFmt(QStringLiteral("HCcapacity") + code, GetHCcapacity(mode), listed);
+    }
+    sl.SetGoSort(false);
+    sl.DecLevel();
 }
 
 TOrvSimulatedHvacSystems::TOrvSimulatedHvacSystems(TOrvCustomBuilding* cBuilding) : FBuilding(cBuilding) {}

@@ -58,6 +58,9 @@ public:
     virtual double GetDesignHCcapacity(TOrvEnergyTransfertMode Mode) const;
     virtual double GetVentilationFlow() const = 0;
     virtual double GetVentilationReturnFlow() const = 0;
+    // Under its tag: its flows, area and yearly refrigeration, then each
+    // mode's loads and capacities.
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     TOrvCustomBuilding* FBuilding;

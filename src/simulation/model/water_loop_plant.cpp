@@ -1,8 +1,11 @@
 // What a water loop answers of the plant it serves: the heat rejection it
 // sends its heat to, the boiler behind the heat-pump loop, and the rules of
 // the loops that exist only for the plant.
+#include "framework/template/input_file.h"
+#include "simulation/model/boilers_chillers.h"
 #include "simulation/model/central_plant.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/model/heat_rejection.h"
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/water_loops.h"
@@ -55,6 +58,23 @@ TOrvCoolingTower* TOrvHpWaterLoop::GetCoolingTower() const
 TOrvGeothermalExchange* TOrvHpWaterLoop::GetGeoThermalExchange() const
 {
     return Building() ? Building()->PlantAssignment().HeatRejections().GeoThermalExchange() : nullptr;
+}
+
+void TOrvHpWaterLoop::Execute()
+{
+    TOrvCustomWaterLoop::Execute();
+    TOrvBoilerHPloop& boiler = Boiler();
+    boiler.ExecuteKeys();
+    boiler.Execute();
+    TOrvInputFile& input = EngineInputFile();
+    const QString tag = Tag();
+    input.addValue(tag + QStringLiteral("DIM"), FWaterFlow);
+    input.addText(tag + QStringLiteral("CTRL"), WaterPumpFlowTag());
+    input.addValue(tag + QStringLiteral("VOLUME"), FFluidVolume);
+    input.addValue(tag + QStringLiteral("T_MIN"), TempMinFluid());
+    input.addText(tag + QStringLiteral("VALVE"), IsolationValveTag());
+    input.addText(tag + QStringLiteral("CH_HP"), CoolingLoopTag());
+    input.addText(tag + QStringLiteral("RF_HP"), CoolingLoopTag());
 }
 
 double TOrvHpWaterLoop::GetHeadPressure() const

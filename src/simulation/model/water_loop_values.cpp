@@ -157,6 +157,16 @@ QString TOrvHpWaterLoop::Suffix() const
     return UseGeothermalExchange() ? QStringLiteral("G") : QStringLiteral("W");
 }
 
+QString TOrvHpWaterLoop::IsolationValveTag() const
+{
+    return VariableSpeedDrive() ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+QString TOrvHpWaterLoop::CoolingLoopTag() const
+{
+    return UseGeothermalExchange() ? QStringLiteral("FROM-GROUND") : QStringLiteral("FROM-SYSTEMS");
+}
+
 double TOrvHpWaterLoop::TempMinFluid() const
 {
     return AssignmentVar(QStringLiteral("T_MIN"), UseGeothermalExchange() ? 0 : 1);

@@ -106,6 +106,8 @@ public:
     // Its keys, its supply-temperature keys, its "PUMP" (with a pump) and
     // "LOOP" sections.
     void Execute() override;
+    // Its values sorted, then the heat rejection in use.
+    void Vlist(TOrvvarList& sl) override;
 
     double Temperature() const { return FTemperature; }
     void SetTemperature(double Value) { FTemperature = Value; }
@@ -131,6 +133,8 @@ protected:
     double AssignmentVar(const QString& Key, int Index) const;
     // The keys the supply temperature overrides; nothing here.
     virtual void ExecuteTalim() {}
+    // The values a kind adds to the sorted listing.
+    virtual void VlistValues(TOrvvarList& sl) const { Q_UNUSED(sl); }
     // The design and set-point keys of both modes and one limit key take
     // the supply temperature.
     void WriteSupplyTemperature(const QString& LimitKey) const;
@@ -219,11 +223,23 @@ public:
     TOrvGeothermalExchange* GetGeoThermalExchange() const override;
     // "G" on a geothermal exchange, else "W".
     QString Suffix() const;
+    // The isolation valve with a variable-speed drive: "YES", else "NO".
+    QString IsolationValveTag() const;
+    // Where the loop's heat comes from: "FROM-GROUND" on a geothermal
+    // exchange, else "FROM-SYSTEMS".
+    QString CoolingLoopTag() const;
     // The lowest fluid temperature of the plant-assignment variable file,
     // by where the loop rejects its heat.
     double TempMinFluid() const;
     void InitVar() override;
+    // The loop's keys, its boiler's, then its flow, volume, lowest fluid
+    // temperature, isolation valve and heat source.
+    void Execute() override;
 
+protected:
+    void VlistValues(TOrvvarList& sl) const override;
+
+public:
 private:
     double FFluidVolume = 0;
     double FWaterFlow = 0;
@@ -285,6 +301,8 @@ class TOrvWaterLoops : public TOrvObjectListOf<TOrvCustomWaterLoop, TOrvWaterLoo
 public:
     // Without GoLoops the list starts empty.
     explicit TOrvWaterLoops(TOrvCustomBuilding* Building, bool GoLoops = true);
+    // The loops in use, then their total.
+    void Vlist(TOrvvarList& sl) override;
 
 private:
     void CreateLoops();

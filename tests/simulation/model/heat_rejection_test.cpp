@@ -5,6 +5,7 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/input_file_journal.h"
 #include "simulation/model/schedule_names.h"
+#include "simulation/model/support/listed_lines.h"
 #include "simulation/model/support/plant_building.h"
 #include "simulation/model/water_loops.h"
 
@@ -315,6 +316,47 @@ TEST_F(HeatRejections, AnExchangeWritesTheTemperatureScheduleOfItsLoopType)
     EXPECT_EQ(journal.Entries().mid(0, 2),
               (QStringList{"value GEO_LOOP=ERG-LOOP", "value GEO_NAME=GEO-ERG"}));
     EXPECT_TRUE(journal.Entries().contains(QStringLiteral("value GEO_T_BOUCLE=SY-GEO-V")));
+}
+
+TEST_F(HeatRejections, TheHeatPumpLoopWritesItsBoilerThenItsOwnKeysAndListsItsTower)
+{
+    EngineInputFile().InitAll(&calculation, QString(), true, u';', QString());
+    building.NeededLoops = {TOrvWaterLoopType::wltHeatPump};
+    TOrvHpWaterLoop& loop = HpLoop();
+    loop.SetCoolingLoopType(T::hwltCoolingTower);
+    LoopTower().SetTypeOf(TOrvCoolingTowerType::cttClosed);
+    TOrvInputFileJournal journal(EngineInputFile());
+    loop.Execute();
+    const QStringList& entries = journal.Entries();
+    EXPECT_TRUE(entries.contains(QStringLiteral("value em_twr=1")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("value em_boiler=1")));
+    const qsizetype loopSection = entries.indexOf(QStringLiteral("section LOOP"));
+    ASSERT_GE(loopSection, 0);
+    EXPECT_EQ(
+        entries.mid(entries.size() - 7),
+        (QStringList{"value EM_DIM=0",
+                     "value EM_CTRL=" + calculation.GetLoopFlowKeyword(TOrvWaterLoopType::wltHeatPump, 1),
+                     "value EM_VOLUME=0", "value EM_T_MIN=-1", "value EM_VALVE=NO",
+                     "value EM_CH_HP=FROM-SYSTEMS", "value EM_RF_HP=FROM-SYSTEMS"}));
+    // The boiler's keys come between the loop's sections and its own last keys.
+    EXPECT_GT(entries.size() - 7, loopSection + 1);
+
+    const QStringList lines = ListedLines(loop);
+    for (const char* line :
+         {"CoolingLoopTag=FROM-SYSTEMS", "Suffix =W", "IsolationValveTag=NO", "UseCoolingTower=Oui",
+          "TypeOf=[3]", "Mode=CH", "SystemsArea[Périphérique]=0.0000", "Tlimit[MAX]=0.0000"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    const qsizetype tower = lines.indexOf(QStringLiteral("--- TWR-EM ---="));
+    ASSERT_GT(tower, lines.indexOf(QStringLiteral("Suffix =W")));
+    EXPECT_GT(lines.indexOf(QStringLiteral("TagType=CLOSE")), tower);
+}
+
+TEST_F(HeatRejections, TheLoopListTotalsItsLoopsCapacities)
+{
+    const QStringList lines = ListedLines(building.WaterLoops());
+    const qsizetype total = lines.indexOf(QStringLiteral("--- *Total* ---="));
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(lines.at(total + 1), QStringLiteral("AutoSizedCapacity=0.0000"));
 }
 
 }  // namespace

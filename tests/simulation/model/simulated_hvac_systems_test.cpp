@@ -1,5 +1,6 @@
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/simulated_hvac_systems.h"
+#include "simulation/model/support/listed_lines.h"
 #include "simulation/model/thermal_space.h"
 #include "support/space_fixture.h"
 
@@ -201,6 +202,34 @@ TEST_F(SimulatedSystems, TheBuildingTotalsTheSimulatedFlowsAndLoads)
     // The make-up air unit is central too, but supplies others.
     EXPECT_EQ(building.TotalAutoSizedFlow(), 3000);
     EXPECT_EQ(building.SimulatedHPLoad(), 40);
+}
+
+TEST_F(SimulatedSystems, ASimulatedSystemListsItsResultsSortedUnderItsTag)
+{
+    AddSystem(TOrvHvacSystemType::sys4);
+    Simulate({QStringLiteral("SYST-1")}, [](TFakeSimulatedSystem& S) {
+        S.Flow = 1500;
+        S.ReturnFlow = 1200;
+        S.Area = 300;
+        S.Defrost = 3;
+        S.RefgTotal = 11;
+        S.UnitLoad = {10, 20};
+        S.Capacity = {80000, 60000};
+        S.DesignCapacity = {90000.5, 70000.25};
+    });
+    const QStringList lines = ListedLines(*building.SimulatedHvacSystems().GetItem(0));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.first(), QStringLiteral("--- SYST-1 ---="));
+    const qsizetype sorted = lines.indexOf(QStringLiteral("Enabled=Oui")) + 1;
+    ASSERT_GT(sorted, 0);
+    EXPECT_EQ(lines.mid(sorted),
+              (QStringList{"DeservedArea=300.0000", "DesignHCcapacity[CH]=90000.5000",
+                           "DesignHCcapacity[RF]=70000.2500", "ExhaustAirFlow=0.0000", "FanValue=0.0000",
+                           "HCcapacity[CH]=80000.0000", "HCcapacity[RF]=60000.0000", "MaxPeople=0.0000",
+                           "OutsideAirRatio=0.0000", "RefgDefrostEnergy[mTot]=3.0000",
+                           "RefgTotalEnergy[mTot]=11.0000", "Tag0=SHS", "Tag=SYST-1", "TagLogic=shs_",
+                           "TypeOf=", "UnitLoad[CH]=10.0000", "UnitLoad[RF]=20.0000",
+                           "VentilationFlow=1500.0000", "VentilationReturnFlow=1200.0000"}));
 }
 
 }  // namespace
