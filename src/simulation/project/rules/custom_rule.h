@@ -211,7 +211,8 @@ public:
     virtual void SetHvacSystemRules(TOrvHvacCustomSystem* System);
     // The water loops of the plant (plant_assignment_rules.cpp).
     virtual void SetPlantAssignmentRules();
-    virtual void SetPlantRules() {}
+    // The plant's cooling tower.
+    virtual void SetPlantRules();
     virtual void SetHvacSystemsTypeRules();
     virtual void SetHvacSystemsRules();
     virtual void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) { Q_UNUSED(System); }

@@ -78,8 +78,13 @@ public:
     void SetHvacSystemRules(TOrvHvacCustomSystem* System) override;
     void SetHvacSystemNewTypeRules(TOrvHvacCustomSystem* System) override;
     void SetPlantAssignmentRules() override;
+    void SetPlantRules() override;
 
 private:
+    // The second proposed building with its reference: it takes back the
+    // reference's plant controls.
+    bool TakesBackReference() const;
+
     TOrvCustomBuilding* FBproposed2 = nullptr;
     bool FPartialBuilding = false;
     double FStudyMinAid = 0;

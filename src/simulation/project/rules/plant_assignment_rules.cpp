@@ -1,3 +1,6 @@
+#include "simulation/model/central_plant.h"
+#include "simulation/model/free_cooling.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/rules/rule_variants.h"
@@ -28,6 +31,34 @@ void ClearTempResets(const TOrvCustomBuilding& Building)
     SetTempReset(Building.ChilledWaterLoop(), false);
 }
 
+// The reference's cooling tower: open, at a fixed temperature, its fans and
+// its loop's pumps at constant speed; the stories count only on a tower
+// that was open already.
+void SetReferenceTower(TOrvCoolingTower* Tower)
+{
+    if (!Tower)
+        return;
+    if (Tower->TypeOf() != TOrvCoolingTowerType::cttOpened)
+        Tower->SetStories(0);
+    Tower->SetTypeOf(TOrvCoolingTowerType::cttOpened);
+    Tower->SetRegulationMode(TOrvWaterTowerRegulation::wtrFixedTemperature);
+    Tower->SetVariableSpeedDrive(false);
+    SetVariableSpeed(Tower->WaterLoop(), false);
+}
+
+// A wet-bulb reset goes back to the other tower's control, a fixed
+// temperature when that one has none.
+void TakeTowerRegulation(TOrvCoolingTower* Tower, const TOrvCoolingTower* Other)
+{
+    if (!Tower || Tower->RegulationMode() != TOrvWaterTowerRegulation::wtrWetBulbReset)
+        return;
+    const TOrvWaterTowerRegulation other =
+        Other ? Other->RegulationMode() : TOrvWaterTowerRegulation::wtrUndefined;
+    Tower->SetRegulationMode(other == TOrvWaterTowerRegulation::wtrUndefined
+                                 ? TOrvWaterTowerRegulation::wtrFixedTemperature
+                                 : other);
+}
+
 // The other building's exterior lighting; none without one.
 const TOrvExteriorLighting* OtherLighting(const TOrvCustomBuilding* Other)
 {
@@ -43,6 +74,7 @@ void TOrvCustomRule::SetPlantAssignmentRules()
     SetVariableSpeed(FBuilding->HotWaterLoop(), false);
     SetVariableSpeed(FBuilding->ChilledWaterLoop(), false);
     SetVariableSpeed(FBuilding->HpWaterLoop(), false);
+    SetReferenceTower(FBuilding->PlantAssignment().CoolingTower());
     TOrvCustomSource& water = FBuilding->PlantAssignment().DomesticHotWater().Source();
     const double efficiency = FProject->GetHeatingSystemEfficiency(water.TypeOf());
     if (HasReferenceValue(efficiency, water.MnecbType(), QStringLiteral("EFF_HEIR"), QString()))
@@ -74,14 +106,22 @@ void TOrvGistol2Rule::SetPlantAssignmentRules()
     const TOrvProjectBuildingType mode = GetMode();
     if (mode == pNCref)
         ClearTempResets(*Building());
-    const TOrvExteriorLighting* other = OtherLighting(OtherBuilding());
-    if ((mode != pBEpro && mode != pNCpro) || !IsIndex1() || !other)
+    if (!TakesBackReference())
         return;
+    TakeTowerRegulation(Building()->PlantAssignment().CoolingTower(),
+                        OtherBuilding()->PlantAssignment().CoolingTower());
+    const TOrvExteriorLighting* other = OtherLighting(OtherBuilding());
     TOrvExteriorLighting& lighting = Building()->PlantAssignment().ExteriorLighting();
     if (lighting.CentralizedControl())
         lighting.SetCentralizedControl(other->CentralizedControl());
     if (lighting.RegulationPourcentage() > other->RegulationPourcentage())
         lighting.SetRegulationPourcentage(other->RegulationPourcentage());
+}
+
+bool TOrvGistol2Rule::TakesBackReference() const
+{
+    const TOrvProjectBuildingType mode = GetMode();
+    return (mode == pBEpro || mode == pNCpro) && IsIndex1() && OtherBuilding();
 }
 
 void TOrvOrvRule::SetPlantAssignmentRules()
@@ -107,4 +147,21 @@ void TOrvOrv2Rule::SetPlantAssignmentRules()
     };
     reset(Building()->HotWaterLoop(), other->HotWaterLoop());
     reset(Building()->ChilledWaterLoop(), other->ChilledWaterLoop());
+}
+
+void TOrvCustomRule::SetPlantRules()
+{
+    if (GetMode() != pNCref)
+        return;
+    TOrvCoolingTower* tower = FBuilding->Plant().CoolingTower();
+    SetReferenceTower(tower);
+    if (tower)
+        tower->FreeCooling().SetEnabled(false);
+}
+
+void TOrvGistol2Rule::SetPlantRules()
+{
+    TOrvGistolRule::SetPlantRules();
+    if (TakesBackReference())
+        TakeTowerRegulation(Building()->Plant().CoolingTower(), OtherBuilding()->Plant().CoolingTower());
 }

@@ -1,5 +1,8 @@
 #include "reference_rule_fixture.h"
 
+#include "simulation/model/central_plant.h"
+#include "simulation/model/free_cooling.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/rules/gistol_rules.h"
@@ -97,6 +100,62 @@ TEST_F(ReferenceRuleTest, TheSecondProposedExteriorLightingTakesBackTheReference
 
     EXPECT_FALSE(second.CentralizedControl());
     EXPECT_DOUBLE_EQ(second.RegulationPourcentage(), 20);
+}
+
+TEST_F(ReferenceRuleTest, TheReferenceTowersAreOpenAtAFixedTemperatureWithoutFreeCooling)
+{
+    using enum TOrvWaterTowerRegulation;
+    TOrvProject project(TOrvProjectType::ptNewConstruction, Doe2Only, RuleBits({rtGistol}));
+    TOrvCustomRule& rule = RuleOf(project, rtGistol);
+    TOrvCoolingTower* assigned = rule.Breference()->PlantAssignment().CoolingTower();
+    TOrvCoolingTower* plant = rule.Breference()->Plant().CoolingTower();
+    ASSERT_NE(assigned, nullptr);
+    ASSERT_NE(plant, nullptr);
+    for (TOrvCoolingTower* tower : {assigned, plant}) {
+        tower->SetTypeOf(TOrvCoolingTowerType::cttClosed);
+        tower->SetStories(3);
+        tower->SetRegulationMode(wtrWetBulbReset);
+        tower->SetVariableSpeedDrive(true);
+        tower->WaterLoop()->SetVariableSpeedDrive(true);
+    }
+    plant->FreeCooling().SetEnabled(true);
+    Bind(rule, rule.Breference());
+
+    rule.SetPlantAssignmentRules();
+    rule.SetPlantRules();
+
+    for (const TOrvCoolingTower* tower : {assigned, plant}) {
+        EXPECT_EQ(tower->TypeOf(), TOrvCoolingTowerType::cttOpened);
+        EXPECT_EQ(tower->Stories(), 0);
+        EXPECT_EQ(tower->RegulationMode(), wtrFixedTemperature);
+        EXPECT_FALSE(tower->VariableSpeedDrive());
+        EXPECT_FALSE(tower->WaterLoop()->VariableSpeedDrive());
+    }
+    EXPECT_FALSE(plant->FreeCooling().Enabled());
+}
+
+TEST_F(ReferenceRuleTest, TheSecondProposedTowerTakesBackTheReferenceControl)
+{
+    using enum TOrvWaterTowerRegulation;
+    struct TCase
+    {
+        TOrvWaterTowerRegulation Reference, Expected;
+    };
+    for (const TCase& c :
+         {TCase{wtrFixedTemperature, wtrFixedTemperature}, TCase{wtrUndefined, wtrFixedTemperature},
+          TCase{wtrWetBulbReset, wtrWetBulbReset}}) {
+        TOrvProject project(TOrvProjectType::ptExistingBuilding, Doe2Only, RuleBits({rtGistol2}));
+        auto& rule = dynamic_cast<TOrvGistol2Rule&>(RuleOf(project, rtGistol2));
+        TOrvCoolingTower* tower = rule.Bproposed2()->Plant().CoolingTower();
+        ASSERT_NE(tower, nullptr);
+        tower->SetRegulationMode(wtrWetBulbReset);
+        rule.Breference()->Plant().CoolingTower()->SetRegulationMode(c.Reference);
+        Bind(rule, rule.Bproposed2());
+
+        rule.SetPlantRules();
+
+        EXPECT_EQ(tower->RegulationMode(), c.Expected);
+    }
 }
 
 }  // namespace
