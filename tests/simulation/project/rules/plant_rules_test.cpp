@@ -1,6 +1,8 @@
 #include "reference_rule_fixture.h"
 
 #include "simulation/model/central_plant.h"
+#include "simulation/model/plant_assignment.h"
+#include "simulation/model/water_loops.h"
 #include "simulation/project/rules/rule_variants.h"
 
 using namespace rule_test;
@@ -116,6 +118,68 @@ TEST_F(PlantRulesTest, AForcedPassMakesOneElectricBoilerOfTheWholeCapacity)
     EXPECT_FALSE(boilers.Boiler(1)->Enabled());
     // Hot water takes the class of the first boiler's source.
     EXPECT_EQ(rule.GetBoilerSourceRules(), &boiler.Source());
+}
+
+// A building whose run sized its hot-water loop at 9000, its chilled-water
+// loop at 6000 and its heat-pump loop's boiler at 700.
+class TSizedBuilding : public TRunBuilding
+{
+public:
+    using TRunBuilding::TRunBuilding;
+    double GetSimulatedLoopRatedValue(TOrvWaterLoopType LoopKind, int) const override
+    {
+        return LoopKind == TOrvWaterLoopType::wltHot       ? 9000
+               : LoopKind == TOrvWaterLoopType::wltChilled ? 6000
+                                                           : 0;
+    }
+    double GetSimulatedBoilerSize() const override { return 700; }
+};
+
+std::unique_ptr<TOrvCustomBuilding> MakeSizedBuilding(TOrvProject* Project, IOrvRule* Rule,
+                                                      TOrvCustomCalculation* Calculation)
+{
+    return std::make_unique<TSizedBuilding>(Project, Rule, Calculation);
+}
+
+TEST_F(PlantRulesTest, ANewDesignSizingItsPlantSharesTheSizedLoadsAndHandsTheChillersRatioOn)
+{
+    SetBuildingFactory(TOrvCalculationType::ctDOE2, &MakeSizedBuilding);
+    TOrvProject project(ptNewConstruction, Doe2Only, RuleBits({rtGistol}));
+    TOrvCustomRule& rule = RuleOf(project, rtGistol);
+    Doe2(project).SetMaxAutoSizing(2);
+    TOrvCustomBuilding* proposed = rule.Bproposed();
+    proposed->SetAutoSizeMode(3);
+    TOrvBoilers& boilers = proposed->Plant().Boilers();
+    for (int i = 0; i < 3; ++i) {
+        boilers.Boiler(i)->SetEnabled(true);
+        boilers.Boiler(i)->SetAutosize(i < 2);
+        boilers.Boiler(i)->Source().SetTypeOf(TOrvHeatingSource::hsNaturalGas);
+        boilers.Boiler(i)->Source().SetNominalPower(100);
+    }
+    boilers.Boiler(0)->SetUnitCount(0);  // counts as one
+    boilers.Boiler(1)->SetUnitCount(3);
+    TOrvChillers& chillers = proposed->Plant().Chillers();
+    for (int i = 0; i < 3; ++i) {
+        chillers.Chiller(i)->SetEnabled(i < 2);
+        chillers.Chiller(i)->SetAutosize(i != 1);
+        chillers.Chiller(i)->SetUnitCount(1);
+        chillers.Chiller(i)->Source().SetNominalPower(3000);
+    }
+    TOrvBoilerHPloop& heatPumpBoiler = proposed->PlantAssignment().BoilerHP();
+    heatPumpBoiler.SetAutosize(true);
+    Bind(rule, proposed);
+
+    rule.SetSystemsPlantRules();
+
+    EXPECT_DOUBLE_EQ(boilers.AutoSizedCapacity(), 9000);
+    EXPECT_DOUBLE_EQ(boilers.Boiler(0)->Source().NominalPower(), 9000);
+    EXPECT_DOUBLE_EQ(boilers.Boiler(1)->Source().NominalPower(), 3000);
+    EXPECT_DOUBLE_EQ(boilers.Boiler(2)->Source().NominalPower(), 100);
+    EXPECT_DOUBLE_EQ(chillers.Chiller(0)->Source().NominalPower(), 6000);
+    EXPECT_DOUBLE_EQ(chillers.Chiller(1)->Source().NominalPower(), 3000);
+    // 9000 of chillers for 6000 of need.
+    EXPECT_DOUBLE_EQ(rule.Breference()->Plant().Chillers().SizingRatio(), 1.5);
+    EXPECT_DOUBLE_EQ(heatPumpBoiler.Source().NominalPower(), 700);
 }
 
 }  // namespace
