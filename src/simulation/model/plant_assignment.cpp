@@ -16,6 +16,7 @@ namespace
 // its meter names.
 constexpr std::array<QStringView, 4> kLoopBoilerSources{u"NONE", u"ELECTRIC-BOILER", u"HW", u"FUEL-BOILER"};
 constexpr int kFuelBoilerPosition = 3;
+constexpr int kInvalidHeatPumpLoopError = 100009;
 
 }  // namespace
 
@@ -117,7 +118,13 @@ void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)
 
 bool TOrvPlantAssignment::GetIsValid()
 {
-    const bool boiler = FBoilerHP->IsValid();
+    bool valid = true;
+    const TOrvCustomWaterLoop* loop = HpWaterLoop();
+    if (loop && FBuilding->GetNeedWaterLoop(TOrvWaterLoopType::wltHeatPump) && !loop->IsValid()) {
+        FBuilding->Errors().AddError(kInvalidHeatPumpLoopError, {}, QString());
+        valid = false;
+    }
+    const bool boiler = FBoilerHP->IsValid() && valid;
     // A building without domestic hot water needs no demand schedule.
     return (!FDomesticHotWater->GetEnabled() || FDomesticHotWater->IsValid()) && boiler;
 }

@@ -51,7 +51,8 @@ public:
     // resets and supply temperatures, where the heat-pump loop rejects its
     // heat, the heat-pump loop's boiler and the exterior lighting.
     void LoadList(const TStringList& List);
-    // The heat-pump loop's boiler and the domestic hot water in use are valid.
+    // The heat-pump loop the building needs is valid (error 100009), and so
+    // are its boiler and the domestic hot water in use.
     bool GetIsValid();
     // The logic keys of what it holds.
     void AddLogic() const;

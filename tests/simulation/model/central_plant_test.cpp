@@ -412,4 +412,16 @@ TEST_F(CentralPlant, OnlyDomesticHotWaterInUseNeedsItsDemandSchedule)
     EXPECT_EQ(building.Errors().Code(0), 100093);
 }
 
+TEST_F(CentralPlant, ANeededHeatPumpLoopWithoutHeatRejectionIsAnError)
+{
+    building.NeededLoops = {L::wltHeatPump};
+    EXPECT_FALSE(building.PlantAssignment().GetIsValid());
+    ASSERT_EQ(building.Errors().Count(), 1);
+    EXPECT_EQ(building.Errors().Code(0), 100009);
+    dynamic_cast<TOrvHpWaterLoop&>(*building.HpWaterLoop())
+        .SetCoolingLoopType(TOrvHeatRejectionType::hwltGeothermic);
+    EXPECT_TRUE(building.PlantAssignment().GetIsValid());
+    EXPECT_EQ(building.Errors().Count(), 1);
+}
+
 }  // namespace
