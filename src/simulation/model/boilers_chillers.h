@@ -3,6 +3,8 @@
 #include "document/core/simulation_enumerations.h"
 #include "simulation/model/plant_equipment.h"
 
+class TOrvCustomHeatRejection;
+
 // A chiller's kind; a double-bundle chiller recovers its condenser's heat.
 enum class TOrvChillerType
 {
@@ -123,8 +125,9 @@ public:
     QString CondensationTypeTag2() const;
     // The building's heating loop of its recovery type, else its hot-water loop.
     TOrvCustomWaterLoop* HeatRecoveryLoop() const;
-    // The loop of the heat rejection that cools its condenser; none for an
-    // air condenser.
+    // The plant's heat rejection that cools its condenser, and its loop;
+    // none for an air condenser.
+    const TOrvCustomHeatRejection* CondenserRejection() const;
     TOrvCustomWaterLoop* CondenserLoop() const;
 
     // By chiller type: "NONE", "OPEN-CENT-CHLR", "OPEN-REC-CHLR", "DBUN-CHLR".

@@ -5,6 +5,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/heat_rejection.h"
+#include "simulation/model/heat_rejection_checks.h"
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/plant_keywords.h"
@@ -22,6 +23,8 @@ constexpr int kUnusedBoilerWarning = 200000;
 constexpr int kUnusedChillerWarning = 200001;
 constexpr int kNoBoilerError = 100043;
 constexpr int kNoChillerError = 100042;
+constexpr int kNoCoolingTowerError = 100000;
+constexpr int kNoGeothermalExchangeError = 100104;
 // The base plant shares a variable-speed drive among that many units.
 constexpr int kEquipmentsVSD = 5;
 
@@ -388,6 +391,10 @@ bool TOrvCustomPlant::GetIsValid()
     bool valid = CheckHeatingLoop(TOrvWaterLoopType::wltHot);
     valid = CheckHeatingLoop(TOrvWaterLoopType::wltHotLT) && valid;
     valid = CheckChilledLoop() && valid;
+    valid = CheckRejectionRuns(NeedCoolingTower(), CoolingTower(), kNoCoolingTowerError, *FBuilding) && valid;
+    valid = CheckRejectionRuns(NeedGeoThermalExchange(), GeoThermalExchange(), kNoGeothermalExchangeError,
+                               *FBuilding) &&
+            valid;
     valid = FBoilers->IsValid() && valid;
     return FChillers->IsValid() && valid;
 }

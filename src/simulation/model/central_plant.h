@@ -157,12 +157,13 @@ public:
     // and the chillers stops the run and the reading.
     virtual void LoadList(const TStringList& List);
     // Boilers and chillers on loops the building does not need are switched
-    // off with a warning; a needed loop without equipment is an error.
+    // off with a warning; a needed loop without equipment is an error, and
+    // so is a needed tower (100000) or exchange (100104) that does not run.
     virtual bool GetIsValid();
     // The heating value and meter of each energy, then section "PLANT.0".
     virtual void Execute0();
-    // The lists' logic and input, section "PLANT", their load assignments
-    // and section "LOAD-MANAGEMENT".
+    // The lists' and the heat rejections' logic and input, section "PLANT",
+    // the lists' load assignments and section "LOAD-MANAGEMENT".
     void Execute() override;
     // Its needs and capacities, then its two lists.
     void Vlist(TOrvvarList& sl) override;

@@ -27,6 +27,14 @@ public:
 
     // The values of the plant variable file (absent numbers read -1).
     void InitVar();
+    // The tower pump's power per ton: its head times the conversion factor.
+    double PumpPowerRatio() const;
+    // The supply temperature of the building's chilled-water loop.
+    double ChillerExitSetPoint() const;
+
+    void Execute() override;
+    void Vlist(TOrvvarList& sl) override;
+    using TOrvObject::Vlist;
 
 private:
     QString FCoolingMode;

@@ -41,6 +41,7 @@ void TOrvCoolingTower::WriteEnabled() const
 void TOrvCoolingTower::Execute()
 {
     TOrvCustomHeatRejection::Execute();
+    FFreeCooling->Execute();
     TOrvInputFile& input = EngineInputFile();
     const QString tag = Tag();
     input.addText(tag + QStringLiteral("CTRL_TWB"), GetRegulationModeTag());

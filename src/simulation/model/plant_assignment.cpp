@@ -3,6 +3,7 @@
 #include "framework/base/string_list.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/heat_rejection.h"
+#include "simulation/model/heat_rejection_checks.h"
 #include "simulation/model/plant_keywords.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/water_loops.h"
@@ -17,6 +18,8 @@ namespace
 constexpr std::array<QStringView, 4> kLoopBoilerSources{u"NONE", u"ELECTRIC-BOILER", u"HW", u"FUEL-BOILER"};
 constexpr int kFuelBoilerPosition = 3;
 constexpr int kInvalidHeatPumpLoopError = 100009;
+constexpr int kNoCoolingTowerError = 100102;
+constexpr int kNoGeothermalExchangeError = 100105;
 
 }  // namespace
 
@@ -124,6 +127,10 @@ bool TOrvPlantAssignment::GetIsValid()
         FBuilding->Errors().AddError(kInvalidHeatPumpLoopError, {}, QString());
         valid = false;
     }
+    valid = CheckRejectionRuns(NeedCoolingTower(), CoolingTower(), kNoCoolingTowerError, *FBuilding) && valid;
+    valid = CheckRejectionRuns(NeedGeoThermalExchange(), GeoThermalExchange(), kNoGeothermalExchangeError,
+                               *FBuilding) &&
+            valid;
     const bool boiler = FBoilerHP->IsValid() && valid;
     // A building without domestic hot water needs no demand schedule.
     return (!FDomesticHotWater->GetEnabled() || FDomesticHotWater->IsValid()) && boiler;

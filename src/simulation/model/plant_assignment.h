@@ -51,13 +51,15 @@ public:
     // resets and supply temperatures, where the heat-pump loop rejects its
     // heat, the heat-pump loop's boiler and the exterior lighting.
     void LoadList(const TStringList& List);
-    // The heat-pump loop the building needs is valid (error 100009), and so
-    // are its boiler and the domestic hot water in use.
+    // The heat-pump loop the building needs is valid (error 100009), the
+    // heat rejection it needs runs (100102 the tower, 100105 the exchange),
+    // and its boiler and the domestic hot water in use are valid.
     bool GetIsValid();
-    // The logic keys of what it holds.
+    // The logic keys of the loops, the heat rejections and what it holds.
     void AddLogic() const;
     // The systems' tags, the plant's autosizing, the logic, the hot water
-    // and exterior lighting that run, then section "Plant_Assignment".
+    // and exterior lighting that run, the loops, the heat rejections, then
+    // section "Plant_Assignment".
     void Execute() override;
     // Its needs, then the hot water, the exterior lighting and the loop's boiler.
     void Vlist(TOrvvarList& sl) override;

@@ -1,7 +1,9 @@
 // What boilers and chillers write into the engine input.
 #include "simulation/model/boilers_chillers.h"
+#include "simulation/model/central_plant.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/water_loops.h"
 
 namespace
@@ -84,18 +86,25 @@ void TOrvBoilerHPloop::ExecuteKeys() const
                      Building() && Building()->GoAutoSize(TOrvDoe2SectionType::dstPLANT));
 }
 
-TOrvCustomWaterLoop* TOrvChiller::CondenserLoop() const
+const TOrvCustomHeatRejection* TOrvChiller::CondenserRejection() const
 {
-    if (!Building())
+    const TOrvCustomPlant* plant = GetPlant();
+    if (!plant)
         return nullptr;
     switch (FCondensationType) {
     case TOrvCoolingSystemCondensationType::csctCoolingTower:
-        return Building()->CooledWaterLoop();
+        return plant->CoolingTower();
     case TOrvCoolingSystemCondensationType::csctGeothermal:
-        return Building()->WaterLoops().FindLoop(TOrvWaterLoopType::wltCooledGeo);
+        return plant->GeoThermalExchange();
     default:
         return nullptr;
     }
+}
+
+TOrvCustomWaterLoop* TOrvChiller::CondenserLoop() const
+{
+    const TOrvCustomHeatRejection* rejection = CondenserRejection();
+    return rejection ? rejection->WaterLoop() : nullptr;
 }
 
 void TOrvChiller::ExecuteKeys() const
@@ -105,6 +114,12 @@ void TOrvChiller::ExecuteKeys() const
     input.addValue(QStringLiteral("recup"), IsDoubleBundle());
     input.addValue(TagLogic() + QStringLiteral("dummy"), IsDummy());
     input.addValue(TagLogic() + QStringLiteral("free"), IsFree());
+    if (const TOrvCustomPlant* plant = GetPlant())
+        for (const TOrvCustomHeatRejection* rejection :
+             {static_cast<const TOrvCustomHeatRejection*>(plant->CoolingTower()),
+              static_cast<const TOrvCustomHeatRejection*>(plant->GeoThermalExchange())})
+            if (rejection)
+                input.addValue(rejection->TagLogic(), rejection == CondenserRejection());
     if (const TOrvCustomWaterLoop* condenser = CondenserLoop())
         input.addText(QStringLiteral("TAGLP2"), condenser->Tag());
     input.addText(QStringLiteral("TAGLP3"), LoopTag(HeatRecoveryLoop()));

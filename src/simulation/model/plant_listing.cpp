@@ -2,6 +2,7 @@
 #include "framework/model/var_list.h"
 #include "simulation/model/central_plant.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/plant_keywords.h"
 #include "simulation/model/water_loops.h"
@@ -167,9 +168,16 @@ void TOrvCustomPlant::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("NeedHeatRejection[geothermal]"), NeedGeoThermalExchange(), false);
     sl.addFmt(QStringLiteral("NbOfEquipmentsVSD[CH]"), NbOfEquipmentsVSD(TOrvEnergyTransfertMode::etmHeating));
     sl.addFmt(QStringLiteral("NbOfEquipmentsVSD[RF]"), NbOfEquipmentsVSD(TOrvEnergyTransfertMode::etmCooling));
+    constexpr TOrvNumFmt flow{.Decimals = 6};
+    for (int type = 1; type < WaterLoopTypeCount; ++type) {
+        const auto loop = static_cast<TOrvWaterLoopType>(type);
+        sl.addFmt(QStringLiteral("SimulatedLoopPumpRatedFlowRate[") + WaterLoopTag(loop) + u']',
+                  GetSimulatedLoopPumpRatedFlowRate(loop), flow);
+    }
     sl.SetGoSort(false);
     for (TOrvCustomPlantEquipments* list : Lists())
         list->Vlist(sl);
+    FHeatRejections->Vlist(sl);
     sl.DecLevel();
 }
 
@@ -184,5 +192,6 @@ void TOrvPlantAssignment::Vlist(TOrvvarList& sl)
     const TOrvCustomBuilding* other = FBuilding->OtherBuilding();
     FExteriorLighting->Vlist(sl, other ? &other->PlantAssignment().ExteriorLighting() : nullptr);
     FBoilerHP->Vlist(sl);
+    FHeatRejections->Vlist(sl);
     sl.DecLevel();
 }

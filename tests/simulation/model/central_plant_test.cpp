@@ -1,6 +1,7 @@
 #include "simulation/model/central_plant.h"
 
 #include "simulation/model/free_cooling.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/schedule_names.h"
 #include "support/plant_building.h"
 
@@ -418,10 +419,32 @@ TEST_F(CentralPlant, ANeededHeatPumpLoopWithoutHeatRejectionIsAnError)
     EXPECT_FALSE(building.PlantAssignment().GetIsValid());
     ASSERT_EQ(building.Errors().Count(), 1);
     EXPECT_EQ(building.Errors().Code(0), 100009);
+    // Its heat goes to an exchange that does not run, then to one that does.
     dynamic_cast<TOrvHpWaterLoop&>(*building.HpWaterLoop())
         .SetCoolingLoopType(TOrvHeatRejectionType::hwltGeothermic);
+    EXPECT_FALSE(building.PlantAssignment().GetIsValid());
+    ASSERT_EQ(building.Errors().Count(), 2);
+    EXPECT_EQ(building.Errors().Code(1), 100105);
+    building.PlantAssignment().GeoThermalExchange()->SetTypeOf(TOrvGeothermalLoopType::gltClosedVertical);
     EXPECT_TRUE(building.PlantAssignment().GetIsValid());
-    EXPECT_EQ(building.Errors().Count(), 1);
+    EXPECT_EQ(building.Errors().Count(), 2);
+}
+
+TEST_F(CentralPlant, ChillersOnATowerOrAnExchangeNeedItRunning)
+{
+    building.NeededLoops = {L::wltChilled};
+    TOrvChiller& chiller = Chiller(1);
+    chiller.SetEnabled(true);
+    chiller.SetAutosize(true);
+    chiller.SetCondensationType(TOrvCoolingSystemCondensationType::csctCoolingTower);
+    EXPECT_FALSE(Plant().GetIsValid());
+    ASSERT_EQ(building.Errors().Count(), 1);
+    EXPECT_EQ(building.Errors().Code(0), 100000);
+    Plant().CoolingTower()->SetTypeOf(TOrvCoolingTowerType::cttOpened);
+    EXPECT_TRUE(Plant().GetIsValid());
+    chiller.SetCondensationType(TOrvCoolingSystemCondensationType::csctGeothermal);
+    EXPECT_FALSE(Plant().GetIsValid());
+    EXPECT_EQ(building.Errors().Code(1), 100104);
 }
 
 }  // namespace

@@ -288,17 +288,35 @@ TEST_F(HeatRejections, ARunningTowerWritesItsKeysThenItsCurves)
     Tower().Execute();
     const QStringList& entries = journal.Entries();
     // Closed: 4 + 3 + 1 × 2 × 2 × 5.
+    // The free cooling writes its keys after the tower's head.
     EXPECT_EQ(
-        entries.mid(0, 19),
-        (QStringList{"value tower=1", "value free_cooling=1", "value geothermal=0", "value TWR_LOOP=ER-LOOP",
+        entries.mid(0, 25),
+        (QStringList{"value tower=1",
+                     "value free_cooling=1",
+                     "value geothermal=0",
+                     "value TWR_LOOP=ER-LOOP",
                      "value TWR_NAME=TWR-ER",
                      "value TWR_FLO_CTRL=" + calculation.GetLoopFlowKeyword(TOrvWaterLoopType::wltCooled, 1),
-                     "value TWR_POMPE_PRES=27.000", "value TWR_CTRL_TWB=FIXED",
-                     "value TWR_CTRL_CAP=ONE-SPEED-FAN", "value TWR_CTRL_CELL=MIN-CELLS",
-                     "value TWR_TYPE=CLOSE", "value TWR_CELL=2", "value TWR_RANGE=10", "value TWR_RAT_CFM=-1",
-                     "value TWR_RAT_ELEC=-1", "value TWR_SET_TET=-1", "value TWR_SET_TWB=-1",
-                     "value TWR_T_APPROCH=-1", "value TWR_VENT_MIN=0.5"}));
-    EXPECT_EQ(entries.mid(19, 9),
+                     "value TWR_POMPE_PRES=27.000",
+                     "value FRC_KW_TON=-27",
+                     "value FRC_EF=",
+                     "value FRC_T_MAX_EF=-1",
+                     "value FRC_T_MIN_EF=0",
+                     "value FRC_T_MAX_EXT=-1",
+                     "value FRC_EFF=-1",
+                     "value TWR_CTRL_TWB=FIXED",
+                     "value TWR_CTRL_CAP=ONE-SPEED-FAN",
+                     "value TWR_CTRL_CELL=MIN-CELLS",
+                     "value TWR_TYPE=CLOSE",
+                     "value TWR_CELL=2",
+                     "value TWR_RANGE=10",
+                     "value TWR_RAT_CFM=-1",
+                     "value TWR_RAT_ELEC=-1",
+                     "value TWR_SET_TET=-1",
+                     "value TWR_SET_TWB=-1",
+                     "value TWR_T_APPROCH=-1",
+                     "value TWR_VENT_MIN=0.5"}));
+    EXPECT_EQ(entries.mid(25, 9),
               (QStringList{"value TWR_POMPE_IEFF=-1", "value TWR_POMPE_MEFF=0.9", "value TWR_EIR=0.25",
                            "value TWR_COP=4", "value TWR_T_MIN=65", "value TWR_REF_COND_GPM_TON=-1",
                            "value TWR_CFM_ARRET_VENT=-1", "value TWR_PRIO=1", "value TWR_SH_FT="}));

@@ -1,6 +1,8 @@
 #include "simulation/model/central_plant.h"
 
 #include "framework/model/var_list.h"
+#include "simulation/model/free_cooling.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/input_file_journal.h"
 #include "support/plant_building.h"
 
@@ -196,12 +198,14 @@ TEST_F(PlantWriting, EquipmentKeysOfBoilersAndChillers)
     chiller.ExecuteKeys();
     plant.PlantAssignment().BoilerHP().ExecuteKeys();
     EXPECT_EQ(journal.Entries(),
-              (QStringList{"value boiler3=2", "value TAGB=BOIL3_", "value TALB=boiler3", "value TAGLP=EB_",
-                           "value boiler3autosize=0", "value boiler3ht=2", "value chiller2=3", "value TAGC=CHIL2_",
-                           "value TALC=chiller2", "value TAGLP=EF_", "value chiller2autosize=0", "value recup=1",
-                           "value chiller2dummy=0", "value chiller2free=0", "value TAGLP2=ER_",
-                           "value TAGLP3=EB_", "value boiler0=0", "value TAGB=WLHP_BOIL_", "value TALB=boiler0",
-                           "value TAGLP=EM_", "value boiler0autosize=0", "value boiler0ht=0",
+              (QStringList{"value boiler3=2",        "value TAGB=BOIL3_",        "value TALB=boiler3",
+                           "value TAGLP=EB_",        "value boiler3autosize=0",  "value boiler3ht=2",
+                           "value chiller2=3",       "value TAGC=CHIL2_",        "value TALC=chiller2",
+                           "value TAGLP=EF_",        "value chiller2autosize=0", "value recup=1",
+                           "value chiller2dummy=0",  "value chiller2free=0",     "value tower=1",
+                           "value geothermal=0",     "value TAGLP2=ER_",         "value TAGLP3=EB_",
+                           "value boiler0=0",        "value TAGB=WLHP_BOIL_",    "value TALB=boiler0",
+                           "value TAGLP=EM_",        "value boiler0autosize=0",  "value boiler0ht=0",
                            "value boiler0autosize=0"}));
 }
 
@@ -334,6 +338,26 @@ TEST_F(PlantWriting, ListingsShowTheEquipmentUnderItsNameCode)
     TOrvvarList assignment;
     plant.PlantAssignment().Vlist(assignment);
     EXPECT_TRUE(assignment.Lines().filter(QStringLiteral("EQU-WLHP-0")).size() >= 1);
+}
+
+TEST_F(PlantWriting, FreeCoolingWritesThePumpPowerAndTheChilledWaterSetPoint)
+{
+    TPlantBuilding& plant = Building(E::ctDOE2);
+    plant.ChilledWaterLoop()->SetTemperature(44);
+    TOrvFreeCooling& free = plant.Plant().CoolingTower()->FreeCooling();
+    free.SetConvFactor(0.5);
+    free.SetCoolingMode(QStringLiteral("SERIES"));
+    free.SetEfficiency(0.7);
+    const double head = plant.Plant().CoolingTower()->HeadPressure();
+    TOrvInputFileJournal journal(EngineInputFile());
+    free.Execute();
+    EXPECT_EQ(journal.Entries(),
+              (QStringList{"value FRC_KW_TON=" + QString::number(head * 0.5), "value FRC_EF=SERIES",
+                           "value FRC_T_MAX_EF=0", "value FRC_T_MIN_EF=44", "value FRC_T_MAX_EXT=0",
+                           "value FRC_EFF=0.7"}));
+    TOrvvarList sl;
+    free.Vlist(sl);
+    EXPECT_EQ(sl.Lines().filter(QStringLiteral("ChillerExitSetPoint")).size(), 1);
 }
 
 }  // namespace
