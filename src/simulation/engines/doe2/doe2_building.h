@@ -81,10 +81,6 @@ public:
     int Load(const QString& Path, const QString& FileName, QString& ErrMsg, QString& Name,
              bool CheckIni) override;
 
-    // The hot-water source the plant assignment gives.
-    TOrvHeatingSource HotWaterSource() const { return FHotWaterSource; }
-    void SetHotWaterSource(TOrvHeatingSource Value) { FHotWaterSource = Value; }
-
     double GetSimulatedPeakLoad(int Mode) const override;
     double GetSimulatedEnvelopeValue(int Index) const override;
     double GetSimulatedPeakLoadComponent(int Group, int Mode, int Kind) const override;
@@ -140,7 +136,6 @@ private:
     TOrvHourlyReports* HourlyResults() const;
 
     QStringList FSimulatedSystemNames;
-    TOrvHeatingSource FHotWaterSource = TOrvHeatingSource::hsNone;
 
 protected:
     std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type) override;

@@ -15,6 +15,7 @@
 #include "simulation/engines/doe2/doe2_system_reports.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/calculation_face.h"
+#include "simulation/model/plant_assignment.h"
 
 #include <algorithm>
 #include <array>
@@ -357,7 +358,7 @@ double TOrvDoe2Building::GetEnergyEndUse(int Energy, U Usage) const
 double TOrvDoe2Building::GetDhwCorrection(int Energy) const
 {
     const auto* beps = Report2<TOrvDOE2rapportBEP>(kBeps);
-    const TOrvHeatingSource source = FHotWaterSource;
+    const TOrvHeatingSource source = PlantAssignment().DomesticHotWater().Source().TypeOf();
     const bool propane = source == TOrvHeatingSource::hsPropane;
     const bool oil = source == TOrvHeatingSource::hsMazoutOil;
     if (!beps || (!propane && !oil && source != TOrvHeatingSource::hsNaturalGas))

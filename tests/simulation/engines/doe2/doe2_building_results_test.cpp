@@ -2,6 +2,7 @@
 #include "framework/base/sim_types.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/plant_assignment.h"
 
 #include <QTemporaryDir>
 
@@ -80,18 +81,18 @@ TEST_F(Doe2BuildingResults, HotWaterBurnedAsGasMovesToItsRealFuel)
         {TOrvHeatingSource::hsElectricity, {0, 0, 0}},
     };
     TOrvDoe2Building& building = Programme();
-    building.SetHotWaterSource(TOrvHeatingSource::hsPropane);
+    building.PlantAssignment().DomesticHotWater().Source().SetTypeOf(TOrvHeatingSource::hsPropane);
     EXPECT_DOUBLE_EQ(building.GetDhwCorrection(3), 0);  // without the site report
     Read(building, AuthoredDoe2Listing(TOrvCalculationType::ctDOE2));
     for (const auto& c : cases) {
-        building.SetHotWaterSource(c.Source);
+        building.PlantAssignment().DomesticHotWater().Source().SetTypeOf(c.Source);
         for (int fuel = 2; fuel <= 4; ++fuel)
             EXPECT_NEAR(building.GetDhwCorrection(fuel), c.ByFuel.at(size_t(fuel - 2)), 1e-6)
                 << int(c.Source) << " " << fuel;
         EXPECT_DOUBLE_EQ(building.GetDhwCorrection(1), 0);
     }
     // The fuel's hot-water end use and total carry the correction.
-    building.SetHotWaterSource(TOrvHeatingSource::hsPropane);
+    building.PlantAssignment().DomesticHotWater().Source().SetTypeOf(TOrvHeatingSource::hsPropane);
     EXPECT_NEAR(building.GetEnergyEndUse(3, U::ueDomHotWater), x, 1e-6);
     EXPECT_NEAR(building.GetEnergyEndUse(2, U::ueDomHotWater), 0, 1e-6);
     EXPECT_NEAR(building.GetEnergyEndUse(2, U::ueTotal), 25 * kMBtu - x, 1e-6);
