@@ -3,12 +3,14 @@
 #include "framework/base/orv_types.h"
 #include "framework/model/var_list.h"
 #include "simulation/model/building_spaces.h"
+#include "simulation/model/central_plant.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/custom_equipment.h"
 #include "simulation/model/doe2_vocabulary.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/heat_pumps.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/results_faces.h"
 #include "simulation/model/simulated_hvac_systems.h"
@@ -115,6 +117,7 @@ void TOrvCustomBuilding::VlistValues(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("TotalOutsideAirByPers"), GetTotalOutsideAirByPers(), kListed);
     sl.addFmt(QStringLiteral("TotalOutsideAirRatio"), GetTotalOutsideAirRatio(), kListed);
     sl.addFmt(QStringLiteral("TotalExhaustAir"), GetTotalExhaustAir(), kListed);
+    sl.addFmt(QStringLiteral("HasPumps"), HasPumps(), false);
     sl.addFmt(QStringLiteral("IsTae"), IsTae(), false);
     sl.addFmt(QStringLiteral("SimulatedBoilerSize"), GetSimulatedBoilerSize(), kListed);
     sl.addFmt(QStringLiteral("SimulatedBoilerLoad"), GetSimulatedBoilerLoad(), kListed);
@@ -177,6 +180,8 @@ void TOrvCustomBuilding::VlistParts(TOrvvarList& sl)
     FBuildingSpaces->Vlist(sl);
     FThermalSpaces->Vlist(sl);
     FHvacSystems->Vlist(sl);
+    FPlantAssign->Vlist(sl);
+    FPlant->Vlist(sl);
     FWaterLoops.Vlist(sl);
     FPools->Vlist(sl);
     FExitSigns.Vlist(sl);

@@ -80,6 +80,10 @@ TEST_F(BuildingListing, APartsNodeAndTheEnergiesFollow)
     const int heatPumps = at(QStringLiteral("HeatPumps"));
     const int energies = at(QStringLiteral("Énergies"));
     ASSERT_GT(heatPumps, 0);
+    // The plant assignment lists its domestic hot water among the parts.
+    const int water = at(QStringLiteral("TOrvCustomDomesticHotWater"));
+    EXPECT_GT(water, 0);
+    EXPECT_LT(water, heatPumps);
     EXPECT_GT(energies, heatPumps);
     EXPECT_GT(at(QStringLiteral("CorrectedConsumption[ELEC.TL]")), energies);
     EXPECT_GT(at(QStringLiteral("PeakBreakDownPourcentage[MAZO.EauChS.13]")), energies);
