@@ -1,3 +1,4 @@
+#include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_engine_words.h"
 #include "simulation/model/hvac_heating.h"
@@ -42,6 +43,11 @@ void TOrvHumidifyingSystem::Execute()
 
 void TOrvHvacCustomHeatingSystem::Execute()
 {
+    // The heat-input part-load curve follows the fuel the system burns.
+    if (const TOrvCustomBuilding* building = HvacSystem()->Building())
+        Curves().SetByIndex(TOrvCurveFit::HirFplr,
+                            building->GetSourceCurveCode(HvacSystem()->CommonSourceTypeOf(),
+                                                         QStringLiteral("CH"), QString()));
     TOrvHvacCustomSpec::Execute();
     for (TOrvCustomHeating* item : FHeatings)
         item->Execute();

@@ -63,6 +63,7 @@ void TOrvHvacCustomSpec::Vlist(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("LimitMode"), GetLimitMode());
     sl.SetGoSort(false);
     FAirMixing.Vlist(sl);
+    FCurves.Vlist(sl);
     if (TOrvCustomWaterLoop* loop = GetWaterLoop()) {
         loop->TOrvCustomWaterLoop::Vlist(sl);
         sl.SetGoSort(false);

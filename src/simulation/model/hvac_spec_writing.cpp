@@ -68,6 +68,7 @@ void TOrvHvacCustomSpec::Execute()
     input.addText(tag + QStringLiteral("COIL_W"), CoilPowerText());
     input.addText(tag + QStringLiteral("CTRL"), TemperatureControlTag());
     input.addText(tag + QStringLiteral("AUTOSIZE"), GoAutoSize() ? QStringLiteral("$") : QString());
+    FCurves.Execute();
     if (GetEnabled())
         Fschedule.Execute();
     else

@@ -128,4 +128,31 @@ TEST_F(HvacHeatingWriting, TheHeatingNamesTheHotWaterLoopItsItemsNeed)
     EXPECT_EQ(world.Value("CHVN_LOOP"), "EC-LOOP");
 }
 
+TEST_F(HvacHeatingWriting, TheHeatInputCurveFollowsTheFuelTheSystemBurns)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Rule;
+        S Fuel;
+        const char* Curve;
+    };
+    // Rule 3 is a utility rule, rule 1 another.
+    const TCase cases[] = {
+        {"gas counted 100 % efficient", 1, S::hsNaturalGas, "CH1-HIR-FPLR"},
+        {"propane under another rule", 1, S::hsPropane, "CH0-HIR-FPLR"},
+        {"propane under a utility rule", 3, S::hsPropane, "CH4-HIR-FPLR"},
+        {"no fuel burnt", 3, S::hsElectricity, ""},
+    };
+    for (const TCase& c : cases) {
+        THvacPartsWorld world(C::ctDOE2, c.Rule);
+        world.project.Efficient100pc = {S::hsElectricity, S::hsNaturalGas};
+        TOrvHvacCustomHeatingSystem& heating = world.Add(T::sys6).HeatingSystem();
+        heating.PreHeat().Source().SetTypeOf(c.Fuel);
+        heating.Execute();
+        EXPECT_EQ(world.Value("CH_HIR_FPLR"), c.Curve) << c.Name;
+        EXPECT_TRUE(world.Written("CH_SH_FT")) << c.Name;
+    }
+}
+
 }  // namespace

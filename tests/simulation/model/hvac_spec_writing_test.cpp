@@ -115,6 +115,23 @@ TEST_F(HvacSpecWriting, TheTemperatureControlWordIsTheEngines)
     }
 }
 
+TEST_F(HvacSpecWriting, TheCoilCurvesAreTheSystemsWhereTheLibraryHoldsThem)
+{
+    THvacPartsWorld world;
+    EngineInputFile().loadLib(
+        TStringList(QStringList{"[==SYS6-RF-SH-FT==]", "curve", "[==SYS6-RF-EIR-FPLR==]", "curve"}));
+    TOrvHvacCustomCoolingSystem& cooling = world.Add(T::sys6).CoolingSystem();
+    cooling.Execute();
+    EXPECT_EQ(world.Value("RF_SH_FT"), "SYS6-RF-SH-FT");
+    EXPECT_EQ(world.Value("RF_EIR_FPLR"), "SYS6-RF-EIR-FPLR");
+    // Neither the library nor a variable file names the others.
+    EXPECT_EQ(world.Value("RF_CAP_FT"), "");
+    EXPECT_TRUE(world.Written("RF_CAP_FLOW"));
+    EXPECT_EQ(EngineInputFile().ListCRV.Count(), 2);
+    EXPECT_EQ(ListedValue(cooling, QStringLiteral("EIR_FPLR")), "SYS6-RF-EIR-FPLR");
+    EXPECT_EQ(ListedValue(cooling, QStringLiteral("CAP_FT")), "?");
+}
+
 TEST_F(HvacSpecWriting, ADisabledSpecificationWritesItsScheduleOff)
 {
     THvacPartsWorld world;

@@ -11,7 +11,8 @@
 // the parts of its systems write into it.
 struct THvacPartsWorld
 {
-    explicit THvacPartsWorld(TOrvCalculationType Type = TOrvCalculationType::ctDOE2) : calculation(Type)
+    explicit THvacPartsWorld(TOrvCalculationType Type = TOrvCalculationType::ctDOE2, int RuleType = 1)
+        : rule(RuleType), calculation(Type)
     {
         TOrvInputFile& input = EngineInputFile();
         input.clearAll();
@@ -29,7 +30,7 @@ struct THvacPartsWorld
     static bool Written(const char* Key) { return EngineInputFile().ListVal.Contains(QLatin1String(Key)); }
 
     TFakeProject project;
-    TFakeRule rule{1};
+    TFakeRule rule;
     TFakeCalculation calculation;
     TStubBuilding building{&project, &rule, &calculation};
 };
