@@ -3,6 +3,7 @@
 #include "doe2_engine_fixture.h"
 
 #include "framework/base/date_time.h"
+#include "simulation/engines/doe2/doe2_engine_files.h"
 
 #include <QFileInfo>
 
@@ -191,6 +192,32 @@ TEST_F(Doe2EngineFiles, TemporaryFilesGoButTheNamedOnes)
     make();
     Doe2().DeleteTempFiles(false, {});
     EXPECT_EQ(left(), (QStringList{"Moteur.inp", "other.tmp"}));
+}
+
+TEST_F(Doe2EngineFiles, AnEngineFilePastItsBoundsIsNotRead)
+{
+    const QString big = ResultsFolder + QStringLiteral("big.sim");
+    QFile sparse(big);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(EngineFileMaxBytes + 1));
+    sparse.close();
+    const QString tall = ResultsFolder + QStringLiteral("tall.sim");
+    Write(tall, QByteArray(EngineFileMaxLines + 1, '\n'));
+    Write(ResultsFolder + QStringLiteral("small.sim"), "one line\n");
+    for (const QString& file : {big, tall}) {
+        TStringList lines(QStringList{QStringLiteral("old")});
+        QString error;
+        EXPECT_FALSE(LoadEngineFile(file, lines, error));
+        EXPECT_TRUE(lines.IsEmpty());
+        EXPECT_EQ(error, QStringLiteral("Fichier moteur trop volumineux : ") + QFileInfo(file).fileName());
+    }
+    TStringList lines;
+    QString error;
+    EXPECT_TRUE(LoadEngineFile(ResultsFolder + QStringLiteral("small.sim"), lines, error));
+    EXPECT_EQ(lines.Count(), 1);
+    EXPECT_TRUE(LoadEngineFile(ResultsFolder + QStringLiteral("missing.sim"), lines, error));
+    EXPECT_TRUE(lines.IsEmpty());
+    EXPECT_TRUE(error.isEmpty());
 }
 
 // The run ---------------------------------------------------------------------------
