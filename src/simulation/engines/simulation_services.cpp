@@ -4,6 +4,7 @@
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe2/doe2_hvac_system.h"
+#include "simulation/engines/doe2/doe2_simulated_system.h"
 #include "simulation/engines/doe2/doe2_simulation_report.h"
 #include "simulation/engines/doe2/doe2_thermal_space.h"
 #include "simulation/engines/doe22/doe22_building.h"
@@ -60,6 +61,12 @@ NewDoe2HvacSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType, TOrv
     return std::make_unique<TOrvDoe2HvacSystem>(Building, SubType, TypeOfSys);
 }
 
+std::unique_ptr<TOrvSimulatedHvacSystem> NewDoe2SimulatedHvacSystem(int Idx,
+                                                                    TOrvSimulatedHvacSystems* Systems)
+{
+    return std::make_unique<TOrvDoe2SimulatedHvacSystem>(Idx, Systems);
+}
+
 std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
 {
     return std::make_unique<TOrvDoe2Extractor>(Building);
@@ -77,6 +84,7 @@ void InstallSimulationServices()
     SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
     SetThermalSpaceFactory(TOrvCalculationType::ctDOE2, &NewThermalSpace<TOrvDoe2ThermalSpace>);
     SetHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewDoe2HvacSystem);
+    SetSimulatedHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewDoe2SimulatedHvacSystem);
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);

@@ -1,4 +1,5 @@
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/project/sim_project.h"
 
 namespace
@@ -10,7 +11,31 @@ TOrvEngineMakers<TOrvHvacSystemFactory>& HvacSystemFactories()
     return factories;
 }
 
+TOrvEngineMakers<TOrvSimulatedHvacSystemFactory>& SimulatedHvacSystemFactories()
+{
+    static TOrvEngineMakers<TOrvSimulatedHvacSystemFactory> factories;
+    return factories;
+}
+
 }  // namespace
+
+void SetSimulatedHvacSystemFactory(TOrvCalculationType Type, TOrvSimulatedHvacSystemFactory Factory)
+{
+    SimulatedHvacSystemFactories().Set(Type, Factory);
+}
+
+TOrvSimulatedHvacSystemFactory SimulatedHvacSystemFactory(TOrvCalculationType Type)
+{
+    return SimulatedHvacSystemFactories().Get(Type);
+}
+
+std::unique_ptr<TOrvSimulatedHvacSystem>
+TOrvProject::NewSimulatedHvacSystem(TOrvCalculationType Type, int Idx,
+                                    TOrvSimulatedHvacSystems* Systems) const
+{
+    const TOrvSimulatedHvacSystemFactory factory = SimulatedHvacSystemFactory(Type);
+    return factory ? factory(Idx, Systems) : nullptr;
+}
 
 void SetHvacSystemFactory(TOrvCalculationType Type, TOrvHvacSystemFactory Factory)
 {

@@ -68,6 +68,13 @@ using TOrvHvacSystemFactory = std::unique_ptr<TOrvHvacCustomSystem> (*)(TOrvCust
 void SetHvacSystemFactory(TOrvCalculationType Type, TOrvHvacSystemFactory Factory);
 TOrvHvacSystemFactory HvacSystemFactory(TOrvCalculationType Type);
 
+// Makes the simulated HVAC system class of one engine type; the engine layer
+// installs one per engine that reads system results.
+using TOrvSimulatedHvacSystemFactory =
+    std::unique_ptr<TOrvSimulatedHvacSystem> (*)(int Idx, TOrvSimulatedHvacSystems* Systems);
+void SetSimulatedHvacSystemFactory(TOrvCalculationType Type, TOrvSimulatedHvacSystemFactory Factory);
+TOrvSimulatedHvacSystemFactory SimulatedHvacSystemFactory(TOrvCalculationType Type);
+
 namespace detail
 {
 // The look-up defaults of the variable files as a project found them; a
@@ -121,6 +128,11 @@ public:
                                                         TOrvCustomBuilding* Building,
                                                         TOrvHvacSystemType SubType,
                                                         TOrvHvacSystemType TypeOfSys) const override;
+    // A new simulated system of the engine's class; none for a type whose
+    // class is not installed.
+    std::unique_ptr<TOrvSimulatedHvacSystem>
+    NewSimulatedHvacSystem(TOrvCalculationType Type, int Idx,
+                           TOrvSimulatedHvacSystems* Systems) const override;
     // The extractor installed for the engine of the building's calculation.
     std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const override;
     // A building's hourly reports, estimated demand, hourly-analysis file

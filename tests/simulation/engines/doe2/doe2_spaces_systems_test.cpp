@@ -9,6 +9,7 @@
 #include "simulation/model/envelope_surfaces.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/model/thermal_spaces.h"
 
 #include <QRegularExpression>
@@ -173,6 +174,32 @@ TEST_F(Doe2SpacesAndSystems, AMakeUpAirUnitWritesItsDummySpaceLoads)
     EXPECT_EQ(dummy->BuildingSpace()->Area(), 0);
     EXPECT_FALSE(dummy->BuildingSpace()->IsReal());
     EXPECT_EQ(Programme().ThermalSpaces().Count(), 1);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(Doe2SpacesAndSystems, ASimulatedSystemReadsTheSystemsReportsByItsTag)
+{
+    TOrvDoe2Building& building = Programme();
+    building.NewHvac(TOrvHvacSystemType::sys4, TOrvHvacSystemType::sys4, false);
+    // Without the listing read, every value is 0.
+    building.SimulatedHvacSystems().SetNames({QStringLiteral("SYS-1")});
+    building.SimulatedHvacSystems().Execute();
+    ASSERT_EQ(building.SimulatedHvacSystems().Count(), 1);
+    EXPECT_EQ(building.SimulatedHvacSystems().GetItem(0)->GetSsbValue(3, 0), 0);
+    EXPECT_TRUE(building.SimulatedHvacSystems().GetItem(0)->TypeOf().isEmpty());
+    Read(building, AuthoredDoe2Listing(doe2_test::Doe21));
+    building.ExecuteSimulatedSystems();
+    ASSERT_EQ(building.SimulatedHvacSystems().Count(), 1);
+    const TOrvSimulatedHvacSystem& simulated = *building.SimulatedHvacSystems().GetItem(0);
+    EXPECT_EQ(simulated.GetTag(), QStringLiteral("SYS-1"));
+    EXPECT_DOUBLE_EQ(simulated.GetSsbValue(3, 0), 2.5);
+    EXPECT_DOUBLE_EQ(simulated.GetSsbValue(1, 0), 0);
+    EXPECT_DOUBLE_EQ(simulated.GetSshValue(1, 0), 6);
+    EXPECT_EQ(simulated.TypeOf(), QStringLiteral("PSZ"));
 }
 
 }  // namespace
