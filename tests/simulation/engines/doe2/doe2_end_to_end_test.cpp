@@ -75,4 +75,31 @@ TEST_F(Doe2EndToEnd, TheServiceRulesBuildingRunsEveryPassAndReadsItsListings)
     EXPECT_FALSE(QFileInfo::exists(ResultsFolder + QStringLiteral("bdllib.bin")));
 }
 
+TEST_F(Doe2EndToEnd, ANewConstructionsReferenceIsSizedInPassOneThenItsPlantTheOthersInPassTwo)
+{
+    struct
+    {
+        TOrvDoe2Building& Building;
+        QStringList Passes;
+    } cases[] = {{Programme(), {"1", "3"}}, {Service(), {"2"}}};
+    for (const auto& c : cases) {
+        Furnish(c.Building, 1000, 1.0, 0.5);
+        Bind(c.Building, {});
+        c.Building.Rule()->SetBuilding(&c.Building);
+        Calculation().InitInputFile(true);
+        c.Building.InitAutoSize();
+        c.Building.ExecuteLoads();
+        ASSERT_TRUE(Calculation().RunOK()) << Messages.join(u'\n').toStdString();
+        c.Building.ExecuteSizingRuns();
+        EXPECT_TRUE(Calculation().RunOK()) << Messages.join(u'\n').toStdString();
+        QStringList passes;
+        for (const QString& name :
+             QDir(ResultsFolder).entryList({"AutoSize" + c.Building.GetTag() + "?.sim"}))
+            passes << name.mid(name.size() - 5, 1);
+        EXPECT_EQ(passes, c.Passes) << c.Building.GetTag().toStdString();
+        // The final pass comes next, under its own name.
+        EXPECT_EQ(c.Building.AutoSizeMode(), -1);
+    }
+}
+
 }  // namespace
