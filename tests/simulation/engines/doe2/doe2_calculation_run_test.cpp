@@ -343,6 +343,18 @@ TEST_F(Doe2Run, AFailureOfTheRunStepsIsRunError888)
     EXPECT_TRUE(end.endsWith(QLatin1String("888"))) << end.toStdString();
 }
 
+TEST_F(Doe2Run, AMissingProgramIsTheRunnersError)
+{
+    Bind(Programme(), Doe2LoadsInput);
+    QFile::remove(EngineFolder + QStringLiteral("doesim"));
+    Doe2().Run(0);
+    EXPECT_FALSE(Doe2().RunOK());
+    EXPECT_NE(Doe2().ErrorCode(), 0);
+    // The first program ran; nothing was listed.
+    EXPECT_FALSE(Doe2().slInterm().IsEmpty());
+    EXPECT_TRUE(Doe2().slOutput().IsEmpty());
+}
+
 TEST_F(Doe2Run, AMissingWeatherFileStopsBeforeTheEngine)
 {
     TOrvDoe2Building& building = Bind(Programme(), Doe2LoadsInput);

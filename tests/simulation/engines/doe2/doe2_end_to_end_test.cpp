@@ -75,6 +75,19 @@ TEST_F(Doe2EndToEnd, TheServiceRulesBuildingRunsEveryPassAndReadsItsListings)
     EXPECT_FALSE(QFileInfo::exists(ResultsFolder + QStringLiteral("bdllib.bin")));
 }
 
+TEST_F(Doe2EndToEnd, AnErrorTheEngineListsStopsTheRun)
+{
+    TOrvRules rules(Calculation());
+    rules.Gistol()->SetEnabled(false);
+    TOrvCustomRule& rule = *rules.Dovra();
+    Furnish(*rule.Bproposed(), 1000, 1.0, 0.5);
+    Write(rule.GetWeatherFile(), "weather\n");
+    Failure({QStringLiteral("message **ERROR** ZONE ZC-1 HAS NO THERMOSTAT")});
+    Calculation().Execute();
+    EXPECT_FALSE(Calculation().RunOK());
+    EXPECT_EQ(Count(QStringLiteral("300000 ErrorCode=")), 1) << Messages.join(u'\n').toStdString();
+}
+
 TEST_F(Doe2EndToEnd, ANewConstructionsReferenceIsSizedInPassOneThenItsPlantTheOthersInPassTwo)
 {
     struct
