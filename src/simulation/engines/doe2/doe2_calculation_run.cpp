@@ -4,14 +4,14 @@
 #include "simulation/engines/doe2/doe2_engine_files.h"
 #include "simulation/project/sim_project.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace
 {
 
 constexpr int NoSimulationError = 777;
-const QLatin1String NoSimulationMark("ERRORS NO SIMULATION");
 
 QString Latin(const char* Text)
 {
@@ -71,22 +71,19 @@ void TOrvDOE2Calculation::RunPrograms()
         return;
     }
 
-    QString tooLarge;
-    if (!LoadEngineFile(file + IntermFileExt(), slInterm(), tooLarge) ||
-        !LoadEngineFile(file + OutputFileExt(), slOutput(), tooLarge))
-        AddRunError(RunErrorStepException, tooLarge);
-    TStringList log;
-    LoadEngineFile(file + QStringLiteral(".log"), log, tooLarge);
-    for (const char* program : DOE2FIC.P) {
-        const QString programLog = PathResults() + n + Latin(program) + QStringLiteral(".log");
-        TStringList lines;
-        if (LoadEngineFile(programLog, lines, tooLarge))
-            log.AddStrings(lines);
-        QFile::remove(programLog);
+    for (const auto& [extension, lines] : {std::pair<QString, TStringList*>{IntermFileExt(), &slInterm()},
+                                           std::pair<QString, TStringList*>{OutputFileExt(), &slOutput()}}) {
+        QString tooLarge;
+        if (!LoadEngineFile(file + extension, *lines, tooLarge))
+            AddRunError(RunErrorStepException, tooLarge);
     }
-    for (const QString& line : log.Lines())
-        if (line.contains(NoSimulationMark))
-            AddRunError(NoSimulationError, QStringLiteral("BDL"));
+    QStringList programLogs;
+    for (const char* program : DOE2FIC.P)
+        programLogs << PathResults() + n + Latin(program) + QStringLiteral(".log");
+    TOrvDoe2RunLog runLog = GatherDoe2Logs(file + QStringLiteral(".log"), programLogs);
+    for (int i = 0; i < runLog.NoSimulation; ++i)
+        AddRunError(NoSimulationError, QStringLiteral("BDL"));
+    TStringList& log = runLog.Lines;
     log.Add(QString());
     log.Add(InternalError());
     if (!log.SaveToFile(file + QStringLiteral(".log")))

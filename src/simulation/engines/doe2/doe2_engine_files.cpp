@@ -1,5 +1,6 @@
 #include "simulation/engines/doe2/doe2_engine_files.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 QString EngineFileTooLargeText(const QString& FileName)
@@ -24,4 +25,21 @@ bool LoadEngineFile(const QString& FileName, TStringList& Lines, QString& Error)
         return false;
     }
     return true;
+}
+
+TOrvDoe2RunLog GatherDoe2Logs(const QString& LogFile, const QStringList& ProgramLogs)
+{
+    TOrvDoe2RunLog log;
+    QString tooLarge;
+    LoadEngineFile(LogFile, log.Lines, tooLarge);
+    for (const QString& programLog : ProgramLogs) {
+        TStringList lines;
+        if (LoadEngineFile(programLog, lines, tooLarge))
+            log.Lines.AddStrings(lines);
+        QFile::remove(programLog);
+    }
+    for (const QString& line : log.Lines.Lines())
+        if (line.contains(QLatin1String("ERRORS NO SIMULATION")))
+            ++log.NoSimulation;
+    return log;
 }

@@ -15,3 +15,15 @@ QString EngineFileTooLargeText(const QString& FileName);
 // Lines takes the file's lines, or none when the file is missing. A file
 // past the bounds leaves Lines empty, sets Error and answers false.
 bool LoadEngineFile(const QString& FileName, TStringList& Lines, QString& Error);
+
+// The logs of one DOE-2 run: the building's log followed by the programs'
+// own logs, and how many of their lines say the engine did not simulate.
+struct TOrvDoe2RunLog
+{
+    TStringList Lines;
+    int NoSimulation = 0;
+};
+
+// Reads LogFile (when present), then each program log, deleting these; a
+// log past the engine-file bounds is left out.
+TOrvDoe2RunLog GatherDoe2Logs(const QString& LogFile, const QStringList& ProgramLogs);

@@ -139,6 +139,22 @@ TEST_F(Doe2BuildingInput, ThePlantIsSizedOnlyForANewConstructionsReference)
     }
 }
 
+TEST_F(Doe2BuildingInput, TheResultFilesOfEveryPassAreDeleted)
+{
+    TOrvDoe2Building& building = Programme();
+    building.SetPathRES(ResultsFolder);
+    const QString tag = building.GetTag();
+    const QStringList passes{"AutoSize" + tag + "0.sim", "AutoSize" + tag + "1.inp",
+                             "AutoSize" + tag + "2.log", "AutoSize" + tag + "3.bdl", "Moteur" + tag + ".sim"};
+    for (const QString& name : passes + QStringList{"other.sim"})
+        Write(ResultsFolder + name, "x\n");
+    Calculation().slOutput().Add(QStringLiteral("listing"));
+    building.DeleteResultFiles();
+    EXPECT_EQ(QDir(ResultsFolder).entryList(QDir::Files), QStringList{"other.sim"});
+    EXPECT_TRUE(Calculation().slOutput().IsEmpty());
+    EXPECT_EQ(building.AutoSizeMode(), -1);
+}
+
 // A building of Count thermal spaces in one real space.
 void AddThermalSpaces(TOrvDoe2Building& Building, int Count)
 {
