@@ -5,9 +5,11 @@
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_types.h"
 #include "simulation/model/building_spaces.h"
+#include "simulation/model/central_plant.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/msg_validation_list.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/thermal_spaces.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/hourly_reports.h"
@@ -286,11 +288,14 @@ void TOrvDoe2Building::WriteInput(bool WithPlant, bool WithEconomics)
     HvacSystems().Execute();
     input.clear();
     ExecuteRule();
+    PlantAssignment().Execute();
     WriteSectionEnd(TOrvDoe2SectionType::dstSYSTEMS);
     if (WithPlant) {
         input.clear();
         input.clearCS();
         WriteSectionHead(TOrvDoe2SectionType::dstPLANT);
+        Plant().Execute0();
+        Plant().Execute();
         WriteSectionEnd(TOrvDoe2SectionType::dstPLANT);
         if (WithEconomics) {
             input.clear();
