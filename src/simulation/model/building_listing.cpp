@@ -110,7 +110,7 @@ void TOrvCustomBuilding::VlistValues(TOrvvarList& sl)
     sl.addFmt(QStringLiteral("CoolingTowerDualUse"), GetCoolingTowerDualUse(), false);
     sl.addFmt(QStringLiteral("NeedCoolingTower"), GetNeedCoolingTower(), false);
     sl.addFmt(QStringLiteral("NeedGeoThermalExchange"), NeedGeothermalExchange(), false);
-    sl.addFmt(QStringLiteral("NeedPlant"), FNeedPlant, false);
+    sl.addFmt(QStringLiteral("NeedPlant"), NeedPlant(), false);
     sl.addFmt(QStringLiteral("TotalkWhToAreaRatio"), TotalkWhToAreaRatio(), kListed);
     sl.addFmt(QStringLiteral("SupplyToAreaRatio"), SupplyToAreaRatio(), kListed);
     sl.addFmt(QStringLiteral("FlowToAreaRatio"), FlowToAreaRatio(), kListed);

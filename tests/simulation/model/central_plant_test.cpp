@@ -3,6 +3,7 @@
 #include "simulation/model/free_cooling.h"
 #include "simulation/model/heat_rejection.h"
 #include "simulation/model/schedule_names.h"
+#include "support/listed_lines.h"
 #include "support/plant_building.h"
 
 #include "framework/controls/value_list_editor.h"
@@ -69,6 +70,14 @@ TEST_F(CentralPlant, MakesFourBoilersAndFiveChillersOnTheirLoops)
     EXPECT_EQ(plant.Chillers().TypeOfETM(), TOrvEnergyTransfertMode::etmCooling);
     EXPECT_DOUBLE_EQ(plant.Boilers().SizingRatio(), 1);
     EXPECT_FALSE(building.NeedPlant());
+}
+
+TEST_F(CentralPlant, ABuildingListsThatItNeedsItsPlantOnceABoilerIsInUse)
+{
+    EXPECT_TRUE(ListedLines(building).contains(QStringLiteral("NeedPlant=Non")));
+    building.NeededLoops.insert(Boiler(1).WaterLoop()->TypeOf());
+    GasBoiler(1, 2);
+    EXPECT_TRUE(ListedLines(building).contains(QStringLiteral("NeedPlant=Oui")));
 }
 
 TEST_F(CentralPlant, ListTotalsCountEnabledItems)
