@@ -40,7 +40,7 @@ QString SpecTagName(TOrvEnergyTransfertMode Mode)
 
 // Air mixing -----------------------------------------------------------------
 
-TOrvHvacAirMixing::TOrvHvacAirMixing(TOrvHvacCustomSpec* Spec) : FHvacSpec(Spec) {}
+TOrvHvacAirMixing::TOrvHvacAirMixing(TOrvHvacCustomSpec* Part) : FHvacSpec(Part) {}
 
 bool TOrvHvacAirMixing::GetEnabled() const
 {
@@ -82,7 +82,7 @@ void TOrvHvacAirMixing::AssignTo(TOrvHvacAirMixing& Dest) const
     Dest.FOutsideLoTemp = FOutsideLoTemp;
 }
 
-// Specification --------------------------------------------------------------
+// Heating or cooling part ---------------------------------------------------
 
 TOrvHvacCustomSpec::TOrvHvacCustomSpec(TOrvEnergyTransfertMode Mode, TOrvHvacCustomSystem* System)
     : TOrvObject(SpecTagName(Mode)), FTypeOf(Mode), FHvacSystem(System),

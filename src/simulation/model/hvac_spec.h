@@ -17,7 +17,7 @@ class TOrvHvacCustomSystem;
 class TOrvHvacAirMixing : public TOrvObject
 {
 public:
-    explicit TOrvHvacAirMixing(TOrvHvacCustomSpec* Spec);
+    explicit TOrvHvacAirMixing(TOrvHvacCustomSpec* Part);
 
     TOrvHvacCustomSpec* HvacSpec() const { return FHvacSpec; }
     double SupplyHiTemp() const { return FSupplyHiTemp; }

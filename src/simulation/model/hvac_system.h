@@ -338,7 +338,7 @@ private:
     double SpaceFlow(const TOrvCustomThermalSpace& Space) const;
     void Attach(TOrvCustomBuildingSpace* Space);
     void InitPartsVar();
-    void loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Spec);
+    void loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Part);
     void loadSourcesVar(const TStringList& List);
     void loadVentilationVar(const TStringList& List);
     // A message of this system, with its name and record.

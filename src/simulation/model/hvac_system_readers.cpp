@@ -109,17 +109,17 @@ void TOrvHvacCustomSystem::loadVar(const TStringList& List)
     loadVentilationVar(List);
 }
 
-void TOrvHvacCustomSystem::loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Spec)
+void TOrvHvacCustomSystem::loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Part)
 {
-    const QString tag = Spec.Tag();
+    const QString tag = Part.Tag();
     const double setTemp = Number(List, tag + QStringLiteral("TEMP_SET"), -1);
     if (setTemp > 0)
-        Spec.SetSetTemp(setTemp);
-    Spec.SetLimitTemp(Number(List, tag + QStringLiteral("TEMP_LIMIT")));
-    Spec.SetEfficiency(Number(List, tag + QStringLiteral("EIR")));
-    Spec.SetCoilCapacity(Number(List, tag + QStringLiteral("COIL_CAP")));
-    Spec.SetAutoSize(Flag(List, tag + QStringLiteral("COIL_AS")));
-    TOrvHvacAirMixing& mixing = Spec.AirMixing();
+        Part.SetSetTemp(setTemp);
+    Part.SetLimitTemp(Number(List, tag + QStringLiteral("TEMP_LIMIT")));
+    Part.SetEfficiency(Number(List, tag + QStringLiteral("EIR")));
+    Part.SetCoilCapacity(Number(List, tag + QStringLiteral("COIL_CAP")));
+    Part.SetAutoSize(Flag(List, tag + QStringLiteral("COIL_AS")));
+    TOrvHvacAirMixing& mixing = Part.AirMixing();
     mixing.SetSupplyHiTemp(Number(List, tag + QStringLiteral("SHI")));
     mixing.SetSupplyLoTemp(Number(List, tag + QStringLiteral("SLO")));
     mixing.SetOutsideHiTemp(Number(List, tag + QStringLiteral("OHI")));
