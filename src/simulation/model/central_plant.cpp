@@ -8,6 +8,7 @@
 #include "simulation/model/heat_rejection_checks.h"
 #include "simulation/model/msg_validation_list.h"
 #include "simulation/model/plant_assignment.h"
+#include "simulation/model/plant_equipments_list.h"
 #include "simulation/model/plant_keywords.h"
 #include "simulation/model/rule_face.h"
 #include "simulation/model/schedule_names.h"
@@ -27,6 +28,14 @@ constexpr int kNoCoolingTowerError = 100000;
 constexpr int kNoGeothermalExchangeError = 100104;
 // The base plant shares a variable-speed drive among that many units.
 constexpr int kEquipmentsVSD = 5;
+
+// Hands List over to Lists and returns it.
+template <class T> T* KeepList(TOrvPlantEquipmentsList& Lists, std::unique_ptr<T> List)
+{
+    T* kept = List.get();
+    Lists.Add(std::move(List));
+    return kept;
+}
 
 constexpr std::array<QStringView, 4> kChillerTypes{u"NONE", u"OPEN-CENT-CHLR", u"OPEN-REC-CHLR",
                                                    u"DBUN-CHLR"};
@@ -155,8 +164,9 @@ TOrvChillers::TOrvChillers(TOrvCustomPlant* Plant)
 // Plant ------------------------------------------------------------------------
 
 TOrvCustomPlant::TOrvCustomPlant(TOrvCustomBuilding* Building)
-    : FBuilding(Building), FBoilers(std::make_unique<TOrvBoilers>(QString(), this)),
-      FChillers(std::make_unique<TOrvChillers>(this)),
+    : FBuilding(Building), FEquipments(std::make_unique<TOrvPlantEquipmentsList>(this)),
+      FBoilers(KeepList(*FEquipments, std::make_unique<TOrvBoilers>(QString(), this))),
+      FChillers(KeepList(*FEquipments, std::make_unique<TOrvChillers>(this))),
       FHeatRejections(std::make_unique<TOrvHeatRejections>(this, nullptr))
 {
     MakeEquipments();
@@ -185,21 +195,14 @@ void TOrvCustomPlant::MakeEquipments()
         TOrvCustomWaterLoop* loop = n <= 2 ? FBuilding->HotWaterLoop() : FBuilding->HotLtWaterLoop();
         auto boiler = std::make_unique<TOrvBoiler>(FBuilding, QString::number(n), QString(), n, loop);
         boiler->SetTypeOf(n % 2 == 1 ? TOrvBoilerType::btHotWater : TOrvBoilerType::btSteam);
-        boiler->SetPlantEquipments(FBoilers.get());
+        boiler->SetPlantEquipments(FBoilers);
         FBoilers->Add(std::move(boiler));
     }
     for (int n = 1; n <= ChillerCount; ++n) {
         auto chiller = std::make_unique<TOrvChiller>(FBuilding, n, FBuilding->ChilledWaterLoop());
-        chiller->SetPlantEquipments(FChillers.get());
+        chiller->SetPlantEquipments(FChillers);
         FChillers->Add(std::move(chiller));
     }
-}
-
-TOrvCustomPlantEquipments& TOrvCustomPlant::Equipments(TOrvEnergyTransfertMode Mode) const
-{
-    if (Mode == TOrvEnergyTransfertMode::etmCooling)
-        return *FChillers;
-    return *FBoilers;
 }
 
 int TOrvCustomPlant::GetNbOfEquipmentsVSD(TOrvEnergyTransfertMode) const
@@ -281,7 +284,7 @@ void TOrvCustomPlant::InitVar()
     const TOrvvarFile* file = VarPlant();
     const auto number = [file](const QString& Name) { return file ? file->GetVarF(Name, 0) : -1; };
     const auto text = [file](const QString& Name) { return file ? file->GetVarS(Name, 0) : QString(); };
-    for (TOrvCustomPlantEquipments* list : Lists()) {
+    for (TOrvCustomPlantEquipments* list : *FEquipments) {
         const QString prefix = list->TypeOf() == TOrvPlantEquipmentType::peChiller
                                    ? QStringLiteral("CHILLER_")
                                    : QStringLiteral("BOILER_");
@@ -395,6 +398,5 @@ bool TOrvCustomPlant::GetIsValid()
     valid = CheckRejectionRuns(NeedGeoThermalExchange(), GeoThermalExchange(), kNoGeothermalExchangeError,
                                *FBuilding) &&
             valid;
-    valid = FBoilers->IsValid() && valid;
-    return FChillers->IsValid() && valid;
+    return FEquipments->IsValid() && valid;
 }

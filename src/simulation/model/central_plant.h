@@ -6,7 +6,6 @@
 #include "simulation/model/boilers_chillers.h"
 #include "simulation/model/sim_enums.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@ class TOrvCustomBuilding;
 class TOrvCustomPlant;
 class TOrvGeothermalExchange;
 class TOrvHeatRejections;
+class TOrvPlantEquipmentsList;
 class TStringList;
 
 // The boilers or the chillers of the plant. An item counts when it is
@@ -118,6 +118,8 @@ public:
     ~TOrvCustomPlant() override;
 
     TOrvCustomBuilding* Building() const { return FBuilding; }
+    // The boilers' list, then the chillers'.
+    TOrvPlantEquipmentsList& Equipments() const { return *FEquipments; }
     TOrvBoilers& Boilers() const { return *FBoilers; }
     TOrvChillers& Chillers() const { return *FChillers; }
     // The chillers' cooling tower on the cooled-water loop and geothermal
@@ -131,9 +133,6 @@ public:
         Q_UNUSED(LoopType);
         return 0;
     }
-    // The boilers' list for heating, the chillers' for cooling.
-    TOrvCustomPlantEquipments& Equipments(TOrvEnergyTransfertMode Mode) const;
-
     bool NeedHeatRejection(TOrvHeatRejectionType Kind) const { return GetNeedHeatRejection(Kind); }
     bool NeedCoolingTower() const { return GetNeedCoolingTower(); }
     bool NeedGeoThermalExchange() const { return NeedHeatRejection(TOrvHeatRejectionType::hwltGeothermic); }
@@ -181,8 +180,6 @@ public:
     virtual int GetNbOfEquipmentsVSD(TOrvEnergyTransfertMode Mode) const;
 
 private:
-    // The boilers' list, then the chillers'.
-    std::array<TOrvCustomPlantEquipments*, 2> Lists() const { return {FBoilers.get(), FChillers.get()}; }
     void MakeEquipments();
     void LoadBoiler(TOrvBoiler& Boiler, const TStringList& List) const;
     void LoadChiller(TOrvChiller& Chiller, const TStringList& List) const;
@@ -195,7 +192,9 @@ private:
                          const QString& NameKey);
 
     TOrvCustomBuilding* FBuilding;
-    std::unique_ptr<TOrvBoilers> FBoilers;
-    std::unique_ptr<TOrvChillers> FChillers;
+    // Holds the two lists below, which live as long as the plant.
+    std::unique_ptr<TOrvPlantEquipmentsList> FEquipments;
+    TOrvBoilers* FBoilers;
+    TOrvChillers* FChillers;
     std::unique_ptr<TOrvHeatRejections> FHeatRejections;
 };

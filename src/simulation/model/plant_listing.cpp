@@ -4,6 +4,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/heat_rejection.h"
 #include "simulation/model/plant_assignment.h"
+#include "simulation/model/plant_equipments_list.h"
 #include "simulation/model/plant_keywords.h"
 #include "simulation/model/water_loops.h"
 
@@ -175,7 +176,7 @@ void TOrvCustomPlant::Vlist(TOrvvarList& sl)
                   GetSimulatedLoopPumpRatedFlowRate(loop), flow);
     }
     sl.SetGoSort(false);
-    for (TOrvCustomPlantEquipments* list : Lists())
+    for (TOrvCustomPlantEquipments* list : *FEquipments)
         list->Vlist(sl);
     FHeatRejections->Vlist(sl);
     sl.DecLevel();

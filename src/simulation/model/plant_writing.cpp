@@ -4,6 +4,7 @@
 #include "simulation/model/custom_building.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/heat_rejection.h"
+#include "simulation/model/plant_equipments_list.h"
 
 void TOrvCustomPlant::Execute0()
 {
@@ -21,19 +22,14 @@ void TOrvCustomPlant::Execute0()
 void TOrvCustomPlant::Execute()
 {
     TOrvInputFile& input = EngineInputFile();
-    for (const TOrvCustomPlantEquipments* list : Lists())
-        list->ExecuteLogic();
+    FEquipments->AddLogic();
     FHeatRejections->WriteEnabledAll();
     input.addValue(QStringLiteral("dummy_chiller"), NeedDummyChiller());
     input.addValue(QStringLiteral("free_chiller"), NeedFreeChiller());
-    for (TOrvCustomPlantEquipments* list : Lists())
-        if (list->GetEnabled())
-            list->Execute();
+    FEquipments->Execute();
     FHeatRejections->Execute();
     input.addList();
     input.AddSection(QStringLiteral("PLANT"), false);
-    for (const TOrvCustomPlantEquipments* list : Lists())
-        if (list->GetEnabled())
-            list->ExecuteLoadAssignment();
+    FEquipments->ExecuteLA();
     input.AddSection(QStringLiteral("LOAD-MANAGEMENT"), false);
 }
