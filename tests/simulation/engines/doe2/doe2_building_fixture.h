@@ -17,12 +17,12 @@
 class TDoe2Buildings : public testing::Test
 {
 protected:
-    TDoe2Buildings()
+    explicit TDoe2Buildings(TOrvRuleTypes Rules = TOrvRuleTypes{TOrvRuleType::rtGistol,
+                                                                TOrvRuleType::rtDovra})
     {
         InstallSimulationServices();
-        Project = std::make_unique<TOrvProject>(
-            TOrvProjectType::ptNewConstruction, DefaultCalculationTypes,
-            TOrvRuleTypes{TOrvRuleType::rtGistol, TOrvRuleType::rtDovra}.Bits());
+        Project = std::make_unique<TOrvProject>(TOrvProjectType::ptNewConstruction, DefaultCalculationTypes,
+                                                Rules.Bits());
         Project->SetOnBuildingError(
             [this](TOrvMsgValidationList*, int Code, const QString& Params, const QString&, QString& Text) {
                 Messages << QString::number(Code) + u' ' + Params;

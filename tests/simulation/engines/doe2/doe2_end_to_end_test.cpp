@@ -7,7 +7,9 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/thermal_space.h"
+#include "simulation/project/rules/gistol_rules.h"
 
 #include <QFileInfo>
 
@@ -17,7 +19,8 @@ namespace
 class Doe2EndToEnd : public TDoe2EngineRun
 {
 protected:
-    Doe2EndToEnd()
+    explicit Doe2EndToEnd(TOrvRuleTypes Rules = TOrvRuleTypes{TOrvRuleType::rtGistol, TOrvRuleType::rtDovra})
+        : TDoe2EngineRun(Rules)
     {
         EngineInputFile().loadLib(QStringLiteral(ORV_TEST_FIXTURES "/../../data/doelib.txt"));
         VarLibrary().loadLib(QStringLiteral(ORV_TEST_FIXTURES "/../../data/varlib.txt"));
@@ -27,7 +30,8 @@ protected:
 
     // One conditioned space of Area ft² lit and equipped at those densities
     // (W/ft²), one thermal space, served by a packaged single-zone system.
-    static void Furnish(TOrvCustomBuilding& Building, double Area, double Lighting, double Equipment)
+    static TOrvHvacCustomSystem* Furnish(TOrvCustomBuilding& Building, double Area, double Lighting,
+                                         double Equipment)
     {
         TOrvCustomBuildingSpace* space = Building.NewSpace();
         space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
@@ -42,6 +46,7 @@ protected:
         system->AddSpace(0);
         TOrvCustomThermalSpace* thermal = space->NewThermalSpace();
         thermal->SetArea(Area);
+        return system;
     }
     // The stand-in's January electricity, kWh.
     static double January(double Area, double Lighting, double Equipment)
@@ -114,6 +119,60 @@ TEST_F(Doe2EndToEnd, ANewConstructionsReferenceIsSizedInPassOneThenItsPlantTheOt
         // The final pass comes next, under its own name.
         EXPECT_EQ(c.Building.AutoSizeMode(), -1);
     }
+}
+
+// A new construction under the second version of the programme alone.
+class Doe2Gistol2EndToEnd : public Doe2EndToEnd
+{
+protected:
+    Doe2Gistol2EndToEnd() : Doe2EndToEnd(TOrvRuleTypes{TOrvRuleType::rtGistol2}) {}
+};
+
+TEST_F(Doe2Gistol2EndToEnd, TheReferenceDenserThanTheProposedGivesSavingsAndAid)
+{
+    auto& rule = dynamic_cast<TOrvGistol2Rule&>(*TOrvRules(Calculation()).Gistol2());
+    Project->SetProvince(TOrvProvinces::pvQuebec);
+    Project->SetRegion(TOrvRegions::regionA);
+    // The reference lit densest, the second proposed building between it and
+    // the proposed one.
+    const struct
+    {
+        TOrvCustomBuilding* Building;
+        double Lighting;
+    } buildings[] = {{rule.Breference(), 1.0}, {rule.Bproposed2(), 0.75}, {rule.Bproposed(), 0.5}};
+    // Each heats its air with gas and its water with electricity.
+    for (const auto& b : buildings) {
+        Furnish(*b.Building, 100000, b.Lighting, 0.5)
+            ->HeatingSystem()
+            .Ventilation()
+            .Source()
+            .SetTypeOf(TOrvHeatingSource::hsNaturalGas);
+        b.Building->PlantAssignment().DomesticHotWater().Source().SetTypeOf(TOrvHeatingSource::hsElectricity);
+    }
+    Write(rule.GetWeatherFile(), "weather\n");
+    Calculation().Execute();
+    ASSERT_TRUE(Calculation().RunOK()) << Messages.join(u'\n').toStdString();
+    for (TOrvCustomBuilding* building : {rule.Bproposed(), rule.Breference(), rule.Bproposed2()}) {
+        EXPECT_EQ(building->Extractor1()->ErrCode(), 0);
+        EXPECT_EQ(building->Extractor2()->ErrCode(), 0);
+    }
+    // January from the stand-in's formula: 100,000 ft² at 1.5, 1.25 and 1 W/ft².
+    EXPECT_NEAR(rule.Breference()->GetMonthlyConsumption(1, 0), January(100000, 1.0, 0.5), 0.05);
+    EXPECT_NEAR(rule.Bproposed()->GetMonthlyConsumption(1, 0), January(100000, 0.5, 0.5), 0.05);
+    // 0.5 W/ft² less over January and February (1,416 h): 70,800 kWh, half of
+    // them down to the second proposed building, half beyond it.
+    EXPECT_NEAR(rule.GetEligibleSavings(), 70800, 0.5);
+    EXPECT_NEAR(rule.GetShareSavings(0), 35400, 0.5);
+    EXPECT_NEAR(rule.GetShareSavings(1), 35400, 0.5);
+    // The reference uses 212,627.48 kWh (its listing's other electricity
+    // 227.48 included); 70,800 is 33 % of it, so the aid stops at 30 %: a first
+    // slice of 10 % (21,262.748 kWh) at 0.10 and 0.05 $/kWh, a second of
+    // 42,525.496 kWh at 0.15 and 0.10 $/kWh, each share taking half.
+    EXPECT_DOUBLE_EQ(rule.GetShareFinancialAid(0), 4252.55);
+    EXPECT_DOUBLE_EQ(rule.GetShareFinancialAid(1), 2657.84);
+    EXPECT_DOUBLE_EQ(rule.GetTotalFinancialAid(), 6910.39);
+    // The study: a 10 % bonus on the aid over the 1,000 $ minimum.
+    EXPECT_DOUBLE_EQ(rule.GetStudyFinancialAid(), 1691.04);
 }
 
 }  // namespace

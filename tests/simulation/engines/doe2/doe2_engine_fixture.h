@@ -15,7 +15,9 @@
 class TDoe2EngineRun : public TDoe2Buildings
 {
 protected:
-    TDoe2EngineRun()
+    explicit TDoe2EngineRun(TOrvRuleTypes Rules = TOrvRuleTypes{TOrvRuleType::rtGistol,
+                                                                TOrvRuleType::rtDovra})
+        : TDoe2Buildings(Rules)
     {
         EngineFolder = Root.path() + QStringLiteral("/engine/");
         ResultsFolder = Root.path() + QStringLiteral("/results/");
