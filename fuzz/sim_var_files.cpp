@@ -12,10 +12,12 @@
 #include "framework/base/string_list.h"
 #include "framework/model/var_list.h"
 #include "simulation/model/building_spaces.h"
+#include "simulation/model/central_plant.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
 #include "simulation/model/input_file_journal.h"
+#include "simulation/model/plant_assignment.h"
 #include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/thermal_space.h"
 #include "simulation/project/footprint_factories.h"
@@ -32,10 +34,10 @@ namespace
 {
 
 // The files of the library folder that the build reads.
-constexpr std::array<const char*, 13> FileNames{
-    "varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",   "varZone00.txt", "varZone01.txt",
-    "varZone02.txt", "varZone10.txt", "varZone11.txt", "varSyst00.txt", "varSyst01.txt",
-    "varSyst10.txt", "varREFR0.txt",  "varREFR1.txt"};
+constexpr std::array<const char*, 17> FileNames{
+    "varBUIL0.txt",  "varBUIL1.txt",  "varGEOM.txt",   "varZone00.txt", "varZone01.txt", "varZone02.txt",
+    "varZone10.txt", "varZone11.txt", "varSyst00.txt", "varSyst01.txt", "varSyst10.txt", "varREFR0.txt",
+    "varREFR1.txt",  "varPASS0.txt",  "varPASS1.txt",  "varPLAN0.txt",  "varPLAN1.txt"};
 
 // Far above any variable file.
 constexpr int MaxLines = 2000;
@@ -99,9 +101,9 @@ TStringList SplitIntoFiles(const TStringList& lines, const QString& folder)
 }
 
 // The spaces zoned, then each space's loads pass and its thermal spaces'
-// passes, then the systems part, as an engine writes them: no number is
+// passes, then the systems and plant parts, as an engine writes them: no number is
 // written as infinite or not a number. Every system then lists itself.
-void WriteLoadsPart(TLibraryBench& bench, TOrvCustomBuilding& building)
+void WriteInputParts(TLibraryBench& bench, TOrvCustomBuilding& building)
 {
     building.BuildingSpaces().AddThermalSpaces();
     TOrvInputFile& input = EngineInputFile();
@@ -114,6 +116,9 @@ void WriteLoadsPart(TLibraryBench& bench, TOrvCustomBuilding& building)
         space->ThermalSpaces().ExecuteLoad();
     }
     building.HvacSystems().Execute();
+    building.PlantAssignment().Execute();
+    building.Plant().Execute0();
+    building.Plant().Execute();
     for (const QString& entry : journal.Entries()) {
         const QStringView value = QStringView(entry).mid(entry.indexOf(u'=') + 1);
         FUZZ_PROMISE(value != u"NAN" && value != u"INF" && value != u"-INF");
@@ -177,7 +182,7 @@ void Build(TLibraryBench& bench, TOrvBuildingType type)
         system->MaxHeatingLimitTemp();
     }
     if (spaces.Count() <= MaxWrittenSpaces)
-        WriteLoadsPart(bench, building);
+        WriteInputParts(bench, building);
     // The checks before the run remove the systems that serve nothing (and
     // the own spaces of make-up air units), those after it look at what
     // is left.

@@ -61,7 +61,7 @@ void LoadEquipmentSizing(TOrvPlantEquipment& Item, const TStringList& List)
                                    << TOrvCustomPlant::MaxUnits;
     Item.SetUnitCount(static_cast<int>(std::clamp(units, 0.0, double(TOrvCustomPlant::MaxUnits))));
     Item.SetAutosize(List.Values(tag + QStringLiteral("AS")) == u"1");
-    Item.Source().SetNominalPower(GetVarNumber(List, tag + QStringLiteral("DIM")));
+    Item.Source().SetNominalPower(EquipmentFigure(List, tag + QStringLiteral("DIM")));
     Item.SetElectricEfficiency(GetVarNumber(List, tag + QStringLiteral("EIR")));
 }
 

@@ -114,7 +114,7 @@ void TOrvPlantAssignment::LoadBoilerHP(const TStringList& List)
     boiler.Source().SetTypeOf(position == kFuelBoilerPosition
                                   ? FuelOfMeter(List.Values(tag + QStringLiteral("COMB_METER")))
                                   : static_cast<TOrvHeatingSource>(position));
-    boiler.Source().SetNominalPower(GetVarNumber(List, tag + QStringLiteral("DIM")));
+    boiler.Source().SetNominalPower(EquipmentFigure(List, tag + QStringLiteral("DIM")));
     boiler.Source().SetFuelEfficiency(GetVarNumber(List, tag + QStringLiteral("HIR")));
     boiler.SetAutosize(List.Values(tag + QStringLiteral("AS")) == u"1");
 }

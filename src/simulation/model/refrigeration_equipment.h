@@ -16,11 +16,6 @@ class TStringList;
 inline constexpr double kBtuhPerW = 3.412969;
 inline constexpr double kCopFactor = 3.41214163312794;
 
-// A figure of the model builder's list of equipment, bounded so that the
-// sums over every cabinet, and an area times its densities, stay finite in
-// the engine input; no equipment comes near the bound.
-double EquipmentFigure(const TStringList& List, const QString& Key);
-
 // One kind of display cabinet of a temperature level: its powers are per
 // unit of length (load in Btu/h, fans, lighting and anti-fogging in W).
 class TOrvDisplayCabinet : public TOrvObjectOfList

@@ -80,12 +80,6 @@ void LoadColdRoomLevel(TOrvCustomTemperatureLevel& Level, const TStringList& Lis
 
 }  // namespace
 
-double EquipmentFigure(const TStringList& List, const QString& Key)
-{
-    constexpr double Bound = 1e12;
-    return std::clamp(GetVarNumber(List, Key), -Bound, Bound);
-}
-
 void TOrvCustomRefrigerationEquipment::LoadLevels(const TStringList& List, const QString& CountKey,
                                                   const QString& P, int MaxLevels,
                                                   void (*Level)(TOrvCustomTemperatureLevel&,

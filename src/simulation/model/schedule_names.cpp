@@ -4,6 +4,7 @@
 #include "framework/base/number_format.h"
 #include "framework/controls/value_list_editor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -64,4 +65,10 @@ double GetVarNumber(const TStringList& List, const QString& Key)
     if (!TryStrToFloat(List.Values(Key), value, gFileFormatSettings) || !std::isfinite(value))
         return 0;
     return value;
+}
+
+double EquipmentFigure(const TStringList& List, const QString& Key)
+{
+    constexpr double Bound = 1e12;
+    return std::clamp(GetVarNumber(List, Key), -Bound, Bound);
 }

@@ -31,3 +31,8 @@ int GetVarPickIndex(const TStringList& List, const QString& Key, int Base);
 // The number of a key of a model builder's list, read with "." as decimal
 // point; anything unreadable or not finite reads 0.
 double GetVarNumber(const TStringList& List, const QString& Key);
+
+// A figure of the model builder's list of equipment, bounded so that sums
+// over every item, and an area or a power times its factors, stay finite in
+// the engine input; no equipment comes near the bound.
+double EquipmentFigure(const TStringList& List, const QString& Key);

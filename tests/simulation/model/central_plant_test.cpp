@@ -137,7 +137,7 @@ TEST_F(CentralPlant, ReadsTheBoilersOfTheModelBuildersList)
                                          "BOIL1_EIR=0.01\nBOIL1_TYPE=FUEL\nBOIL1_COMB_METER=M2\nBOIL1_MOD=1\n"
                                          "Boiler2=0\nBOIL2_XMLID=B-2\nBOIL2_PRIO=4\n"
                                          "Boiler3=1\nBOIL3_TYPE=ELEC-HW\nBOIL3_KIND=Autre\nBOIL3_NBRE=30\n"
-                                         "Boiler4=1\nBOIL4_TYPE=NONE\n")));
+                                         "BOIL3_DIM=1e308\nBoiler4=1\nBOIL4_TYPE=NONE\n")));
     const TOrvBoiler& first = Boiler(1);
     EXPECT_TRUE(first.GetEnabled());
     EXPECT_EQ(first.XMLID(), "B-1");
@@ -159,6 +159,8 @@ TEST_F(CentralPlant, ReadsTheBoilersOfTheModelBuildersList)
     EXPECT_EQ(Boiler(3).Source().TypeOf(), S::hsElectricity);
     EXPECT_EQ(Boiler(3).UnitCount(), 26);
     EXPECT_EQ(Boiler(4).Source().TypeOf(), S::hsNone);
+    // A power far beyond any boiler is bounded, so its input stays finite.
+    EXPECT_DOUBLE_EQ(Boiler(3).Source().NominalPower(), 1e12);
 }
 
 TEST_F(CentralPlant, ReadsTheChillersOfTheModelBuildersList)
