@@ -147,9 +147,9 @@ void TOrvHvacCustomSystem::ExecuteComponentKeys()
         input.addValue(QLatin1String(key), value);
     for (int type = 0; type < HvacSystemTypeCount; ++type)
         input.addValue(QStringLiteral("sys") + QString::number(type), type == static_cast<int>(FTypeOf));
-    for (const TOrvHvacCustomSpec* spec : {static_cast<const TOrvHvacCustomSpec*>(FHeatingSystem.get()),
+    for (const TOrvHvacCustomSpec* part : {static_cast<const TOrvHvacCustomSpec*>(FHeatingSystem.get()),
                                            static_cast<const TOrvHvacCustomSpec*>(FCoolingSystem.get())})
-        input.addValue(spec->Tag().toLower() + QStringLiteral("havcap"), spec->Capacity() > 0);
+        input.addValue(part->Tag().toLower() + QStringLiteral("havcap"), part->Capacity() > 0);
 }
 
 void TOrvHvacCustomSystem::ExecuteSystemKeys()
