@@ -5,6 +5,7 @@
 // period of two days (48 hours), so that short inputs hold whole periods.
 #include "simulation/engines/doe2/doe2_building.h"
 #include "simulation/engines/simulation_services.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/project/billing_dates.h"
 #include "simulation/project/hourly_reports.h"
 #include "simulation/project/rules/custom_rule.h"
@@ -24,6 +25,9 @@ struct TDoe2BuildingBench
 
     TDoe2BuildingBench()
     {
+        // Made before the project, the engine's input file is freed after it
+        // at exit, when the calculation lets go of it.
+        EngineInputFile();
         InstallSimulationServices();
         Project = std::make_unique<TOrvProject>(TOrvProjectType::ptNewConstruction, DefaultCalculationTypes,
                                                 TOrvRuleTypes{TOrvRuleType::rtGistol}.Bits());
