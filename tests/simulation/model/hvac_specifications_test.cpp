@@ -85,7 +85,7 @@ TEST_F(HvacSpecifications, TheCoolingSourceFollowsTheSystemTypeAndIsKept)
         TOrvHvacCustomCoolingSystem& cooling = Add(c.Type).CoolingSystem();
         cooling.SetTypeOfSource(c.Stored);
         EXPECT_EQ(cooling.TypeOfSource(), c.Read) << static_cast<int>(c.Type);
-        // The answer is what the specification now holds.
+        // The answer is what the cooling part now holds.
         cooling.HvacSystem()->SetTypeOf(T::sys2);
         EXPECT_EQ(cooling.TypeOfSource(), c.Read) << static_cast<int>(c.Type);
     }
@@ -108,14 +108,14 @@ TEST_F(HvacSpecifications, ACoolingWithoutEfficiencyTakesTheProjectsOnce)
 TEST_F(HvacSpecifications, SetTemperaturesAndCapacities)
 {
     TOrvHvacCustomSystem& s = Add(T::sys6);
-    for (TOrvHvacCustomSpec* spec : {static_cast<TOrvHvacCustomSpec*>(&s.CoolingSystem()),
+    for (TOrvHvacCustomSpec* part : {static_cast<TOrvHvacCustomSpec*>(&s.CoolingSystem()),
                                      static_cast<TOrvHvacCustomSpec*>(&s.HeatingSystem())}) {
-        spec->SetSetTemp(14);
-        spec->SetLimitTemp(12);
-        spec->SetCoilCapacity(5000);
-        EXPECT_EQ(spec->Capacity(), 5000);
-        spec->SetAutoSize(true);
-        EXPECT_FALSE(spec->GoAutoSize());
+        part->SetSetTemp(14);
+        part->SetLimitTemp(12);
+        part->SetCoilCapacity(5000);
+        EXPECT_EQ(part->Capacity(), 5000);
+        part->SetAutoSize(true);
+        EXPECT_FALSE(part->GoAutoSize());
     }
     // Cooling never supplies below its limit, heating never above.
     EXPECT_EQ(s.CoolingSystem().GetSetTemp(), 14);
