@@ -293,7 +293,7 @@ TEST_F(HvacSpecifications, TheAirMixingResetsOnlyAPolyzoneSystemOfTheDoeEngines)
     heating.SetOutsideLoTemp(-20);
     EXPECT_TRUE(heating.IsValid());
 
-    // A single-zone system and a model specification never mix.
+    // A single-zone system mixes no air.
     auto& single = static_cast<TResetSystem&>(*building.HvacSystems().GetItem(
         building.HvacSystems().Add(std::make_unique<TResetSystem>(&building, T::sys4))));
     single.SetKindFlags();
