@@ -5,6 +5,7 @@
 #include "document/core/site_code_converters.h"
 #include "document/programme/simulated_building_record.h"
 #include "framework/logging/log_routines.h"
+#include "simulation/engines/builder/build_flags.h"
 #include "simulation/engines/builder/custom_weather.h"
 #include "simulation/engines/builder/model_builder_state.h"
 #include "simulation/engines/builder/plant_assignment_mapping.h"
@@ -16,16 +17,6 @@
 
 namespace
 {
-
-// What one building's build keeps from step to step.
-struct TBuildFlags
-{
-    bool GeometryMode = false;
-    bool NotDoe2 = false;
-    TOrvCalculationType Engine = TOrvCalculationType::ctUndefined;
-    // A zone got a water-loop heat pump.
-    bool HeatPumpLoopUsed = false;
-};
 
 void LogGroup(const QString& Text)
 {
