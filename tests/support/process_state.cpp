@@ -419,14 +419,27 @@ const std::vector<TProcessValue>& ProcessValues()
 
 TResetAtExit::TResetAtExit(std::initializer_list<std::string_view> Names)
 {
-    for (const std::string_view name : Names) {
-        const auto& values = ProcessValues();
-        const auto found = std::find_if(values.begin(), values.end(),
-                                        [&](const TProcessValue& value) { return name == value.Name; });
-        if (found == values.end())
-            throw std::logic_error("no process value named " + std::string(name));
-        FValues.push_back(&*found);
-    }
+    for (const std::string_view name : Names)
+        Add(name);
+}
+
+TResetAtExit::TResetAtExit(std::span<const std::string_view> Group,
+                           std::initializer_list<std::string_view> More)
+{
+    for (const std::string_view name : Group)
+        Add(name);
+    for (const std::string_view name : More)
+        Add(name);
+}
+
+void TResetAtExit::Add(std::string_view Name)
+{
+    const auto& values = ProcessValues();
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&](const TProcessValue& value) { return Name == value.Name; });
+    if (found == values.end())
+        throw std::logic_error("no process value named " + std::string(Name));
+    FValues.push_back(&*found);
 }
 
 TResetAtExit::~TResetAtExit()

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +43,24 @@ class TResetAtExit
 {
 public:
     explicit TResetAtExit(std::initializer_list<std::string_view> Names);
+    // A group of values (below) and the test's own further ones.
+    TResetAtExit(std::span<const std::string_view> Group, std::initializer_list<std::string_view> More);
     ~TResetAtExit();
     TResetAtExit(const TResetAtExit&) = delete;
     TResetAtExit& operator=(const TResetAtExit&) = delete;
 
 private:
+    void Add(std::string_view Name);
+
     std::vector<const TProcessValue*> FValues;
 };
+
+// The factories the simulation library installs for every engine: a test
+// that installs them resets them all.
+inline constexpr std::array<std::string_view, 9> kEngineFactories{
+    "engine services factory",       "simulation calculation factories",   "simulation rule factories",
+    "simulation building factories", "simulation thermal-space factories", "simulation HVAC system factories",
+    "simulation report factories",   "simulation extractor factories",     "simulation geometry factories"};
 
 // Sets a global variable for the lifetime of the scope.
 template <class T> class TGlobalScope

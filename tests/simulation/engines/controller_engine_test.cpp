@@ -48,18 +48,9 @@ protected:
         return app;
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "caption language",
-                                     "simulation geometry factories"};
+    test_support::TResetAtExit Reset{
+        test_support::kEngineFactories,
+        {"simulation input files", "simulation variable files", "caption language"}};
     TScriptedDialogBackend Dialogs;
     QTemporaryDir Folder;
 };

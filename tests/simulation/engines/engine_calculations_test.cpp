@@ -35,17 +35,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "simulation geometry factories"};
+    test_support::TResetAtExit Reset{test_support::kEngineFactories,
+                                     {"simulation input files", "simulation variable files"}};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;

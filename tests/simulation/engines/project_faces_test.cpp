@@ -41,18 +41,9 @@ protected:
         return *Project.Calculations().Find(TOrvCalculationType::ctEPlus);
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "simulation geometry factories",
-                                     "simulation look-up types",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories"};
+    test_support::TResetAtExit Reset{
+        test_support::kEngineFactories,
+        {"simulation input files", "simulation variable files", "simulation look-up types"}};
     TInstalled Installed;
     QTemporaryDir Data;
     TOrvProject Project;

@@ -124,16 +124,7 @@ TEST_F(SimEngineServices, FoldersGoToTheProject)
 
 TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 {
-    test_support::TResetAtExit reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "project type",
-                                     "simulation geometry factories"};
+    test_support::TResetAtExit reset{test_support::kEngineFactories, {"project type"}};
     InstallSimulationServices();
     const std::unique_ptr<IOrvEngineServices> engine = NewEngineServices();
     EXPECT_NE(dynamic_cast<TOrvSimEngineServices*>(engine.get()), nullptr);
@@ -141,16 +132,7 @@ TEST(SimulationServices, InstallMakesTheControllerUseTheEngineProject)
 
 TEST(SimulationServices, InstallGivesTheProjectEveryFootprintAndTheEnergyPlusReader)
 {
-    test_support::TResetAtExit reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "project type",
-                                     "simulation geometry factories"};
+    test_support::TResetAtExit reset{test_support::kEngineFactories, {"project type"}};
     InstallSimulationServices();
     TOrvProject project(0, 0);
     for (int type = static_cast<int>(TOrvBuildingGeometryType::bgtRectangle);

@@ -102,21 +102,10 @@ protected:
         return texts;
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "simulation geometry factories",
-                                     "simulation look-up types",
-                                     "model builder state",
-                                     "default log component",
-                                     "engine libraries loaded"};
+    test_support::TResetAtExit Reset{test_support::kEngineFactories,
+                                     {"simulation input files", "simulation variable files",
+                                      "simulation look-up types", "model builder state",
+                                      "default log component", "engine libraries loaded"}};
     QTemporaryDir Folder;
     TOrvBuildEnvironment Environment;
     int LibrariesRead = 0;

@@ -59,18 +59,9 @@ protected:
         return TStringList(lines);
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "simulation geometry factories",
-                                     "simulation look-up types"};
+    test_support::TResetAtExit Reset{
+        test_support::kEngineFactories,
+        {"simulation input files", "simulation variable files", "simulation look-up types"}};
     QStringList Messages;
     // Made once the engines are installed.
     std::unique_ptr<TOrvProject> Project;
