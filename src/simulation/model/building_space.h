@@ -223,6 +223,9 @@ public:
     virtual bool CheckUnderSizing();
 
 protected:
+    // CheckUnderSizing of a real space; without Heating only the cooling
+    // check runs.
+    bool CheckUnderSizingOf(bool Heating);
     // The zone of a direction; the EnergyPlus space makes its engine's zone.
     virtual std::unique_ptr<TOrvCustomThermalZone> MakeThermalZone(TOrvOrientation Direction);
 

@@ -78,12 +78,17 @@ bool TOrvCustomBuildingSpace::IsUnderSizing(int Mode) const
 
 bool TOrvCustomBuildingSpace::CheckUnderSizing()
 {
-    if (!IsReal() || !FBuilding)
+    return !IsReal() || CheckUnderSizingOf(true);
+}
+
+bool TOrvCustomBuildingSpace::CheckUnderSizingOf(bool Heating)
+{
+    if (!FBuilding)
         return true;
     const auto hours = [this](int Mode) {
         return OrvMessageKey::NbHours + QString::number(std::trunc(UnderSizingHours(Mode)), 'f', 0);
     };
-    if (IsUnderSizing(HeatingMode)) {
+    if (Heating && IsUnderSizing(HeatingMode)) {
         const int code = HeatingUnderSizingCode(*FHvacSystem);
         if (code != 0) {
             const IOrvRule* rule = FBuilding->Rule();

@@ -51,7 +51,10 @@ bool TOrvDoe2BuildingSpace::CheckUnderSizing()
 {
     if (!IsReal() || IsDoe21Plenum())
         return true;
-    return TOrvCustomBuildingSpace::CheckUnderSizing();
+    // Baseboards carry the heating the engine's system did not size, so
+    // its heating hours say nothing of the space.
+    const TOrvHvacCustomSystem* system = HvacSystem();
+    return CheckUnderSizingOf(system == nullptr || !system->HasBaseboardHeating());
 }
 
 double TOrvDoe2BuildingSpace::GetUnderSizingHours(int Kind) const

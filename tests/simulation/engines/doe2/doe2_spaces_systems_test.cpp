@@ -203,3 +203,42 @@ TEST_F(Doe2SpacesAndSystems, ASimulatedSystemReadsTheSystemsReportsByItsTag)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(Doe2SpacesAndSystems, BaseboardsLeaveOnlyTheCoolingUnderSizingCheck)
+{
+    TOrvCustomBuildingSpace& space = *Programme().NewSpace();
+    space.SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+    TOrvHvacCustomSystem* system =
+        Programme().NewHvac(TOrvHvacSystemType::sys6, TOrvHvacSystemType::sysNil, true);
+    system->SetsysCentral(true);
+    system->CoolingSystem().SetEnabled(true);
+    system->AddSpace(0);
+    const TOrvCustomThermalSpace& thermal = *space.NewThermalSpace();
+    // The engine found the space short of heat for 150 hours and of cold
+    // for 120.
+    QStringList listing =
+        Edited(QStringLiteral("  JAN  0 0 0 0 0 0 5 7"), QStringLiteral("  JAN  0 0 0 0 0 0 147 119"))
+            .Lines();
+    listing.replaceInStrings(QStringLiteral("SUMMARY FOR S1"),
+                             QStringLiteral("SUMMARY FOR ") + thermal.TagSystems());
+    Read(Programme(), TStringList(listing));
+    EXPECT_DOUBLE_EQ(space.UnderSizingHours(0), 150);
+    const auto codes = [this] {
+        QStringList found;
+        for (const QString& message : Messages)
+            found << message.section(u' ', 0, 0);
+        return found;
+    };
+    EXPECT_FALSE(space.CheckUnderSizing());
+    EXPECT_EQ(codes(), QStringList{QStringLiteral("100054")});
+
+    Messages.clear();
+    system->HeatingSystem().BaseBoard().Source().SetTypeOf(TOrvHeatingSource::hsElectricity);
+    EXPECT_TRUE(space.CheckUnderSizing());
+    EXPECT_EQ(codes(), QStringList{QStringLiteral("200005")});
+}
+
+}  // namespace
