@@ -6,11 +6,11 @@
 #include "document/programme/simulated_building_record.h"
 #include "framework/logging/log_routines.h"
 #include "simulation/engines/builder/build_flags.h"
+#include "simulation/engines/builder/building_final_checks.h"
 #include "simulation/engines/builder/custom_weather.h"
 #include "simulation/engines/builder/model_builder_state.h"
 #include "simulation/engines/builder/plant_assignment_mapping.h"
 #include "simulation/model/custom_building.h"
-#include "simulation/model/water_loops.h"
 #include "simulation/project/rules/custom_rule.h"
 
 #include <QScopeGuard>
@@ -21,14 +21,6 @@ namespace
 void LogGroup(const QString& Text)
 {
     LogAddGroup(Text, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-}
-
-// The heat-pump loop keeps no heat rejection when no zone uses it.
-void CheckMixedLoop(TOrvCustomBuilding& Building, const TBuildFlags& Flags)
-{
-    auto* loop = dynamic_cast<TOrvHpWaterLoop*>(Building.WaterLoops().FindLoop(TOrvWaterLoopType::wltHeatPump));
-    if (loop != nullptr && !Flags.HeatPumpLoopUsed)
-        loop->SetCoolingLoopType(TOrvHeatRejectionType::hwltUndefined);
 }
 
 }  // namespace
@@ -60,5 +52,6 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
     MapPlantAssignment(*study, Building.PlantAssignment(), RuleType);
 
     CheckMixedLoop(Building, flags);
+    SwitchHotWaterHumidifiers(Building, flags);
     return true;
 }
