@@ -11,6 +11,8 @@
 #include "simulation/engines/doe22/doe22_calculation.h"
 #include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
+#include "simulation/engines/energyplus/eplus_hvac_system.h"
+#include "simulation/engines/energyplus/eplus_simulated_hvac_system.h"
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/footprint_factories.h"
@@ -55,16 +57,17 @@ template <class T> std::unique_ptr<TOrvCustomThermalSpace> NewThermalSpace()
     return std::make_unique<T>();
 }
 
-std::unique_ptr<TOrvHvacCustomSystem>
-NewDoe2HvacSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType, TOrvHvacSystemType TypeOfSys)
+template <class T>
+std::unique_ptr<TOrvHvacCustomSystem> NewHvacSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType,
+                                                    TOrvHvacSystemType TypeOfSys)
 {
-    return std::make_unique<TOrvDoe2HvacSystem>(Building, SubType, TypeOfSys);
+    return std::make_unique<T>(Building, SubType, TypeOfSys);
 }
 
-std::unique_ptr<TOrvSimulatedHvacSystem> NewDoe2SimulatedHvacSystem(int Idx,
-                                                                    TOrvSimulatedHvacSystems* Systems)
+template <class T>
+std::unique_ptr<TOrvSimulatedHvacSystem> NewSimulatedHvacSystem(int Idx, TOrvSimulatedHvacSystems* Systems)
 {
-    return std::make_unique<TOrvDoe2SimulatedHvacSystem>(Idx, Systems);
+    return std::make_unique<T>(Idx, Systems);
 }
 
 std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
@@ -83,8 +86,12 @@ void InstallSimulationServices()
     SetBuildingFactory(TOrvCalculationType::ctEPlus, &NewBuilding<TOrvEplusBuilding>);
     SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
     SetThermalSpaceFactory(TOrvCalculationType::ctDOE2, &NewThermalSpace<TOrvDoe2ThermalSpace>);
-    SetHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewDoe2HvacSystem);
-    SetSimulatedHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewDoe2SimulatedHvacSystem);
+    SetHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewHvacSystem<TOrvDoe2HvacSystem>);
+    SetHvacSystemFactory(TOrvCalculationType::ctEPlus, &NewHvacSystem<TOrvEplusHvacSystem>);
+    SetSimulatedHvacSystemFactory(TOrvCalculationType::ctDOE2,
+                                  &NewSimulatedHvacSystem<TOrvDoe2SimulatedHvacSystem>);
+    SetSimulatedHvacSystemFactory(TOrvCalculationType::ctEPlus,
+                                  &NewSimulatedHvacSystem<TOrvEplusSimulatedHvacSystem>);
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);

@@ -84,6 +84,7 @@ void TOrvEplusExpandFile::SetBlockTitle(int index, const QString& Title)
         return;
     const bool namedByField = !slList.ValueFromIndex(index).startsWith(UnnamedPrefix);
     slList.SetValueFromIndex(index, IndexName(Title));
+    ++FIndexState;
     if (!namedByField)
         return;
     const int last = std::min(EndBlk[static_cast<size_t>(index)], slFile.Count() - 1);
@@ -190,6 +191,7 @@ TStringList TOrvEplusExpandFile::BlockLines(bool Continued) const
 void TOrvEplusExpandFile::extract()
 {
     TOrvCustomExpandFile::extract();
+    ++FIndexState;
     enum class TState
     {
         Between,
@@ -251,4 +253,28 @@ QString TOrvEplusExpandFile::GetInfoBlok() const
     const QString name = GetName(0);
     const qsizetype bracket = name.indexOf(u']');
     return bracket < 0 ? QString() : name.mid(bracket + 1).trimmed();
+}
+
+int TOrvEplusExpandFile::FindObject(const QString& Name, const QString& Class) const
+{
+    if (FObjectsState != FIndexState || FObjectsCount != NbBlocks()) {
+        FObjects.clear();
+        for (int i = 0; i < NbBlocks(); ++i) {
+            const QString& entry = slList[i];
+            const qsizetype equal = entry.indexOf(u'=');
+            if (equal >= 0)
+                FObjects[entry.mid(equal + 1).toCaseFolded()].push_back(i);
+        }
+        FObjectsState = FIndexState;
+        FObjectsCount = NbBlocks();
+    }
+    const auto found = FObjects.constFind(IndexName(Name).toCaseFolded());
+    if (found == FObjects.constEnd())
+        return -1;
+    for (int i : *found) {
+        if (Class.isEmpty() ||
+            QStringView(slList[i]).left(slList[i].indexOf(u'=')).compare(Class, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }

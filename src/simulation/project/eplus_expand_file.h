@@ -2,6 +2,10 @@
 
 #include "simulation/project/input_expand_file.h"
 
+#include <QHash>
+
+#include <vector>
+
 // An EnergyPlus input text (IDF): one block per object. An object whose
 // class stands on its own line ("Zone,") is indexed as "class=name", its
 // name taken from its first field when that field's comment names it
@@ -38,4 +42,17 @@ public:
     int FindBlock(const QString& Blkname, const QString& TitleName) const override;
     // The text after the first "]" of the first field's comment, trimmed.
     QString GetInfoBlok() const override;
+
+    // The first indexed object of that name (case ignored), of class Class
+    // when one is given; -1 when none. The names are hashed once per state
+    // of the index, so that editors looking up many objects of a large file
+    // do not scan it each time.
+    int FindObject(const QString& Name, const QString& Class = QString()) const;
+
+private:
+    // The objects by folded name, valid for one state of the index.
+    mutable QHash<QString, std::vector<int>> FObjects;
+    mutable int FObjectsCount = -1;
+    int FIndexState = 0;
+    mutable int FObjectsState = -1;
 };

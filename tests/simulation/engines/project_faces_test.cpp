@@ -140,7 +140,8 @@ TEST_F(ProjectFaces, HvacSystemsAreOfTheClassTheEngineInstalled)
     EXPECT_EQ(made->Building(), &Building);
     EXPECT_EQ(made->TypeOf(), TOrvHvacSystemType::sys0);
     EXPECT_EQ(made->SubType(), TOrvHvacSystemType::sys4);
-    EXPECT_EQ(project.NewHvacSystem(TOrvCalculationType::ctEPlus, &Building, TOrvHvacSystemType::sysNil,
+    // DOE-2.2 has no system class of its own yet.
+    EXPECT_EQ(project.NewHvacSystem(TOrvCalculationType::ctDOE22, &Building, TOrvHvacSystemType::sysNil,
                                     TOrvHvacSystemType::sys4),
               nullptr);
     SetHvacSystemFactory(TOrvCalculationType::ctDOE2, nullptr);
