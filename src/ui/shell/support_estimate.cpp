@@ -140,7 +140,8 @@ TOrvSupportLabels RefreshFinancialAid(TOrvPmeMainProject& MainProject, bool Form
     Others.Fill(FormMode ? nullptr : &MainProject.OtherProjects());
     TOrvPmeOthersFinancialAid& other = MainProject.OthFinancialAid();
     const TOrvSupportLabels labels{other.DollarsFromKwhString(), other.GetDollarsFromCostsString()};
-    if (Study) {
+    // A building project without modules keeps the aid its calculation wrote.
+    if (Study && MainProject.Projects().Count() > 0) {
         Study->Get_AidekWh()->Set_ValueDouble(other.DollarsFromKwh());
         Study->Get_TotalCosts()->Set_ValueDouble(other.DollarsFromCosts());
         Study->Get_AideFinanciere2()->Set_ValueDouble(other.Dollars());

@@ -48,7 +48,8 @@ QStringList SupportGridCaptions(bool Others);
 QStringList SupportGridFooter(TOrvPmeMainProject* MainProject, bool Others, bool TabActive);
 
 // Fills both grids (empty in form mode) and, when Study is given (a working
-// file's reference study), writes the application's support figures into it.
+// file's reference study) and the main project holds module projects,
+// writes the application's support figures into it.
 // Returns the captions of the two labels beside the support amounts.
 struct TOrvSupportLabels
 {

@@ -83,6 +83,18 @@ TEST_F(SupportEstimateTest, FormModeEmptiesTheGridsAndOnlyAWorkingFileGetsTheFig
     EXPECT_EQ(untouched->FindChildNode(u"AideFinanciere"), nullptr);
 }
 
+TEST_F(SupportEstimateTest, WithoutModulesTheStudyKeepsTheAidOfItsCalculation)
+{
+    main.Execute();
+    TXMLEtudeContainer* study = Study();
+    study->Get_AideFinanciere()->Set_ValueDouble(1234);
+    study->Get_NetEnergySavings()->Set_ValueDouble(50000);
+    RefreshFinancialAid(main, false, autonomous, others, study);
+    EXPECT_DOUBLE_EQ(study->Get_AideFinanciere()->ValueAsDouble(-1), 1234);
+    EXPECT_DOUBLE_EQ(study->Get_NetEnergySavings()->ValueAsDouble(-1), 50000);
+    EXPECT_EQ(study->FindChildNode(u"AidekWh"), nullptr);
+}
+
 TEST_F(SupportEstimateTest, FootersShowTheTotalsOnlyWhileTheTabIsActive)
 {
     Project(TOrvPmeProjectType::pptRefrigeration, "R", 20000, 80000, 10000);
