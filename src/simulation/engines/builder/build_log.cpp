@@ -1,5 +1,6 @@
 #include "simulation/engines/builder/build_log.h"
 
+#include "framework/base/number_format.h"
 #include "framework/logging/log_routines.h"
 
 void BuildLogGroup(const QString& Text)
@@ -7,9 +8,9 @@ void BuildLogGroup(const QString& Text)
     LogAddGroup(Text, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
 }
 
-void BuildLogEnd()
+void BuildLogEnd(bool Collapse)
 {
-    LogEndGroup(false);
+    LogEndGroup(Collapse);
 }
 
 void BuildLogEntry(const QString& Caption, const QVariant& Value)
@@ -20,6 +21,11 @@ void BuildLogEntry(const QString& Caption, const QVariant& Value)
 void BuildLogLine(const QString& Text)
 {
     LogAddToLog(Text, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+}
+
+QString BuildLogFixed(double Value, const QString& Unit)
+{
+    return FloatToStrF(Value, TFloatFormat::ffFixed, 15, 2, gUserFormatSettings) + u' ' + Unit;
 }
 
 bool IsUsableEfficiency(double Efficiency, const QString& Element)
