@@ -504,4 +504,23 @@ TEST_F(HvacSystemMapping, SeasonModeTakesLimitsAndMixingFromTheDucts)
     EXPECT_EQ(Errors(), std::vector<int>{100031});
 }
 
+TEST_F(HvacSystemMapping, CodesOutsideTheirListsAreReportedOnceAndReadAsNone)
+{
+    struct TCase
+    {
+        const char* Element;
+        int Error;
+    };
+    const TCase cases[] = {{"CVCCentralPreheatingEnergy", 100032},
+                           {"CVCCentralHeatingEnergy", 100033},
+                           {"CVCCentralAirHumidifierEnergy", 100034}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Element);
+        Build(System("S1", "A", 2001, C(c.Element, 1099)));
+        EXPECT_EQ(Errors(), std::vector<int>{c.Error});
+        EXPECT_EQ(OnlySystem().TypeOf(), TOrvHvacSystemType::sys4);
+    }
+    EXPECT_FALSE(OnlySystem().HasHumidification());
+}
+
 }  // namespace
