@@ -4,26 +4,17 @@
 #include "document/building/vocation.h"
 #include "document/core/site_code_converters.h"
 #include "document/programme/simulated_building_record.h"
-#include "framework/logging/log_routines.h"
 #include "simulation/engines/builder/build_flags.h"
+#include "simulation/engines/builder/build_log.h"
 #include "simulation/engines/builder/building_final_checks.h"
 #include "simulation/engines/builder/custom_weather.h"
+#include "simulation/engines/builder/hvac_system_mapping.h"
 #include "simulation/engines/builder/model_builder_state.h"
 #include "simulation/engines/builder/plant_assignment_mapping.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/project/rules/custom_rule.h"
 
 #include <QScopeGuard>
-
-namespace
-{
-
-void LogGroup(const QString& Text)
-{
-    LogAddGroup(Text, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-}
-
-}  // namespace
 
 bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustomBuilding& Building,
                         TOrvRuleType RuleType, const TOrvBuildEnvironment& Environment)
@@ -39,9 +30,9 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
     flags.Engine = Environment.CalculationType;
     flags.NotDoe2 = flags.Engine != TOrvCalculationType::ctDOE2;
 
-    LogGroup(QStringLiteral("Building : ") + TOrvCustomRule::TypeTag(RuleType) + QStringLiteral("  => ") +
-             Building.Abrev());
-    const auto closeGroup = qScopeGuard([] { LogEndGroup(false); });
+    BuildLogGroup(QStringLiteral("Building : ") + TOrvCustomRule::TypeTag(RuleType) +
+                  QStringLiteral("  => ") + Building.Abrev());
+    const auto closeGroup = qScopeGuard([] { BuildLogEnd(); });
 
     if (flags.GeometryMode) {
         auto* root = dynamic_cast<TXMLVocationContainer*>(Vocation.ParentNode());
@@ -50,6 +41,7 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
     }
     Building.SetFloorWeight(FloorWeightCodeToType(study->Get_BldgConstructionType()->Get_ValueInteger()));
     MapPlantAssignment(*study, Building.PlantAssignment(), RuleType);
+    BuildHvacSystems(Vocation, Building, flags);
 
     CheckMixedLoop(Building, flags);
     SwitchHotWaterHumidifiers(Building, flags);

@@ -3,7 +3,7 @@
 #include "document/core/hvac_code_converters.h"
 #include "document/core/refrigeration_code_converters.h"
 #include "document/zones/zone_sections.h"
-#include "framework/logging/log_routines.h"
+#include "simulation/engines/builder/build_log.h"
 #include "simulation/engines/builder/build_messages.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/custom_building.h"
@@ -167,8 +167,7 @@ void MapCounters(TXMLZone& Zone, TOrvCustomBuildingSpace& Space, TOrvCustomBuild
         SpaceMessage(Building.Warnings(), OrvBuildMessage::CountersUnfitSystem, Space);
         return;
     }
-    LogAddToLogEx(QStringLiteral("A des comptoirs"), QStringLiteral("Oui"), TKestoMsgType::kmtInfo,
-                  TKestoMsgLevel::kmlEndUserLevel);
+    BuildLogEntry(QStringLiteral("A des comptoirs"), QStringLiteral("Oui"));
     TOrvRefrigeratedCounter* counter = Building.NewRefrigeratedCounter(&Space);
     MapCondenser(*counter, *counters);
     counter->SetTypeOfDehum(
