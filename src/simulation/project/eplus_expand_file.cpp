@@ -71,6 +71,19 @@ TOrvEplusExpandFile::TOrvEplusExpandFile(TOrvCustomCalculation* cCalculation, co
     extract(cStrings);
 }
 
+std::vector<int> TOrvEplusExpandFile::BlocksOfClass(const QString& Class) const
+{
+    std::vector<int> blocks;
+    for (int i = 0; i < NbBlocks(); ++i) {
+        const QString& entry = slList[i];
+        const qsizetype equal = entry.indexOf(u'=');
+        if (QStringView(entry).left(equal < 0 ? entry.size() : equal).compare(Class, Qt::CaseInsensitive) ==
+            0)
+            blocks.push_back(i);
+    }
+    return blocks;
+}
+
 QString TOrvEplusExpandFile::GetFileName() const
 {
     if (Building() == nullptr || Calculation() == nullptr)

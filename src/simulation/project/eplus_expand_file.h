@@ -22,6 +22,11 @@ public:
 
     using TOrvCustomExpandFile::extract;
 
+    // The file's lines as they stand.
+    const TStringList& Lines() const { return slFile; }
+    // The blocks of one object class (letter case ignored), in file order.
+    std::vector<int> BlocksOfClass(const QString& Class) const;
+
     // With a building: its results folder + "in" + the calculation's input
     // file extension.
     QString GetFileName() const override;

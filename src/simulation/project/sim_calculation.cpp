@@ -8,6 +8,7 @@
 #include "simulation/project/project_tables.h"
 #include "simulation/project/sim_project.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -69,6 +70,16 @@ QString TOrvCustomCalculation::PathExecute() const
 QString TOrvCustomCalculation::PathResults() const
 {
     return FProject ? FProject->PathRES(FTypeOf) : QString();
+}
+
+bool TOrvCustomCalculation::SameEngineAndResultsFolder() const
+{
+    const auto canonical = [](const QString& Folder) {
+        const QFileInfo info(Folder);
+        const QString resolved = info.canonicalFilePath();
+        return resolved.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : resolved;
+    };
+    return canonical(PathExecute()) == canonical(PathResults());
 }
 
 QString TOrvCustomCalculation::GetPathMET() const

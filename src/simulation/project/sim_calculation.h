@@ -96,6 +96,8 @@ public:
     QString PathResults() const;
     QString GetPathExecute() const override { return PathExecute(); }
     QString GetPathResults() const override { return PathResults(); }
+    // Whether the results folder is the engine folder (links resolved).
+    bool SameEngineAndResultsFolder() const;
     QString PathMET() const { return GetPathMET(); }
     // Results folder + file name + ".ini".
     QString IniFileName() const;

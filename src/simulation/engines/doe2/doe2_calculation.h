@@ -71,8 +71,6 @@ public:
     // The engine program of that name in the engine folder: the name with
     // ".exe", else the bare name, letter case ignored; empty when missing.
     static QString FindProgram(const QString& Folder, const QString& Name);
-    // Whether the results folder is the engine folder.
-    bool SameEngineAndResultsFolder() const;
 
 private:
     void SetRunOptionDefaults();

@@ -6,21 +6,7 @@
 #include "simulation/model/schedule_names.h"
 #include "simulation/project/sim_project.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-namespace
-{
-
-QString CanonicalFolder(const QString& Folder)
-{
-    const QFileInfo info(Folder);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-}  // namespace
 
 void TOrvDOE2Calculation::LoadVar(const TStringList& Lines)
 {
@@ -33,11 +19,6 @@ void TOrvDOE2Calculation::LoadVar(const TStringList& Lines)
     FHrReportsMode = pick(".HRON");
     FMetricOutputs = pick(".REPSI") == 1;
     FDoCommonSys = pick(".CSYS") == 1;
-}
-
-bool TOrvDOE2Calculation::SameEngineAndResultsFolder() const
-{
-    return CanonicalFolder(PathExecute()) == CanonicalFolder(PathResults());
 }
 
 QString TOrvDOE2Calculation::FindProgram(const QString& Folder, const QString& Name)

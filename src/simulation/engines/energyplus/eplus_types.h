@@ -32,3 +32,12 @@ inline constexpr rEplusFic EplusFic = {
     {"eptype=EP", "pausing=N", "epinext=idf", "maxcol=250", "convESO=N", "procCSV=N"},
     {"eplusout", "in", "expanded"},
 };
+
+// The end-use names of meters and outputs, by end use (entry 0 is a
+// placeholder no caller uses).
+inline constexpr std::array<const char*, 19> EplusEndUseNames = {
+    "",           "InteriorLights", "TASK LIGHTS",   "ExteriorLights", "Equipments", "X",
+    "Heating",    "Cooling",        "HeatRejection", "Pumps",          "Fans",       "Refrigeration",
+    "Humidifier", "Water Heater",   "Miscellaneous", "COGENERATION",   "Process",    "z",
+    "TOTAL",
+};

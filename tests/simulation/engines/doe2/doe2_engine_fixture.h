@@ -2,6 +2,7 @@
 
 #include "doe2_building_fixture.h"
 #include "simulation/engines/doe2/doe2_calculation.h"
+#include "simulation/engines/engine_run_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,15 +49,10 @@ protected:
         return Building;
     }
     // "standin.ini" of the results folder, one word a line.
-    void Failure(const QStringList& Words) const
-    {
-        Write(ResultsFolder + QStringLiteral("standin.ini"), Words.join(u'\n').toUtf8() + '\n');
-    }
+    void Failure(const QStringList& Words) const { engine_run_files::Failure(ResultsFolder, Words); }
     static void Write(const QString& FileName, const QByteArray& Text)
     {
-        QFile file(FileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << FileName.toStdString();
-        file.write(Text);
+        engine_run_files::Write(FileName, Text);
     }
     static TStringList Lines(const QString& FileName)
     {

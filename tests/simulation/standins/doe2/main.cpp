@@ -32,7 +32,8 @@
 // ("doesim crash"). An input holding the missing-section mark "???" fails
 // as fatal.
 
-#include <cerrno>
+#include "../standin_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,13 +42,16 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
+
+using standin::Contains;
+using standin::ReadLines;
+using standin::SleepSeconds;
+using standin::Trim;
+using standin::WriteLines;
 
 #ifdef DOE2_STANDIN_BDL
 const std::string Program = "doebdl";
@@ -64,15 +68,6 @@ struct TOptions
     bool NoListing = false;
     std::vector<std::string> Messages;
 };
-
-std::string Trim(const std::string& Text)
-{
-    const auto first = Text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = Text.find_last_not_of(" \t\r\n");
-    return Text.substr(first, last - first + 1);
-}
 
 TOptions ReadOptions()
 {
@@ -102,47 +97,6 @@ TOptions ReadOptions()
             options.Messages.push_back(Trim(line.substr(8)));
     }
     return options;
-}
-
-std::map<std::string, std::string> Assignments(std::vector<std::string>& Entries)
-{
-    std::map<std::string, std::string> values;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text(*entry);
-        Entries.push_back(text);
-        const auto equal = text.find('=');
-        if (equal != std::string::npos)
-            values[text.substr(0, equal)] = text.substr(equal + 1);
-    }
-    return values;
-}
-
-std::vector<std::string> ReadLines(const std::string& FileName, bool& Found)
-{
-    std::vector<std::string> lines;
-    std::ifstream file(FileName);
-    Found = static_cast<bool>(file);
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-void WriteLines(const std::string& FileName, const std::vector<std::string>& Lines)
-{
-    std::ofstream file(FileName);
-    for (const std::string& line : Lines)
-        file << line << '\n';
-}
-
-bool Contains(const std::vector<std::string>& Lines, const std::string& Text)
-{
-    for (const std::string& line : Lines)
-        if (line.find(Text) != std::string::npos)
-            return true;
-    return false;
 }
 
 // A space of the input: "<name> = SPACE" opens it, its keys follow as
@@ -295,12 +249,6 @@ void WriteHourlyFiles(const std::vector<std::string>& Input)
     }
 }
 
-void SleepSeconds(int Seconds)
-{
-    timespec wait{Seconds, 0};
-    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {}
-}
-
 std::string Value(const std::map<std::string, std::string>& Values, const std::string& Key)
 {
     const auto found = Values.find(Key);
@@ -317,7 +265,7 @@ int main()
     if (options.Hang)
         SleepSeconds(600);
     std::vector<std::string> entries;
-    const std::map<std::string, std::string> values = Assignments(entries);
+    const std::map<std::string, std::string> values = standin::Environment(entries);
 
     std::vector<std::string> log{Program + " STAND-IN"};
     char folder[4096] = {};
