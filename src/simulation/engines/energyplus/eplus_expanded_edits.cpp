@@ -21,7 +21,7 @@ QString Field(const TOrvEplusExpandFile& File, int No)
 
 bool SetField(TOrvEplusExpandFile& File, int No, const QString& Value)
 {
-    if (File.NoBlok() < 0 || No < 0 || No >= File.NbLinesBlok())
+    if (No < 0 || No >= File.NbLinesBlok())
         return false;
     File.SetValue(No, Value);
     return true;

@@ -18,6 +18,8 @@ namespace
 {
 
 constexpr double WattToBtuh = 3.41214163312794;
+// What a schedule without values answers for its lowest value.
+constexpr double NoScheduleValue = 999999999;
 
 }  // namespace
 
@@ -35,8 +37,12 @@ double TOrvEplusHvacSystem::LargestMinimumCoolingSetPoint() const
 {
     double largest = 0;
     auto take = [&largest](const TOrvHvacCustomSystem& System) {
-        for (TOrvCustomBuildingSpace* space : System.BuildingSpaces())
-            largest = std::max(largest, space->CoolingSchedule().MinV());
+        for (TOrvCustomBuildingSpace* space : System.BuildingSpaces()) {
+            // A schedule without values has no lowest set point.
+            const double lowest = space->CoolingSchedule().MinV();
+            if (lowest < NoScheduleValue)
+                largest = std::max(largest, lowest);
+        }
     };
     take(*this);
     for (const TOrvHvacCustomSystem* supplied : SysOutsideAirTo())
