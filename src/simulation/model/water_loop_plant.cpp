@@ -66,6 +66,17 @@ void TOrvHpWaterLoop::Execute()
     TOrvBoilerHPloop& boiler = Boiler();
     boiler.ExecuteKeys();
     boiler.Execute();
+    WriteHeatPumpKeys();
+}
+
+void TOrvHpWaterLoop::ExecuteSystem()
+{
+    WriteKeys();
+    WriteHeatPumpKeys();
+}
+
+void TOrvHpWaterLoop::WriteHeatPumpKeys() const
+{
     TOrvInputFile& input = EngineInputFile();
     const QString tag = Tag();
     input.addValue(tag + QStringLiteral("DIM"), FWaterFlow);

@@ -25,6 +25,15 @@ void TOrvCustomWaterLoop::ExecuteLogic()
 
 void TOrvCustomWaterLoop::Execute()
 {
+    WriteKeys();
+    TOrvInputFile& input = EngineInputFile();
+    if (FHavePump)
+        input.AddSection(QStringLiteral("PUMP"), false);
+    input.AddSection(QStringLiteral("LOOP"), false);
+}
+
+void TOrvCustomWaterLoop::WriteKeys()
+{
     TOrvInputFile& input = EngineInputFile();
     ExecuteLogic();
     const QString tag = Tag();
@@ -61,9 +70,6 @@ void TOrvCustomWaterLoop::Execute()
         input.addValue(mode + QStringLiteral("_SET"), FTsetPt.at(m));
     }
     ExecuteTalim();
-    if (FHavePump)
-        input.AddSection(QStringLiteral("PUMP"), false);
-    input.AddSection(QStringLiteral("LOOP"), false);
 }
 
 void TOrvCustomWaterLoop::WriteSupplyTemperature(const QString& LimitKey) const

@@ -103,8 +103,7 @@ public:
     // Its logic keys ("loop", "geo", "twr", "boiler" under its logic tag),
     // which even a loop out of use writes.
     virtual void ExecuteLogic();
-    // Its keys, its supply-temperature keys, its "PUMP" (with a pump) and
-    // "LOOP" sections.
+    // Its keys (WriteKeys), its "PUMP" (with a pump) and "LOOP" sections.
     void Execute() override;
     // Its values sorted, then the heat rejection in use.
     void Vlist(TOrvvarList& sl) override;
@@ -126,6 +125,8 @@ public:
     void SetPumpStartingMode(TOrvStartStopPumpControlType Value) { FPumpStartingMode = Value; }
 
 protected:
+    // Its logic keys, its own keys and its supply-temperature keys.
+    void WriteKeys();
     void SetHavePump(bool Value) { FHavePump = Value; }
     // The larger of the peripheral and central heads, within the highest.
     double HeadOfParts() const;
@@ -232,12 +233,20 @@ public:
     // by where the loop rejects its heat.
     double TempMinFluid() const;
     void InitVar() override;
-    // The loop's keys, its boiler's, then its flow, volume, lowest fluid
-    // temperature, isolation valve and heat source.
+    // The loop's keys and sections, its boiler's, then its heat-pump keys.
     void Execute() override;
+    // For a heat-pump system whose section reads the loop: the loop's keys
+    // and its heat-pump keys, without sections and without the boiler,
+    // which the plant writes.
+    void ExecuteSystem();
 
 protected:
     void VlistValues(TOrvvarList& sl) const override;
+
+private:
+    // Its flow, volume, lowest fluid temperature, isolation valve and heat
+    // source.
+    void WriteHeatPumpKeys() const;
 
 public:
 private:

@@ -10,6 +10,7 @@
 #include "simulation/model/rule_face.h"
 #include "simulation/model/thermal_spaces.h"
 #include "simulation/model/thermal_zone.h"
+#include "simulation/model/water_loops.h"
 
 #include <QSet>
 
@@ -141,6 +142,13 @@ void TOrvDoe2HvacSystem::Vlist(TOrvvarList& sl)
 {
     TOrvHvacCustomSystem::Vlist(sl);
     sl.addFmt(QStringLiteral("Doe2Type"), GetDoe2SystemType());
+}
+
+void TOrvDoe2HvacSystem::ExecuteWaterLoopHeatPump()
+{
+    TOrvHvacCustomSystem::ExecuteWaterLoopHeatPump();
+    if (auto* loop = Building() ? dynamic_cast<TOrvHpWaterLoop*>(Building()->HpWaterLoop()) : nullptr)
+        loop->ExecuteSystem();
 }
 
 void TOrvDoe2HvacSystem::ExecuteMultiZone()

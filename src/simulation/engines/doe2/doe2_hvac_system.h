@@ -33,6 +33,9 @@ public:
     using TOrvHvacCustomSystem::Vlist;
 
 protected:
+    // The base's curves, then the building's heat-pump loop's keys, which
+    // the heat pumps' section reads.
+    void ExecuteWaterLoopHeatPump() override;
     // The fan curve of the ventilation's fan-curve kind as "FAN_EIR".
     void ExecuteMultiZone() override;
 

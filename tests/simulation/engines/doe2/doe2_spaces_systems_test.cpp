@@ -9,8 +9,10 @@
 #include "simulation/model/envelope_surfaces.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/input_file_journal.h"
 #include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/model/thermal_spaces.h"
+#include "simulation/model/water_loops.h"
 
 #include <QRegularExpression>
 
@@ -239,6 +241,36 @@ TEST_F(Doe2SpacesAndSystems, BaseboardsLeaveOnlyTheCoolingUnderSizingCheck)
     system->HeatingSystem().BaseBoard().Source().SetTypeOf(TOrvHeatingSource::hsElectricity);
     EXPECT_TRUE(space.CheckUnderSizing());
     EXPECT_EQ(codes(), QStringList{QStringLiteral("200005")});
+}
+
+TEST_F(Doe2SpacesAndSystems, AHeatPumpSystemWritesItsLoopsKeysWithoutTheLoopsSections)
+{
+    auto* loop = dynamic_cast<TOrvHpWaterLoop*>(Programme().HpWaterLoop());
+    ASSERT_NE(loop, nullptr);
+    TOrvCustomBuildingSpace& space = *Programme().NewSpace();
+    space.SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+    TOrvHvacCustomSystem* system =
+        Programme().NewHvac(TOrvHvacSystemType::sys3, TOrvHvacSystemType::sysNil, true);
+    system->AddSpace(0);
+    space.NewThermalSpace();
+    Calculation().InitInputFile(true);
+    TOrvInputFileJournal journal(EngineInputFile());
+    system->ExecuteParts();
+    const QString tag = loop->Tag();
+    // The loop's own keys and its heat-pump keys.
+    for (const char* key : {"NAME=", "T_ALIM=", "DIM=", "VOLUME=", "T_MIN=", "VALVE=", "CH_HP="}) {
+        const QString entry = QStringLiteral("value ") + tag + QLatin1String(key);
+        EXPECT_FALSE(journal.Entries().filter(entry).isEmpty()) << entry.toStdString();
+    }
+    EXPECT_FALSE(journal.Entries().contains(QStringLiteral("section LOOP")));
+    EXPECT_FALSE(journal.Entries().contains(QStringLiteral("section PUMP")));
+
+    // Another kind leaves the loop alone.
+    TOrvHvacCustomSystem* other =
+        Programme().NewHvac(TOrvHvacSystemType::sys2, TOrvHvacSystemType::sysNil, true);
+    TOrvInputFileJournal second(EngineInputFile());
+    other->ExecuteParts();
+    EXPECT_TRUE(second.Entries().filter(QStringLiteral("value ") + tag + QStringLiteral("DIM=")).isEmpty());
 }
 
 }  // namespace
