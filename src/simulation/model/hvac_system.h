@@ -70,8 +70,10 @@ public:
     const TOrvHvacCustomCoolingSystem& CoolingSystem() const { return *FCoolingSystem; }
     TOrvHvacCustomHeatingSystem& HeatingSystem() { return *FHeatingSystem; }
     const TOrvHvacCustomHeatingSystem& HeatingSystem() const { return *FHeatingSystem; }
-    // The plenum space of the system's level; none without a geometry.
+    // The plenum space of the system's level, or the plenum zone that takes
+    // its return air; none without either.
     TOrvCustomBuildingSpace* PlenumBuildingSpace() const { return FPlenumBuildingSpace; }
+    void SetPlenumBuildingSpace(TOrvCustomBuildingSpace* Value) { FPlenumBuildingSpace = Value; }
     // The system variable file of the type; none until the kind flags are set.
     const TOrvvarFile* vSyst() const { return FvSyst; }
     // A number of that file at an index; -1 when missing, as every value of
@@ -307,6 +309,8 @@ public:
     // geometry, every building space whose geometric space has that space
     // index, and the first plenum of the system's level.
     void AddSpace(int SpaceNo);
+    // Serves Space: it joins the system's spaces and takes the system.
+    void Attach(TOrvCustomBuildingSpace* Space);
     // Supplies Sys with outside air.
     void AddOutSideAirto(TOrvHvacCustomSystem* Sys);
     // Before the system leaves its list: its spaces, its supplier and the
@@ -336,7 +340,6 @@ private:
     // The air a multizone system gives a thermal space: its share of the
     // flow by simulated cooling load, at least the space's outside air.
     double SpaceFlow(const TOrvCustomThermalSpace& Space) const;
-    void Attach(TOrvCustomBuildingSpace* Space);
     void InitPartsVar();
     void loadSpecVar(const TStringList& List, TOrvHvacCustomSpec& Part);
     void loadSourcesVar(const TStringList& List);
