@@ -4,8 +4,8 @@
 #include "document/building/vocation.h"
 #include "document/zones/zone_sections.h"
 #include "framework/base/orv_exception.h"
-#include "framework/logging/log_routines.h"
 #include "simulation/engines/builder/build_flags.h"
+#include "simulation/engines/builder/build_log.h"
 #include "simulation/engines/builder/build_messages.h"
 #include "simulation/engines/builder/zone_mapping_steps.h"
 #include "simulation/engines/builder/zone_system_assignment.h"
@@ -52,21 +52,11 @@ void TZoneBuild::AddError(int Code, const QStringList& Params) const
     Building.Errors().AddError(Code, Params, QString());
 }
 
-void LogBuildGroup(const QString& Text)
-{
-    LogAddGroup(Text, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-}
-
-void LogBuildValue(const QString& Text, const QVariant& Value)
-{
-    LogAddToLogEx(Text, Value, TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
-}
-
 namespace
 {
 
-void BuildZone(TXMLVocation& Vocation, TXMLZoneContainer& Category, TXMLZone& Zone, TOrvCustomBuilding& Building,
-               TBuildFlags& Flags)
+void BuildZone(TXMLVocation& Vocation, TXMLZoneContainer& Category, TXMLZone& Zone,
+               TOrvCustomBuilding& Building, TBuildFlags& Flags)
 {
     const bool plenum = Category.Get_PLENUM();
     TOrvCustomBuildingSpace& space = plenum ? *Building.NewPlenumSpace(true) : *Building.NewSpace();
@@ -75,14 +65,14 @@ void BuildZone(TXMLVocation& Vocation, TXMLZoneContainer& Category, TXMLZone& Zo
     TXMLEtudeContainer& study = *Vocation.Get_Etude();
     const TZoneBuild build{Vocation, study, Category, Zone, space, Building, Flags, plenum};
 
-    LogBuildGroup(space.Name());
-    const auto closeGroup = qScopeGuard([] { LogEndGroup(false); });
+    BuildLogGroup(space.Name());
+    const auto closeGroup = qScopeGuard([] { BuildLogEnd(); });
     if (Flags.GeometryMode)
-        LogBuildValue(QStringLiteral("GéoIdx"), Flags.GeometryIndex);
+        BuildLogEntry(QStringLiteral("GéoIdx"), Flags.GeometryIndex);
     space.SetZoneArea(build.Number(u"ZonesArea"));
-    LogBuildValue(QStringLiteral("Area"), space.ZoneArea());
+    BuildLogEntry(QStringLiteral("Area"), space.ZoneArea());
     space.SetForceSingleZone(study.Get_BldgZoneInputMode()->Get_ValueInteger() >= 2);
-    LogBuildValue(QStringLiteral("Est type thermique"), space.ForceSingleZone());
+    BuildLogEntry(QStringLiteral("Est type thermique"), space.ForceSingleZone());
 
     if (!plenum)
         MapZoneSchedules(build);
@@ -134,8 +124,8 @@ void BuildPass(TXMLVocation& Vocation, const TXMLZoneCategoryDataContainer& Cate
 
 void BuildZones(TXMLVocation& Vocation, TOrvCustomBuilding& Building, TBuildFlags& Flags)
 {
-    LogBuildGroup(QStringLiteral("Zones"));
-    const auto closeGroup = qScopeGuard([] { LogEndGroup(false); });
+    BuildLogGroup(QStringLiteral("Zones"));
+    const auto closeGroup = qScopeGuard([] { BuildLogEnd(); });
     const TXMLZoneCategoryDataContainer* categories = ZoneCategoriesOf(&Vocation);
     if (categories == nullptr)
         return;

@@ -100,7 +100,8 @@ void MapBasement(const TZoneBuild& Build)
     if (Build.Id(u"ZonesBasementWallIsolation") == BasementByThermalFactor)
         underground.SetThermTransFac(Build.Number(u"ZonesBasementWallThermalFactor"));
     else
-        underground.SetIsolationType(BasementWallIsolationCodeToIndex(Build.Integer(u"ZonesBasementWallIsolation")));
+        underground.SetIsolationType(
+            BasementWallIsolationCodeToIndex(Build.Integer(u"ZonesBasementWallIsolation")));
     underground.SetWallArea(Build.Number(u"ZonesBasementWallArea"));
     underground.SetWallHeight(Build.Number(u"ZonesBasementWallHeight"));
 }

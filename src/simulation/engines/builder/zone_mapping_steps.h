@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVariant>
 
 struct TBuildFlags;
 class TOrvCustomBuilding;
@@ -55,10 +54,6 @@ struct TZoneBuild
     QStringList SpaceParams(const QStringList& Middle = {}) const;
     void AddError(int Code, const QStringList& Params) const;
 };
-
-// The entries of the build log, of the builder's type and level.
-void LogBuildGroup(const QString& Text);
-void LogBuildValue(const QString& Text, const QVariant& Value);
 
 // The steps of one zone, in the order the zone step runs them.
 void MapZoneSchedules(const TZoneBuild& Build);

@@ -3,7 +3,9 @@
 #include "document/building/vocation.h"
 #include "document/zones/zone_sections.h"
 #include "simulation/engines/builder/build_flags.h"
+#include "simulation/engines/builder/build_log.h"
 #include "simulation/engines/builder/build_messages.h"
+#include "simulation/engines/builder/hvac_system_mapping.h"
 #include "simulation/engines/builder/zone_mapping_steps.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/custom_building.h"
@@ -31,13 +33,12 @@ bool IsKind(const TOrvHvacCustomSystem& System, std::initializer_list<TOrvHvacSy
 }
 
 // The zone's central system: the document system its "CVC" names and the
-// last model system made for it, numbered from 1 in the building's list
-// (0 for none: no system named, or one whose type was refused).
+// model system made for it (none for a system whose type was refused: the
+// zone is then one without a central system).
 struct TCentralSystem
 {
     TXMLCVC* Document = nullptr;
     TOrvHvacCustomSystem* Model = nullptr;
-    int Number = 0;
     bool Indirect = false;
 };
 
@@ -47,13 +48,7 @@ TCentralSystem FindCentralSystem(const TZoneBuild& Build)
     central.Document = Build.Zone.Get_CVC().isEmpty() ? nullptr : Build.Zone.GetCVCSystem();
     if (central.Document == nullptr)
         return central;
-    const QString id = central.Document->Get_Id();
-    const TOrvHvacSystems& systems = Build.Building.HvacSystems();
-    for (int i = 0; i < systems.Count(); ++i)
-        if (systems.GetItem(i)->XMLID().compare(id, Qt::CaseInsensitive) == 0) {
-            central.Model = systems.GetItem(i);
-            central.Number = i + 1;
-        }
+    central.Model = ModelSystemOf(Build.Building, *central.Document);
     // A make-up air unit gives its zones outside air only.
     central.Indirect = central.Model != nullptr && (Build.Zone.Get_IsIndirectCVC() == 1 ||
                                                     central.Model->TypeOf() == TOrvHvacSystemType::sys0);
@@ -65,7 +60,8 @@ void CheckDirectZone(const TZoneBuild& Build, const TCentralSystem& Central)
 {
     // The underground floor the zone gets from its basement, set once the
     // system is assigned.
-    const double underground = Build.Flag(u"ZonesSoilContactBasement") ? Build.Number(u"ZonesBasementFloorArea") : 0;
+    const double underground =
+        Build.Flag(u"ZonesSoilContactBasement") ? Build.Number(u"ZonesBasementFloorArea") : 0;
     if (underground > 0 && underground != Build.Number(u"ZonesArea") &&
         IsKind(*Central.Model, {TOrvHvacSystemType::sys4, TOrvHvacSystemType::sys5}))
         Build.AddError(OrvBuildMessage::SingleZoneOnUnderground, Build.SpaceParams());
@@ -73,8 +69,9 @@ void CheckDirectZone(const TZoneBuild& Build, const TCentralSystem& Central)
         Build.AddError(OrvBuildMessage::PoolOnUnfitZone, Build.SpaceParams());
     if ((Central.Document->Get_SystemType()->Get_ValueInteger() & CorridorOnlyBit) != 0 &&
         !Build.Category.Get_CORRIDOR())
-        Build.AddError(OrvBuildMessage::CorridorOnlySystem,
-                       Build.SpaceParams({QStringLiteral("HvacSystemName=") + Central.Document->Get_DisplayName()}));
+        Build.AddError(
+            OrvBuildMessage::CorridorOnlySystem,
+            Build.SpaceParams({QStringLiteral("HvacSystemName=") + Central.Document->Get_DisplayName()}));
 }
 
 // EnergyPlus gives no zone heat pump or fan coil under a central system of
@@ -126,7 +123,8 @@ void AssignOwnSystem(const TZoneBuild& Build, const TCentralSystem& Central)
     const int terminal = Build.Id(u"ZonesCVCTerminalHeatingType");
     TOrvHvacCustomSystem* system = NewTerminalSystem(Build, Central, terminal);
     if (system != nullptr && terminal >= HeatPump && terminal <= FanCoil)
-        system->VentilationSystem().OutsideAirSystem().SetNoLocalOutsideAir(Build.Flag(u"ZonesCVCTerminalLocalNewAir"));
+        system->VentilationSystem().OutsideAirSystem().SetNoLocalOutsideAir(
+            Build.Flag(u"ZonesCVCTerminalLocalNewAir"));
     if (terminal >= UnitHeater && terminal <= FanCoil &&
         Build.Id(u"ZonesCVCTerminalHeatingEnergy") == TerminalEnergyHotWater)
         Build.Flags.NoHotWaterHeating = false;
@@ -139,8 +137,8 @@ void AssignOwnSystem(const TZoneBuild& Build, const TCentralSystem& Central)
     if (system == nullptr)
         return;
     system->Attach(&Build.Space);
-    LogBuildValue(QStringLiteral("Assignée au système"), system->Name());
-    if (Central.Number > 0)
+    BuildLogEntry(QStringLiteral("Assignée au système"), system->Name());
+    if (Central.Model != nullptr)
         Central.Model->AddOutSideAirto(system);
     ApplyTerminalSettings(Build, *system, true);
 }
@@ -150,18 +148,18 @@ void AssignOwnSystem(const TZoneBuild& Build, const TCentralSystem& Central)
 void AssignZoneSystem(const TZoneBuild& Build)
 {
     const TCentralSystem central = FindCentralSystem(Build);
-    if (central.Number > 0 && !central.Indirect) {
+    if (central.Model != nullptr && !central.Indirect) {
         CheckDirectZone(Build, central);
         central.Model->Attach(&Build.Space);
-        LogBuildValue(QStringLiteral("Assignée au système CVCA Centrale"), central.Model->Name());
+        BuildLogEntry(QStringLiteral("Assignée au système CVCA Centrale"), central.Model->Name());
         ApplyTerminalSettings(Build, *central.Model, false);
         return;
     }
-    if (central.Indirect &&
-        !IsKind(*central.Model, {TOrvHvacSystemType::sys0, TOrvHvacSystemType::sys4}) &&
+    if (central.Indirect && !IsKind(*central.Model, {TOrvHvacSystemType::sys0, TOrvHvacSystemType::sys4}) &&
         central.Model->HasOutsideAirTo()) {
         central.Model->SysOutsideAirTo().GetItem(0)->Attach(&Build.Space);
-        LogBuildValue(QStringLiteral("Assignée au système indirecte du CVCA Centrale"), central.Model->Name());
+        BuildLogEntry(QStringLiteral("Assignée au système indirecte du CVCA Centrale"),
+                      central.Model->Name());
         return;
     }
     AssignOwnSystem(Build, central);
@@ -181,7 +179,7 @@ void MapPlenumReturnAir(const TZoneBuild& Build)
         for (TOrvHvacCustomSystem* system : systems)
             if (system->XMLID().compare(document.Get_Id(), Qt::CaseInsensitive) == 0) {
                 system->SetPlenumBuildingSpace(&Build.Space);
-                LogBuildValue(QStringLiteral("Assignation du retour d'air pour CVCA "), system->Name());
+                BuildLogEntry(QStringLiteral("Assignation du retour d'air pour CVCA "), system->Name());
             }
     }
 }

@@ -44,8 +44,9 @@ void ApplyTerminalType(const TZoneBuild& Build, TOrvHvacCustomSystem& System)
             TerminalHeatingEnergyCodeToSource(Build.Id(u"ZonesCVCTerminalHeatingEnergy"));
         ventilation.SetTypeOf(AskedHeatingSource(Build, converted));
         cooling.SetEnabled(coolingEnabled);
-        cooling.SetTypeOfSource(converted == TOrvHeatingSource::hsHeatPump ? TOrvCoolingSourceType::cstHeatPump
-                                                                           : TOrvCoolingSourceType::cstDx);
+        cooling.SetTypeOfSource(converted == TOrvHeatingSource::hsHeatPump
+                                    ? TOrvCoolingSourceType::cstHeatPump
+                                    : TOrvCoolingSourceType::cstDx);
         break;
     }
     case FanCoil:

@@ -1,0 +1,499 @@
+#include "builder_fixture.h"
+
+#include "document/core/build_error_hook.h"
+#include "document/zones/zone_sections.h"
+#include "framework/base/orv_exception.h"
+#include "simulation/engines/builder/build_flags.h"
+#include "simulation/engines/builder/model_builder_state.h"
+#include "simulation/engines/builder/zone_mapping.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/building_spaces.h"
+#include "simulation/model/custom_building.h"
+#include "simulation/model/hvac_system.h"
+#include "simulation/project/rules/custom_rule.h"
+#include "simulation/project/rules/rules.h"
+
+namespace
+{
+
+using namespace builder_test;
+
+QString N(const char* Tag, double Value)
+{
+    return QStringLiteral("<%1><ValueDouble>%2</ValueDouble></%1>")
+        .arg(QLatin1String(Tag))
+        .arg(Value, 0, 'g', 17);
+}
+QString Yes(const char* Tag)
+{
+    return V(Tag, 1);
+}
+QString T(const char* Tag, const QString& Text)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(Tag), Text);
+}
+
+// A zone's own elements come first: a listed glazing on every side follows.
+QString Zone(const QString& Id, const QString& More = {})
+{
+    QString glazing;
+    for (const char* tag : {"ZonesWindowTypeN", "ZonesWindowTypeE", "ZonesWindowTypeS", "ZonesWindowTypeW"})
+        glazing += N(tag, 1310);
+    return QStringLiteral("<DataItem><Id>%1</Id><DisplayName>Zone %1</DisplayName>%2%3</DataItem>")
+        .arg(Id, More, glazing);
+}
+// A category after its template zone.
+QString Category(const QString& Options, const QString& Zones)
+{
+    return QStringLiteral("<ZoneCategoryDataItem><Options>%1</Options><Data><DataItem/>%2</Data>"
+                          "</ZoneCategoryDataItem>")
+        .arg(Options, Zones);
+}
+QString System(const QString& Id, int Type, const QString& More = {})
+{
+    return QStringLiteral("<DataItem><Id>%1</Id><DisplayName>Système %1</DisplayName>%2%3</DataItem>")
+        .arg(Id, N("SystemType", Type), More);
+}
+
+constexpr int Unizone = 1213;
+
+// The zones step of a building the builder made without zones or systems,
+// on a document of its own; each message reads as its parameters.
+class ZoneMapping : public BuilderTest
+{
+protected:
+    ZoneMapping()
+    {
+        InstallZoneClasses();
+        Project = Build(Document({}, V("CustomWeatherData", 5)), {TOrvRuleType::rtDovra});
+        Building = TOrvRules(*Project->Calculations().Find(Environment.CalculationType)).Dovra()->Bproposed();
+        SetBuildErrorHook([this](int Code) { Building->Errors().AddError(Code, {}, {}); });
+        Project->SetOnBuildingError([](TOrvMsgValidationList*, int, const QString& Params, const QString&,
+                                       QString& Text) { Text = Params; });
+        Flags.Engine = TOrvCalculationType::ctDOE2;
+    }
+    ~ZoneMapping() override
+    {
+        SetBuildErrorHook(nullptr);
+        ResetZoneClasses();
+    }
+
+    TXMLVocation& Load(const QString& Categories, const QString& Systems = {}, const QString& Study = {})
+    {
+        const QString xml = QStringLiteral("<Root><VocationItem><Etude>%1</Etude><Zones><ZoneCategoryData>"
+                                           "<ZoneCategoryDataItem/>%2</ZoneCategoryData></Zones>"
+                                           "<CVC><Data><DataItem/>%3</Data></CVC></VocationItem></Root>")
+                                .arg(Study, Categories, Systems);
+        ZoneDoc.LoadFromBytes(xml.toUtf8());
+        return *ZoneDoc.DocumentElementAs<TXMLVocationContainer>(u"Root")->VocationItem()[0];
+    }
+    void Map(const QString& Categories, const QString& Systems = {}, const QString& Study = {})
+    {
+        Flags.NotDoe2 = Flags.Engine != TOrvCalculationType::ctDOE2;
+        BuildZones(Load(Categories, Systems, Study), *Building, Flags);
+    }
+    // A model system of a document system.
+    TOrvHvacCustomSystem* AddSystem(TOrvHvacSystemType Type, const QString& Id)
+    {
+        TOrvHvacCustomSystem* system = Building->NewHvac(Type, TOrvHvacSystemType::sysNil, true);
+        system->SetXMLID(Id);
+        system->SetName(QStringLiteral("Central ") + Id);
+        return system;
+    }
+
+    std::vector<QString> SpaceIds() const
+    {
+        std::vector<QString> ids;
+        for (const TOrvCustomBuildingSpace* space : Building->BuildingSpaces())
+            ids.push_back(space->XMLID());
+        return ids;
+    }
+    TOrvCustomBuildingSpace* Space(int Index = 0) const { return Building->BuildingSpaces().GetItem(Index); }
+    static std::vector<int> Codes(const TOrvMsgValidationList& List)
+    {
+        std::vector<int> codes;
+        for (int i = 0; i < List.Count(); ++i)
+            codes.push_back(List.Code(i));
+        return codes;
+    }
+    std::vector<int> Warnings() const { return Codes(Building->Warnings()); }
+    std::vector<int> Errors() const { return Codes(Building->Errors()); }
+    QString Error(int Index) const { return Building->Errors()[Index]; }
+    // The raised text, empty when nothing is raised.
+    QString Raised(const QString& Categories)
+    {
+        try {
+            Map(Categories);
+        } catch (const EOrvException& e) {
+            return e.Message();
+        }
+        return {};
+    }
+
+    std::unique_ptr<TOrvProject> Project;
+    TOrvCustomBuilding* Building = nullptr;
+    TBuildFlags Flags;
+    TXMLDocument ZoneDoc;
+};
+
+QString Indexed(const char* Id, int GeometryIndex, const QString& More = {})
+{
+    return Zone(QLatin1String(Id), T("ZonesGeometryIndex", QString::number(GeometryIndex)) + More);
+}
+
+TEST_F(ZoneMapping, OutsideGeometryModeTheZonesComeInDocumentOrder)
+{
+    Map(Category({}, Zone(QStringLiteral("A")) + Zone(QStringLiteral("B"))) +
+        Category(QStringLiteral("PLENUM=1"), Zone(QStringLiteral("C"))));
+    EXPECT_EQ(SpaceIds(), (std::vector<QString>{"A", "B", "C"}));
+    EXPECT_EQ(Space(0)->Name(), QStringLiteral("Zone A"));
+    // Outside geometry mode even DOE-2 builds the plenum zones.
+    EXPECT_EQ(Space(2)->TypeOf(), TOrvBuildingSpaceType::bstPlenum);
+    EXPECT_EQ(Space(0)->TypeOf(), TOrvBuildingSpaceType::bstConditioned);
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(ZoneMapping, InGeometryModeTheSpacesFollowTheGeometryIndexes)
+{
+    Flags.GeometryMode = true;
+    Map(Category({}, Indexed("A", 2) + Indexed("B", 0)) + Category({}, Indexed("C", 1)));
+    EXPECT_EQ(SpaceIds(), (std::vector<QString>{"B", "C", "A"}));
+    EXPECT_EQ(Flags.GeometryIndex, 3);
+}
+
+TEST_F(ZoneMapping, DoeTwoSkipsThePlenumZonesButUsesUpTheirIndexes)
+{
+    Flags.GeometryMode = true;
+    const QString categories = Category(QStringLiteral("PLENUM=1"), Indexed("P1", 1) + Indexed("P2", 3)) +
+                               Category({}, Indexed("A", 0) + Indexed("B", 2));
+    Map(categories);
+    EXPECT_EQ(SpaceIds(), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(Warnings(), std::vector<int>{100202});
+    EXPECT_EQ(Building->Warnings()[0], QStringLiteral("Feature=Plénums"));
+
+    // Another engine builds them as plenum spaces.
+    Building->BuildingSpaces().Clear();
+    Building->Warnings().Clear();
+    Flags = {};
+    Flags.GeometryMode = true;
+    Flags.Engine = TOrvCalculationType::ctEPlus;
+    Map(categories);
+    EXPECT_EQ(SpaceIds(), (std::vector<QString>{"A", "P1", "B", "P2"}));
+    EXPECT_EQ(Space(1)->TypeOf(), TOrvBuildingSpaceType::bstPlenum);
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(ZoneMapping, AGeometryIndexNoZoneCarriesEndsTheBuild)
+{
+    const QString categories =
+        Category({}, Indexed("A", 0) + Indexed("B", 1) + Indexed("C", 2) + Indexed("D", 4));
+    const std::pair<TOrvCalculationType, QString> cases[] = {
+        {TOrvCalculationType::ctDOE2, QStringLiteral("Erreur avec Géométrie... Zone #3 introuvable !")},
+        // A pass that makes no space is the first thing the other engines see.
+        {TOrvCalculationType::ctEPlus, QStringLiteral("Ne devrait jamais arriver !")},
+        {TOrvCalculationType::ctDOE22, QStringLiteral("Ne devrait jamais arriver !")},
+    };
+    for (const auto& [engine, text] : cases) {
+        Flags = {};
+        Flags.GeometryMode = true;
+        Flags.Engine = engine;
+        EXPECT_EQ(Raised(categories), text);
+    }
+}
+
+TEST_F(ZoneMapping, ABuildingWithoutZonesMakesNoSpace)
+{
+    Flags.GeometryMode = true;
+    EXPECT_EQ(Raised(Category({}, {})), QString());
+    EXPECT_EQ(Building->BuildingSpaces().Count(), 0);
+}
+
+TEST_F(ZoneMapping, TheBasementFloorComesOffTheZoneAreaUnlessItIsLarger)
+{
+    const std::tuple<double, double, std::vector<int>> cases[] = {
+        {50, 150, {}},
+        {250, 200, {100013}},
+    };
+    for (const auto& [basement, area, errors] : cases) {
+        Building->BuildingSpaces().Clear();
+        Building->Errors().Clear();
+        Map(Category({}, Zone(QStringLiteral("A"), N("ZonesArea", 200) + Yes("ZonesSoilContactBasement") +
+                                                       N("ZonesBasementFloorArea", basement) +
+                                                       N("ZonesBasementWallIsolation", 1599))));
+        EXPECT_DOUBLE_EQ(Space()->ZoneArea(), area) << basement;
+        EXPECT_DOUBLE_EQ(Space()->UnderGround().Area(), basement);
+        EXPECT_EQ(Errors(), errors) << basement;
+    }
+    EXPECT_EQ(Error(0), QStringLiteral("SpaceName=Zone A\nXMLID=A"));
+}
+
+TEST_F(ZoneMapping, AUserGlazingKeepsTheModelsGlassTypeAndTakesItsValues)
+{
+    Map(Category({}, Zone(QStringLiteral("A"), N("ZonesWindowAreaN", 12) + N("ZonesWindowTypeN", 1399) +
+                                                   N("ZonesWindowUN", 0.4) + N("ZonesWindowCARSN", 0.6) +
+                                                   N("ZonesWindowAreaS", 8) + N("ZonesWindowTypeS", 1312) +
+                                                   N("ZonesWindowUS", 0.9))));
+    const TOrvOutsideWindows& windows = Space()->OutsideWindows();
+    const TOrvOutsideWindow* north = windows.Window(TOrvOrientation::oNorth);
+    const TOrvOutsideWindow* south = windows.Window(TOrvOrientation::oSouth);
+    ASSERT_TRUE(north != nullptr && south != nullptr);
+    EXPECT_EQ(north->GlassType(), TOrvGlassType::gtUndefined);
+    EXPECT_DOUBLE_EQ(north->GlassConductance(), 0.4);
+    EXPECT_DOUBLE_EQ(north->CarsCoeff(), 0.6);
+    EXPECT_DOUBLE_EQ(north->StoredArea(), 12);
+    // A listed glazing is its type; the document's values stay unread.
+    EXPECT_EQ(south->GlassType(), TOrvGlassType::gt2005);
+    EXPECT_NE(south->GlassConductance(), 0.9);
+    EXPECT_DOUBLE_EQ(south->StoredArea(), 8);
+    // Outside the code-compliance rules every window is fixed, frameless.
+    EXPECT_EQ(north->TypeOf(), TOrvWindowType::wtFixedNoFrame);
+}
+
+// One zone served by "{S1}" (a system of the document, of Type) with its
+// own elements.
+QString Served(const QString& More, const char* Cvc = "{S1}")
+{
+    return Category({}, Zone(QStringLiteral("A"), T("CVC", QLatin1String(Cvc)) + More));
+}
+
+TEST_F(ZoneMapping, AZoneItsCentralSystemServesDirectlyTakesItAndItsTerminalSettings)
+{
+    TOrvHvacCustomSystem* central = AddSystem(TOrvHvacSystemType::sys6, QStringLiteral("{s1}"));
+    Map(Served(N("ZonesCVCTerminalHeatingType", 1441) + N("ZonesCVCTerminalHeatingPower", 30) +
+               N("ZonesCVCTerminalPerimHeatingType", 1471) + N("ZonesCVCTerminalHeatingEfficiency", 80)),
+        System(QStringLiteral("{S1}"), 2004));
+    EXPECT_EQ(Space()->HvacSystem(), central);
+    EXPECT_TRUE(central->BuildingSpaces().IndexOf(Space()) >= 0);
+    EXPECT_EQ(Building->HvacSystems().Count(), 1);
+    const TOrvHvacCustomHeatingSystem& heating = central->HeatingSystem();
+    EXPECT_EQ(heating.Terminal().Source().TypeOf(), TOrvHeatingSource::hsHotWater);
+    EXPECT_DOUBLE_EQ(heating.Terminal().Source().NominalPower(), 30);
+    EXPECT_EQ(heating.BaseBoard().Source().TypeOf(), TOrvHeatingSource::hsElectricity);
+    // The zone's efficiencies and set-point reset belong to systems of its own.
+    EXPECT_FALSE(central->VentilationSystem().SetPointReset());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ZoneMapping, AZoneWithoutAUsableCentralSystemGetsATerminalSystemOfItsOwn)
+{
+    struct Case
+    {
+        const char* Name;
+        TOrvHvacSystemType Central;  // sysNil: the document system has no model system
+        int Terminal, Perimeter;
+        TOrvHvacSystemType Own;
+        const char* Suffix;
+        bool SuppliedByCentral;
+    };
+    const Case cases[] = {
+        // A make-up air unit serves its zones indirectly whatever they say.
+        {"make-up air", TOrvHvacSystemType::sys0, 1444, 0, TOrvHvacSystemType::sys2, " Unit", true},
+        // A central system that supplies no other: nothing to join.
+        {"central without supplied system", TOrvHvacSystemType::sys6, 1442, 0, TOrvHvacSystemType::sys3,
+         " PAC", true},
+        {"refused system", TOrvHvacSystemType::sysNil, 1443, 0, TOrvHvacSystemType::sys13, " Aero", false},
+        {"fan coil", TOrvHvacSystemType::sysNil, 1445, 0, TOrvHvacSystemType::sys12, " VC", false},
+        {"perimeter only", TOrvHvacSystemType::sysNil, 0, 1470, TOrvHvacSystemType::sys1, " Plinthes", false},
+    };
+    for (const Case& c : cases) {
+        Building->BuildingSpaces().Clear();
+        Building->HvacSystems().Clear();
+        TOrvHvacCustomSystem* central =
+            c.Central == TOrvHvacSystemType::sysNil ? nullptr : AddSystem(c.Central, QStringLiteral("{S1}"));
+        Map(Served(N("ZonesCVCTerminalHeatingType", c.Terminal) +
+                   N("ZonesCVCTerminalPerimHeatingType", c.Perimeter) +
+                   (central && c.Central != TOrvHvacSystemType::sys0 ? T("IsIndirectCVC", QStringLiteral("1"))
+                                                                     : QString())),
+            System(QStringLiteral("{S1}"), 2004));
+        TOrvHvacCustomSystem* own = Space()->HvacSystem();
+        ASSERT_NE(own, nullptr) << c.Name;
+        ASSERT_NE(own, central) << c.Name;
+        EXPECT_EQ(own->TypeOf(), c.Own) << c.Name;
+        EXPECT_EQ(own->Name(), QStringLiteral("Zone A") + QLatin1String(c.Suffix)) << c.Name;
+        EXPECT_TRUE(own->BuildingSpaces().IndexOf(Space()) >= 0) << c.Name;
+        EXPECT_EQ(own->SysAirMakeUp(), c.SuppliedByCentral ? central : nullptr) << c.Name;
+        EXPECT_TRUE(own->VentilationSystem().SetPointReset()) << c.Name;
+    }
+}
+
+TEST_F(ZoneMapping, AnIndirectZoneJoinsTheSystemItsCentralSystemSupplies)
+{
+    TOrvHvacCustomSystem* central = AddSystem(TOrvHvacSystemType::sys6, QStringLiteral("{S1}"));
+    TOrvHvacCustomSystem* supplied = AddSystem(TOrvHvacSystemType::sys2, QStringLiteral("{S2}"));
+    central->AddOutSideAirto(supplied);
+    Map(Served(T("IsIndirectCVC", QStringLiteral("1")) + N("ZonesCVCTerminalHeatingType", 1444)),
+        System(QStringLiteral("{S1}"), 2004) + System(QStringLiteral("{S2}"), 2004));
+    EXPECT_EQ(Space()->HvacSystem(), supplied);
+    EXPECT_EQ(Building->HvacSystems().Count(), 2);
+}
+
+TEST_F(ZoneMapping, TerminalsThatNeedACentralSystemOrThatEnergyPlusRefusesAreReported)
+{
+    struct Case
+    {
+        const char* Name;
+        TOrvCalculationType Engine;
+        int Terminal;
+        std::vector<int> Errors;
+        bool System;
+    };
+    const Case cases[] = {
+        {"electric terminal", TOrvCalculationType::ctDOE2, 1440, {100039}, false},
+        {"hot-water terminal", TOrvCalculationType::ctEPlus, 1441, {100039}, false},
+        {"heat pump", TOrvCalculationType::ctEPlus, 1442, {403004}, true},
+        {"fan coil", TOrvCalculationType::ctEPlus, 1445, {403005}, true},
+        {"heat pump under DOE-2", TOrvCalculationType::ctDOE2, 1442, {}, true},
+        {"packaged unit", TOrvCalculationType::ctEPlus, 1444, {}, true},
+    };
+    for (const Case& c : cases) {
+        Building->BuildingSpaces().Clear();
+        Building->HvacSystems().Clear();
+        Building->Errors().Clear();
+        Flags = {};
+        Flags.Engine = c.Engine;
+        // The 2006 system is refused: the zone is one without a central system.
+        Map(Served(N("ZonesCVCTerminalHeatingType", c.Terminal)), System(QStringLiteral("{S1}"), 2006));
+        EXPECT_EQ(Errors(), c.Errors) << c.Name;
+        EXPECT_EQ(Space()->HvacSystem() != nullptr, c.System) << c.Name;
+        EXPECT_EQ(Flags.HeatPumpLoopUsed, c.Terminal == 1442) << c.Name;
+        if (c.Errors.size() == 1 && c.Errors[0] > 400000) {
+            EXPECT_EQ(Error(0), QStringLiteral("HvacSystemName=Système {S1}\nXMLID={S1}")) << c.Name;
+        }
+    }
+}
+
+TEST_F(ZoneMapping, TheDirectAssignmentChecksTheZonesGroundPoolAndCorridor)
+{
+    struct Case
+    {
+        const char* Name;
+        QString Options;
+        TOrvHvacSystemType Kind;
+        int SystemType;
+        QString First, Second;
+        std::vector<int> Errors;
+    };
+    const QString basement =
+        N("ZonesArea", 200) + Yes("ZonesSoilContactBasement") + N("ZonesBasementWallIsolation", 1599);
+    const QString pool = N("ZonesPoolArea", 20);
+    const int corridorOnly = 2004 + 2097152;
+    const Case cases[] = {
+        {"partly underground",
+         {},
+         TOrvHvacSystemType::sys4,
+         2004,
+         basement + N("ZonesBasementFloorArea", 50),
+         {},
+         {100044}},
+        {"wholly underground",
+         {},
+         TOrvHvacSystemType::sys5,
+         2004,
+         basement + N("ZonesBasementFloorArea", 200),
+         {},
+         {}},
+        {"partly underground, multizone",
+         {},
+         TOrvHvacSystemType::sys6,
+         2004,
+         basement + N("ZonesBasementFloorArea", 50),
+         {},
+         {}},
+        {"pool on the first zone", QStringLiteral("POOL=1"), TOrvHvacSystemType::sys4, Unizone, pool, {}, {}},
+        {"pool on the second zone",
+         QStringLiteral("POOL=1"),
+         TOrvHvacSystemType::sys4,
+         Unizone,
+         {},
+         pool,
+         {100046}},
+        {"corridor-only system", {}, TOrvHvacSystemType::sys6, corridorOnly, {}, {}, {100047, 100047}},
+        {"corridor-only system in a corridor",
+         QStringLiteral("CORRIDOR=1"),
+         TOrvHvacSystemType::sys6,
+         corridorOnly,
+         {},
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Building->BuildingSpaces().Clear();
+        Building->HvacSystems().Clear();
+        Building->Errors().Clear();
+        AddSystem(c.Kind, QStringLiteral("{S1}"));
+        const QString cvc = T("CVC", QStringLiteral("{S1}"));
+        Map(Category(c.Options,
+                     Zone(QStringLiteral("A"), cvc + c.First) + Zone(QStringLiteral("B"), cvc + c.Second)),
+            System(QStringLiteral("{S1}"), c.SystemType));
+        EXPECT_EQ(Errors(), c.Errors) << c.Name;
+        if (c.Errors == std::vector<int>{100047, 100047}) {
+            EXPECT_EQ(Error(0), QStringLiteral("SpaceName=Zone A\nHvacSystemName=Système {S1}\nXMLID=A"));
+        }
+    }
+}
+
+TEST_F(ZoneMapping, HotWaterTerminalsAndBaseboardsClearTheNoHotWaterFlag)
+{
+    const std::tuple<int, int, int, bool> cases[] = {
+        {1443, 1415, 0, false},
+        {1443, 1411, 0, true},
+        // A heat pump heats with its own energy.
+        {1442, 1415, 0, true},
+        {0, 0, 1470, false},
+        {0, 0, 1471, true},
+    };
+    for (const auto& [terminal, energy, perimeter, noHotWater] : cases) {
+        Flags = {};
+        Map(Served(N("ZonesCVCTerminalHeatingType", terminal) + N("ZonesCVCTerminalHeatingEnergy", energy) +
+                       N("ZonesCVCTerminalPerimHeatingType", perimeter),
+                   ""));
+        EXPECT_EQ(Flags.NoHotWaterHeating, noHotWater) << terminal << ' ' << energy << ' ' << perimeter;
+    }
+}
+
+TEST_F(ZoneMapping, AnOwnSystemTakesTheZonesEfficiencies)
+{
+    struct Case
+    {
+        int Energy;
+        double Heating, Cooling;
+        double HeatingEfficiency, FuelEfficiency, CoolingEfficiency;
+    };
+    const Case cases[] = {
+        // Fuels count in per cent, on their source.
+        {1412, 80, 0, -1, 1.25, -1},
+        {1411, 4, 3.41214163312794 * 2, 0.25, -1, 0.5},
+        // No cooling efficiency: the cooling asks the project for its own.
+        {1411, 0, 0, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        Building->BuildingSpaces().Clear();
+        Map(Served(N("ZonesCVCTerminalHeatingType", 1443) + N("ZonesCVCTerminalHeatingEnergy", c.Energy) +
+                       N("ZonesCVCTerminalHeatingEfficiency", c.Heating) +
+                       N("ZonesCVCTerminalCoolingEfficiency", c.Cooling),
+                   ""));
+        TOrvHvacCustomSystem& own = *Space()->HvacSystem();
+        if (c.HeatingEfficiency >= 0) {
+            EXPECT_DOUBLE_EQ(own.HeatingSystem().Efficiency(), c.HeatingEfficiency) << c.Heating;
+        }
+        if (c.FuelEfficiency >= 0) {
+            EXPECT_DOUBLE_EQ(own.HeatingSystem().Ventilation().Source().FuelEfficiency(), c.FuelEfficiency);
+        }
+        if (c.CoolingEfficiency >= 0) {
+            EXPECT_DOUBLE_EQ(own.CoolingSystem().Efficiency(), c.CoolingEfficiency) << c.Cooling;
+        }
+    }
+}
+
+TEST_F(ZoneMapping, APlenumZoneTakesTheReturnAirOfTheSystemsNamingIt)
+{
+    TOrvHvacCustomSystem* naming = AddSystem(TOrvHvacSystemType::sys6, QStringLiteral("{S1}"));
+    TOrvHvacCustomSystem* other = AddSystem(TOrvHvacSystemType::sys6, QStringLiteral("{S2}"));
+    Map(Category(QStringLiteral("PLENUM=1"), Zone(QStringLiteral("{P1}"))),
+        System(QStringLiteral("{S1}"), 2004, T("CVCCentralExhaustAirPlenumID", QStringLiteral("{p1}"))) +
+            System(QStringLiteral("{S2}"), 2004));
+    EXPECT_EQ(naming->PlenumBuildingSpace(), Space());
+    EXPECT_EQ(other->PlenumBuildingSpace(), nullptr);
+}
+
+}  // namespace
