@@ -63,7 +63,8 @@ void TOrvEplusCalculation::ParseRunProgress(const QString& Chunk, int& RunNo, QS
     } else {
         RunNo = std::max(static_cast<int>(std::lround(reached - StartDate())), 1);
         const double secondsPerRun = (now - progress.RunStartTime) * 86400 / RunNo;
-        SecondsLeft = static_cast<int>(std::lround((GetTotalRuns() - RunNo) * secondsPerRun));
+        // A day past the period's end leaves no time, never less.
+        SecondsLeft = static_cast<int>(std::lround(std::max(GetTotalRuns() - RunNo, 0) * secondsPerRun));
     }
     progress.RunUpdateMonth = std::max<quint16>(progress.RunUpdateMonth, static_cast<quint16>(month));
     progress.RunUpdateTime = now;

@@ -109,6 +109,23 @@ TEST(EplusErrorFile, AMissingFileOrAFolderReportsNothing)
     }
 }
 
+TEST(EplusErrorFile, HostileFilesGiveBoundedReports)
+{
+    const QString folder = QStringLiteral(ORV_TEST_FIXTURES "/hostile/eplus/");
+    const TOrvEplusErrorReport flood = ReadEplusErrorFile(folder + QStringLiteral("err_severe_flood.err"));
+    EXPECT_EQ(flood.Severe.size(), EplusMaxSevereWarnings);
+    EXPECT_EQ(flood.SevereLeft, 1200 - EplusMaxSevereWarnings);
+    EXPECT_EQ(flood.Severe.front(), QStringLiteral("Node 0 not found in branch  0"));
+    EXPECT_EQ(flood.Fatal, QStringLiteral("   **  Fatal  ** Errors found"));
+    const TOrvEplusErrorReport wide = ReadEplusErrorFile(folder + QStringLiteral("err_long_lines.err"));
+    ASSERT_EQ(wide.Severe.size(), 1);
+    EXPECT_EQ(wide.Severe.front().size(), EplusMaxMessageChars);
+    EXPECT_EQ(wide.Fatal.size(), EplusMaxMessageChars);
+    const QString end = ReadEplusRunEndFile(folder + QStringLiteral("eplusout_binary.end"));
+    EXPECT_TRUE(end.startsWith(QStringLiteral("EnergyPlus\n\r")));
+    EXPECT_LE(end.size(), 2 * EplusMaxMessageChars);
+}
+
 TEST(EplusRunEnd, DashesBreakTheFirstLine)
 {
     EXPECT_EQ(RunEnd("EnergyPlus Completed Successfully-- 3 Warning; 0 Severe Errors\r\nsecond-line\n"),
