@@ -72,6 +72,12 @@ public:
     // ".exe", else the bare name, letter case ignored; empty when missing.
     static QString FindProgram(const QString& Folder, const QString& Name);
 
+protected:
+    // The engine's library files, copied into a separate results folder.
+    virtual QStringList LibraryFiles() const;
+    // Where a run that raised records its run error 888.
+    virtual QString RunErrorPlace() const { return QStringLiteral("DOE2calculation.run"); }
+
 private:
     void SetRunOptionDefaults();
     void RunPrograms();

@@ -26,13 +26,20 @@ QString TOrvDOE2Calculation::FindProgram(const QString& Folder, const QString& N
     return FindEngineProgram(Folder, Name);
 }
 
+QStringList TOrvDOE2Calculation::LibraryFiles() const
+{
+    QStringList names;
+    for (const char* file : DOE2FIC.B)
+        names << QLatin1String(file);
+    return names;
+}
+
 void TOrvDOE2Calculation::CopyFiles()
 {
     FCopiedFiles.clear();
     if ((Project() != nullptr && Project()->NoSimulation()) || SameEngineAndResultsFolder())
         return;
-    for (const char* file : DOE2FIC.B) {
-        const QString name = QLatin1String(file);
+    for (const QString& name : LibraryFiles()) {
         const QString source = FindFileCaseInsensitive(PathExecute(), name);
         const QString target = PathResults() + name;
         if (source.isEmpty() || !CopyFileOverwrite(source, target)) {

@@ -43,7 +43,7 @@ void TOrvDOE2Calculation::Run(int RunMode)
     try {
         RunPrograms();
     } catch (const std::exception&) {
-        AddRunError(RunErrorStepException, QStringLiteral("DOE2calculation.run"));
+        AddRunError(RunErrorStepException, RunErrorPlace());
     }
     if (Project() != nullptr && Project()->OnCalcRunEnd())
         Project()->OnCalcRunEnd()(this, RunError());

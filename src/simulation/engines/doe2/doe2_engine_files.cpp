@@ -8,6 +8,16 @@ QString EngineFileTooLargeText(const QString& FileName)
     return QStringLiteral("Fichier moteur trop volumineux : ") + QFileInfo(FileName).fileName();
 }
 
+bool EngineTextTooLarge(const TStringList& Lines)
+{
+    if (Lines.Count() > EngineFileMaxLines)
+        return true;
+    qint64 bytes = 0;
+    for (const QString& line : Lines.Lines())
+        bytes += line.size() + 2;
+    return bytes > EngineFileMaxBytes;
+}
+
 bool LoadEngineFile(const QString& FileName, TStringList& Lines, QString& Error)
 {
     Lines.Clear();

@@ -12,6 +12,9 @@ inline constexpr int EngineFileMaxLines = 2000000;
 // The text of an engine file "Fichier moteur trop volumineux : <name>".
 QString EngineFileTooLargeText(const QString& FileName);
 
+// A text in memory past the engine-file bounds (lines counted with CR LF).
+bool EngineTextTooLarge(const TStringList& Lines);
+
 // Lines takes the file's lines, or none when the file is missing. A file
 // past the bounds leaves Lines empty, sets Error and answers false.
 bool LoadEngineFile(const QString& FileName, TStringList& Lines, QString& Error);

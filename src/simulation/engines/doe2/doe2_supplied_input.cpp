@@ -3,37 +3,15 @@
 #include "simulation/engines/doe2/doe2_building.h"
 #include "simulation/engines/doe2/doe2_calculation.h"
 #include "simulation/engines/doe2/doe2_engine_files.h"
+#include "simulation/engines/doe2/doe2_supplied_input_file.h"
 #include "simulation/engines/doe2/doe2_types.h"
 #include "simulation/model/global_input_files.h"
-#include "simulation/project/doe2_expand_file.h"
 #include "simulation/project/sim_project.h"
 
 #include <iterator>
 
 namespace
 {
-
-// The supplied text as blocks, its edited lines given back.
-class TSuppliedInput : public TOrvDoe2ExpandFile
-{
-public:
-    using TOrvDoe2ExpandFile::TOrvDoe2ExpandFile;
-    const TStringList& Lines() const { return slFile; }
-    // The first block of a found list, deleted; nothing when none.
-    void DeleteFound(const TStringList& Found, int Index)
-    {
-        if (Index < Found.Count())
-            DeleteBlock(Found, Index);
-    }
-};
-
-qint64 TextBytes(const TStringList& Lines)
-{
-    qint64 bytes = 0;
-    for (const QString& line : Lines.Lines())
-        bytes += line.size() + 2;
-    return bytes;
-}
 
 QString Latin(const char* Text)
 {
@@ -49,12 +27,12 @@ void TOrvDOE2Calculation::PrepareInput()
         return;
     TOrvInputFile& input = EngineInputFile();
     // A text past the bounds is run as it stands, never edited.
-    if (input.ListInput.Count() > EngineFileMaxLines || TextBytes(input.ListInput) > EngineFileMaxBytes) {
+    if (EngineTextTooLarge(input.ListInput)) {
         AddRunError(RunErrorStepException, EngineFileTooLargeText(input.FileName()));
         return;
     }
     auto* building = dynamic_cast<TOrvDoe2Building*>(Building());
-    TSuppliedInput file(this, input.ListInput);
+    TOrvDoe2SuppliedInput file(this, input.ListInput);
     file.SetDelStrg(QStringLiteral("$"));
 
     // 1. The program writes its own run commands.

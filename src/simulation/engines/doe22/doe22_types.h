@@ -37,3 +37,21 @@ inline constexpr rDOE22FIC DOE22FIC = {
     {"DOEHRREP.sin", "DOEREP.srp", "DOEREP.erp", "DOEHRREP.lin", "DOEREP.lrp"},
     {"CEC1_01.DAT", "CEC2_01.DAT", "CEC2_02.DAT"},
 };
+
+// The commands an input supplied whole keeps once.
+inline constexpr std::array<const char*, 5> Doe22KeptCommands{"TITLE", "SAVE-FILES ON", "INPUT",
+                                                              "ABORT ERRORS", "DIAGNOSTIC CAUTIONS"};
+
+// The meter words by heating source; the engine's meters are "M-" + word.
+inline constexpr std::array<const char*, 9> Doe22MeterWords{"x",    "ELEC", "HOTW", "NGAS", "PROP",
+                                                            "MAZO", "HP",   "PROC", "HWHT"};
+
+// The end-use words of the hourly results by end use.
+inline constexpr std::array<const char*, 19> Doe22EndUseWords{
+    "W.T.F.", "LIGHT", "?",    "EXT", "EQUIP", "x", "HEAT", "COOL", "HTREJ", "AUX",
+    "VENT",   "REFG",  "SUPP", "DHW", "?",     "?", "x",    "y",    "TOTAL"};
+
+// The schedule value words, and the index of each schedule type's word.
+inline constexpr std::array<const char*, 6> Doe22ScheduleValueTypes{
+    "x", "FRACTION", "ON/OFF", "FRAC/DESIGN", "TEMPERATURE", "RESET-TEMP"};
+inline constexpr std::array<int, 12> Doe22ScheduleValueTypeOf{1, 1, 1, 1, 1, 2, 4, 2, 4, 2, 3, 1};
