@@ -1,6 +1,5 @@
-#include "builder_fixture.h"
+#include "built_building_fixture.h"
 
-#include "document/core/build_error_hook.h"
 #include "document/zones/zone_sections.h"
 #include "framework/base/orv_exception.h"
 #include "simulation/engines/builder/build_flags.h"
@@ -8,10 +7,7 @@
 #include "simulation/engines/builder/zone_mapping.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
-#include "simulation/model/custom_building.h"
 #include "simulation/model/hvac_system.h"
-#include "simulation/project/rules/custom_rule.h"
-#include "simulation/project/rules/rules.h"
 
 namespace
 {
@@ -57,26 +53,16 @@ QString System(const QString& Id, int Type, const QString& More = {})
 
 constexpr int Unizone = 1213;
 
-// The zones step of a building the builder made without zones or systems,
-// on a document of its own; each message reads as its parameters.
-class ZoneMapping : public BuilderTest
+// The zones step on a document of the test's own.
+class ZoneMapping : public BuiltBuildingTest
 {
 protected:
     ZoneMapping()
     {
         InstallZoneClasses();
-        Project = Build(Document({}, V("CustomWeatherData", 5)), {TOrvRuleType::rtDovra});
-        Building = TOrvRules(*Project->Calculations().Find(Environment.CalculationType)).Dovra()->Bproposed();
-        SetBuildErrorHook([this](int Code) { Building->Errors().AddError(Code, {}, {}); });
-        Project->SetOnBuildingError([](TOrvMsgValidationList*, int, const QString& Params, const QString&,
-                                       QString& Text) { Text = Params; });
         Flags.Engine = TOrvCalculationType::ctDOE2;
     }
-    ~ZoneMapping() override
-    {
-        SetBuildErrorHook(nullptr);
-        ResetZoneClasses();
-    }
+    ~ZoneMapping() override { ResetZoneClasses(); }
 
     TXMLVocation& Load(const QString& Categories, const QString& Systems = {}, const QString& Study = {})
     {
@@ -109,16 +95,6 @@ protected:
         return ids;
     }
     TOrvCustomBuildingSpace* Space(int Index = 0) const { return Building->BuildingSpaces().GetItem(Index); }
-    static std::vector<int> Codes(const TOrvMsgValidationList& List)
-    {
-        std::vector<int> codes;
-        for (int i = 0; i < List.Count(); ++i)
-            codes.push_back(List.Code(i));
-        return codes;
-    }
-    std::vector<int> Warnings() const { return Codes(Building->Warnings()); }
-    std::vector<int> Errors() const { return Codes(Building->Errors()); }
-    QString Error(int Index) const { return Building->Errors()[Index]; }
     // The raised text, empty when nothing is raised.
     QString Raised(const QString& Categories)
     {
@@ -130,8 +106,6 @@ protected:
         return {};
     }
 
-    std::unique_ptr<TOrvProject> Project;
-    TOrvCustomBuilding* Building = nullptr;
     TBuildFlags Flags;
     TXMLDocument ZoneDoc;
 };
@@ -494,6 +468,172 @@ TEST_F(ZoneMapping, APlenumZoneTakesTheReturnAirOfTheSystemsNamingIt)
             System(QStringLiteral("{S2}"), 2004));
     EXPECT_EQ(naming->PlenumBuildingSpace(), Space());
     EXPECT_EQ(other->PlenumBuildingSpace(), nullptr);
+}
+
+TEST_F(ZoneMapping, AZoneGivesItsSpaceItsSchedulesLoadsAndSetPoints)
+{
+    Map(Category({}, Zone(QStringLiteral("A"),
+                          V("ZonesScheduleIdx", QStringLiteral("B3")) + N("ZonesScheduleOccupation", 37) +
+                              N("ZonesScheduleNewAir", 10) + N("ZonesScheduleHeatingSetPoint", 1) +
+                              N("ZonesEshaustDevicesFlow", 120) + N("ZonesProcessPower", 500) +
+                              N("ZonesProcessHeatGainSens", 60) + N("ZonesProcessHeatGainLat", 50) +
+                              N("ZonesCoolingSetPoint", 75) + N("ZonesHeatingSetPoint", 70) +
+                              N("ZonesHeight", 12) + N("ZonesLightingDensity", 1.2) +
+                              N("ZonesLightingCtrlsFraction", 40) + N("ZonesPlugsLoad", 0.8) +
+                              N("ZonesPeopleHeatGainSens", 250) + N("ZonesPeopleHeatGainLat", 200) +
+                              N("ZonesOccupationDensity", 150) + Yes("ZonesNewAirIsPerOccupant") +
+                              N("ZonesNewAirPerOccupant", 15) + N("ZonesTHZ1MinArea", 1000) +
+                              N("ZonesTHZNormDepth", 15))) +
+        Category(QStringLiteral("PLENUM=1"),
+                 Zone(QStringLiteral("P"), V("ZonesScheduleIdx", QStringLiteral("B3")) +
+                                               N("ZonesCoolingSetPoint", 75) +
+                                               N("ZonesHeatingSetPoint", 70))));
+    const TOrvCustomBuildingSpace& space = *Space(0);
+    EXPECT_EQ(space.ScheduleIdx(), QStringLiteral("B3"));
+    EXPECT_EQ(space.OverrideScheduleIdx(TOrvScheduleType::stOC), QStringLiteral("11"));
+    EXPECT_EQ(space.OverrideScheduleIdx(TOrvScheduleType::stAN), QStringLiteral("0A"));
+    EXPECT_EQ(space.OverrideScheduleIdx(TOrvScheduleType::stPC), QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(space.ExhaustSpec().Flow(), 120);
+    EXPECT_DOUBLE_EQ(space.Process().PowerBTUH(), 500);
+    // Process gains are percentages, the people's are as given.
+    EXPECT_DOUBLE_EQ(space.Process().HeatGain().sensible(), 0.6);
+    EXPECT_DOUBLE_EQ(space.Process().HeatGain().latent(), 0.5);
+    EXPECT_DOUBLE_EQ(space.Occupancy().HeatGain().sensible(), 250);
+    EXPECT_DOUBLE_EQ(space.Occupancy().HeatGain().latent(), 200);
+    EXPECT_DOUBLE_EQ(space.CoolingSetPoint(), 75);
+    EXPECT_DOUBLE_EQ(space.HeatingSetPoint(), 70);
+    EXPECT_DOUBLE_EQ(space.Height(), 12);
+    const TOrvLightingSpec& lighting = Space(0)->ElectricalLoad().LightingSpec();
+    EXPECT_DOUBLE_EQ(lighting.Density(), 1.2);
+    EXPECT_DOUBLE_EQ(lighting.PctControled(), 40);
+    const TOrvInteriorLighting& groups = Space(0)->ElectricalLoad().LightingSpec().Repartition();
+    EXPECT_EQ(groups[0].TypeRepartition, 0);
+    EXPECT_EQ(groups[2].TypeRepartition, 100);
+    EXPECT_EQ(groups[1].InitialRepartition, (tILvalues{100, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(space.ElectricalLoad().OutletsSpec().Density(), 0.8);
+    EXPECT_DOUBLE_EQ(space.Occupancy().Density(), 150);
+    EXPECT_DOUBLE_EQ(space.MinOutsideAir(), 15);
+    EXPECT_DOUBLE_EQ(space.THZ1MinArea(), 1000);
+    EXPECT_DOUBLE_EQ(space.THZNormDepth(), 15);
+    // A process gain above 100 % is reported and kept.
+    EXPECT_EQ(Errors(), std::vector<int>{100103});
+
+    // A plenum keeps its own schedule and set points.
+    const TOrvCustomBuildingSpace& plenum = *Space(1);
+    EXPECT_EQ(plenum.ScheduleIdx(), QString());
+    EXPECT_NE(plenum.CoolingSetPoint(), 75);
+    EXPECT_NE(plenum.HeatingSetPoint(), 70);
+}
+
+TEST_F(ZoneMapping, FreshAirPerAreaIsTheRateTimesTheDensity)
+{
+    Map(Category({},
+                 Zone(QStringLiteral("A"), Yes("ZonesNewAirIsPerSurface") + N("ZonesNewAirPerSurface", 0.1) +
+                                               N("ZonesOccupationDensity", 200))));
+    EXPECT_TRUE(Space()->MinOutsideAirByArea());
+    EXPECT_DOUBLE_EQ(Space()->MinOutsideAir(), 20);
+}
+
+TEST_F(ZoneMapping, ASlabLargerThanTheSpaceIsReportedAndKept)
+{
+    const std::tuple<double, int, std::vector<int>> cases[] = {
+        {150, 1699, {}},
+        {250, 1699, {100073}},
+        {150, 1682, {}},
+    };
+    for (const auto& [slab, insulation, errors] : cases) {
+        Building->BuildingSpaces().Clear();
+        Building->Errors().Clear();
+        Map(Category({}, Zone(QStringLiteral("A"), N("ZonesArea", 200) + Yes("ZonesSoilContactSlab") +
+                                                       N("ZonesSlabOnGradeArea", slab) +
+                                                       N("ZonesSlabOnGradeIsolation", insulation) +
+                                                       N("ZonesSlabOnGradeThermalFactor", 0.7))));
+        const TOrvFloor& floor = Space()->Floor();
+        EXPECT_DOUBLE_EQ(floor.Area(), slab);
+        EXPECT_EQ(Errors(), errors) << slab;
+        // The user's factor, or the listed insulation's place in its list.
+        if (insulation == 1699) {
+            EXPECT_DOUBLE_EQ(floor.ThermTransFac(), 0.7);
+        } else {
+            EXPECT_EQ(floor.IsolationType(), 2);
+        }
+    }
+}
+
+TEST_F(ZoneMapping, WallsRoofAndTheCodeRulesWindowAndRoofKinds)
+{
+    struct Case
+    {
+        const char* Name;
+        TOrvRuleType Rule;
+        TOrvBuildingType Type;
+        bool GeometryMode;
+        double Density;
+        TOrvWindowType Window;
+        TOrvRoofType Roof;
+    };
+    const Case cases[] = {
+        {"Dovra", TOrvRuleType::rtDovra, TOrvBuildingType::buReference, false, 1.2,
+         TOrvWindowType::wtFixedNoFrame, TOrvRoofType::rTypeIII},
+        {"code rule, proposed", TOrvRuleType::rtOrvnc, TOrvBuildingType::buProposed, false, 1.2,
+         TOrvWindowType::wtFixedWithFrame, TOrvRoofType::rTypeI},
+        // The code rules' reference building takes the programme's density.
+        {"code rule, reference", TOrvRuleType::rtOrvnecb, TOrvBuildingType::buReference, true, 0.9,
+         TOrvWindowType::wtFixedWithFrame, TOrvRoofType::rTypeI},
+    };
+    for (const Case& c : cases) {
+        Building->BuildingSpaces().Clear();
+        ModelBuilderState().CurrentRuleType = c.Rule;
+        Building->SetTypeOf(c.Type);
+        Flags = {};
+        Flags.GeometryMode = c.GeometryMode;
+        Map(Category({}, Zone(QStringLiteral("A"),
+                              T("ZonesGeometryIndex", QStringLiteral("0")) + N("ZonesWallHeight", 11) +
+                                  N("ZonesWallIsolation", 18) + N("ZonesWallInfiltration", 0.3) +
+                                  N("ZonesWallAreaS", 300) + N("ZonesWallAreW", 200) +
+                                  N("ZonesRoofArea", 500) + N("ZonesRoofIsolation", 25) +
+                                  N("ZonesRoofType", 3300) + N("ZonesWindowsMountType", 3402) +
+                                  QStringLiteral("<ZonesLightingDensity><ValueDouble DefMod=\"0.9\">1.2"
+                                                 "</ValueDouble></ZonesLightingDensity>"))));
+        const TOrvCustomBuildingSpace& space = *Space();
+        const TOrvOutsideWalls& walls = space.OutsideWalls();
+        // With a geometry the walls keep the height it gives them.
+        EXPECT_EQ(walls.Height() == 11, !c.GeometryMode) << c.Name;
+        EXPECT_DOUBLE_EQ(walls.Isolation(), 18);
+        EXPECT_DOUBLE_EQ(walls.InfiltrationFactor(), 0.3);
+        EXPECT_DOUBLE_EQ(walls.Wall(TOrvOrientation::oSouth)->Area(), 300);
+        EXPECT_DOUBLE_EQ(walls.Wall(TOrvOrientation::oWest)->Area(), 200);
+        EXPECT_DOUBLE_EQ(walls.Wall(TOrvOrientation::oWest)->Isolation(), 18);
+        EXPECT_DOUBLE_EQ(walls.Wall(TOrvOrientation::oNorth)->Area(), 0);
+        EXPECT_DOUBLE_EQ(space.Roof().Area(), 500);
+        EXPECT_DOUBLE_EQ(space.Roof().Isolation(), 25);
+        EXPECT_EQ(space.Roof().TypeOf(), c.Roof) << c.Name;
+        EXPECT_EQ(space.OutsideWindows().Window(TOrvOrientation::oEast)->TypeOf(), c.Window) << c.Name;
+        EXPECT_DOUBLE_EQ(space.ElectricalLoad().LightingSpec().Density(), c.Density) << c.Name;
+    }
+}
+
+TEST_F(ZoneMapping, TheLogHasAGroupPerSpaceInTheZonesGroup)
+{
+    AddSystem(TOrvHvacSystemType::sys6, QStringLiteral("{S1}"));
+    Flags.GeometryMode = true;
+    Map(Category({}, Indexed("B", 1, N("ZonesArea", 80) + N("ZonesCVCTerminalHeatingType", 1443)) +
+                         Indexed("A", 0, N("ZonesArea", 200) + T("CVC", QStringLiteral("{S1}")))),
+        System(QStringLiteral("{S1}"), 2004), V("BldgZoneInputMode", 2));
+    const QString text = LogText();
+    const qsizetype zones = text.indexOf(QStringLiteral("\nZones\n"));
+    ASSERT_GE(zones, 0) << text.toStdString();
+    EXPECT_EQ(text.mid(zones + 1), QStringLiteral("Zones\n"
+                                                  "  Zone A\n"
+                                                  "    GéoIdx = 0\n"
+                                                  "    Area = 200\n"
+                                                  "    Est type thermique = True\n"
+                                                  "    Assignée au système CVCA Centrale = Central {S1}\n"
+                                                  "  Zone B\n"
+                                                  "    GéoIdx = 1\n"
+                                                  "    Area = 80\n"
+                                                  "    Est type thermique = True\n"
+                                                  "    Assignée au système = Zone B Aero\n"));
 }
 
 }  // namespace
