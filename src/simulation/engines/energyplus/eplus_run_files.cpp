@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 namespace
 {
 
@@ -25,25 +27,34 @@ bool HasMark(const QString& Line, QLatin1String Word)
     return false;
 }
 
-// The next line without its end, at most MaxLineBytes of it; false at the
-// end of the device.
-bool NextLine(QIODevice& Device, QString& Line)
+// The device's lines without their ends, at most MaxLineBytes of each,
+// read through one buffer.
+class TLineReader
 {
-    if (Device.atEnd())
-        return false;
-    QByteArray bytes = Device.readLine(MaxLineBytes + 1);
-    bool ended = bytes.endsWith('\n');
-    while (!ended && !Device.atEnd()) {
-        const QByteArray rest = Device.readLine(MaxLineBytes + 1);
-        if (rest.isEmpty())
-            break;
-        ended = rest.endsWith('\n');
+public:
+    explicit TLineReader(QIODevice& Device) : FDevice(Device), FBuffer(MaxLineBytes + 1) {}
+
+    // False at the end of the device.
+    bool Next(QString& Line)
+    {
+        qint64 size = FDevice.readLine(FBuffer.data(), qint64(FBuffer.size()));
+        if (size <= 0)
+            return false;
+        QByteArray bytes(FBuffer.data(), size);
+        // The rest of a longer line is passed over.
+        bool ended = bytes.endsWith('\n');
+        while (!ended && (size = FDevice.readLine(FBuffer.data(), qint64(FBuffer.size()))) > 0)
+            ended = FBuffer[size_t(size - 1)] == '\n';
+        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+            bytes.chop(1);
+        Line = QString::fromUtf8(bytes);
+        return true;
     }
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    Line = QString::fromUtf8(bytes);
-    return true;
-}
+
+private:
+    QIODevice& FDevice;
+    std::vector<char> FBuffer;
+};
 
 QString Bounded(QString Text)
 {
@@ -57,20 +68,21 @@ QString Bounded(QString Text)
 TOrvEplusErrorReport ReadEplusErrors(QIODevice& Device)
 {
     TOrvEplusErrorReport report;
+    TLineReader lines(Device);
     QString line;
-    bool pending = NextLine(Device, line);
+    bool pending = lines.Next(line);
     while (pending) {
         if (HasMark(line, QLatin1String("Fatal"))) {
             report.Fatal = Bounded(line);
             break;
         }
         if (!HasMark(line, QLatin1String("Severe"))) {
-            pending = NextLine(Device, line);
+            pending = lines.Next(line);
             continue;
         }
         QString message = line.mid(MessageColumn);
         message.truncate(EplusMaxMessageChars);
-        while ((pending = NextLine(Device, line)) && line.contains(QLatin1String("~~~"))) {
+        while ((pending = lines.Next(line)) && line.contains(QLatin1String("~~~"))) {
             if (message.size() < EplusMaxMessageChars)
                 message += u' ' + line.mid(MessageColumn, EplusMaxMessageChars);
         }
@@ -94,7 +106,7 @@ TOrvEplusErrorReport ReadEplusErrorFile(const QString& FileName)
 QString ReadEplusRunEnd(QIODevice& Device)
 {
     QString line;
-    if (!NextLine(Device, line))
+    if (!TLineReader(Device).Next(line))
         return {};
     return Bounded(line).replace(u'-', QLatin1String("\n\r"));
 }
