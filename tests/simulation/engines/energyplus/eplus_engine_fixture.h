@@ -92,19 +92,9 @@ protected:
                                               [&](const QString& m) { return m.contains(Text); }));
     }
 
-    test_support::TResetAtExit Reset{"engine services factory",
-                                     "simulation calculation factories",
-                                     "simulation rule factories",
-                                     "simulation building factories",
-                                     "simulation thermal-space factories",
-                                     "simulation HVAC system factories",
-                                     "simulation report factories",
-                                     "simulation extractor factories",
-                                     "simulation input files",
-                                     "simulation variable files",
-                                     "simulation geometry factories",
-                                     "simulation look-up types",
-                                     "user format settings"};
+    test_support::TResetAtExit Reset{test_support::kEngineFactories,
+                                     {"simulation input files", "simulation variable files",
+                                      "simulation look-up types", "user format settings"}};
     QStringList Messages;
     QTemporaryDir Root;
     QString EngineFolder;
