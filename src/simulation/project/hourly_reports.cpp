@@ -101,19 +101,18 @@ void TOrvHourlyReports::Add(const QString& Line)
         if (meter >= 0 && meter < int(kMeterSources.size()) && calculation)
             request.VarType = calculation->GetMeterName(kMeterSources.at(size_t(meter)));
     }
-    const auto listed = [this, &request, section](int Number) {
-        if (std::find(request.VarNo.begin(), request.VarNo.end(), Number) != request.VarNo.end())
-            return true;
-        return std::any_of(ListRep.begin(), ListRep.end(), [&](const rHourlyReport& other) {
-            return other.TypeOf == section && other.VarType == request.VarType &&
-                   std::find(other.VarNo.begin(), other.VarNo.end(), Number) != other.VarNo.end();
-        });
-    };
+    // A variable of an item is asked once per section, whichever request
+    // asked it first; the keys keep that check flat over many requests.
+    const QString itemKey = QString::number(section) + u'\t' + request.VarType + u'\t';
     QStringList magnitudes;
     for (const QString& piece : fields[2].split(u',')) {
         const int number = piece.trimmed().toInt();
-        if (number == 0 || listed(number))
+        if (number == 0)
             continue;
+        const QString key = itemKey + QString::number(number);
+        if (FListedVariables.contains(key))
+            continue;
+        FListedVariables.insert(key);
         request.VarNo.push_back(number);
         magnitudes << QString::number(std::abs(qint64(number)));
     }
@@ -161,7 +160,12 @@ QString TOrvHourlyReports::GetItemVarInfo(int Section, int n, int Kind) const
 bool TOrvHourlyReports::GetItemHasValues(int Section, int n) const
 {
     const int index = FindRequest(Section, n);
-    return index >= 0 && ListRep.at(size_t(index)).VarNb > 0 && IsActive(ListRep.at(size_t(index)));
+    return index >= 0 && HasValues(ListRep.at(size_t(index)));
+}
+
+bool TOrvHourlyReports::HasValues(const rHourlyReport& Request) const
+{
+    return Request.VarNb > 0 && IsActive(Request);
 }
 
 int TOrvHourlyReports::GetNbBlocks(int Section) const

@@ -8,6 +8,8 @@
 #include "simulation/project/hourly_reports_filter_stats.h"
 #include "simulation/project/hourly_results_view.h"
 
+#include <QSet>
+
 #include <array>
 #include <vector>
 
@@ -65,6 +67,8 @@ public:
     int FindRequest(int Section, int n) const;
     QString GetItemVarInfo(int Section, int n, int Kind) const;
     bool GetItemHasValues(int Section, int n) const;
+    // The request is active and has variables.
+    bool HasValues(const rHourlyReport& Request) const;
     // The active requests of a section, and of the three.
     int GetNbBlocks(int Section) const;
     bool GetHaveItems(int Section) const override;
@@ -189,6 +193,8 @@ private:
     bool FHaveDesignDays = false;
     std::array<TDateTime, 2> FDDdate{};
     std::vector<rHourlyReport> ListRep;
+    // Section, item and variable number of every variable asked.
+    QSet<QString> FListedVariables;
     std::vector<rHourlyReportResults> Results;
     std::vector<int> Months;
 };

@@ -140,14 +140,14 @@ void TOrvDoe2Building::ExecuteHourlyReports(TOrvDoe2SectionType Section)
     input.AddSection(QStringLiteral("REPORT.1"), false);
     QString blocks;
     int written = 0;
-    for (int j = 0; j < reports->GetnbVar(section) || reports->FindRequest(section, j) >= 0; ++j) {
-        if (written == MaxReportBlocks || reports->FindRequest(section, j) < 0)
+    for (const rHourlyReport& request : reports->Requests()) {
+        if (written == MaxReportBlocks)
             break;
-        if (!reports->GetItemHasValues(section, j))
+        if (request.TypeOf != section || !reports->HasValues(request))
             continue;
         input.addValue(QStringLiteral("IDEX"), written);
-        input.addText(QStringLiteral("TYPE"), reports->GetItemVarInfo(section, j, 0));
-        input.addText(QStringLiteral("VAR"), reports->GetItemVarInfo(section, j, 1));
+        input.addText(QStringLiteral("TYPE"), request.VarType);
+        input.addText(QStringLiteral("VAR"), request.VarList);
         input.AddSection(QStringLiteral("REPORT.2"), false);
         if (written > 0 && written % BlocksPerLine == 0)
             blocks += QStringLiteral("\r\n") + QString(19, u' ');

@@ -270,3 +270,32 @@ TEST_F(Doe2BuildingInput, ASuppliedInputTakesTheProgramsRunCommandsAndReports)
 }
 
 }  // namespace
+
+namespace
+{
+
+// A supplied input of one 10 MB line and 200,000 report blocks is edited
+// whole, in one pass.
+TEST_F(Doe2BuildingInput, AHugeSuppliedInputIsEditedWhole)
+{
+    TOrvDoe2Building& building = Programme();
+    Calculation().SetBuilding(&building);
+    Calculation().SetRule(building.Rule());
+    constexpr int Blocks = 200000;
+    QStringList input{QStringLiteral("INPUT LOADS .."),
+                      QStringLiteral("$ ") + QString(10 * 1024 * 1024, u'x')};
+    input.reserve(4 * Blocks + 4);
+    for (int i = 0; i < Blocks; ++i)
+        input << QStringLiteral("RB%1 = REPORT-BLOCK").arg(i) << QStringLiteral("   VARIABLE-TYPE = S1")
+              << QStringLiteral("   VARIABLE-LIST = (1)") << QStringLiteral("   ..");
+    input << QStringLiteral("END ..") << QStringLiteral("COMPUTE LOADS ..") << QStringLiteral("STOP ..");
+    Project->slInputFile() = TStringList(input);
+    EngineInputFile().loadLib(TStringList(MarkerLibrary));
+    Doe2().PrepareInput();
+    const QStringList lines = Output();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\$.*= REPORT-BLOCK$"))).size(), Blocks);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& Line) { return Line.size() == 10 * 1024 * 1024 + 2; }));
+}
+
+}  // namespace
