@@ -14,6 +14,8 @@
 
 #include <QScopeGuard>
 
+#include <vector>
+
 // The build of one zone ------------------------------------------------------
 
 TXMLElementVokelle& TZoneBuild::Element(QStringView Tag) const
@@ -92,31 +94,52 @@ void BuildZone(TXMLVocation& Vocation, TXMLZoneContainer& Category, TXMLZone& Zo
         MapPlenumReturnAir(build);
 }
 
+// A real zone of the document and what the passes ask of it.
+struct TZoneEntry
+{
+    TXMLZoneContainer* Category;
+    TXMLZone* Zone;
+    int GeometryIndex;
+    bool Plenum;
+};
+
+// The real zones in document order, read once: in geometry mode a pass
+// looks at every zone, and a building takes up to one pass per zone.
+std::vector<TZoneEntry> ZoneEntries(const TXMLZoneCategoryDataContainer& Categories)
+{
+    std::vector<TZoneEntry> entries;
+    for (int c = 1; c < Categories.Count(); ++c) {
+        TXMLZoneContainer* category = Categories.GetZoneCategory(c);
+        const bool plenum = category->Get_PLENUM();
+        const auto* zones = category->FindChild<TXMLDataContainer>(u"Data");
+        for (int z = 1; zones != nullptr && z < zones->Count(); ++z) {
+            TXMLZone* zone = zones->Get_Zone(z);
+            entries.push_back({category, zone, zone->Get_ZonesGeometryIndex(), plenum});
+        }
+    }
+    return entries;
+}
+
 // In geometry mode a zone is taken when its geometry index is the next one;
 // DOE-2 has no plenum spaces of its own, so a plenum zone only uses up its
 // index there.
-void BuildPass(TXMLVocation& Vocation, const TXMLZoneCategoryDataContainer& Categories,
-               TOrvCustomBuilding& Building, TBuildFlags& Flags, bool& SpaceMade)
+void BuildPass(TXMLVocation& Vocation, const std::vector<TZoneEntry>& Zones, TOrvCustomBuilding& Building,
+               TBuildFlags& Flags, bool& SpaceMade)
 {
-    for (int c = 1; c < Categories.Count(); ++c) {
-        TXMLZoneContainer& category = *Categories.GetZoneCategory(c);
-        const auto* zones = category.FindChild<TXMLDataContainer>(u"Data");
-        for (int z = 1; zones != nullptr && z < zones->Count(); ++z) {
-            TXMLZone& zone = *zones->Get_Zone(z);
-            if (Flags.GeometryMode && zone.Get_ZonesGeometryIndex() != Flags.GeometryIndex)
-                continue;
-            if (Flags.GeometryMode && Flags.Engine == TOrvCalculationType::ctDOE2 && category.Get_PLENUM()) {
-                if (!Flags.PlenumWarningGiven)
-                    Building.Warnings().AddError(OrvBuildMessage::PlenumZonesSkipped,
-                                                 {QStringLiteral("Feature=Plénums")}, QString());
-                Flags.PlenumWarningGiven = true;
-                ++Flags.GeometryIndex;
-                continue;
-            }
-            BuildZone(Vocation, category, zone, Building, Flags);
-            SpaceMade = true;
+    for (const TZoneEntry& entry : Zones) {
+        if (Flags.GeometryMode && entry.GeometryIndex != Flags.GeometryIndex)
+            continue;
+        if (Flags.GeometryMode && Flags.Engine == TOrvCalculationType::ctDOE2 && entry.Plenum) {
+            if (!Flags.PlenumWarningGiven)
+                Building.Warnings().AddError(OrvBuildMessage::PlenumZonesSkipped,
+                                             {QStringLiteral("Feature=Plénums")}, QString());
+            Flags.PlenumWarningGiven = true;
             ++Flags.GeometryIndex;
+            continue;
         }
+        BuildZone(Vocation, *entry.Category, *entry.Zone, Building, Flags);
+        SpaceMade = true;
+        ++Flags.GeometryIndex;
     }
 }
 
@@ -129,12 +152,13 @@ void BuildZones(TXMLVocation& Vocation, TOrvCustomBuilding& Building, TBuildFlag
     const TXMLZoneCategoryDataContainer* categories = ZoneCategoriesOf(&Vocation);
     if (categories == nullptr)
         return;
+    const std::vector<TZoneEntry> zones = ZoneEntries(*categories);
     Flags.GeometryIndex = 0;
     // Every pass takes at least one zone or raises, so the passes end.
-    while (categories->GetZoneCount() > Flags.GeometryIndex) {
+    while (static_cast<int>(zones.size()) > Flags.GeometryIndex) {
         const int start = Flags.GeometryIndex;
         bool spaceMade = false;
-        BuildPass(Vocation, *categories, Building, Flags, spaceMade);
+        BuildPass(Vocation, zones, Building, Flags, spaceMade);
         if (!spaceMade && Flags.NotDoe2)
             throw EOrvException(QStringLiteral("Ne devrait jamais arriver !"));
         if (Flags.GeometryIndex == start)

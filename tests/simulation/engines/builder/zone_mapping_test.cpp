@@ -636,4 +636,26 @@ TEST_F(ZoneMapping, TheLogHasAGroupPerSpaceInTheZonesGroup)
                                                   "    Assignée au système = Zone B Aero\n"));
 }
 
+TEST_F(ZoneMapping, AListCodeTheConvertersDoNotKnowIsAnErrorOfTheBuilding)
+{
+    const std::pair<QString, int> cases[] = {
+        {N("ZonesLightingType", 99), 100036},
+        {N("ZonesLightingCtrlsType", 99), 100037},
+        {Yes("ZonesSoilContactSlab") + N("ZonesSlabOnGradeIsolation", 99), 100038},
+        {Yes("ZonesSoilContactBasement") + N("ZonesBasementWallIsolation", 99), 100040},
+        {N("ZonesWindowTypeE", 99), 100018},
+        {N("ZonesCVCTerminalHeatingType", 1443) + N("ZonesCVCTerminalHeatingEnergy", 99), 100017},
+    };
+    for (const auto& [zone, code] : cases) {
+        Building->Errors().Clear();
+        Map(Category({}, Zone(QStringLiteral("A"), zone)));
+        EXPECT_EQ(Errors(), std::vector<int>{code}) << code;
+    }
+    // The code rules read the roof type and the window mounting.
+    ModelBuilderState().CurrentRuleType = TOrvRuleType::rtOrvnc;
+    Building->Errors().Clear();
+    Map(Category({}, Zone(QStringLiteral("A"), N("ZonesRoofType", 3300) + N("ZonesWindowsMountType", 99))));
+    EXPECT_EQ(Errors(), (std::vector<int>{100076, 100076, 100076, 100076}));
+}
+
 }  // namespace
