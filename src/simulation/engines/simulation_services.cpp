@@ -13,6 +13,7 @@
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/energyplus/eplus_hvac_system.h"
 #include "simulation/engines/energyplus/eplus_simulated_hvac_system.h"
+#include "simulation/engines/energyplus/eplus_thermal_space.h"
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/footprint_factories.h"
@@ -86,6 +87,7 @@ void InstallSimulationServices()
     SetBuildingFactory(TOrvCalculationType::ctEPlus, &NewBuilding<TOrvEplusBuilding>);
     SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
     SetThermalSpaceFactory(TOrvCalculationType::ctDOE2, &NewThermalSpace<TOrvDoe2ThermalSpace>);
+    SetThermalSpaceFactory(TOrvCalculationType::ctEPlus, &NewThermalSpace<TOrvEPlusThermalSpace>);
     SetHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewHvacSystem<TOrvDoe2HvacSystem>);
     SetHvacSystemFactory(TOrvCalculationType::ctEPlus, &NewHvacSystem<TOrvEplusHvacSystem>);
     SetSimulatedHvacSystemFactory(TOrvCalculationType::ctDOE2,

@@ -26,6 +26,11 @@ public:
 
     TOrvCustomBuilding* Building() const { return FBuilding; }
     TOrvCustomDomesticHotWater& DomesticHotWater() const { return *FDomesticHotWater; }
+    // An engine's building puts its own domestic hot water in place.
+    void SetDomesticHotWater(std::unique_ptr<TOrvCustomDomesticHotWater> Value)
+    {
+        FDomesticHotWater = std::move(Value);
+    }
     TOrvExteriorLighting& ExteriorLighting() const { return *FExteriorLighting; }
     TOrvBoilerHPloop& BoilerHP() const { return *FBoilerHP; }
     // The heat-pump loop's cooling tower and geothermal exchange.

@@ -132,6 +132,9 @@ public:
     // Writes the records into stFinal; EnergyPlus values of a temperature
     // schedule are written in degrees Celsius.
     void BuildScheduleText(bool ForEnergyPlus);
+    // One hour's value as the schedule text writes it: the list's digits
+    // (whole numbers plain with a negative count), °F taken to °C when asked.
+    QString ValueText(double Value, bool ToCelsius) const;
 
     double GetValue(int Period, int DayType, int Hour) const;
     double MinV() const;

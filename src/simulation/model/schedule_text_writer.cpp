@@ -107,6 +107,11 @@ bool WholeYearConstant(const TOrvscheduleList& List, double& Value)
 
 }  // namespace
 
+QString TOrvscheduleList::ValueText(double Value, bool ToCelsius) const
+{
+    return TScheduleTextWriter(*this, ToCelsius).DayValue(Value);
+}
+
 void TOrvscheduleList::BuildScheduleText(bool ForEnergyPlus)
 {
     const TScheduleTextWriter writer(*this, ForEnergyPlus && GetValue(0, 0, 0) > 1);

@@ -122,7 +122,7 @@ TEST_F(ProjectFaces, ThermalSpacesAreOfTheClassTheEngineInstalled)
                            [] { return std::make_unique<TOrvCustomThermalSpace>(); });
     const IOrvModelProject& project = Project;
     EXPECT_NE(project.GetThermalSpace(TOrvCalculationType::ctDOE2), nullptr);
-    EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctEPlus), nullptr);
+    EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctDOE22), nullptr);
     EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctUndefined), nullptr);
 }
 

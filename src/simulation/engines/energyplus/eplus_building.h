@@ -6,17 +6,65 @@ class TOrvProject;
 class TOrvCustomCalculation;
 
 // The building of one EnergyPlus run, the reference or the proposed
-// building of a rule; its spaces are EnergyPlus building spaces.
+// building of a rule. Its input is written in two stages: the library
+// sections and their values of each pass, then, between the engine's
+// expansion and simulation steps, the edits of the expanded input.
 class TOrvEplusBuilding : public TOrvCustomBuilding
 {
 public:
     TOrvEplusBuilding(TOrvProject* Project, IOrvRule* Rule, TOrvCustomCalculation* Calculation);
 
-    // The loads input and the section heads are written by the engine's
-    // input steps, which this building does not have yet.
-    void ExecuteLoads() override {}
-    void WriteSectionHead() override {}
+    // Input (eplus_building_input.cpp) ----------------------------------
+    // The rules applied, the geometry and the plant's heads, then the
+    // sizing pass when the building sizes and the final pass.
+    void ExecuteInput() override;
+    // The input of one pass (0 sizing, 1 final) written, saved and run.
+    virtual void WriteAndRun(int Pass);
+    // The expansion step, the edits of the expanded input (unless the
+    // project runs its input as written), the simulation step, then the
+    // written input kept as F + "tem.idf" and the expanded one as F + ".idf".
+    void RunCalculation(int Pass) override;
+    // The second stage: the systems', heat-pump loop's and plant's edits of
+    // the expanded input, saved.
+    virtual void ExecuteExpanded();
+    // The base's header, then "plant", "wfile", "wcoord" and "HEAD.1".
+    void ExecuteHeader() override;
+    // Each mode's design days followed by "HEAD.3": heating, then cooling.
+    void ExecuteHeadEnd() override;
+    void WriteSectionHead() override { ExecuteHeader(); }
+    // The adiabatic surfaces' materials, the geometry's own materials, then
+    // every building space.
+    void ExecuteLoads() override;
+    // The switches of the library's optional objects; mode 1 for a
+    // supplied input, which gets no "OUTPUT.0".
+    void ExecuteEngineOptions(int Mode) override;
+
+    // Files and sizing (eplus_building.cpp) ------------------------------
+    // The result files of the sizing pass, then of the final pass.
+    void DeleteResultFiles() override;
+    // The base's wishes, and the plant sized when the plant or the plant
+    // assignment asks it.
+    void InitAutoSize() override;
+    // An EnergyPlus geometry read from the file, its own materials kept.
+    void LoadGeometryFile(const QString& FileName) override;
+    // The base's reading; then, when the run's input is there, its
+    // results, geometry and thermal spaces. The base's error code, else 0.
+    using TOrvCustomBuilding::Load;
+    int Load(const QString& Path, const QString& FileName, QString& ErrMsg, QString& Name,
+             bool CheckIni) override;
+    // The base's layer tag without a geometry of its own, else the
+    // construction tag (the geometry names constructions and layers alike).
+    QString GetTagLayer() const override;
+    QString GetTagConst() const override { return GetTagLayer(); }
 
 protected:
     std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type) override;
+
+private:
+    TOrvCustomCalculation& EplusCalculation() const;
+    // The first space's surfaces of each kind the geometry keeps adiabatic
+    // write their materials.
+    void ExecuteAdiabaticMaterials();
+    // The boilers' and the hot water's switches.
+    void ExecutePlantOptions(int Mode);
 };
