@@ -195,6 +195,8 @@ TEST_F(EplusCalculation, ASuppliedInputKeepsOneVersion)
 {
     const TStringList text = TextLines("Version,8.9;\n\nBuilding,\n  B1;  !- Name\n\n"
                                        "Version,\n  9.1;  !- Version Identifier\n\nVersion,7.0;\n");
+    // The building's head, which an authored library opens with a comment.
+    EngineInputFile().loadLib(TStringList(QStringList{"[==EP.HEAD.1==]", "! head"}));
     for (const bool edited : {true, false}) {
         EngineInputFile().ListInput.Clear();
         TOrvProject supplied(text, TOrvReferenceCity::rcMontreal, edited);
