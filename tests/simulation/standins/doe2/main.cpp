@@ -1,5 +1,6 @@
 // A stand-in for the two DOE-2.1 programs, for tests only: the engine is not
-// installed here. Built twice, as "doebdl" (DOE2_STANDIN_BDL) and "doesim".
+// installed here. Built twice, as "doebdl" (DOE2_STANDIN_BDL) and "doesim";
+// built with DOE2_STANDIN_DOE22 it plays the DOE-2.2 programs (see below).
 // Like the engine it reads nothing but the file assignments of its
 // environment ("input2.tmp", "weather.bin", "<program>.out", "<program>.log",
 // "dsnfil.tmp", "ldsout.tmp") and files named there, relative to its working
@@ -20,6 +21,14 @@
 // spaces of the input or of the design files of AREA (ft²) × (LIGHTING-W/AREA + EQUIPMENT-W/AREA) (W/ft²)
 // × the month's hours (744, 672) / 1000, written with one decimal; the year
 // line is their sum.
+//
+// As DOE-2.2 (one input holding every section, names in double quotes) it
+// lists the DOE-2.2 authored listing, whose messages stand under its
+// "REPORT- ATTN" head, writes the engine's report files ("DOEHRREP.sin",
+// "DOEREP.srp", "DOEREP.erp", "DOEHRREP.lin", "DOEREP.lrp") and, for the
+// hourly reports of LOADS ("HR0") and SYSTEMS ("HR1"), the data files
+// "CEC1_01.DAT", and "CEC2_01.DAT" with "CEC2_02.DAT". The formula only
+// concerns the DOE-2.1 listing.
 //
 // "standin.ini" in the working folder picks a failure, one word a line:
 //   fatal            the log holds "ERRORS NO SIMULATION", no listing
@@ -57,6 +66,11 @@ using standin::WriteLines;
 const std::string Program = "doebdl";
 #else
 const std::string Program = "doesim";
+#endif
+#ifdef DOE2_STANDIN_DOE22
+constexpr bool Doe22 = true;
+#else
+constexpr bool Doe22 = false;
 #endif
 
 struct TOptions
@@ -109,12 +123,16 @@ struct TSpace
     double Equipment = 0;
 };
 
+// The line's words, the double quotes around DOE-2.2 names left out.
 std::vector<std::string> Words(const std::string& Line)
 {
     std::vector<std::string> words;
     std::istringstream stream(Line);
-    for (std::string word; stream >> word;)
+    for (std::string word; stream >> word;) {
+        if (word.size() > 2 && word.front() == '"' && word.back() == '"')
+            word = word.substr(1, word.size() - 2);
         words.push_back(word);
+    }
     return words;
 }
 
@@ -231,11 +249,18 @@ std::vector<std::string> Listing(const std::vector<std::string>& Input, const st
         if (!systems.empty())
             line = ReplaceAll(line, "SYS-1", systems.front());
         listing.push_back(line);
-        if (word == "MESSAGE LIST FROM SIM")
+        if (word == "MESSAGE LIST FROM SIM" || (Doe22 && line.find("REPORT- ATTN") != std::string::npos))
             for (const std::string& message : Options.Messages)
                 listing.push_back("  " + message);
     }
     return listing;
+}
+
+void WriteHourlyFile(const std::string& Name)
+{
+    std::ofstream file(Name);
+    for (int hour = 1; hour <= 8760; ++hour)
+        file << hour << " 1 2\n";
 }
 
 void WriteHourlyFiles(const std::vector<std::string>& Input)
@@ -243,10 +268,20 @@ void WriteHourlyFiles(const std::vector<std::string>& Input)
     for (int section = 0; section < 3; ++section) {
         if (!Contains(Input, "HR" + std::to_string(section) + " = HOURLY-REPORT"))
             continue;
-        std::ofstream file("CEC" + std::to_string(section) + "_01.dat");
-        for (int hour = 1; hour <= 8760; ++hour)
-            file << hour << " 1 2\n";
+        if (!Doe22)
+            WriteHourlyFile("CEC" + std::to_string(section) + "_01.dat");
+        else if (section == 0)
+            WriteHourlyFile("CEC1_01.DAT");
+        else if (section == 1)
+            for (const char* name : {"CEC2_01.DAT", "CEC2_02.DAT"})
+                WriteHourlyFile(name);
     }
+}
+
+void WriteReportFiles()
+{
+    for (const char* name : {"DOEHRREP.sin", "DOEREP.srp", "DOEREP.erp", "DOEHRREP.lin", "DOEREP.lrp"})
+        WriteLines(name, {std::string("REPORT FILE OF THE STAND-IN ") + name});
 }
 
 std::string Value(const std::map<std::string, std::string>& Values, const std::string& Key)
@@ -320,6 +355,8 @@ int main()
         if (!options.NoListing)
             WriteLines(output, Listing(input, spaces, options));
         WriteHourlyFiles(input);
+        if (Doe22)
+            WriteReportFiles();
     }
     WriteLines(Value(values, Program + ".log"), log);
     std::printf("%s done\n", Program.c_str());
