@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builder_environment.h"
 #include "document/building/vocation.h"
 #include "document/programme/warnings.h"
 #include "framework/logging/adv_log_window_comp.h"
@@ -59,17 +60,12 @@ protected:
     {
         InstallSimulationServices();
         InstallProgrammeClasses();
-        for (const char* engine : {"doe2", "eplus", "doe22"})
-            QDir(Folder.path()).mkpath(QLatin1String(engine) + QStringLiteral("/meteo"));
-        Environment.ProgramFolder = Folder.path() + u'/';
-        Environment.DOEPath = Folder.filePath(QStringLiteral("doe2"));
-        Environment.EPLUSPath = Folder.filePath(QStringLiteral("eplus"));
-        Environment.DOE22Path = Folder.filePath(QStringLiteral("doe22"));
-        Environment.ProjectFileName = Folder.filePath(QStringLiteral("project.orvipr"));
+        SetUpBuildEnvironment(Environment, Folder.path());
         Environment.ShowInformation = [this](const QString& Text) { Shown.push_back(Text); };
-        Environment.ReadRessource = [this](QByteArray& Stream, const QString& Name, const QString&) {
+        Environment.ReadRessource = [this, read = Environment.ReadRessource](
+                                        QByteArray& Stream, const QString& Name, const QString& Kind) {
             ++LibrariesRead;
-            Stream = Name == u"VARLIB" ? QByteArray("[==V.PROJECT==]\nEFF_COMB=x|1|1|1|1\n") : QByteArray();
+            read(Stream, Name, Kind);
         };
         Log.SetOutputTarget(TKestoOutputTarget::kotInterne);
         Log.SetActive(true);
