@@ -11,6 +11,7 @@
 #include "simulation/engines/builder/hvac_system_mapping.h"
 #include "simulation/engines/builder/model_builder_state.h"
 #include "simulation/engines/builder/plant_assignment_mapping.h"
+#include "simulation/engines/builder/plant_mapping.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/project/rules/custom_rule.h"
 
@@ -41,6 +42,9 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
     }
     Building.SetFloorWeight(FloorWeightCodeToType(study->Get_BldgConstructionType()->Get_ValueInteger()));
     MapPlantAssignment(*study, Building.PlantAssignment(), RuleType);
+    BuildHotWaterLoop(Vocation, Building, flags);
+    BuildChilledWaterLoop(Vocation, Building, flags);
+    BuildMixedWaterLoop(Vocation, Building, flags);
     BuildHvacSystems(Vocation, Building, flags);
 
     CheckMixedLoop(Building, flags);

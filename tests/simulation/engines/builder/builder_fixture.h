@@ -39,12 +39,20 @@ inline QString D(const char* Tag, double Value)
 // A project document of two building descriptions whose study records
 // hold `Study`, and a simulated-building record holding `Dovra`. The study
 // heats its water with electricity and lights its outside with mercury
-// vapour unless `Study` says otherwise (its own elements come first).
+// vapour unless `Study` says otherwise (its own elements come first). The
+// water loops' set points are within every engine's bounds and their
+// cooling towers of no particular type, so that the plant adds no message.
 inline QByteArray Document(const QString& Study, const QString& Dovra)
 {
     const QString study = Study + V("DHWEnergy", 1001) + V("ExtLightingType", 1);
+    const QString tower =
+        QStringLiteral("<CoolingTower>") + V("TypeOf", 1662) + QStringLiteral("</CoolingTower>");
+    const QString loops = QStringLiteral("<HotWaterLoop>") + D("SetPoint", 180) +
+                          QStringLiteral("</HotWaterLoop><ChilledWaterLoop>") + D("SetPoint", 44) + tower +
+                          QStringLiteral("</ChilledWaterLoop><HPWaterLoop>") + tower +
+                          QStringLiteral("</HPWaterLoop>");
     const QString vocation =
-        QStringLiteral("<VocationItem><Index>1</Index><Etude>%1</Etude></VocationItem>").arg(study);
+        QStringLiteral("<VocationItem><Index>1</Index><Etude>%1</Etude>%2</VocationItem>").arg(study, loops);
     return (QStringLiteral("<Root>") + vocation + vocation + QStringLiteral("<Project><Dovra>") + Dovra +
             QStringLiteral("</Dovra></Project></Root>"))
         .toUtf8();
