@@ -12,6 +12,7 @@
 #include "simulation/engines/builder/model_builder_state.h"
 #include "simulation/engines/builder/plant_assignment_mapping.h"
 #include "simulation/engines/builder/plant_mapping.h"
+#include "simulation/engines/builder/zone_mapping.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/project/rules/custom_rule.h"
 
@@ -46,6 +47,7 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
     BuildChilledWaterLoop(Vocation, Building, flags);
     BuildMixedWaterLoop(Vocation, Building, flags);
     BuildHvacSystems(Vocation, Building, flags);
+    BuildZones(Vocation, Building, flags);
 
     CheckMixedLoop(Building, flags);
     SwitchHotWaterHumidifiers(Building, flags);

@@ -7,6 +7,7 @@
 #include "simulation/engines/builder/build_flags.h"
 #include "simulation/engines/builder/build_log.h"
 #include "simulation/engines/builder/build_messages.h"
+#include "simulation/engines/builder/zone_equipment_mapping.h"
 #include "simulation/engines/builder/zone_mapping_steps.h"
 #include "simulation/engines/builder/zone_system_assignment.h"
 #include "simulation/model/building_space.h"
@@ -85,6 +86,7 @@ void BuildZone(TXMLVocation& Vocation, TXMLZoneContainer& Category, TXMLZone& Zo
     space.SetHeight(build.Number(u"ZonesHeight"));
     // The zone's pools, walk-in coolers and display counters are built here,
     // before the zone takes its system.
+    MapZoneEquipment(Zone, space, Building);
     AssignZoneSystem(build);
     MapZoneNewAir(build);
     MapZoneEnvelope(build);

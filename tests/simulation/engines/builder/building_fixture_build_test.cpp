@@ -3,10 +3,15 @@
 #include "document/zones/zone_sections.h"
 #include "framework/logging/log_node.h"
 #include "simulation/engines/doe2/doe2_hvac_system.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/custom_building.h"
+#include "simulation/model/custom_equipment.h"
 #include "simulation/model/hvac_heating.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/refrigeration_equipment.h"
+#include "simulation/model/water_loops.h"
 #include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/rules/rules.h"
 
@@ -106,10 +111,13 @@ struct TEngineCase
 
 TEST_F(BuildingFixtureBuild, BuildsUnderEachEngineWithItsMessages)
 {
+    // The hot-water set point of 140 °F is raised to 150 for DOE-2; the
+    // tower's wet-bulb reset with constant fans goes back to a fixed
+    // temperature for DOE-2.2; its free cooling is refused by EnergyPlus.
     const TEngineCase cases[] = {
-        {"DOE-2", TOrvCalculationType::ctDOE2, {}, {}},
-        {"EnergyPlus", TOrvCalculationType::ctEPlus, {}, {}},
-        {"DOE-2.2", TOrvCalculationType::ctDOE22, {}, {}},
+        {"DOE-2", TOrvCalculationType::ctDOE2, {401001}, {}},
+        {"EnergyPlus", TOrvCalculationType::ctEPlus, {}, {403009}},
+        {"DOE-2.2", TOrvCalculationType::ctDOE22, {402002}, {}},
     };
     for (const TEngineCase& c : cases) {
         Environment.CalculationType = c.Engine;
@@ -123,22 +131,93 @@ TEST_F(BuildingFixtureBuild, BuildsUnderEachEngineWithItsMessages)
     }
 }
 
-// DOE-2 and EnergyPlus log the same build of this building (DOE-2.2 makes
-// no HVAC systems yet): its golden text is compared group by group, so
-// that a difference names its group.
+TEST_F(BuildingFixtureBuild, ItsZonesCarryTheirSpacesAndEquipment)
+{
+    TOrvCustomBuilding* building = Gistol()->Bproposed();
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->BuildingSpaces().Count(), 5);
+    ASSERT_EQ(building->Pools().Count(), 1);
+    EXPECT_EQ(building->Pools().GetItem(0)->BuildingSpace()->Name(), QStringLiteral("Bassin"));
+    EXPECT_DOUBLE_EQ(building->Pools().GetItem(0)->Area(), 150);
+    ASSERT_EQ(building->ColdRooms().Count(), 1);
+    EXPECT_EQ(building->ColdRooms().GetItem(0)->BuildingSpace()->Name(), QStringLiteral("Épicerie"));
+    ASSERT_EQ(building->RefrigeratedCounters().Count(), 1);
+    const TOrvTemperatureLevels& levels = building->RefrigeratedCounters().GetItem(0)->TemperatureLevels();
+    EXPECT_EQ(levels.GetLevel(1)->DisplayCabinets().Count(), 2);
+    EXPECT_EQ(levels.GetLevel(2)->DisplayCabinets().Count(), 1);
+    EXPECT_EQ(levels.GetLevel(3)->DisplayCabinets().Count(), 0);
+}
+
+// The south offices get a water-loop heat pump on the mixed loop, which
+// rejects its heat to the ground: EnergyPlus refuses that loop (and the
+// heat pump under a make-up air unit); DOE-2 keeps the loop as it is.
+TEST_F(BuildingFixtureBuild, AGroundRejectedHeatPumpLoopInUseIsRefusedByEnergyPlus)
+{
+    QByteArray document = ReadFixture(QStringLiteral("building.xml"));
+    document.replace("<Value>Unité autonome</Value><ValueDouble>1444</ValueDouble>",
+                     "<Value>Thermopompe</Value><ValueDouble>1442</ValueDouble>");
+    document.replace("<HPWaterLoop><TypeOf><Value>Aucun</Value><ValueDouble>1632</ValueDouble>",
+                     "<HPWaterLoop><TypeOf><Value>Géothermie</Value><ValueDouble>1631</ValueDouble>");
+    const std::pair<TOrvCalculationType, std::vector<int>> cases[] = {
+        {TOrvCalculationType::ctEPlus, {403009, 403004, 403002}}, {TOrvCalculationType::ctDOE2, {}}};
+    for (const auto& [engine, errors] : cases) {
+        Environment.CalculationType = engine;
+        TOrvCustomBuilding* building = Gistol(document)->Bproposed();
+        EXPECT_EQ(Codes(building->Errors()), errors) << int(engine);
+        const auto* loop =
+            dynamic_cast<TOrvHpWaterLoop*>(building->WaterLoops().FindLoop(TOrvWaterLoopType::wltHeatPump));
+        ASSERT_NE(loop, nullptr);
+        EXPECT_EQ(loop->CoolingLoopType(), TOrvHeatRejectionType::hwltGeothermic);
+    }
+}
+
+// Each building's group is a top-level group holding the groups of its
+// steps in build order, and it is closed when the build ends, under every
+// engine.
+TEST_F(BuildingFixtureBuild, EachBuildingsGroupHoldsItsStepsInOrder)
+{
+    const std::vector<QString> steps = {
+        QStringLiteral("Boucle d'eau chaude"), QStringLiteral("Boucle d'eau glacée"),
+        QStringLiteral("Boucle d'eau mitigée"), QStringLiteral("Systèmes CVCA"), QStringLiteral("Zones")};
+    for (TOrvCalculationType engine :
+         {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctEPlus, TOrvCalculationType::ctDOE22}) {
+        Environment.CalculationType = engine;
+        Log.ClearLog();
+        Gistol();
+        Log.AddGroup(QStringLiteral("après"), TKestoMsgType::kmtInfo, TKestoMsgLevel::kmlEndUserLevel);
+        const auto& top = Log.LogWindow()->Root().Children();
+        ASSERT_EQ(top.size(), 3u) << int(engine);
+        EXPECT_EQ(top[0]->Text(TKestoLogTreeColumn::colMsg), QStringLiteral("Building : Gistol  => REF"));
+        EXPECT_EQ(top[1]->Text(TKestoLogTreeColumn::colMsg), QStringLiteral("Building : Gistol  => PRO"));
+        EXPECT_EQ(top[2]->Text(TKestoLogTreeColumn::colMsg), QStringLiteral("après"));
+        for (size_t b = 0; b < 2; ++b) {
+            std::vector<QString> groups;
+            for (const auto& child : top[b]->Children())
+                groups.push_back(child->Text(TKestoLogTreeColumn::colMsg));
+            EXPECT_EQ(groups, steps) << int(engine);
+        }
+    }
+}
+
+// The build log of DOE-2 and EnergyPlus (DOE-2.2 makes no HVAC systems
+// yet) against its golden text, group by group, so that a difference names
+// its group.
 TEST_F(BuildingFixtureBuild, LogsItsBuildGroupByGroup)
 {
-    const QString golden = QString::fromUtf8(ReadFixture(QStringLiteral("build_log.txt")));
-    ASSERT_FALSE(golden.isEmpty());
-    const std::vector<QString> expected = Sections(golden);
-    for (TOrvCalculationType engine : {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctEPlus}) {
+    const std::pair<TOrvCalculationType, const char*> cases[] = {
+        {TOrvCalculationType::ctDOE2, "build_log_doe2.txt"},
+        {TOrvCalculationType::ctEPlus, "build_log_eplus.txt"}};
+    for (const auto& [engine, name] : cases) {
+        const QString golden = QString::fromUtf8(ReadFixture(QLatin1String(name)));
+        ASSERT_FALSE(golden.isEmpty()) << name;
+        const std::vector<QString> expected = Sections(golden);
         Environment.CalculationType = engine;
         Log.ClearLog();
         Gistol();
         const QString text = LogText();
         const std::vector<QString> actual = Sections(text);
         for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-            EXPECT_EQ(actual[i], expected[i]) << "group " << i << ", engine " << int(engine);
+            EXPECT_EQ(actual[i], expected[i]) << "group " << i << " of " << name;
         EXPECT_EQ(actual.size(), expected.size()) << text.toStdString();
     }
 }
@@ -173,10 +252,12 @@ TEST_F(BuildingFixtureBuild, DoeTwoTwoHotWaterHumidifierWithoutHotWaterHeatingTa
             ASSERT_NE(system, nullptr);
             EXPECT_EQ(system->HeatingSystem().Humidifier().Source().TypeOf(),
                       switched ? TOrvHeatingSource::hsElectricity : TOrvHeatingSource::hsHotWater);
+            // Beside the tower's warning, which DOE-2.2 always gives here.
             const TOrvMsgValidationList& warnings = building->Warnings();
-            EXPECT_EQ(Codes(warnings), switched ? std::vector<int>{402001} : std::vector<int>{});
-            if (switched && warnings.Count() == 1) {
-                EXPECT_EQ(warnings[0], QStringLiteral("HvacSystemName=VAV bureaux\nXMLID={S1}"));
+            EXPECT_EQ(Codes(warnings),
+                      switched ? (std::vector<int>{402002, 402001}) : std::vector<int>{402002});
+            if (switched && warnings.Count() == 2) {
+                EXPECT_EQ(warnings[1], QStringLiteral("HvacSystemName=VAV bureaux\nXMLID={S1}"));
             }
         }
     }

@@ -349,7 +349,10 @@ TEST_F(ZoneMapping, TheDirectAssignmentChecksTheZonesGroundPoolAndCorridor)
     };
     const QString basement =
         N("ZonesArea", 200) + Yes("ZonesSoilContactBasement") + N("ZonesBasementWallIsolation", 1599);
-    const QString pool = N("ZonesPoolArea", 20);
+    // A pool its zone's space can hold, of a known dehumidification: the
+    // zone's equipment adds no message of its own.
+    const QString pool =
+        N("ZonesPoolArea", 20) + N("ZonesPoolDeshumidificationType", 2201) + N("ZonesArea", 100);
     const int corridorOnly = 2004 + 2097152;
     const Case cases[] = {
         {"partly underground",
