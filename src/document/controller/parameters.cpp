@@ -5,7 +5,9 @@
 #include "framework/localization/static_declaration.h"
 
 #include <QDir>
+
 #include <QFileInfo>
+#include <algorithm>
 
 namespace
 {
@@ -66,6 +68,7 @@ TOrvParameters::TOrvParameters(const QString& ProgramFolder, const QString& Sett
     FAlwaysSave = FIni.ReadBool(Options, QStringLiteral("AlwaysSave"), false);
     FAutoFill = FIni.ReadBool(Options, QStringLiteral("AutoFill"), false);
     FAutoSaveDelay = FIni.ReadInteger(Options, QStringLiteral("AutoSaveDelay"), 5);
+    FEngineTimeOut = std::max(0, FIni.ReadInteger(Options, QStringLiteral("EngineTimeOut"), FEngineTimeOut));
     FShowAllWarnings = FIni.ReadBool(Options, QStringLiteral("ShowAllWarnings"), false);
     FHideWizards = FIni.ReadBool(Options, QStringLiteral("ShowWizards"), false);
 

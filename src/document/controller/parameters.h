@@ -63,6 +63,9 @@ public:
     const QString& EPLUSPath() const { return FEPLUSPath; }
     // Read from the file at every call.
     bool AutoDeleteMeasuresBeforeCalculate() const;
+    // Seconds an engine run may take before it is stopped ("Options",
+    // "EngineTimeOut"); 0 for no limit.
+    int EngineTimeOut() const { return FEngineTimeOut; }
 
     const QString& InternetAddress() const { return FInternetAddress; }
     // Stored and written at once, whatever "SavePref" says.
@@ -100,6 +103,7 @@ private:
     bool FAlwaysSave = false;
     bool FAutoFill = false;
     int FAutoSaveDelay = 5;
+    int FEngineTimeOut = 14400;
     bool FShowAllWarnings = false;
     bool FHideWizards = false;
     QString FDOEPath;

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
+class IOrvCalculationServices;
 class QIODevice;
 
 // What the document and the controller use of the simulation side (the
@@ -168,6 +169,9 @@ public:
     // The current project type of the variable files: new construction or
     // existing building.
     virtual void SetCurrentProjectType(bool NewConstruction) { Q_UNUSED(NewConstruction); }
+    // The calculation entry points' services; none without a simulation
+    // model.
+    virtual IOrvCalculationServices* CalculationServices() { return nullptr; }
 };
 
 // Stands in until the simulation subsystems exist: it remembers folders and

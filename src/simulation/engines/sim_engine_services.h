@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/engine_services.h"
+#include "simulation/engines/engine_calculation_services.h"
 #include "simulation/project/project_reference_data.h"
 #include "simulation/project/sim_project.h"
 
@@ -28,6 +29,7 @@ public:
     // Each space records the other as its other building space.
     void LinkSpaces(TOrvCustomBuildingSpace* Reference, TOrvCustomBuildingSpace* Proposed) override;
     void SetCurrentProjectType(bool NewConstruction) override;
+    IOrvCalculationServices* CalculationServices() override { return &FCalculationServices; }
 
     // The engine project; a new-construction project of the DOE-2
     // calculation until MakeProject replaces it.
@@ -38,4 +40,5 @@ protected:
 
 private:
     std::unique_ptr<TOrvProject> FProject;
+    TOrvEngineCalculationServices FCalculationServices;
 };

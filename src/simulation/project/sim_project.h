@@ -236,6 +236,14 @@ public:
     // and billing dates, then lets the calculations read theirs. Raises
     // EValueListError when the configuration cannot be read.
     void LoadVar() override;
+    // The run chain (project_run.cpp): the billing dates of the data
+    // folder, every calculation's run period, the design days, the earlier
+    // results cleared when the project erases them first, then, when the
+    // project is valid, the calculations' runs. A project of a given input
+    // text runs nothing here.
+    void Execute() override;
+    // The run files of every engine and default rule in the data folder.
+    void CleanUpFiles();
     // Whether every enabled calculation is valid, judged once and then kept.
     bool GetIsValid() const override;
     bool IsValidated() const { return FIsValidated; }

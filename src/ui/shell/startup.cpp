@@ -2,6 +2,7 @@
 
 #include "document/building/vocation.h"
 #include "document/controller/nuv_application.h"
+#include "document/controller/program_setup.h"
 #include "document/core/document_dialogs.h"
 #include "document/programme/warnings.h"
 #include "document/zones/zone_measure_services.h"
@@ -124,10 +125,7 @@ bool HandleException(std::exception_ptr Error)
 
 void InstallDocumentClasses()
 {
-    RegisterDocumentCaptions(VeltaLocalizer());
-    InstallProgrammeClasses();
-    InstallZoneClasses();
-    SetMeasureServices(&ZoneMeasureServices());
+    InstallDocumentModelClasses();
     InstallControlLayer();
 }
 
@@ -138,10 +136,7 @@ void SetMainWindowShownHook(std::function<void(TfrmVokPME&)> Hook)
 
 QString ShellProgramFolder()
 {
-    const QString folder = qEnvironmentVariable("ORVIPR_PROGRAM_FOLDER");
-    if (!folder.isEmpty())
-        return IncludeTrailingPathDelimiter(QFileInfo(folder).absoluteFilePath());
-    return ProgramFolder();
+    return RunProgramFolder();
 }
 
 int RunOrvipr(int argc, char** argv)
@@ -167,18 +162,12 @@ int RunOrvipr(int argc, char** argv)
 
     KestoDebugInfo().LogUnitUsed(QString::fromLatin1(UnitIdentification));
 
-    TKestoApplicationEnvironment environment = TKestoApplicationEnvironment::OfProcess();
-    environment.ModuleFileName = programFolder + programName;
-    if (!CreateKestoApplication([&] { return std::make_unique<TVeltaApplication>(environment); })) {
+    if (!CreateEditionApplication(programFolder, programName)) {
         qCCritical(lcOrvUi) << "the application object could not be made";
         FreeNuvApplication();
         return ExitInstallationError;
     }
     TVeltaApplication& velta = VeltaApplication();
-    velta.SetClient(TVeltaApplicationClient::vacDrom_Xel);
-    velta.SetApp(TVeltaApplicationApp::vaaXel_REFRIGERATION);
-    velta.SetAppVersion(21);
-    velta.ChangeLanguageID(TKestoLangue::klFR);
 
     QDir::setCurrent(programFolder);
 
