@@ -60,6 +60,14 @@ public:
     // ".log"; the final pass's simulation step raises the run-end event
     // with the engine's end line.
     void Run(int RunMode) override;
+    // A schedule field of the input: a schedule already written is only
+    // named; a library schedule (not "SY...") is left to the library; a
+    // project schedule is written once in EnergyPlus form (days, weeks and
+    // year periods, temperatures in °C) under Title, else its own title,
+    // and recorded in the totals.
+    void TransformSchedule(const QString& Field, const QString& SchName, const QString& Title,
+                           const QString& SectionText) override;
+    using TOrvCustomCalculation::TransformSchedule;
     // The ten entries the batch files read: input and output file name,
     // engine folder, weather file, then the fixed entries.
     QStringList RunEnvironment() const;
