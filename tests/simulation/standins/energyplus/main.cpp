@@ -26,7 +26,9 @@
 //   A(z)   the zone's "Floor Area" field when it is a number, else the sum
 //          of the areas of its "BuildingSurface:Detailed" floors (m²);
 //   L(z)   its lighting power, the sum over its "Lights" objects of
-//          "Watts per Zone Floor Area" × A(z) + "Lighting Level" (W);
+//          "Watts per Zone Floor Area" × A(z) + "Lighting Level" (W).
+// Fields are found by their "!-" comments, or by their place in the
+// engine's object when an object has no comment.
 //   h(m)   the hours of month m within the input's "RunPeriod" (a 365-day
 //          year; the whole year without run period).
 //   Interior lights and facility electricity of month m: Σ L(z) × h(m) ×
@@ -158,6 +160,15 @@ struct TObject
                 return field.Value;
         return Default;
     }
+    // The same, else the field at Position (from 0 at the name) of an
+    // object written without comments.
+    std::string Field(const std::string& Part, size_t Position, const std::string& Default) const
+    {
+        for (const TField& field : Fields)
+            if (!field.Comment.empty())
+                return Field(Part, Default);
+        return Position < Fields.size() ? Fields[Position].Value : Default;
+    }
     bool Is(const std::string& Kind) const { return Lower(Class) == Lower(Kind); }
     bool IsA(const std::string& Head) const { return StartsWith(Lower(Class), Lower(Head)); }
 };
@@ -251,13 +262,18 @@ std::string HeatingCoilClass(const TObject& Template)
     return "Coil:Heating:Water";
 }
 
+// The system of a zone template: its field named "... System Name" (not
+// the dedicated outdoor-air one), else its second field.
 std::string SystemOf(const TObject& Template)
 {
-    for (const TField& field : Template.Fields)
+    bool commented = false;
+    for (const TField& field : Template.Fields) {
+        commented = commented || !field.Comment.empty();
         if (Lower(field.Comment).find("system name") != std::string::npos &&
             Lower(field.Comment).find("dedicated") == std::string::npos)
             return field.Value;
-    return {};
+    }
+    return !commented && Template.Fields.size() > 1 ? Template.Fields[1].Value : std::string();
 }
 
 std::vector<std::string> Expanded(const TObject& Template,
@@ -317,6 +333,9 @@ double SurfaceArea(const TObject& Surface)
     while (first < Surface.Fields.size() &&
            Lower(Surface.Fields[first].Comment).find("number of vertices") == std::string::npos)
         ++first;
+    // Without comments the count stands after the view factor.
+    if (first == Surface.Fields.size())
+        first = 9;
     std::vector<std::array<double, 3>> points;
     for (size_t i = first + 1; i + 2 < Surface.Fields.size(); i += 3)
         points.push_back({Number(Surface.Fields[i].Value, 0), Number(Surface.Fields[i + 1].Value, 0),
@@ -338,13 +357,13 @@ std::vector<TZone> Zones(const std::vector<TObject>& Objects)
     for (const TObject& object : Objects) {
         if (!object.Is("Zone"))
             continue;
-        TZone zone{object.Name(), Number(object.Field("Floor Area"), -1), 0};
+        TZone zone{object.Name(), Number(object.Field("Floor Area", 9, ""), -1), 0};
         if (zone.Area < 0) {
             zone.Area = 0;
             for (const TObject& surface : Objects)
                 if (surface.Is("BuildingSurface:Detailed") &&
-                    Lower(surface.Field("Surface Type")) == "floor" &&
-                    surface.Field("Zone Name") == zone.Name)
+                    Lower(surface.Field("Surface Type", 1, "")) == "floor" &&
+                    surface.Field("Zone Name", 3, "") == zone.Name)
                     zone.Area += SurfaceArea(surface);
         }
         zones.push_back(zone);
@@ -352,11 +371,11 @@ std::vector<TZone> Zones(const std::vector<TObject>& Objects)
     for (const TObject& lights : Objects) {
         if (!lights.Is("Lights"))
             continue;
-        const std::string name = lights.Field("Zone");
+        const std::string name = lights.Field("Zone", 1, "");
         for (TZone& zone : zones)
             if (zone.Name == name)
-                zone.Lighting += Number(lights.Field("Watts per Zone Floor Area"), 0) * zone.Area +
-                                 Number(lights.Field("Lighting Level"), 0);
+                zone.Lighting += Number(lights.Field("Watts per Zone Floor Area", 5, ""), 0) * zone.Area +
+                                 Number(lights.Field("Lighting Level", 4, ""), 0);
     }
     return zones;
 }
@@ -392,15 +411,15 @@ TPeriod Period(const std::vector<TObject>& Objects)
     for (const TObject& object : Objects) {
         if (!object.Is("RunPeriod"))
             continue;
-        const auto month = [&](const char* Field, int Default) {
-            const int value = static_cast<int>(Number(object.Field(Field), Default));
+        const auto month = [&](const char* Field, size_t Position, int Default) {
+            const int value = static_cast<int>(Number(object.Field(Field, Position, ""), Default));
             return value >= 1 && value <= 12 ? value : Default;
         };
-        period.BeginMonth = month("Begin Month", 1);
-        period.EndMonth = month("End Month", 12);
-        period.BeginDay = std::clamp(static_cast<int>(Number(object.Field("Begin Day"), 1)), 1,
+        period.BeginMonth = month("Begin Month", 1, 1);
+        period.EndMonth = month("End Month", 3, 12);
+        period.BeginDay = std::clamp(static_cast<int>(Number(object.Field("Begin Day", 2, ""), 1)), 1,
                                      MonthDays.at(size_t(period.BeginMonth - 1)));
-        period.EndDay = std::clamp(static_cast<int>(Number(object.Field("End Day"), 31)), 1,
+        period.EndDay = std::clamp(static_cast<int>(Number(object.Field("End Day", 4, ""), 31)), 1,
                                    MonthDays.at(size_t(period.EndMonth - 1)));
         break;
     }

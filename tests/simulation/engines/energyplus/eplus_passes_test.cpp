@@ -1,0 +1,75 @@
+// An EnergyPlus building's sizing and final passes, each written over the
+// example library and run in its two steps against the stand-in engine.
+#include "eplus_engine_fixture.h"
+
+#include "simulation/model/global_input_files.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+class EplusPasses : public TEplusEngineRun
+{
+protected:
+    EplusPasses()
+    {
+        QFile library(QStringLiteral(ORV_TEST_FIXTURES "/../../data/epluslib.txt"));
+        EXPECT_TRUE(library.open(QIODevice::ReadOnly));
+        EngineInputFile().AddLib(library, QStringLiteral("EP."));
+        Bind(Service(), QByteArray());
+        Project->SetOnCalcRunEnd([this](TOrvCustomCalculation*, const QString& Msg) { Ends << Msg; });
+    }
+    // Pass 0 under a sizing mode, pass 1 after it, as the building's run
+    // does.
+    void RunPass(int Pass)
+    {
+        Service().SetAutoSizeMode(Pass == 0 ? 2 : -1);
+        Eplus().InitInputFile(true);
+        Service().WriteAndRun(Pass);
+    }
+
+    QStringList Ends;
+};
+
+TEST_F(EplusPasses, EachPassKeepsItsWrittenAndExpandedInputsAndItsLog)
+{
+    RunPass(0);
+    ASSERT_TRUE(Eplus().RunOK()) << Messages.join(u'\n').toStdString();
+    const QString sizing = Service().GetFileName();
+    EXPECT_TRUE(QFileInfo(sizing).fileName().startsWith(QLatin1String("AutoSize")));
+    RunPass(1);
+    ASSERT_TRUE(Eplus().RunOK()) << Messages.join(u'\n').toStdString();
+    const QString final = Service().GetFileName();
+    EXPECT_TRUE(QFileInfo(final).fileName().startsWith(QLatin1String("Moteur")));
+    for (const QString& file : {sizing, final}) {
+        // The written input kept aside, the expanded one in its place.
+        const QStringList written = Lines(file + QStringLiteral("tem.idf"));
+        EXPECT_TRUE(written.contains(QStringLiteral("Timestep,4;"))) << written.join(u'\n').toStdString();
+        const QStringList expanded = Lines(file + QStringLiteral(".idf"));
+        EXPECT_TRUE(expanded.contains(QStringLiteral("Timestep,4;"))) << expanded.join(u'\n').toStdString();
+        EXPECT_TRUE(expanded.filter(QStringLiteral("HVACTemplate:")).isEmpty()) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".expidf")));
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("run.idf")));
+        const QStringList log = Lines(file + QStringLiteral(".log"));
+        EXPECT_TRUE(log.contains(QStringLiteral("EnergyPlus stand-in, expand step")));
+        EXPECT_TRUE(log.contains(QStringLiteral("EnergyPlus stand-in, simulate step")));
+        for (const char* report : {".eio", "Meter.csv", "table.tab"})
+            EXPECT_TRUE(QFileInfo::exists(file + QLatin1String(report))) << report;
+    }
+    // Only the final pass ends the run.
+    ASSERT_EQ(Ends.size(), 1);
+    EXPECT_TRUE(Ends.front().startsWith(QLatin1String("EnergyPlus Completed Successfully\n\r")));
+}
+
+TEST_F(EplusPasses, AFatalSizingPassStopsBeforeTheSimulationsReports)
+{
+    Failure({QStringLiteral("fatal")});
+    RunPass(0);
+    EXPECT_FALSE(Eplus().RunOK());
+    EXPECT_EQ(Count(QStringLiteral(": 777")), 1);
+    EXPECT_FALSE(QFileInfo::exists(Service().GetFileName() + QStringLiteral(".eio")));
+    EXPECT_TRUE(Ends.isEmpty());
+}
+
+}  // namespace
