@@ -104,13 +104,14 @@ void TOrvEplusHvacSystem::ExecutePoolExpanded(TOrvEplusExpandFile& File) const
 {
     if (Building() == nullptr || Building()->Pools().Count() == 0)
         return;
-    const QString pool = Building()->Pools().GetItem(0)->Tag();
+    const TOrvPool& first = *Building()->Pools().GetItem(0);
+    const QString pool = first.Tag();
     const QString tag = GetTag();
     const QString zone = FirstZone(*this);
     File.ClearList();
     File.AddListVal(QStringLiteral("TAG"), tag);
     File.AddListVal(QStringLiteral("TAG_ZN"), zone);
-    switch (CoolingSystem().DehumidificationSystem().TypeOf()) {
+    switch (first.TypeOfDehum()) {
     case TOrvDehumificatorType::dhtDx:
     case TOrvDehumificatorType::dhtDryotron:
         // The heating coil reheats after the cooling coil dehumidifies.

@@ -56,6 +56,7 @@ protected:
         TOrvCustomBuildingSpace* space = Building().NewSpace();
         space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
         system.BuildingSpaces().Add(space);
+        space->SetHVAC(&system);
         return system;
     }
     TOrvCustomThermalSpace& AddZone(TOrvHvacCustomSystem& System, const QString& Name)
