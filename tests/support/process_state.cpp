@@ -349,11 +349,16 @@ const std::vector<TProcessValue>& ProcessValues()
              std::string state;
              for (int type = 0; type < CalculationTypeCount; ++type)
                  state += HvacSystemFactory(static_cast<TOrvCalculationType>(type)) ? "set " : "none ";
+             // The engines' plants are installed with their systems.
+             for (int type = 0; type < CalculationTypeCount; ++type)
+                 state += PlantFactory(static_cast<TOrvCalculationType>(type)) ? "plant " : "- ";
              return state;
          },
          [] {
-             for (int type = 0; type < CalculationTypeCount; ++type)
+             for (int type = 0; type < CalculationTypeCount; ++type) {
                  SetHvacSystemFactory(static_cast<TOrvCalculationType>(type), nullptr);
+                 SetPlantFactory(static_cast<TOrvCalculationType>(type), nullptr);
+             }
          }},
         {"simulation rule factories",
          [] {

@@ -12,6 +12,7 @@
 #include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/energyplus/eplus_hvac_system.h"
+#include "simulation/engines/energyplus/eplus_plant.h"
 #include "simulation/engines/energyplus/eplus_simulated_hvac_system.h"
 #include "simulation/engines/energyplus/eplus_thermal_space.h"
 #include "simulation/engines/sim_engine_services.h"
@@ -71,6 +72,11 @@ std::unique_ptr<TOrvSimulatedHvacSystem> NewSimulatedHvacSystem(int Idx, TOrvSim
     return std::make_unique<T>(Idx, Systems);
 }
 
+template <class T> std::unique_ptr<TOrvCustomPlant> NewPlant(TOrvCustomBuilding* Building)
+{
+    return std::make_unique<T>(Building);
+}
+
 std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
 {
     return std::make_unique<TOrvDoe2Extractor>(Building);
@@ -94,6 +100,7 @@ void InstallSimulationServices()
                                   &NewSimulatedHvacSystem<TOrvDoe2SimulatedHvacSystem>);
     SetSimulatedHvacSystemFactory(TOrvCalculationType::ctEPlus,
                                   &NewSimulatedHvacSystem<TOrvEplusSimulatedHvacSystem>);
+    SetPlantFactory(TOrvCalculationType::ctEPlus, &NewPlant<TOrvEplusPlant>);
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);

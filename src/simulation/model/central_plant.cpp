@@ -10,6 +10,7 @@
 #include "simulation/model/plant_assignment.h"
 #include "simulation/model/plant_equipments_list.h"
 #include "simulation/model/plant_keywords.h"
+#include "simulation/model/project_face.h"
 #include "simulation/model/rule_face.h"
 #include "simulation/model/schedule_names.h"
 #include "simulation/model/water_loops.h"
@@ -399,4 +400,10 @@ bool TOrvCustomPlant::GetIsValid()
                                *FBuilding) &&
             valid;
     return FEquipments->IsValid() && valid;
+}
+
+std::unique_ptr<TOrvCustomPlant> IOrvModelProject::NewPlant(TOrvCalculationType /*Type*/,
+                                                            TOrvCustomBuilding* Building) const
+{
+    return std::make_unique<TOrvCustomPlant>(Building);
 }

@@ -51,7 +51,7 @@ TOrvCustomBuilding::TOrvCustomBuilding(IOrvModelProject* Project, IOrvRule* Rule
     FEtmWaterLoops[1].Add(ChilledWaterLoop());
     FEtmWaterLoops[1].Add(FWaterLoops.FindLoop(TOrvWaterLoopType::wltChilledDummy));
     FPlantAssign = std::make_unique<TOrvPlantAssignment>(this);
-    FPlant = std::make_unique<TOrvCustomPlant>(this);
+    FPlant = FProject->NewPlant(Calculation ? Calculation->TypeOf() : TOrvCalculationType::ctUndefined, this);
     FHourlyReports = FProject->NewHourlyReports(this);
     FEstimatedDemand = FProject->NewEstimatedDemand(this);
     FHrSimAnalysis = FProject->NewHourlyAnalysisFile(this);

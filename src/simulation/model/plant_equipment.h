@@ -27,6 +27,8 @@ public:
     TOrvCustomPlantEquipments* PlantEquipments() const { return FPlantEquipments; }
     void SetPlantEquipments(TOrvCustomPlantEquipments* Value) { FPlantEquipments = Value; }
     TOrvCustomWaterLoop* WaterLoop() const { return FWaterLoop; }
+    // An engine's plant may move a unit to another loop (a dummy chiller).
+    void SetWaterLoop(TOrvCustomWaterLoop* Value) { FWaterLoop = Value; }
     TOrvPlantEquipmentType TypeOfEqu() const { return FTypeOfEqu; }
     TOrvEnergyTransfertMode TypeOfETM() const { return FTypeOfETM; }
     // Its number in its list (from 1; 0 for the heat-pump loop's boiler).

@@ -16,6 +16,7 @@ class IOrvCalculation;
 class IOrvRule;
 class TOrvCustomBuilding;
 class TOrvCustomThermalSpace;
+class TOrvCustomPlant;
 class TOrvHvacCustomSystem;
 class TOrvMsgValidationList;
 class TOrvSimulatedHvacSystem;
@@ -91,6 +92,10 @@ public:
     // of the list; none until the engine layer makes them.
     virtual std::unique_ptr<TOrvSimulatedHvacSystem>
     NewSimulatedHvacSystem(TOrvCalculationType Type, int Idx, TOrvSimulatedHvacSystems* Systems) const;
+    // A new central plant of the calculation type's class for a building;
+    // the model's own plant for a type without one.
+    virtual std::unique_ptr<TOrvCustomPlant> NewPlant(TOrvCalculationType Type,
+                                                      TOrvCustomBuilding* Building) const;
     // A new geometry of a footprint kind; none for a kind without one.
     virtual std::unique_ptr<IOrvBuildingGeometry> GetGeometry(int Kind) = 0;
     // The hourly reports and the estimated demand of a new building; none

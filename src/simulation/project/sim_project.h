@@ -75,6 +75,12 @@ using TOrvSimulatedHvacSystemFactory =
 void SetSimulatedHvacSystemFactory(TOrvCalculationType Type, TOrvSimulatedHvacSystemFactory Factory);
 TOrvSimulatedHvacSystemFactory SimulatedHvacSystemFactory(TOrvCalculationType Type);
 
+// Makes the central plant class of one engine type for a building; the
+// engine layer installs one per engine with a plant of its own.
+using TOrvPlantFactory = std::unique_ptr<TOrvCustomPlant> (*)(TOrvCustomBuilding* Building);
+void SetPlantFactory(TOrvCalculationType Type, TOrvPlantFactory Factory);
+TOrvPlantFactory PlantFactory(TOrvCalculationType Type);
+
 namespace detail
 {
 // The look-up defaults of the variable files as a project found them; a
@@ -133,6 +139,10 @@ public:
     std::unique_ptr<TOrvSimulatedHvacSystem>
     NewSimulatedHvacSystem(TOrvCalculationType Type, int Idx,
                            TOrvSimulatedHvacSystems* Systems) const override;
+    // A new plant of the engine's class; the model's for a type whose class
+    // is not installed.
+    std::unique_ptr<TOrvCustomPlant> NewPlant(TOrvCalculationType Type,
+                                              TOrvCustomBuilding* Building) const override;
     // The extractor installed for the engine of the building's calculation.
     std::unique_ptr<IOrvExtractor> NewExtractor(TOrvCustomBuilding* Building) const override;
     // A building's hourly reports, estimated demand, hourly-analysis file

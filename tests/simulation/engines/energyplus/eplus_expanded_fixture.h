@@ -55,6 +55,7 @@ protected:
         system.SetKindFlags();
         TOrvCustomBuildingSpace* space = Building().NewSpace();
         space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+        space->SetZoneArea(1000);
         system.BuildingSpaces().Add(space);
         space->SetHVAC(&system);
         return system;
