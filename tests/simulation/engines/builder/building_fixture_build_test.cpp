@@ -171,6 +171,28 @@ TEST_F(BuildingFixtureBuild, AGroundRejectedHeatPumpLoopInUseIsRefusedByEnergyPl
     }
 }
 
+// Without a zone the build still ends with its checks: the mixed loop no
+// zone uses loses its heat rejection, under every engine.
+TEST_F(BuildingFixtureBuild, ABuildingWithoutZonesStillEndsWithItsChecks)
+{
+    QByteArray document = ReadFixture(QStringLiteral("building.xml"));
+    document.replace("<HPWaterLoop><TypeOf><Value>Aucun</Value><ValueDouble>1632</ValueDouble>",
+                     "<HPWaterLoop><TypeOf><Value>Géothermie</Value><ValueDouble>1631</ValueDouble>");
+    for (qsizetype start = document.indexOf("<Zones>"); start >= 0;
+         start = document.indexOf("<Zones>", start + 1))
+        document.replace(start, document.indexOf("</Zones>", start) + 8 - start, "<Zones/>");
+    for (TOrvCalculationType engine :
+         {TOrvCalculationType::ctDOE2, TOrvCalculationType::ctEPlus, TOrvCalculationType::ctDOE22}) {
+        Environment.CalculationType = engine;
+        TOrvCustomBuilding* building = Gistol(document)->Bproposed();
+        EXPECT_EQ(building->BuildingSpaces().Count(), 0);
+        const auto* loop =
+            dynamic_cast<TOrvHpWaterLoop*>(building->WaterLoops().FindLoop(TOrvWaterLoopType::wltHeatPump));
+        ASSERT_NE(loop, nullptr);
+        EXPECT_EQ(loop->CoolingLoopType(), TOrvHeatRejectionType::hwltUndefined) << int(engine);
+    }
+}
+
 // Each building's group is a top-level group holding the groups of its
 // steps in build order, and it is closed when the build ends, under every
 // engine.
