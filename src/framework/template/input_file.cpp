@@ -172,8 +172,16 @@ void TOrvCustomInputFile::AddLib(QIODevice& LibStream, const QString& cPrefixSec
 void TOrvCustomInputFile::AddLib(const TStringList& sl, const QString& cPrefixSection)
 {
     FPrefixSection = cPrefixSection;
+    // What a library holds before its first section (its header comments)
+    // belongs to no section: appended as it stands, it would end the last
+    // section of the library before it, and go into every input that
+    // writes that section.
+    TLibrarySectionIndex added;
+    added.AddHeads(sl, TLibraryHeadKind::lhFirst);
+    const int from = added.Count() > 0 ? added.HeadLine(0) : sl.Count();
     const int first = listLib.Count();
-    listLib.AddStrings(sl);
+    for (int line = from; line < sl.Count(); ++line)
+        listLib.Add(sl[line]);
     indexLib.AddHeads(listLib, TLibraryHeadKind::lhFirst, first, cPrefixSection);
 }
 

@@ -326,3 +326,26 @@ TEST_F(InputFile, AddedLibraryIsIndexedUnderItsPrefix)
     EXPECT_EQ(JoinedLines(File.GetStrings2(QStringLiteral("K2"))), "");
 }
 }  // namespace
+
+namespace
+{
+
+TEST_F(InputFile, AnAddedLibrarysHeaderCommentsEndNoSection)
+{
+    Load("[==A==]\nbase\n[==FIN==]\nEND ..\n");
+    QBuffer stream;
+    stream.setData("// Bibliothèque d'exemple.\n// À remplacer.\n[==B==]\nb\n");
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    File.AddLib(stream, QStringLiteral("EXT."));
+    EXPECT_EQ(JoinedLines(File.GetStrings(QStringLiteral("FIN"))), "END ..");
+    EXPECT_EQ(JoinedLines(File.GetStrings(QStringLiteral("EXT.B"))), "b");
+
+    // A library without sections adds nothing.
+    QBuffer empty;
+    empty.setData("// rien\n");
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    File.AddLib(empty, QStringLiteral("NONE."));
+    EXPECT_EQ(JoinedLines(File.GetStrings(QStringLiteral("EXT.B"))), "b");
+}
+
+}  // namespace

@@ -14,6 +14,9 @@ TOrvBuildEnvironment TOrvBuildEnvironment::OfProgram()
     TOrvBuildEnvironment environment;
     environment.ProgramFolder = QFileInfo(GetExeFileName()).absolutePath() + u'/';
     if (const TOrvNuvApplication* application = NuvApplication()) {
+        // The controller's program folder, which a test or a build tree may
+        // name apart from the executable's.
+        environment.ProgramFolder = application->ApplicationPath();
         environment.CalculationType = application->CurrentCalculation();
         environment.DOEPath = application->Parameters().DOEPath();
         environment.EPLUSPath = application->Parameters().EPLUSPath();
