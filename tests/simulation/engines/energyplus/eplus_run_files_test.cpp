@@ -140,7 +140,7 @@ TEST(EplusRunEnd, ABinaryFileGivesABoundedMessage)
 {
     QByteArray bytes(8 * 1024 * 1024, '\0');
     for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 7919) % 251 + (i % 2 == 0 ? 0 : 1));
+        bytes[i] = static_cast<char>((qint64(i) * 7919) % 251 + (i % 2 == 0 ? 0 : 1));
     bytes.replace('\n', '-');
     const QString message = RunEnd(bytes);
     EXPECT_LE(message.size(), EplusMaxMessageChars * 2);
