@@ -1,7 +1,7 @@
 #pragma once
 
-// The DOE-2.1 building of a programme rule, made once the engines are
-// installed, with its results folder a folder of its own and a billing
+// The DOE-2.1 (or DOE-2.2) building of a programme rule, made once the
+// engines are installed, with its results folder a folder of its own and a billing
 // period of two days (48 hours), so that short inputs hold whole periods.
 #include "simulation/engines/doe2/doe2_building.h"
 #include "simulation/engines/simulation_services.h"
@@ -23,7 +23,7 @@ struct TDoe2BuildingBench
     std::unique_ptr<TOrvProject> Project;
     TOrvDoe2Building* Building = nullptr;
 
-    TDoe2BuildingBench()
+    explicit TDoe2BuildingBench(TOrvCalculationType Engine = TOrvCalculationType::ctDOE2)
     {
         // Made before the project, the engine's input file is freed after it
         // at exit, when the calculation lets go of it.
@@ -35,7 +35,7 @@ struct TDoe2BuildingBench
         Project->BillingDates().Update();
         Project->SetEraseDataFiles(false);
         Building = dynamic_cast<TOrvDoe2Building*>(
-            TOrvRules(*Project->Calculations().Find(TOrvCalculationType::ctDOE2)).Gistol()->Breference());
+            TOrvRules(*Project->Calculations().Find(Engine)).Gistol()->Breference());
         Building->SetPathRES(Folder.path() + u'/');
     }
     TOrvHourlyReports& Reports() const { return dynamic_cast<TOrvHourlyReports&>(*Building->HourlyReports()); }

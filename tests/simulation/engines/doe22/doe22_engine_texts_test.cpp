@@ -5,6 +5,8 @@
 
 #include "simulation/engines/doe22/doe22_schedule_list.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -158,6 +160,35 @@ TEST_F(Doe22EngineTexts, ALibraryCurveIsRewrittenAsACurveFit)
     EXPECT_EQ(input.ListCRVinput.Lines(), (QStringList{"CRV-Q"}));
     EXPECT_EQ(input.ListCRVtot.Count(), 2);
     EXPECT_EQ(input.ListCRVtot[0], QStringLiteral("[==CRV-Q==]"));
+}
+
+TEST_F(Doe22EngineTexts, TheShippedTemplatesDefineEveryWeekAndDayTheYearNames)
+{
+    TStringList shipped;
+    shipped.LoadFromFile(QStringLiteral(ORV_TEST_FIXTURES "/../../data/doe22lib.txt"));
+    EngineInputFile().loadLib(TStringList());
+    EngineInputFile().AddLib(shipped, QStringLiteral("22."));
+    const QString section = QStringLiteral("$ Bureaux\r\nSY0100OC = SCHEDULE\r\n"
+                                           "THRU JUN 30 (ALL) (1,24) (1)\r\n"
+                                           "THRU DEC 31 (ALL) (1,24) (0.25)\r\n..");
+    Calculation().TransformSchedule(QStringLiteral("SC_OC"), QStringLiteral("SY0100OC"), QString(), section);
+    const QString text = Output().join(u'\n');
+    const auto names = [&](const QString& Pattern) {
+        QStringList found;
+        QRegularExpressionMatchIterator it = QRegularExpression(Pattern).globalMatch(text);
+        while (it.hasNext())
+            found << it.next().captured(1);
+        found.removeDuplicates();
+        return found;
+    };
+    const QStringList weeks = names(QStringLiteral("\"(SW-[^\"]*)\"(?! = )"));
+    const QStringList days = names(QStringLiteral("\"(SD-[^\"]*)\"(?! = )"));
+    ASSERT_EQ(weeks.size(), 2) << text.toStdString();
+    ASSERT_GE(days.size(), 2) << text.toStdString();
+    for (const QString& name : weeks + days)
+        EXPECT_TRUE(text.contains(u'"' + name + QStringLiteral("\" = "))) << name.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"SY0100OC\" = SCHEDULE-PD"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TYPE           = FRACTION")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "doe22_fixture.h"
 
 #include "simulation/engines/engine_run_files.h"
+#include "simulation/project/hourly_reports.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,21 @@ TEST_F(Doe22Run, EngineErrorsAndFailedStepsAreRunErrors)
         // Every engine error is the building's message of a failed run.
         EXPECT_EQ(Errors.filter(QStringLiteral("100060 ")).size(), Errors.size());
     }
+}
+
+TEST_F(Doe22Run, HourlyDataFilesOfOneLineReadNothing)
+{
+    TOrvDoe22Building& building = Bind();
+    int index = 0;
+    for (const char* name : DOE22FIC.F) {
+        const QString file = ResultsFolder + QLatin1String(name);
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(ORV_TEST_FIXTURES "/hostile/doe22/") + QLatin1String(name), file));
+        building.ReadDataFile(file, index, 999);
+        EXPECT_TRUE(QFileInfo::exists(file)) << name;
+    }
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(dynamic_cast<TOrvHourlyReports&>(*building.HourlyReports()).NbResults(), 0);
 }
 
 }  // namespace

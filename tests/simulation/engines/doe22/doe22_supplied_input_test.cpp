@@ -166,3 +166,46 @@ TEST_F(Doe22SuppliedInput, TheProgramsReportsStandBeforeTheEnd)
 }
 
 }  // namespace
+
+namespace
+{
+
+// Hostile texts ---------------------------------------------------------------
+
+TStringList HostileText(const QString& Name)
+{
+    TStringList lines;
+    lines.LoadFromFile(QStringLiteral(ORV_TEST_FIXTURES "/hostile/doe22/") + Name);
+    return lines;
+}
+
+TEST_F(Doe22SuppliedInput, AHundredThousandFuelMetersAreReadInOnePass)
+{
+    const TStringList text = HostileText(QStringLiteral("fuel_meters_flood.inp"));
+    ASSERT_GT(text.Count(), 100000);
+    const QStringList lines = Prepare(text.Lines());
+    EXPECT_GE(lines.size(), text.Count());
+    EXPECT_FALSE(Building().DisableMeter(3));
+    EXPECT_FALSE(Building().DisableMeter(4));
+    EXPECT_TRUE(Building().DisableMeter(2));
+}
+
+TEST_F(Doe22SuppliedInput, CommandsLeftOpenAreEditedWithoutLosingALine)
+{
+    const TStringList text = HostileText(QStringLiteral("commands_left_open.inp"));
+    ASSERT_GT(text.Count(), 3000);
+    const QStringList lines = Prepare(text.Lines());
+    EXPECT_GE(lines.size(), text.Count());
+    const QStringList live = Live(lines);
+    // A command runs to its "..": what an open title or "INPUT" swallows is
+    // part of it (the meters there define nothing). The report blocks and
+    // hourly reports are gone however they were written; the schedules
+    // that name each other go once.
+    EXPECT_TRUE(Building().DisableMeter(1));
+    EXPECT_TRUE(Building().DisableMeter(2));
+    for (const char* gone : {"\"RB2\" = REPORT-BLOCK", "\"HR1\" = HOURLY-REPORT", "\"HR2\" = HOURLY-REPORT",
+                             "\"S2\" = SCHEDULE-PD", "\"W2\" = WEEK-SCHEDULE-PD", "\"D2\" = DAY-SCHEDULE-PD"})
+        EXPECT_FALSE(live.contains(QLatin1String(gone))) << gone;
+}
+
+}  // namespace
