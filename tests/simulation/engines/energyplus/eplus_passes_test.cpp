@@ -2,7 +2,10 @@
 // example library and run in its two steps against the stand-in engine.
 #include "eplus_engine_fixture.h"
 
+#include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
+#include "simulation/model/global_var_files.h"
+#include "simulation/model/thermal_space.h"
 
 #include <QFileInfo>
 
@@ -70,6 +73,39 @@ TEST_F(EplusPasses, AFatalSizingPassStopsBeforeTheSimulationsReports)
     EXPECT_EQ(Count(QStringLiteral(": 777")), 1);
     EXPECT_FALSE(QFileInfo::exists(Service().GetFileName() + QStringLiteral(".eio")));
     EXPECT_TRUE(Ends.isEmpty());
+}
+
+}  // namespace
+
+namespace
+{
+
+class EplusBuildingRun : public EplusPasses
+{
+protected:
+    EplusBuildingRun()
+    {
+        VarLibrary().loadLib(QStringLiteral(ORV_TEST_FIXTURES "/../../data/varlib.txt"));
+        InitGlobalVarFiles(TOrvLanguage::lgFrench);
+        Project->SetEraseFiles(false);
+    }
+};
+
+TEST_F(EplusBuildingRun, TheBuildingsInputStepRunsItsFinalPass)
+{
+    TOrvEplusBuilding& building = Service();
+    TOrvCustomBuildingSpace* space = building.NewSpace();
+    space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+    space->SetZoneArea(1000);
+    space->NewThermalSpace()->SetArea(1000);
+    building.ExecuteInput();
+    EXPECT_TRUE(Eplus().RunOK()) << Messages.join(u'\n').toStdString();
+    const QString file = building.GetFileName();
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QLatin1String("Moteur")));
+    EXPECT_TRUE(Lines(file + QStringLiteral("tem.idf")).contains(QStringLiteral("Timestep,4;")));
+    for (const char* report : {".idf", ".err", ".eio", "Meter.csv", ".csv", "table.tab", ".log"})
+        EXPECT_TRUE(QFileInfo::exists(file + QLatin1String(report))) << report;
+    EXPECT_EQ(Ends.size(), 1);
 }
 
 }  // namespace
