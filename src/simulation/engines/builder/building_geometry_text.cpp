@@ -53,6 +53,10 @@ private:
 
 void BuildGeometryFromText(TOrvCustomBuilding& Building, const QString& GeometryText, TOrvCalculationType Engine)
 {
+    // A building whose geometry was never drawn (a new project) stores no
+    // text: like an empty root, it has no geometry.
+    if (GeometryText.trimmed().isEmpty())
+        return;
     const QByteArray bytes = GeometryText.toUtf8();
     if (bytes.size() > GeometryTextMaxBytes)
         throw EOrvException(UnreadableGeometry +

@@ -19,8 +19,8 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
 constexpr qsizetype GeometryTextMaxBytes = 16 * 1024 * 1024;
 
 // Gives the building the geometry the geometry editor stored as text (an
-// XML document of root "Root"); a root without children leaves the
-// building without one. A text that cannot be read raises "Géométrie du
+// XML document of root "Root"); an empty text or a root without children
+// leaves the building without one. A text that cannot be read raises "Géométrie du
 // bâtiment illisible : " and the reason.
 void BuildGeometryFromText(TOrvCustomBuilding& Building, const QString& GeometryText,
                            TOrvCalculationType Engine);

@@ -83,8 +83,10 @@ TEST_F(BuildingModelBuilder, CopiesTheFootprintAndBuildsItsSpaces)
 
 TEST_F(BuildingModelBuilder, ARootWithoutChildrenOrNoGeometryModeMakesNoGeometry)
 {
-    EXPECT_EQ(BuildGeometry(QStringLiteral("<Root/>"))->Geometry(), nullptr);
-    Project.reset();
+    for (const QString& text : {QStringLiteral("<Root/>"), QString(), QStringLiteral(" \n")}) {
+        EXPECT_EQ(BuildGeometry(text)->Geometry(), nullptr);
+        Project.reset();
+    }
     Project = Build(Document({}, V("CustomWeatherData", 5) + QStringLiteral("<EPlusGeoInfo>") +
                                      Escaped(Rectangle()) + QStringLiteral("</EPlusGeoInfo>")),
                     {TOrvRuleType::rtDovra});

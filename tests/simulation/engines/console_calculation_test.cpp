@@ -1,0 +1,235 @@
+// The console program as a user runs it: the built orvipr-calc on a copy
+// of a program folder (the installation's template, hints and example
+// libraries, settings pointing the DOE-2.1 folder at a temporary engine
+// folder that holds the stand-in programs) and on the authored building of
+// type 12 with its zones left out: the smallest building the model builder
+// builds into an input the example library writes whole.
+#include "document/building/vocation.h"
+#include "document/core/project_file_codec.h"
+#include "document/core/xml_document_io.h"
+#include "document/programme/financial_aid_details.h"
+#include "document/programme/project_record.h"
+#include "document/programme/utility_record.h"
+#include "document/programme/warnings.h"
+#include "document/zones/zone_sections.h"
+#include "support/made_up_edition.h"
+#include "support/process_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString Shipped = QStringLiteral(ORV_TEST_FIXTURES "/../../data/");
+
+void Copy(const QString& Source, const QString& Target)
+{
+    QFile::remove(Target);
+    ASSERT_TRUE(QFile::copy(Source, Target)) << Source.toStdString();
+}
+
+void Write(const QString& Name, const QByteArray& Text)
+{
+    QFile file(Name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Name.toStdString();
+    file.write(Text);
+}
+
+class ConsoleProgram : public testing::Test
+{
+protected:
+    ConsoleProgram()
+    {
+        InstallProgrammeClasses();
+        InstallZoneClasses();
+        SetProjectFileEdition(&Edition);
+        QDir root(Root.path());
+        for (const char* folder : {"prog/Ressources", "engine/meteo", "work", "runtime"})
+            root.mkpath(QLatin1String(folder));
+        QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+        for (const char* file : {"Vocation.xml", "Hints.xml", "doelib.txt", "varlib.txt", "RatesLib.txt"})
+            Copy(Shipped + QLatin1String(file), Path("prog/") + QLatin1String(file));
+        for (const char* file : {"doelib.txt", "varlib.txt", "epluslib.txt", "doe22lib.txt"})
+            Copy(Shipped + QLatin1String(file), Path("prog/Ressources/") + QLatin1String(file));
+        Write(Path("prog/orvipr-calc.INI"),
+              QStringLiteral("[Options]\nDOEPath=%1\nEngineTimeOut=120\n").arg(Path("engine/")).toUtf8());
+        QByteArray keys = "[ProjectFileKeys]\n";
+        for (int key = 1; key <= 13; ++key)
+            keys += "Key" + QByteArray::number(key) + "=" + Edition.EncryptionKey().toLatin1() + "\n";
+        Write(Path("prog/ProjectFileKeys.ini"), keys);
+        QFile::setPermissions(Path("prog/ProjectFileKeys.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        for (const char* program : {"doebdl", "doesim"})
+            Copy(QStringLiteral(ORV_DOE2_STANDIN_FOLDER "/") + QLatin1String(program),
+                 Path("engine/") + QLatin1String(program));
+        for (const char* library : {"hdrfil.bin", "bdllib.bin", "bdlkey.bin", "w4lib.dat"})
+            Write(Path("engine/") + QLatin1String(library), "library of the stand-in\n");
+        for (const char* station : {"94795w", "BCO", "04772w", "MIR", "14639w", "04770w", "04708w", "04752w",
+                                    "15619w", "77912w", "04785w", "STH", "STJ", "04730w", "04790w"})
+            Write(Path("engine/meteo/w") + QLatin1String(station) + QStringLiteral(".bin"), "weather\n");
+        WithoutZones(QStringLiteral(ORV_TEST_FIXTURES "/simulation/building/building.xml"), Project());
+    }
+    ~ConsoleProgram() override
+    {
+        SetProjectFileEdition(nullptr);
+        ResetZoneClasses();
+        ResetProgrammeClasses();
+    }
+
+    // The building with only the template category of its zones, and no plenum.
+    static void WithoutZones(const QString& Source, const QString& Target)
+    {
+        QFile file(Source);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        TXMLDocument document;
+        document.LoadFromBytes(file.readAll());
+        for (TXMLNode* description : document.DocumentElement()->ChildElements()) {
+            if (description->LocalName() != u"VocationItem")
+                continue;
+            TXMLNode* zones = description->FindChildNode(u"Zones");
+            TXMLNode* categories = zones ? zones->FindChildNode(u"ZoneCategoryData") : nullptr;
+            const std::vector<TXMLNode*> items = categories ? categories->ChildElements() : std::vector<TXMLNode*>();
+            for (std::size_t i = 1; i < items.size(); ++i)
+                categories->DeleteChild(items[i]);
+            if (TXMLNode* plenums = description->FindChildNode(u"Plenums"))
+                description->DeleteChild(plenums);
+        }
+        Write(Target, document.SaveToBytes());
+    }
+
+    QString Path(const QString& Relative) const { return Root.filePath(Relative); }
+    QString Project() const { return Path("work/building.orvipr"); }
+
+    // The program's exit status; its output in Output.
+    int Run(const QStringList& Arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVIPR_PROGRAM_FOLDER"), Path("prog"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(Path("work"));
+        process.start(QStringLiteral(ORV_CONSOLE_CALC), Arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        Output = QString::fromUtf8(process.readAllStandardOutput());
+        Errors = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1000;
+    }
+    // The calculated file as the program saved it.
+    TXMLVocationContainer& Saved()
+    {
+        Document.LoadFromBytes(ReadProjectFileText(Project()));
+        return *Document.DocumentElementAs<TXMLVocationContainer>(u"Root");
+    }
+    static QString Warnings(TXMLVocationContainer& Root)
+    {
+        QString text;
+        for (int d = 0; d < 2; ++d) {
+            auto* warnings = TXMLNode::As<TXMLWarningContainer>(Root.VocationItem().GetItem(d)->Get_Warnings());
+            for (int i = 0; i < warnings->Get_Warnings()->Count(); ++i)
+                text += QString::number(d) + u' ' + warnings->Get_Warnings()->Get_Item(i)->Get_Message() + u'\n';
+        }
+        return text;
+    }
+
+    QTemporaryDir Root;
+    test_support::TMadeUpEdition Edition;
+    TXMLDocument Document;
+    QString Output;
+    QString Errors;
+    test_support::TResetAtExit Reset{"project file edition"};
+};
+
+double ValueOf(TXMLElementVokelle* Element)
+{
+    return Element->Get_ValueDouble();
+}
+
+TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
+{
+    const int status = Run({Project()});
+    TXMLVocationContainer& root = Saved();
+    ASSERT_EQ(status, 0) << Output.toStdString() << Errors.toStdString() << Warnings(root).toStdString();
+    const QStringList lines = Output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Simulation déroulée avec succès"));
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Temps de simulation: 0 minutes, ")));
+
+    TXMLVocation& reference = *root.VocationItem().GetItem(0);
+    TXMLVocation& proposed = *root.VocationItem().GetItem(1);
+    EXPECT_TRUE(reference.Get_SimOk());
+    EXPECT_TRUE(proposed.Get_SimOk());
+    TXMLEtudeContainer& A = *reference.Get_Etude();
+    TXMLEtudeContainer& B = *proposed.Get_Etude();
+    auto* velta = TXMLNode::As<TXMLVeltaProject>(root.Get_Project()->Get_Velta());
+    TXMLVeltaBuildingInfo& second = *velta->Get_ProposedBuildingBInfo();
+    // Without spaces the stand-in's monthly electricity is 0 kWh for each
+    // building; its listing's natural gas is the same for all three.
+    for (TXMLElementVokelle* electricity : {A.Get_EnergyForecastElectricity(), B.Get_EnergyForecastElectricity(),
+                                            second.Get_EnergyForecastElectricity()})
+        EXPECT_DOUBLE_EQ(ValueOf(electricity), 0);
+    const double gas = ValueOf(A.Get_EnergyForecastNaturalGas());
+    EXPECT_GT(gas, 0);
+    EXPECT_DOUBLE_EQ(ValueOf(B.Get_EnergyForecastNaturalGas()), gas);
+    EXPECT_DOUBLE_EQ(ValueOf(second.Get_EnergyForecastNaturalGas()), gas);
+    // Nothing saved: not eligible, no aid, every tier at 0.
+    for (TXMLElementVokelle* value : {A.Get_GeneratedNetElectricSaving(), A.Get_GeneratedNetGazSaving(),
+                                      A.Get_NetEnergySavings(), A.Get_AidekWh(), A.Get_AideFinanciere(),
+                                      A.Get_TotalFinancialAid()})
+        EXPECT_DOUBLE_EQ(ValueOf(value), 0);
+    EXPECT_FALSE(velta->Get_IsEligible()->Get_ValueBoolean());
+    ASSERT_NE(velta->FindChildNode(u"IsEligible"), nullptr);
+    auto* details = TXMLNode::As<TXMLFinancialAidDetails>(A.Get_FinancialAidDetails());
+    for (int group = 0; group < 2; ++group)
+        for (int slice = 0; slice < 3; ++slice) {
+            TXMLFinancialAidSlice& tier = *details->Get_Item(group)->Get_FinancialAidSlices()->Get_Item(slice);
+            for (TXMLElementVokelle* value : {tier.Get_LowPct(), tier.Get_HighPct(), tier.Get_Savings(),
+                                              tier.Get_Rate(), tier.Get_FinancialAid()})
+                EXPECT_DOUBLE_EQ(ValueOf(value), 0);
+        }
+    // The summaries: no zone area, the four systems less the template.
+    EXPECT_DOUBLE_EQ(reference.Get_VocationSummary()->Get_FloorArea()->Get_Value1(), 0);
+    EXPECT_DOUBLE_EQ(reference.Get_VocationSummary()->Get_HVACNumber()->Get_Value1(), 4);
+    EXPECT_DOUBLE_EQ(ValueOf(reference.Get_MonthlyUsage()->Get_TotalUsage()->Get_NaturalGasUsage()->Get_kWhConsumption()),
+                     gas);
+}
+
+TEST_F(ConsoleProgram, AnEngineErrorFailsTheRunAndIsCounted)
+{
+    Write(Path("engine/standin.ini"), "fatal\n");
+    const int status = Run({Project()});
+    EXPECT_EQ(status, 1) << Output.toStdString();
+    EXPECT_TRUE(Output.contains(QStringLiteral("\n1erreurlors de la simulation!\n"))) << Output.toStdString();
+    TXMLVocationContainer& root = Saved();
+    // The file is saved back, without simulation marks or programme results.
+    EXPECT_FALSE(root.VocationItem().GetItem(0)->Get_SimOk());
+    EXPECT_FALSE(root.VocationItem().GetItem(1)->Get_SimOk());
+    EXPECT_EQ(TXMLNode::As<TXMLVeltaProject>(root.Get_Project()->Get_Velta())->FindChildNode(u"ProposedBuildingBInfo"),
+              nullptr);
+}
+
+TEST_F(ConsoleProgram, MakesNewProjectFilesAndTellsItsStatuses)
+{
+    const QString file = Path("work/nouveau.orvipr");
+    EXPECT_EQ(Run({QStringLiteral("FileCreator"), QStringLiteral("12"), QStringLiteral("1"), file}), 0);
+    EXPECT_TRUE(Output.isEmpty()) << Output.toStdString();
+    Document.LoadFromBytes(ReadProjectFileText(file));
+    EXPECT_EQ(Document.DocumentElementAs<TXMLVocationContainer>(u"Root")->VocationItem().GetItem(0)->Get_Index(), 12);
+
+    EXPECT_EQ(Run({QStringLiteral("FileCreator"), QStringLiteral("-3"), QStringLiteral("1"), file}), 11);
+    EXPECT_TRUE(Output.startsWith(QStringLiteral("Vocation introuvable!\nSyntaxe: FileCreator "))) << Output.toStdString();
+    // Without a file or mask, after the engine's work files are deleted.
+    Write(Path("engine/Moteur1.sim"), "x");
+    EXPECT_EQ(Run({}), 14);
+    EXPECT_FALSE(QFile::exists(Path("engine/Moteur1.sim")));
+    EXPECT_EQ(Run({Path("work/*.none")}), 0);
+}
+
+}  // namespace
