@@ -1,0 +1,26 @@
+// Expanded EnergyPlus inputs: any text is edited by the systems of every
+// kind and by the plant of the bench building without a crash or a hang,
+// and the edited text is saved.
+#include "fuzz_support.h"
+
+#include "eplus_systems_bench.h"
+#include "simulation/project/eplus_expand_file.h"
+
+#include <QTemporaryDir>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static TEplusSystemsBench bench(QStringLiteral(ORV_FUZZ_DATA_FOLDER "/epluslib.txt"), 1);
+    static QTemporaryDir folder;
+    TStringList lines;
+    lines.SetText(fuzz::Text(data, size));
+    fuzz::Refusable([&] {
+        TOrvEplusExpandFile file(&bench.Calculation(), lines);
+        for (TOrvEplusHvacSystem* system : bench.Systems)
+            system->ExecuteExpanded(file);
+        bench.Plant().ExecuteExpanded(file);
+        file.SetFileName(folder.filePath(QStringLiteral("in.idf")));
+        file.Save();
+    });
+    return 0;
+}
