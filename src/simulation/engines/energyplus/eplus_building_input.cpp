@@ -3,6 +3,8 @@
 // in its two engine steps.
 #include "framework/base/file_utils.h"
 #include "simulation/engines/energyplus/eplus_building.h"
+#include "simulation/engines/energyplus/eplus_calculation.h"
+#include "simulation/engines/energyplus/eplus_plant.h"
 #include "simulation/engines/energyplus/eplus_types.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
@@ -14,6 +16,7 @@
 #include "simulation/model/plant_equipments_list.h"
 #include "simulation/project/custom_extractor.h"
 #include "simulation/project/design_days.h"
+#include "simulation/project/eplus_expand_file.h"
 #include "simulation/project/geometry/building_geometry.h"
 #include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/sim_project.h"
@@ -108,7 +111,20 @@ void TOrvEplusBuilding::RunCalculation(int Pass)
 
 void TOrvEplusBuilding::ExecuteExpanded()
 {
+    auto* calculation = dynamic_cast<TOrvEplusCalculation*>(&EplusCalculation());
+    if (calculation == nullptr)
+        return;
+    TOrvEplusExpandFile& expanded = calculation->Expand();
+    expanded.SetBuilding(this);
+    // Without the expansion's output there is nothing to edit, and nothing
+    // is written in its place.
+    if (!QFile::exists(expanded.GetFileName()))
+        return;
+    expanded.Execute();
     HvacSystems().ExecuteExpanded();
+    if (auto* plant = dynamic_cast<TOrvEplusPlant*>(&Plant()))
+        plant->ExecuteExpanded(expanded);
+    expanded.Save();
 }
 
 void TOrvEplusBuilding::ExecuteHeader()

@@ -29,7 +29,9 @@ public:
     // The cooling coil kind, the ventilation flows and the indirect make-up
     // air zones ("Z4i").
     void ExecuteEngineKeys() override;
-    // The edits of the expanded input, in their fixed order.
+    // The edits of the calculation's expanded input, in their fixed order;
+    // nothing without an EnergyPlus calculation.
+    void ExecuteExpanded() override;
     void ExecuteExpanded(TOrvEplusExpandFile& File);
     // The type number, with the heat pump's, the make-up unit's or the
     // supplying make-up unit's marks.

@@ -2,9 +2,11 @@
 // that every kind shares (set points, humidistat, sizing, coil capacity),
 // and their order with the passes of the particular kinds.
 #include "framework/base/unit_conversion.h"
+#include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/energyplus/eplus_expanded_edits.h"
 #include "simulation/engines/energyplus/eplus_hvac_system.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/custom_building.h"
 #include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/thermal_space.h"
 #include "simulation/project/eplus_expand_file.h"
@@ -48,6 +50,14 @@ double TOrvEplusHvacSystem::LargestMinimumCoolingSetPoint() const
     for (const TOrvHvacCustomSystem* supplied : SysOutsideAirTo())
         take(*supplied);
     return largest;
+}
+
+void TOrvEplusHvacSystem::ExecuteExpanded()
+{
+    auto* calculation =
+        Building() != nullptr ? dynamic_cast<TOrvEplusCalculation*>(Building()->Calculation()) : nullptr;
+    if (calculation != nullptr)
+        ExecuteExpanded(calculation->Expand());
 }
 
 void TOrvEplusHvacSystem::ExecuteExpanded(TOrvEplusExpandFile& File)
