@@ -5,6 +5,7 @@
 #include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/energyplus/eplus_plant.h"
+#include "simulation/engines/energyplus/eplus_plant_heat_pump_loop.h"
 #include "simulation/engines/energyplus/eplus_types.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
@@ -122,6 +123,7 @@ void TOrvEplusBuilding::ExecuteExpanded()
         return;
     expanded.Execute();
     HvacSystems().ExecuteExpanded();
+    ExecuteGroundSourceHeatPumpLoop(*this, expanded);
     if (auto* plant = dynamic_cast<TOrvEplusPlant*>(&Plant()))
         plant->ExecuteExpanded(expanded);
     expanded.Save();

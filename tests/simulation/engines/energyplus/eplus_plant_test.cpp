@@ -3,6 +3,7 @@
 #include "eplus_expanded_fixture.h"
 
 #include "simulation/engines/energyplus/eplus_plant.h"
+#include "simulation/engines/energyplus/eplus_plant_heat_pump_loop.h"
 #include "simulation/model/central_plant.h"
 #include "simulation/model/free_cooling.h"
 #include "simulation/model/heat_rejection.h"
@@ -119,6 +120,43 @@ TEST_F(EplusPlant, TheHeatPumpLoopsBoilerAndTowerJoinTheHotWaterAndCondenserPlan
     TOrvEplusExpandFile file(&Calculation(), Lines(QStringLiteral("mixed_loop.idf")));
     Plant().ExecuteExpanded(file);
     EXPECT_EQ(Saved(file).Lines(), Golden(QStringLiteral("mixed_loop")));
+}
+
+TEST_F(EplusPlant, WithoutTheRunsReportsTheGroundLoopLeavesItsCondenserFlowToTheEngine)
+{
+    TOrvEplusHvacSystem& heatPumps = NewSystem(TOrvHvacSystemType::sys3);
+    AddZone(heatPumps, QStringLiteral("ZN-1"));
+    auto* loop = dynamic_cast<TOrvHpWaterLoop*>(Building().HpWaterLoop());
+    const TStringList input = Lines(QStringLiteral("ground_source_heat_pump_loop.idf"));
+    struct
+    {
+        TOrvHeatRejectionType Rejection;
+        bool Written;
+    } cases[] = {{TOrvHeatRejectionType::hwltCoolingTower, false},
+                 {TOrvHeatRejectionType::hwltGeothermic, true}};
+    for (const auto& c : cases) {
+        loop->SetCoolingLoopType(c.Rejection);
+        TOrvEplusExpandFile file(&Calculation(), input);
+        ExecuteGroundSourceHeatPumpLoop(Building(), file);
+        const QStringList edited = Saved(file).Lines();
+        if (!c.Written) {
+            // A loop cooled by a tower has no ground loop.
+            EXPECT_EQ(edited, input.Lines());
+            continue;
+        }
+        const QString tag = loop->Tag();
+        // The heat pump's coils and unit give way to the water-to-air units.
+        EXPECT_EQ(edited.filter(QStringLiteral("!XXX@ ")).size(), 3);
+        EXPECT_TRUE(edited.contains(QStringLiteral("! SYST-1 heat pump of ZN-1")));
+        EXPECT_TRUE(
+            edited.contains(QStringLiteral("! loop ") + tag + QStringLiteral(" Heating flow autosize")));
+        EXPECT_TRUE(
+            edited.contains(QStringLiteral("! loop ") + tag + QStringLiteral(" Cooling flow autosize")));
+        EXPECT_TRUE(
+            edited.contains(QStringLiteral("! loop ") + tag + QStringLiteral(" Condenser flow -1.000000")));
+        EXPECT_TRUE(
+            edited.contains(QStringLiteral("! loop ") + tag + QStringLiteral(" Condenser sizing 29.4 5.6")));
+    }
 }
 
 }  // namespace

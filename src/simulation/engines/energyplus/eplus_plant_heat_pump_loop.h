@@ -1,0 +1,13 @@
+#pragma once
+
+class TOrvCustomBuilding;
+class TOrvEplusExpandFile;
+
+// The ground-source heat-pump loop of the water-loop heat-pump systems, in
+// the expanded input: each system's heat pump becomes a water-to-air unit on
+// a heating and a cooling loop, whose water-to-water heat pumps draw from the
+// ground heat exchanger through a condenser loop. Without the run's reports
+// (the sizing pass) the units are taken at their nominal values and the
+// condenser loop's flow is left to the engine (-1). Nothing unless the
+// heat-pump water loop is in use and rejects to the ground.
+void ExecuteGroundSourceHeatPumpLoop(TOrvCustomBuilding& Building, TOrvEplusExpandFile& File);
