@@ -3,7 +3,6 @@
 #include "document/core/engine_services.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/heat_rejection.h"
-#include "simulation/model/plant_equipments_list.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/eplus_expand_file.h"
@@ -102,6 +101,4 @@ void TOrvEplusPlant::ExecuteExpanded(TOrvEplusExpandFile& File)
     if (heatPumpLoop != nullptr && heatPumpLoop->GetEnabled() && heatPumpLoop->UseCoolingTower() &&
         (Boilers().GetEnabled() || Chillers().GetEnabled()))
         ExecuteMixedLoopExpanded(File);
-    if (!IsAutoSize() && Equipments().HaveGeothermy())
-        ExecuteGroundSourceExpanded(File);
 }

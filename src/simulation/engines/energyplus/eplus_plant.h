@@ -7,10 +7,8 @@ class TOrvEplusExpandFile;
 // The central plant of an EnergyPlus run. In the first stage it prepares
 // the dummy chiller a building without chilled water needs, and the tower a
 // ground-source plant needs; in the second it edits the expanded plant: the
-// heat-pump water loop joined to the hot-water and chilled-water plant, and
-// ground-source boilers and chillers replaced by water-to-water heat pumps
-// with their ground heat exchanger. An object an edit needs that is
-// missing is passed over.
+// heat-pump water loop joined to the hot-water and chilled-water plant. An
+// object an edit needs that is missing is passed over.
 class TOrvEplusPlant : public TOrvCustomPlant
 {
 public:
@@ -26,15 +24,13 @@ public:
     double GetSimulatedLoopPumpRatedFlowRate(TOrvWaterLoopType LoopType) const override;
     // The base's heads, then the dummy chiller and the ground-source tower.
     void Execute0() override;
-    // The mixed-loop edits, then, for a building that does not size, the
-    // ground-source edits.
+    // The mixed-loop edits.
     void ExecuteExpanded(TOrvEplusExpandFile& File);
 
 private:
     void PrepareDummyChiller();
     void PrepareGroundSourceTower();
     void ExecuteMixedLoopExpanded(TOrvEplusExpandFile& File) const;
-    void ExecuteGroundSourceExpanded(TOrvEplusExpandFile& File);
 };
 
 // What the EnergyPlus reports tell of the plant; the building that reads

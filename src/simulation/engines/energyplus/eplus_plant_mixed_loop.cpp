@@ -128,8 +128,3 @@ void TOrvEplusPlant::ExecuteMixedLoopExpanded(TOrvEplusExpandFile& File) const
         WriteBack(File);
     }
 }
-
-void TOrvEplusPlant::ExecuteGroundSourceExpanded(TOrvEplusExpandFile& File)
-{
-    Q_UNUSED(File);
-}
