@@ -1,5 +1,7 @@
 #include "results_fixture.h"
 
+#include "framework/base/orv_types.h"
+
 #include "document/programme/financial_aid_details.h"
 #include "document/programme/project_record.h"
 #include "document/programme/utility_record.h"
@@ -214,6 +216,13 @@ TEST_F(StudyAidWriteBack, ANonEligibleStudyEndsWithZeroAidAndTiersButItsSavingsW
                                               tier.Get_Rate(), tier.Get_FinancialAid()})
                 EXPECT_TRUE(value->FindChildNode(u"ValueDouble") && ValueOf(value) == 0);
         }
+}
+
+TEST_F(StudyAidWriteBack, TheTemporaryProjectPutsBackTheLookUpDefaults)
+{
+    gProjectType = TOrvProjectType::ptNewConstruction;
+    Calculate(88000);
+    EXPECT_EQ(gProjectType, TOrvProjectType::ptNewConstruction);
 }
 
 TEST_F(StudyAidWriteBack, OtherEnginesLeaveTheStudyAidUntouched)
