@@ -2,7 +2,8 @@
 // building fixture with some of its values rewritten, built for each engine
 // under the first programme rule. Data problems must end as build messages;
 // the only exceptions the build may raise are its three internal
-// inconsistencies.
+// inconsistencies and the refusal of a geometry text it cannot read (in
+// geometry mode).
 #include "fuzz_support.h"
 
 #include "document/programme/warnings.h"
@@ -81,9 +82,10 @@ QByteArray Rewritten(const std::uint8_t* data, std::size_t size)
     return bytes;
 }
 
-bool IsInternalInconsistency(const QString& Message)
+bool IsAcceptedRefusal(const QString& Message)
 {
-    return Message == QStringLiteral("Système impossible : Double conduit sur détente direct") ||
+    return Message.startsWith(QStringLiteral("Géométrie du bâtiment illisible : ")) ||
+           Message == QStringLiteral("Système impossible : Double conduit sur détente direct") ||
            Message == QStringLiteral("Ne devrait jamais arriver !") ||
            (Message.startsWith(QStringLiteral("Erreur avec Géométrie... Zone #")) &&
             Message.endsWith(QStringLiteral(" introuvable !")));
@@ -121,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::unique_ptr<TOrvProject> project = BuildEngineProject(*root, {}, {TOrvRuleType::rtGistol}, environment);
         FUZZ_PROMISE(project != nullptr);
     } catch (const EOrvException& e) {
-        if (!IsInternalInconsistency(e.Message())) {
+        if (!IsAcceptedRefusal(e.Message())) {
             std::fprintf(stderr, "build raised: %s\n", qPrintable(e.Message()));
-            FUZZ_PROMISE(IsInternalInconsistency(e.Message()));
+            FUZZ_PROMISE(IsAcceptedRefusal(e.Message()));
         }
     }
     return 0;
