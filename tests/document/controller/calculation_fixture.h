@@ -33,6 +33,8 @@ struct TEngineScript
     TOrvRuleTypes BuiltRules;
     int Executes = 0;
     int Stores = 0;
+    // The controller's updating mark while the results were stored.
+    bool StoredWhileUpdating = false;
     int StudyLoads = 0;
     int StudyAids = 0;
     std::vector<int> ProposedErrors;
@@ -71,6 +73,7 @@ public:
     bool StoreCalculationResults(TXMLVocationContainer& Root) override
     {
         ++FScript.Stores;
+        FScript.StoredWhileUpdating = NuvApplication() && NuvApplication()->IsUpdatingData();
         Root.ReferenceStudy()->Get_AideFinanciere()->Set_ValueDouble(1234);
         return true;
     }

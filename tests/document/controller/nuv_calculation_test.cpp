@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <pty.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -33,6 +36,8 @@ TEST_F(ConsoleCalculation, AGoodRunStoresItsResultsSavesTheFileAndTimesItself)
 
     EXPECT_EQ(Script.BuiltRules, TOrvRuleTypes{rtGistol2});
     EXPECT_EQ(Script.Stores, 1);
+    EXPECT_TRUE(Script.StoredWhileUpdating);
+    EXPECT_EQ(App().UpdatingDataCount(), 0);
     EXPECT_EQ(Script.StudyLoads, 1);
     EXPECT_EQ(Script.StudyAids, 1);
     EXPECT_EQ(App().Project(), nullptr);
@@ -334,6 +339,56 @@ TEST(ConsoleExitStatus, NegativeResultsMapAboveTen)
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {-1, 11}, {-2, 12}, {-4, 14}, {-5, 15}, {-7, 17}};
     for (const auto& [result, status] : cases)
         EXPECT_EQ(ConsoleExitStatus(result), status) << result;
+}
+
+}  // namespace
+
+namespace
+{
+
+// On a terminal the run line goes back to its first column and is cleared
+// to its end; the next line starts on a line of its own.
+TEST(StreamConsole, RewritesTheRunLineInPlaceOnATerminal)
+{
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    std::FILE* stream = fdopen(slave, "w");
+    ASSERT_NE(stream, nullptr);
+    {
+        TOrvStreamConsole console(stream);
+        console.RewriteLine(QStringLiteral("Passe 1 de 2"));
+        console.RewriteLine(QStringLiteral("Passe 2 de 2"));
+        console.WriteLine(QStringLiteral("fin"));
+    }
+    std::fclose(stream);
+    char buffer[256] = {};
+    const ssize_t read = ::read(master, buffer, sizeof buffer - 1);
+    ::close(master);
+    // The terminal turns each line break into a carriage return and a line feed.
+    EXPECT_EQ(QByteArray(buffer, static_cast<qsizetype>(std::max<ssize_t>(read, 0))),
+              QByteArray("\rPasse 1 de 2\x1b[K\rPasse 2 de 2\x1b[K\r\nfin\r\n"));
+}
+
+// Lines on a stream that is no terminal (a pipe, a file): each ends with
+// its line break, the rewritten ones too; the text is UTF-8.
+TEST(StreamConsole, WritesUtf8LinesOffATerminal)
+{
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    {
+        TOrvStreamConsole console(stream);
+        console.RewriteLine(QStringLiteral("Passe 1 de 2"));
+        console.RewriteLine(QStringLiteral("Passe 2 de 2"));
+        console.WriteLine(QStringLiteral("Simulation déroulée avec succès"));
+    }
+    std::rewind(stream);
+    char buffer[256] = {};
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, stream);
+    std::fclose(stream);
+    EXPECT_EQ(QByteArray(buffer, static_cast<qsizetype>(read)),
+              QByteArray("Passe 1 de 2\nPasse 2 de 2\nSimulation d\xc3\xa9roul\xc3\xa9"
+                         "e avec succ\xc3\xa8s\n"));
 }
 
 }  // namespace

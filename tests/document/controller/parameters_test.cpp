@@ -31,6 +31,7 @@ TEST_F(ParametersTest, MissingFileGivesTheDefaults)
 {
     auto p = Make();
     EXPECT_EQ(p->AutoSaveDelay(), 5);
+    EXPECT_EQ(p->EngineTimeOut(), 14400);
     EXPECT_FALSE(p->AutoFill());
     EXPECT_FALSE(p->HideWizards());
     EXPECT_EQ(p->DOEPath(), Folder() + "DOE2/");
@@ -46,14 +47,16 @@ TEST_F(ParametersTest, MissingFileGivesTheDefaults)
 
 TEST_F(ParametersTest, ReadsEveryOptionOnce)
 {
-    Write("orv.INI", "[Options]\nAutoFill=1\nAutoSaveDelay=12\nShowWizards=1\nDisableSplash=2\n"
-                     "DOEPath=Moteurs\nDOE22Path=/opt/engines/doe22\nEPLUSPath=..\\eplus\\\n"
-                     "[Tools]\nCalc=/usr/bin/calc\n[HelpInfo]\nModuleEnvoi=https://a.example/\n");
+    Write("orv.INI",
+          "[Options]\nAutoFill=1\nAutoSaveDelay=12\nShowWizards=1\nDisableSplash=2\nEngineTimeOut=600\n"
+          "DOEPath=Moteurs\nDOE22Path=/opt/engines/doe22\nEPLUSPath=..\\eplus\\\n"
+          "[Tools]\nCalc=/usr/bin/calc\n[HelpInfo]\nModuleEnvoi=https://a.example/\n");
     Write("validator.ini", "[Validator]\nName=Alice\nFirm=Firme\n");
     Write("Orv-Nuv.chm", "");
     auto p = Make();
     EXPECT_TRUE(p->AutoFill());
     EXPECT_EQ(p->AutoSaveDelay(), 12);
+    EXPECT_EQ(p->EngineTimeOut(), 600);
     EXPECT_TRUE(p->HideWizards());
     EXPECT_TRUE(p->DisableSplash());
     EXPECT_EQ(p->DOEPath(), Folder() + "Moteurs/");
