@@ -9,6 +9,9 @@
 #include "simulation/engines/doe2/doe2_thermal_space.h"
 #include "simulation/engines/doe22/doe22_building.h"
 #include "simulation/engines/doe22/doe22_calculation.h"
+#include "simulation/engines/doe22/doe22_hvac_system.h"
+#include "simulation/engines/doe22/doe22_plant.h"
+#include "simulation/engines/doe22/doe22_thermal_space.h"
 #include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/energyplus/eplus_hvac_system.h"
@@ -94,13 +97,16 @@ void InstallSimulationServices()
     SetBuildingFactory(TOrvCalculationType::ctDOE22, &NewBuilding<TOrvDoe22Building>);
     SetThermalSpaceFactory(TOrvCalculationType::ctDOE2, &NewThermalSpace<TOrvDoe2ThermalSpace>);
     SetThermalSpaceFactory(TOrvCalculationType::ctEPlus, &NewThermalSpace<TOrvEPlusThermalSpace>);
+    SetThermalSpaceFactory(TOrvCalculationType::ctDOE22, &NewThermalSpace<TOrvDoe22ThermalSpace>);
     SetHvacSystemFactory(TOrvCalculationType::ctDOE2, &NewHvacSystem<TOrvDoe2HvacSystem>);
     SetHvacSystemFactory(TOrvCalculationType::ctEPlus, &NewHvacSystem<TOrvEplusHvacSystem>);
+    SetHvacSystemFactory(TOrvCalculationType::ctDOE22, &NewHvacSystem<TOrvDoe22HvacSystem>);
     SetSimulatedHvacSystemFactory(TOrvCalculationType::ctDOE2,
                                   &NewSimulatedHvacSystem<TOrvDoe2SimulatedHvacSystem>);
     SetSimulatedHvacSystemFactory(TOrvCalculationType::ctEPlus,
                                   &NewSimulatedHvacSystem<TOrvEplusSimulatedHvacSystem>);
     SetPlantFactory(TOrvCalculationType::ctEPlus, &NewPlant<TOrvEplusPlant>);
+    SetPlantFactory(TOrvCalculationType::ctDOE22, &NewPlant<TOrvDoe22Plant>);
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);

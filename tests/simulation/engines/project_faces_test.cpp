@@ -1,4 +1,6 @@
 #include "simulation/engines/doe2/doe2_extractor.h"
+#include "simulation/engines/doe22/doe22_hvac_system.h"
+#include "simulation/engines/doe22/doe22_thermal_space.h"
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
@@ -122,7 +124,9 @@ TEST_F(ProjectFaces, ThermalSpacesAreOfTheClassTheEngineInstalled)
                            [] { return std::make_unique<TOrvCustomThermalSpace>(); });
     const IOrvModelProject& project = Project;
     EXPECT_NE(project.GetThermalSpace(TOrvCalculationType::ctDOE2), nullptr);
-    EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctDOE22), nullptr);
+    EXPECT_NE(
+        dynamic_cast<TOrvDoe22ThermalSpace*>(project.GetThermalSpace(TOrvCalculationType::ctDOE22).get()),
+        nullptr);
     EXPECT_EQ(project.GetThermalSpace(TOrvCalculationType::ctUndefined), nullptr);
 }
 
@@ -140,9 +144,12 @@ TEST_F(ProjectFaces, HvacSystemsAreOfTheClassTheEngineInstalled)
     EXPECT_EQ(made->Building(), &Building);
     EXPECT_EQ(made->TypeOf(), TOrvHvacSystemType::sys0);
     EXPECT_EQ(made->SubType(), TOrvHvacSystemType::sys4);
-    // DOE-2.2 has no system class of its own yet.
-    EXPECT_EQ(project.NewHvacSystem(TOrvCalculationType::ctDOE22, &Building, TOrvHvacSystemType::sysNil,
-                                    TOrvHvacSystemType::sys4),
+    // DOE-2.2 makes its own systems.
+    EXPECT_NE(dynamic_cast<TOrvDoe22HvacSystem*>(project
+                                                     .NewHvacSystem(TOrvCalculationType::ctDOE22, &Building,
+                                                                    TOrvHvacSystemType::sysNil,
+                                                                    TOrvHvacSystemType::sys4)
+                                                     .get()),
               nullptr);
     SetHvacSystemFactory(TOrvCalculationType::ctDOE2, nullptr);
 }

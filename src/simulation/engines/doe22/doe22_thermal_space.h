@@ -1,0 +1,12 @@
+#pragma once
+
+#include "simulation/engines/doe2/doe2_thermal_space.h"
+
+// A thermal space of a DOE-2.2 run: named by its place in the geometry,
+// with its floor polygon and indoor surfaces.
+class TOrvDoe22ThermalSpace : public TOrvDoe2ThermalSpace
+{
+public:
+    // The geometric space's suffix when it has one, else the base's.
+    QString GetTag2() const override;
+};
