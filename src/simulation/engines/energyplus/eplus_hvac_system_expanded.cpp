@@ -128,14 +128,14 @@ void TOrvEplusHvacSystem::ExecuteSetPointsExpanded(TOrvEplusExpandFile& File, do
     std::vector<const TOrvHvacCustomSpec*> resets{&CoolingSystem()};
     if (sysDualDuct())
         resets.push_back(&HeatingSystem());
-    for (const TOrvHvacCustomSpec* spec : resets) {
-        const QString kind = spec->TypeOf() == TOrvEnergyTransfertMode::etmHeating
+    for (const TOrvHvacCustomSpec* part : resets) {
+        const QString kind = part->TypeOf() == TOrvEnergyTransfertMode::etmHeating
                                  ? QStringLiteral("heating")
                                  : QStringLiteral("cooling");
         if (!Get(File, tag + u' ' + kind + QStringLiteral(" Supply Air Temp Manager"),
                  QStringLiteral("SetpointManager:OutdoorAirReset")))
             continue;
-        const TOrvHvacAirMixing& mixing = spec->AirMixing();
+        const TOrvHvacAirMixing& mixing = part->AirMixing();
         SetField(File, 2, Celsius(mixing.SupplyHiTemp()));
         SetField(File, 3, Celsius(mixing.OutsideLoTemp()));
         SetField(File, 4, Celsius(mixing.SupplyLoTemp()));

@@ -9,6 +9,8 @@
 #include "simulation/model/building_space.h"
 #include "simulation/model/hvac_systems.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -164,6 +166,36 @@ TEST_F(EplusHvacSystem, PartsTakeTheirEnergyPlusControls)
     TOrvEplusHvacSystem& baseboard = NewSystem(TOrvHvacSystemType::sys1);
     baseboard.HeatingSystem().Ventilation().SetEnabled(true);
     EXPECT_FALSE(baseboard.HeatingSystem().GetEnabled());
+}
+
+TEST_F(EplusHvacSystem, SystemsUnderAMultizoneMakeUpUnitWriteExtraZonesAndNoSectionOfTheirOwn)
+{
+    EngineInputFile().AddLib(TStringList(QStringList{"[==SYS2==]", "! terminals", "[==SYS07==]",
+                                                     "! make-up unit", "[==SYS1==]", "! baseboards"}),
+                             QStringLiteral("EP."));
+    TOrvEplusHvacSystem& unit = NewSystem(TOrvHvacSystemType::sys0, TOrvHvacSystemType::sys7);
+    unit.SetKindFlags();
+    unit.SetsysMultiZone(true);
+    unit.SetsysMakeUpAir(true);
+    TOrvEplusHvacSystem& terminals = ServingSystem(TOrvHvacSystemType::sys2);
+    TOrvEplusHvacSystem& baseboards = ServingSystem(TOrvHvacSystemType::sys1);
+    unit.AddOutSideAirto(&terminals);
+    unit.AddOutSideAirto(&baseboards);
+    // The systems' own sections, not their spaces' thermostats ("SYS.TH").
+    const auto sections = [] {
+        return EngineInputFile().SectionsAdded().Lines().filter(
+            QRegularExpression(QStringLiteral("^SYS\\d")));
+    };
+    baseboards.Execute();
+    EXPECT_TRUE(sections().isEmpty());
+    terminals.Execute();
+    EXPECT_TRUE(sections().isEmpty());
+    EXPECT_EQ(terminals.BuildingSpaces().GetItem(0)->TypeOf(), TOrvBuildingSpaceType::bstBis);
+    EXPECT_EQ(terminals.SysAirMakeUp(), &unit);
+    unit.Execute();
+    EXPECT_EQ(sections(), QStringList{QStringLiteral("SYS07")});
+    // The unit's spaces are the ones it supplies, conditioned.
+    EXPECT_EQ(terminals.BuildingSpaces().GetItem(0)->TypeOf(), TOrvBuildingSpaceType::bstConditioned);
 }
 
 }  // namespace
