@@ -4,6 +4,8 @@
 // program's reports written before its end.
 #include "doe22_fixture.h"
 
+#include "simulation/engines/doe2/doe2_engine_files.h"
+
 namespace
 {
 
@@ -188,6 +190,17 @@ TEST_F(Doe22SuppliedInput, AHundredThousandFuelMetersAreReadInOnePass)
     EXPECT_FALSE(Building().DisableMeter(3));
     EXPECT_FALSE(Building().DisableMeter(4));
     EXPECT_TRUE(Building().DisableMeter(2));
+}
+
+TEST_F(Doe22SuppliedInput, ATextPastTheEngineFileBoundsIsARunErrorAndStaysAsItIs)
+{
+    QStringList text(EngineFileMaxLines, QString());
+    text[0] = QStringLiteral("\"RB1\" = REPORT-BLOCK VARIABLE-TYPE = \"P1\" VARIABLE-LIST = (1) ..");
+    const QStringList lines = Prepare(text);
+    EXPECT_FALSE(Calculation().RunOK());
+    EXPECT_TRUE(Calculation().RunError().contains(QLatin1String("Fichier moteur trop volumineux : ")))
+        << Calculation().RunError().toStdString();
+    EXPECT_TRUE(lines.contains(text[0]));
 }
 
 TEST_F(Doe22SuppliedInput, CommandsLeftOpenAreEditedWithoutLosingALine)
