@@ -116,9 +116,9 @@ void TOrvNuvCalculation::AddRunFailureMessage(IOrvEngineProject& Project, TXMLVo
         !RuleType.Contains(TOrvRuleType::rtGistol2))
         return;
     double reference = 0;
-    if (Project.GistolReferenceElectricity(reference))
-        Project.AddGistolProposedError(reference > 0 ? RunFailedWithConsumption
-                                                     : RunFailedWithoutConsumption);
+    if (Project.ProgrammeReferenceElectricity(reference))
+        Project.AddProgrammeProposedError(reference > 0 ? RunFailedWithConsumption
+                                                        : RunFailedWithoutConsumption);
 }
 
 void TOrvNuvCalculation::StoreResults(IOrvEngineProject& Project, TXMLVocationContainer& XML,

@@ -45,12 +45,11 @@ public:
     virtual int GetTotalRuns() = 0;
     virtual bool RunOK() const = 0;
     virtual void SetOnRunStart(TOrvEngineRunStart Handler) = 0;
-    // The first programme rule's reference electricity, kWh; false without
-    // that rule.
-    virtual bool GistolReferenceElectricity(double& Kwh) const = 0;
-    // A message of that code in the first programme rule's proposed
-    // building.
-    virtual void AddGistolProposedError(int Code) = 0;
+    // The programme rule's reference electricity, kWh; false without that
+    // rule.
+    virtual bool ProgrammeReferenceElectricity(double& Kwh) const = 0;
+    // A message of that code in the programme rule's proposed building.
+    virtual void AddProgrammeProposedError(int Code) = 0;
     // The engine results into the document; true when the DOE-2 part ran.
     virtual bool StoreCalculationResults(TXMLVocationContainer& Root) = 0;
     // The study records' consumptions and savings into the project's

@@ -37,17 +37,17 @@ public:
                     Handler(RunNo, RunTotal);
             });
     }
-    bool GistolReferenceElectricity(double& Kwh) const override
+    bool ProgrammeReferenceElectricity(double& Kwh) const override
     {
-        TOrvCustomRule* rule = Gistol();
+        TOrvCustomRule* rule = Programme();
         if (rule == nullptr || rule->Breference() == nullptr)
             return false;
         Kwh = rule->Breference()->EnergyConsumption(1);
         return true;
     }
-    void AddGistolProposedError(int Code) override
+    void AddProgrammeProposedError(int Code) override
     {
-        if (TOrvCustomRule* rule = Gistol(); rule && rule->Bproposed())
+        if (TOrvCustomRule* rule = Programme(); rule && rule->Bproposed())
             rule->Bproposed()->Errors().AddError(Code, {}, {});
     }
     bool StoreCalculationResults(TXMLVocationContainer& Root) override
@@ -61,10 +61,11 @@ public:
 
 private:
     TOrvCustomCalculation* Calculation() const { return FProject->Calculations().Find(FType); }
-    TOrvCustomRule* Gistol() const
+    // The second version of the programme, which the entry points calculate.
+    TOrvCustomRule* Programme() const
     {
         TOrvCustomCalculation* calculation = Calculation();
-        return calculation ? TOrvRules(*calculation).Gistol() : nullptr;
+        return calculation ? TOrvRules(*calculation).Gistol2() : nullptr;
     }
 
     std::unique_ptr<TOrvProject> FProject;

@@ -64,12 +64,12 @@ public:
     int GetTotalRuns() override { return FScript.TotalRuns; }
     bool RunOK() const override { return FScript.RunOK; }
     void SetOnRunStart(TOrvEngineRunStart Handler) override { FOnRunStart = std::move(Handler); }
-    bool GistolReferenceElectricity(double& Kwh) const override
+    bool ProgrammeReferenceElectricity(double& Kwh) const override
     {
         Kwh = FScript.ReferenceElectricity;
         return FScript.HasProgramme;
     }
-    void AddGistolProposedError(int Code) override { FScript.ProposedErrors.push_back(Code); }
+    void AddProgrammeProposedError(int Code) override { FScript.ProposedErrors.push_back(Code); }
     bool StoreCalculationResults(TXMLVocationContainer& Root) override
     {
         ++FScript.Stores;
