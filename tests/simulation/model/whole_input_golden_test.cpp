@@ -1,6 +1,7 @@
 #include "simulation/model/central_plant.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/plant_assignment.h"
+#include "simulation/model/support/plant_part.h"
 #include "simulation/model/support/small_building.h"
 
 #include <algorithm>
@@ -41,12 +42,7 @@ protected:
         }
         SystemsTextEnd = input.ListInput.Count();
         TOrvInputFileJournal journal(input);
-        input.clear();
-        building.PlantAssignment().Execute();
-        input.clear();
-        input.clearCS();
-        building.Plant().Execute0();
-        building.Plant().Execute();
+        WritePlantPart(building);
         parts.Plant = Lines(journal.Entries());
         return parts;
     }
