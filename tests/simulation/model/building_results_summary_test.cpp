@@ -6,9 +6,12 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/results_faces.h"
 #include "support/model_doubles.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -62,10 +65,43 @@ TStringList CaptionSection()
     return lines;
 }
 
-class ResultsSummary : public ::testing::Test
+// An estimated demand whose January percentile is 84.6 kW with markers
+// 10.5, 0 and 14.25 kW, and whose February search did not settle.
+class TFixedEstimatedDemand : public IOrvEstimatedDemand
+{
+public:
+    void Execute() override {}
+    double GetPercentile(int Month) const override { return Month == 0 ? 84.6 : Month == 1 ? -1 : 0; }
+    double GetStatisticalMarker(int Marker, int Month) const override
+    {
+        constexpr std::array<double, 3> kJanuary{10.5, 0, 14.25};
+        return Month == 0 ? kJanuary.at(static_cast<size_t>(Marker)) : 0;
+    }
+    void SaveResults(TStringList&) const override {}
+    void LoadResults(const TStringList&) override {}
+    void Vlist(TOrvvarList&) override {}
+};
+
+// A project that gives its buildings an estimated demand, or none.
+class TSummaryProject : public TFakeProject
+{
+public:
+    explicit TSummaryProject(bool MakesDemand) : FMakesDemand(MakesDemand) {}
+
+    std::unique_ptr<IOrvEstimatedDemand> NewEstimatedDemand(TOrvCustomBuilding*) const override
+    {
+        return FMakesDemand ? std::make_unique<TFixedEstimatedDemand>() : nullptr;
+    }
+
+private:
+    bool FMakesDemand;
+};
+
+// The building of one office under French captions and number format.
+class SummaryBuilding
 {
 protected:
-    ResultsSummary()
+    explicit SummaryBuilding(bool MakesDemand) : project(MakesDemand)
     {
         VarLibrary().loadLib(CaptionSection());
         InitGlobalVarFiles(TOrvLanguage::lgFrench);
@@ -76,7 +112,9 @@ protected:
         space->SetZoneArea(1000);
         building.BuildingSpaces().Add(std::move(space));
     }
-    ~ResultsSummary() override { FreeGlobalInputFiles(); }
+    ~SummaryBuilding() { FreeGlobalInputFiles(); }
+    SummaryBuilding(const SummaryBuilding&) = delete;
+    SummaryBuilding& operator=(const SummaryBuilding&) = delete;
 
     QStringList Summary()
     {
@@ -86,10 +124,16 @@ protected:
     }
 
     const TUserFormatSettingsScope french{FrenchUserFormatSettings()};
-    TFakeProject project;
+    TSummaryProject project;
     TFakeCalculation calculation{TOrvCalculationType::ctDOE2};
     TFakeRule rule{3};
     TSummaryBuilding building{&project, &rule, &calculation};
+};
+
+class ResultsSummary : public ::testing::Test, protected SummaryBuilding
+{
+protected:
+    ResultsSummary() : SummaryBuilding(false) {}
 };
 
 TEST_F(ResultsSummary, OpensWithTheBuildingAndTheColumnHeads)
@@ -161,5 +205,52 @@ TEST_F(ResultsSummary, CountsAreasSystemsSpacesAndMessagesCloseIt)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_EQ(lines.last(), QString());
 }
+
+// Whether the rule asks for the estimated demand, whether the building has
+// one, and whether the summary shows its columns.
+struct TDemandCase
+{
+    const char* Name;
+    bool Asks, Made, Columns;
+};
+
+class EstimatedDemandColumns : public ::testing::TestWithParam<TDemandCase>, protected SummaryBuilding
+{
+protected:
+    EstimatedDemandColumns() : SummaryBuilding(GetParam().Made) { rule.DoEstDemand = GetParam().Asks; }
+};
+
+TEST_P(EstimatedDemandColumns, FollowTheDemandOnlyWhenTheRuleAsksAndTheBuildingHasOne)
+{
+    const QStringList lines = Summary();
+    const QString units = u'\t' + QStringLiteral("kWh\t").repeated(28) + QStringLiteral("kW\t");
+    const QStringList january = lines.at(4).split(u'\t');
+    const QStringList february = lines.at(5).split(u'\t');
+    EXPECT_EQ(january.at(29), QStringLiteral("12,00"));
+    // The year line never has a demand.
+    EXPECT_EQ(lines.at(4 + 12).split(u'\t').size(), 30);
+    if (!GetParam().Columns) {
+        EXPECT_EQ(lines.at(2).split(u'\t').size(), 31);
+        EXPECT_EQ(lines.at(3), units);
+        EXPECT_EQ(january.size(), 31);
+        return;
+    }
+    EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral("\tC51\tPERC\tP25\tP50\tP75\t")));
+    // No unit under the percentile rank, kW under each percentile's peak.
+    EXPECT_EQ(lines.at(3), units + QStringLiteral("\tkW\tkW\tkW\t"));
+    ASSERT_EQ(january.size(), 35);
+    // The rank without decimals, the peaks with two, a 0 as a lone tab.
+    EXPECT_EQ(january.mid(30), (QStringList{QStringLiteral("85"), QStringLiteral("10,50"), QString(),
+                                            QStringLiteral("14,25"), QString()}));
+    // A search that did not settle shows its -1.
+    ASSERT_EQ(february.size(), 35);
+    EXPECT_EQ(february.at(30), QStringLiteral("-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EstimatedDemandColumns,
+                         ::testing::Values(TDemandCase{"AskedAndMade", true, true, true},
+                                           TDemandCase{"NotAsked", false, true, false},
+                                           TDemandCase{"AskedButNoneMade", true, false, false}),
+                         [](const ::testing::TestParamInfo<TDemandCase>& Info) { return Info.param.Name; });
 
 }  // namespace
