@@ -6,12 +6,14 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/thermal_space.h"
+#include "simulation/project/geometry/building_surfaces.h"
 #include "simulation/project/geometry/nuv_geometry.h"
 
 void TOrvEplusGeometricSpaces::SumBounds()
 {
-    TOrvAbsoluteBounds::SumBounds(*this, [](const TOrvGeometricSpace& space) -> const TOrvGeometricVertices& {
-        return space.Vertices();
+    // A box's extent is that of its surfaces.
+    TOrvAbsoluteBounds::SumBounds(*this, [](const TOrvGeometricSpace& space) -> const TOrvBuildingSurfaces& {
+        return space.Surfaces();
     });
 }
 

@@ -122,7 +122,9 @@ void TOrvNuvBuildingGeometry::AddBox(TOrvGeometricLevel& Storey, const TOrvCusto
     const Zone type = Thermal.TypeOfZone();
     TOrvGeometricSpace* space = NewGeometricSpace();
     FBuildingSpace->AddGeometricSpace(space);
-    const double area = Thermal.Area() * SquareMetresPerSquareFoot;
+    // The model's own figures in feet: an engine's thermal space may answer
+    // its area and lengths in its own units.
+    const double area = Thermal.AreaIP() * SquareMetresPerSquareFoot;
     space->SetArea(area);
     space->SetTypeOfZone(type);
     space->SetOrientation(Thermal.TypeOf());
@@ -190,7 +192,7 @@ void TOrvNuvBuildingGeometry::AddWalls(TOrvGeometricSpace& Space, const TOrvCust
                                    : FBuildingSpace->UnderGroundWallLength() / 4.0 * MetresPerFoot;
                 height = UnderGroundHeight;
             } else {
-                const double run = Thermal.WallLengthDir(place.Direction);
+                const double run = Thermal.TOrvCustomThermalSpace::GetWallLengthDir(place.Direction);
                 adiabatic = run == 0.0;
                 length = adiabatic ? side : run * MetresPerFoot;
             }

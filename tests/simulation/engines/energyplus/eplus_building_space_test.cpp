@@ -3,16 +3,22 @@
 // surfaces.
 #include "eplus_building_fixture.h"
 
+#include "simulation/engines/energyplus/eplus_building_space.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/central_plant.h"
 #include "simulation/model/envelope_surfaces.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/thermal_space.h"
 #include "simulation/project/geometry/building_geometry.h"
+#include "simulation/project/geometry/building_surface.h"
 #include "simulation/project/geometry/eplus_geometry.h"
+#include "simulation/project/geometry/nuv_geometry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace
 {
@@ -63,6 +69,49 @@ TEST_F(EplusBuildingSpace, OnlyAWindowOfAnUnlistedGlazingWritesItsLayer)
     space.ExecuteMat();
     EXPECT_EQ(Output().filter(QStringLiteral("LAY1WD")), QStringList{"LAY1WD LAY-WD-N GLA-N"})
         << Output().join(u'\n').toStdString();
+}
+
+TEST_F(EplusBuildingSpace, WithoutGeometryEachThermalSpaceGetsABoxOfItsArea)
+{
+    SetGeometryFactory(TOrvBuildingGeometryType::bgtTrapeze, [](TOrvProject* Project) {
+        return std::unique_ptr<TOrvCustomBuildingGeometry>(
+            std::make_unique<TOrvNuvBuildingGeometry>(Project));
+    });
+    Programme().NewGeometry(static_cast<int>(TOrvBuildingGeometryType::bgtTrapeze));
+    ASSERT_TRUE(space.IsNonGeometric());
+    space.SetZoneArea(1000);
+    space.SetHeight(10);
+    space.SetForceSingleZone(true);
+    space.OutsideWalls().SetHeight(10);
+    space.OutsideWalls().Wall(O::oNorth)->SetArea(400);
+    space.AddThermalSpaces();
+    auto& eplus = dynamic_cast<TOrvEplusBuildingSpace&>(space);
+    ASSERT_GT(space.ThermalSpaces().Count(), 0);
+    ASSERT_EQ(eplus.GeometricSpaces().Count(), space.ThermalSpaces().Count());
+    double area = 0;
+    for (const TOrvGeometricSpace* box : eplus.GeometricSpaces())
+        area += box->Area();
+    // The boxes hold the space's 1000 ft², whatever units the thermal
+    // spaces answer in.
+    EXPECT_NEAR(area, 92.90304, 1e-6);
+    // A box's north wall is its thermal space's north side, in m.
+    const TOrvCustomThermalSpace& first = *space.ThermalSpaces().GetItem(0);
+    int north = 0;
+    for (const TOrvCustomBuildingSurface* wall : eplus.GeometricSpaces().GetItem(0)->Surfaces()) {
+        if (wall->TypeOfSurface() != TOrvEnveloppeSurfaceType::estExtWall ||
+            wall->OutsideBoundaryIndex() != -1 || wall->IsAdiabatic())
+            continue;
+        ++north;
+        EXPECT_NEAR(wall->Vertices().Delta().x + wall->Vertices().Delta().y, first.WallLengthDir(O::oNorth),
+                    1e-9);
+    }
+    EXPECT_EQ(north, 1);
+    // Its extent is that of its boxes, in m.
+    double length = 0;
+    for (const TOrvGeometricSpace* box : eplus.GeometricSpaces())
+        length = std::max(length, box->Surfaces().Length());
+    EXPECT_DOUBLE_EQ(space.Length(), length);
+    EXPECT_GT(space.Width(), 0);
 }
 
 using EplusBuildingFiles = TEplusBuildings;
