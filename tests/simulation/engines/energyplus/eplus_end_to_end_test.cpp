@@ -7,6 +7,7 @@
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
 #include "simulation/model/hvac_system.h"
+#include "simulation/model/input_file_journal.h"
 #include "simulation/model/thermal_space.h"
 
 #include <QFileInfo>
@@ -60,7 +61,11 @@ TEST_F(EplusEndToEnd, ABuildingRunsItsSizingPassWhenItsSystemsSizeThenItsFinalPa
         Write(rule.GetWeatherFile(), "weather\n");
         for (const QString& name : QDir(ResultsFolder).entryList(QDir::Files))
             QFile::remove(ResultsFolder + name);
+        TOrvInputFileJournal journal(EngineInputFile());
         Eplus().Execute();
+        // The plant's heads stand in each pass's input.
+        EXPECT_EQ(journal.Entries().count(QStringLiteral("section PLANT.0")), c.Sizes ? 2 : 1)
+            << int(c.System);
         ASSERT_TRUE(Eplus().RunOK()) << Messages.join(u'\n').toStdString();
         const QStringList files = QDir(ResultsFolder).entryList(QDir::Files);
         // Each pass keeps its written input, the input the engine ran and
