@@ -3,6 +3,7 @@
 #include "simulation/engines/energyplus/eplus_types.h"
 #include "simulation/engines/energyplus/eplus_units.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/calculation_face.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/custom_equipment.h"
 #include "simulation/model/global_input_files.h"
@@ -224,7 +225,9 @@ void TOrvEPlusThermalSpace::ExecuteProcessEquipment()
     const QString t = process.Tag();
     const bool named = source == TOrvHeatingSource::hsPropane || source == TOrvHeatingSource::hsMazoutOil;
     input.addText(QStringLiteral("TAG0"), code);
-    input.addText(QStringLiteral("TYPE") + t, EplusWord(EplusHeatSourceNames, source));
+    const IOrvCalculation* calculation = Building() ? Building()->Calculation() : nullptr;
+    input.addText(QStringLiteral("TYPE") + t,
+                  calculation ? calculation->GetHeatSourceKeyword(source) : QString());
     input.addText(QStringLiteral("TAG") + t, ProcessEnergyCodeOf(source));
     input.addText(QStringLiteral("IDS") + t, named ? u':' + EplusWord(EplusEnergyNames, source) : QString());
     input.addText(QStringLiteral("ESEP"),
