@@ -2,8 +2,7 @@
 // of a program folder (the installation's template, hints and example
 // libraries, settings pointing the DOE-2.1 folder at a temporary engine
 // folder that holds the stand-in programs) and on the authored building of
-// type 12 with its zones left out: the smallest building the model builder
-// builds into an input the example library writes whole.
+// type 12.
 #include "document/building/vocation.h"
 #include "document/core/project_file_codec.h"
 #include "document/core/xml_document_io.h"
@@ -73,34 +72,13 @@ protected:
         for (const char* station : {"94795w", "BCO", "04772w", "MIR", "14639w", "04770w", "04708w", "04752w",
                                     "15619w", "77912w", "04785w", "STH", "STJ", "04730w", "04790w"})
             Write(Path("engine/meteo/w") + QLatin1String(station) + QStringLiteral(".bin"), "weather\n");
-        WithoutZones(QStringLiteral(ORV_TEST_FIXTURES "/simulation/building/building.xml"), Project());
+        Copy(QStringLiteral(ORV_TEST_FIXTURES "/simulation/building/building.xml"), Project());
     }
     ~ConsoleProgram() override
     {
         SetProjectFileEdition(nullptr);
         ResetZoneClasses();
         ResetProgrammeClasses();
-    }
-
-    // The building with only the template category of its zones, and no plenum.
-    static void WithoutZones(const QString& Source, const QString& Target)
-    {
-        QFile file(Source);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        TXMLDocument document;
-        document.LoadFromBytes(file.readAll());
-        for (TXMLNode* description : document.DocumentElement()->ChildElements()) {
-            if (description->LocalName() != u"VocationItem")
-                continue;
-            TXMLNode* zones = description->FindChildNode(u"Zones");
-            TXMLNode* categories = zones ? zones->FindChildNode(u"ZoneCategoryData") : nullptr;
-            const std::vector<TXMLNode*> items = categories ? categories->ChildElements() : std::vector<TXMLNode*>();
-            for (std::size_t i = 1; i < items.size(); ++i)
-                categories->DeleteChild(items[i]);
-            if (TXMLNode* plenums = description->FindChildNode(u"Plenums"))
-                description->DeleteChild(plenums);
-        }
-        Write(Target, document.SaveToBytes());
     }
 
     QString Path(const QString& Relative) const { return Root.filePath(Relative); }
@@ -170,8 +148,10 @@ TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
     TXMLEtudeContainer& B = *proposed.Get_Etude();
     auto* velta = TXMLNode::As<TXMLVeltaProject>(root.Get_Project()->Get_Velta());
     TXMLVeltaBuildingInfo& second = *velta->Get_ProposedBuildingBInfo();
-    // Without spaces the stand-in's monthly electricity is 0 kWh for each
-    // building; its listing's natural gas is the same for all three.
+    // The DOE-2.1 building writes no loads of the zones' spaces yet (only the
+    // make-up air unit's dummy space), so the stand-in's monthly electricity
+    // is 0 kWh for each building; its listing's natural gas is the same for
+    // all three.
     for (TXMLElementVokelle* electricity : {A.Get_EnergyForecastElectricity(), B.Get_EnergyForecastElectricity(),
                                             second.Get_EnergyForecastElectricity()})
         EXPECT_DOUBLE_EQ(ValueOf(electricity), 0);
@@ -194,9 +174,12 @@ TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
                                               tier.Get_Rate(), tier.Get_FinancialAid()})
                 EXPECT_DOUBLE_EQ(ValueOf(value), 0);
         }
-    // The summaries: no zone area, the four systems less the template.
-    EXPECT_DOUBLE_EQ(reference.Get_VocationSummary()->Get_FloorArea()->Get_Value1(), 0);
-    EXPECT_DOUBLE_EQ(reference.Get_VocationSummary()->Get_HVACNumber()->Get_Value1(), 4);
+    // The summary: the five zones of 500, 400, 300, 250 and 900 ft² (the
+    // plenum's), each with its floor item; the four systems.
+    TXMLVocationSummary& summary = *reference.Get_VocationSummary();
+    EXPECT_DOUBLE_EQ(summary.Get_FloorArea()->Get_Value1(), 2350);
+    EXPECT_EQ(summary.Get_FloorPerZone().Count(), 5);
+    EXPECT_DOUBLE_EQ(summary.Get_HVACNumber()->Get_Value1(), 4);
     EXPECT_DOUBLE_EQ(ValueOf(reference.Get_MonthlyUsage()->Get_TotalUsage()->Get_NaturalGasUsage()->Get_kWhConsumption()),
                      gas);
 }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Calculates the authored building of type 12 (its zones left out) with the
+# Calculates the authored building of type 12 with the
 # console program and the DOE-2 stand-in, then opens the calculated file in
 # the real program in a virtual X server and keeps a screenshot of its
 # support estimate tab as a test artefact (not compared by pixels).
@@ -34,20 +34,7 @@ done
 for station in 94795w BCO 04772w MIR 14639w 04770w 04708w 04752w 15619w 77912w 04785w STH STJ 04730w 04790w; do
     echo "weather" >"$folder/engine/meteo/w$station.bin"
 done
-python3 - "$building" "$folder/Batiment.orvipr" <<'PY'
-import sys
-import xml.etree.ElementTree as ET
-tree = ET.parse(sys.argv[1])
-for description in tree.getroot().findall("VocationItem"):
-    categories = description.find("Zones/ZoneCategoryData")
-    if categories is not None:
-        for item in list(categories)[1:]:
-            categories.remove(item)
-    plenums = description.find("Plenums")
-    if plenums is not None:
-        description.remove(plenums)
-tree.write(sys.argv[2], encoding="UTF-8", xml_declaration=True)
-PY
+cp "$building" "$folder/Batiment.orvipr"
 export ORVIPR_PROGRAM_FOLDER="$folder/prog" XDG_RUNTIME_DIR="$folder/runtime" \
     XDG_CONFIG_HOME="$folder/config" XDG_DATA_HOME="$folder/share"
 status=0
