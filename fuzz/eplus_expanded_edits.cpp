@@ -1,9 +1,10 @@
 // Expanded EnergyPlus inputs: any text is edited by the systems of every
-// kind and by the plant of the bench building without a crash or a hang,
-// and the edited text is saved.
+// kind, the ground-source heat-pump loop and the plant of the bench building
+// without a crash or a hang, and the edited text is saved.
 #include "fuzz_support.h"
 
 #include "eplus_systems_bench.h"
+#include "simulation/engines/energyplus/eplus_plant_heat_pump_loop.h"
 #include "simulation/project/eplus_expand_file.h"
 
 #include <QTemporaryDir>
@@ -12,12 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static TEplusSystemsBench bench(QStringLiteral(ORV_FUZZ_DATA_FOLDER "/epluslib.txt"), 1);
     static QTemporaryDir folder;
+    // The input's first byte chooses what cools the heat-pump loop: the
+    // ground (its loop is written) or a tower (the mixed-loop edits).
+    if (auto* loop = dynamic_cast<TOrvHpWaterLoop*>(bench.Building->HpWaterLoop()))
+        loop->SetCoolingLoopType(size > 0 && data[0] % 2 != 0 ? TOrvHeatRejectionType::hwltGeothermic
+                                                             : TOrvHeatRejectionType::hwltCoolingTower);
     TStringList lines;
     lines.SetText(fuzz::Text(data, size));
     fuzz::Refusable([&] {
         TOrvEplusExpandFile file(&bench.Calculation(), lines);
         for (TOrvEplusHvacSystem* system : bench.Systems)
             system->ExecuteExpanded(file);
+        ExecuteGroundSourceHeatPumpLoop(*bench.Building, file);
         bench.Plant().ExecuteExpanded(file);
         file.SetFileName(folder.filePath(QStringLiteral("in.idf")));
         file.Save();
