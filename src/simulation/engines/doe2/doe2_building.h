@@ -27,7 +27,7 @@ public:
     void ExecuteLoads() override;
     void WriteSectionHead() override { WriteSectionHead(TOrvDoe2SectionType::dstLOADS); }
     // The header, "SECTION", "metric" and "HEAD.1".
-    void WriteSectionHead(TOrvDoe2SectionType Section);
+    virtual void WriteSectionHead(TOrvDoe2SectionType Section);
     // The LOADS run, refused past MaxThermalSpaces, read in mode 7 with
     // hourly reports of LOADS, else mode 1.
     void ExecuteRun() override;

@@ -11,16 +11,12 @@ namespace
 
 // Authored marker library: each report section names itself and its keys.
 const QStringList ReportLibrary{
-    "[==HEAD.1==]",
-    "$ HEAD.1",
-    "[==REPORT.0==]",
-    "$ REPORT.0",
-    "[==REPORT.1==]",
-    "$ REPORT.1 <#RSEC> <#HRSEC>",
-    "[==REPORT.2==]",
-    "RB<#RSEC><#IDEX> = REPORT-BLOCK VARIABLE-TYPE = <#TYPE> VARIABLE-LIST = (<#VAR>) ..",
-    "[==REPORT.3==]",
-    "<#HRSEC> = HOURLY-REPORT REPORT-BLOCK = (<#BLOCKS>) ..",
+    "[==HEAD.1==]",   "$ HEAD.1",
+    "[==HEAD.4==]",   "$ HEAD.4",
+    "[==REPORT.0==]", "$ REPORT.0",
+    "[==REPORT.1==]", "$ REPORT.1 <#RSEC> <#HRSEC>",
+    "[==REPORT.2==]", "RB<#RSEC><#IDEX> = REPORT-BLOCK VARIABLE-TYPE = <#TYPE> VARIABLE-LIST = (<#VAR>) ..",
+    "[==REPORT.3==]", "<#HRSEC> = HOURLY-REPORT REPORT-BLOCK = (<#BLOCKS>) ..",
 };
 
 // An authored input text of the engine's form.
