@@ -14,9 +14,11 @@
 #include "simulation/engines/doe22/doe22_thermal_space.h"
 #include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
+#include "simulation/engines/energyplus/eplus_extractor.h"
 #include "simulation/engines/energyplus/eplus_hvac_system.h"
 #include "simulation/engines/energyplus/eplus_plant.h"
 #include "simulation/engines/energyplus/eplus_simulated_hvac_system.h"
+#include "simulation/engines/energyplus/eplus_simulation_report.h"
 #include "simulation/engines/energyplus/eplus_thermal_space.h"
 #include "simulation/engines/sim_engine_services.h"
 #include "simulation/project/custom_extractor.h"
@@ -80,9 +82,9 @@ template <class T> std::unique_ptr<TOrvCustomPlant> NewPlant(TOrvCustomBuilding*
     return std::make_unique<T>(Building);
 }
 
-std::unique_ptr<TOrvCustomExtractor> NewDoe2Extractor(TOrvCustomBuilding* Building)
+template <class T> std::unique_ptr<TOrvCustomExtractor> NewExtractor(TOrvCustomBuilding* Building)
 {
-    return std::make_unique<TOrvDoe2Extractor>(Building);
+    return std::make_unique<T>(Building);
 }
 
 }  // namespace
@@ -110,8 +112,10 @@ void InstallSimulationServices()
     InstallRuleClasses();
     SetSimulationReportFactory(TOrvCalculationType::ctDOE2, &NewSimulationReport<TOrvDoe2SimulationReport>);
     SetSimulationReportFactory(TOrvCalculationType::ctDOE22, &NewSimulationReport<TOrvDoe22SimulationReport>);
-    SetExtractorFactory(TOrvCalculationType::ctDOE2, &NewDoe2Extractor);
-    SetExtractorFactory(TOrvCalculationType::ctDOE22, &NewDoe2Extractor);
+    SetSimulationReportFactory(TOrvCalculationType::ctEPlus, &NewSimulationReport<TOrvEplusSimulationReport>);
+    SetExtractorFactory(TOrvCalculationType::ctDOE2, &NewExtractor<TOrvDoe2Extractor>);
+    SetExtractorFactory(TOrvCalculationType::ctDOE22, &NewExtractor<TOrvDoe2Extractor>);
+    SetExtractorFactory(TOrvCalculationType::ctEPlus, &NewExtractor<TOrvEplusExtractor>);
     SetEngineServicesFactory(&NewSimEngineServices);
     InstallFootprintGeometries();
     SetGeometryFactory(TOrvBuildingGeometryType::bgtEplus, &NewFileGeometry<TOrvEplusBuildingGeometry>);

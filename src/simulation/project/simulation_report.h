@@ -53,6 +53,10 @@ public:
     TStringList ListeRap;
     TStringList Report;
 
+protected:
+    // For the engines whose index is not made of heads.
+    void SetDefined(bool Value) { FDefined = Value; }
+
 private:
     void Index();
     void AddEntry(int TitleNo, int Line, QStringView Trimmed);

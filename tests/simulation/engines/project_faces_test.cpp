@@ -1,6 +1,8 @@
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe22/doe22_hvac_system.h"
 #include "simulation/engines/doe22/doe22_thermal_space.h"
+#include "simulation/engines/energyplus/eplus_extractor.h"
+#include "simulation/engines/energyplus/eplus_simulation_report.h"
 #include "simulation/engines/simulation_services.h"
 #include "simulation/model/geometry_face.h"
 #include "simulation/model/global_input_files.h"
@@ -63,7 +65,9 @@ TEST_F(ProjectFaces, ABuildingOfADoeEngineReadsItsRunWithTheDoeExtractor)
         EXPECT_EQ(doe2->SimReport()->OfsEnd(), 3);
     }
     TStubBuilding plus(&Project, &Rule, &Eplus());
-    EXPECT_EQ(plus.Extractor1(), nullptr);  // its extractor comes with its engine's reading
+    const auto* eplus = dynamic_cast<TOrvEplusExtractor*>(plus.Extractor1());
+    ASSERT_NE(eplus, nullptr);
+    EXPECT_NE(dynamic_cast<TOrvEplusSimulationReport*>(eplus->SimReport()), nullptr);
 }
 
 TEST_F(ProjectFaces, TheBuildingReadsItsProjectAndCalculation)
