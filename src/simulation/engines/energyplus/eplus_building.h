@@ -1,15 +1,17 @@
 #pragma once
 
+#include "simulation/engines/energyplus/eplus_simulated_hvac_system.h"
 #include "simulation/model/custom_building.h"
 
 class TOrvProject;
 class TOrvCustomCalculation;
+class TOrvEplusExtractor;
 
 // The building of one EnergyPlus run, the reference or the proposed
 // building of a rule. Its input is written in two stages: the library
 // sections and their values of each pass, then, between the engine's
 // expansion and simulation steps, the edits of the expanded input.
-class TOrvEplusBuilding : public TOrvCustomBuilding
+class TOrvEplusBuilding : public TOrvCustomBuilding, public IOrvEplusSystemReports
 {
 public:
     TOrvEplusBuilding(TOrvProject* Project, IOrvRule* Rule, TOrvCustomCalculation* Calculation);
@@ -56,6 +58,37 @@ public:
     // construction tag (the geometry names constructions and layers alike).
     QString GetTagLayer() const override;
     QString GetTagConst() const override { return GetTagLayer(); }
+
+    // Results (eplus_building_results.cpp) -------------------------------
+    // The final pass's reports read, the simulated systems made, the run
+    // checked, then the consumption, the hourly results, the estimated
+    // demand and the rule's systems and plant, whatever the run's outcome.
+    void ExecuteResults() override;
+    // One simulated system per system of the initialization output.
+    void ExecuteSimulatedSystems() override;
+    // The extractor of the run's reports; none for a building without one.
+    TOrvEplusExtractor* EplusExtractor() const;
+    // ft², from the tabular report's building area.
+    double GetComputedArea() const override;
+    // CFM per ft² of the systems that are not baseboards.
+    double GetFlowToAreaRatio() const override;
+    // Million Btu/h, from the initialization output, else the equipment
+    // summary.
+    double GetSimulatedBoilerSize() const override;
+    double GetSimulatedPlantEquipmentsMaxLoad(int Mode) const override;
+    // The building's hours with unmet set points.
+    double GetUnderSizingHours(int Mode) const override;
+    // kWh from the meters; month 12 is the year.
+    double GetMonthlyConsumption(int Energy, int Month) const override;
+    double GetEnergyEndUse(int Energy, TOrvUsageID Usage) const override;
+    double GetMonthlyUsage(TOrvElectricalOrFuel Kind, TOrvUsageID Usage, int Month) const override;
+    // The energy's hourly result's statistic of the month.
+    double GetMonthlyDemand(int Energy, int Month) const override;
+    // What the reports tell of a system, by tag (W, m³/s).
+    double EioCoilCapacity(const QString& Tag, TOrvEnergyTransfertMode Mode) const override;
+    double SummaryCoilCapacity(const QString& Tag, TOrvEnergyTransfertMode Mode) const override;
+    double EioFanFlow(const QString& Tag, bool Return) const override;
+    double SummaryFanFlow(const QString& Tag, bool Return) const override;
 
 protected:
     std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type) override;

@@ -63,6 +63,10 @@ public:
     double RoofDim(const TOrvCustomThermalSpace& Space) const override;
     void AddGeometricSpace(TOrvGeometricSpace* Space) override;
 
+    // The hours with unmet set points of its thermal spaces' zones
+    // (eplus_thermal_space_results.cpp).
+    double GetUnderSizingHours(int Mode) const override;
+
 protected:
     std::unique_ptr<TOrvCustomThermalZone> MakeThermalZone(TOrvOrientation Direction) override
     {

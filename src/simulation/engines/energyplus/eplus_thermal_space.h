@@ -36,6 +36,9 @@ public:
     QString GetTag2() const override;
     // The loads tag, with "-BIS" for a space of a "bis" building space.
     QString GetTagSystems() const override;
+    // Btu/h, the design load of its zone in the initialization output,
+    // taken by position (eplus_thermal_space_results.cpp).
+    double GetSimulatedPeakLoad(int Mode) const override;
 
     // The base's keys, the zone (the geometric space's own when it has
     // one), then the load sections of lighting, outlets, occupancy and

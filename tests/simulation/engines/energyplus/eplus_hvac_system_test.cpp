@@ -44,8 +44,8 @@ TEST_F(EplusHvacSystem, TheEngineMakesItsOwnSystemPartsAndSimulatedSystem)
         Project->NewSimulatedHvacSystem(TOrvCalculationType::ctEPlus, 0, &Building().SimulatedHvacSystems());
     const auto* simulated = dynamic_cast<const TOrvEplusSimulatedHvacSystem*>(made.get());
     ASSERT_NE(simulated, nullptr);
-    // Without the reports of a run every value is 0.
-    EXPECT_EQ(simulated->Reports(), nullptr);
+    // The building answers for the reports; before a run every value is 0.
+    EXPECT_EQ(simulated->Reports(), dynamic_cast<const IOrvEplusSystemReports*>(&Building()));
     EXPECT_EQ(simulated->GetDesignHCcapacity(TOrvEnergyTransfertMode::etmCooling), 0);
     EXPECT_EQ(simulated->GetVentilationFlow(), 0);
     EXPECT_EQ(simulated->GetVentilationReturnFlow(), 0);
