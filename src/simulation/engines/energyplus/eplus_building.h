@@ -90,6 +90,14 @@ public:
     double EioFanFlow(const QString& Tag, bool Return) const override;
     double SummaryFanFlow(const QString& Tag, bool Return) const override;
 
+    // Hourly results (eplus_building_hourly.cpp) --------------------------
+    // The output variables, then the meters' hourly columns, into the
+    // hourly reports, converted.
+    void ReadResultFiles() override;
+    // Powers to kW, energies to kW, m³ of gas or L of propane and fuel
+    // oil; Mode 0 converts the values, another the statistics alone.
+    void ConvertHourlyReports(int Mode) override;
+
 protected:
     std::unique_ptr<TOrvCustomBuildingSpace> MakeBuildingSpace(TOrvCalculationType Type) override;
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 void WarnEplusReportTooLarge(const QString& FileName)
 {
@@ -101,6 +102,13 @@ double EplusFieldValue(std::string_view Field)
     double value = 0;
     const auto [end, error] = std::from_chars(Field.data(), Field.data() + Field.size(), value);
     return error == std::errc() && end == Field.data() + Field.size() && std::isfinite(value) ? value : 0;
+}
+
+int EplusFieldWhole(std::string_view Field)
+{
+    const double value = EplusFieldValue(Field);
+    return value > std::numeric_limits<int>::min() && value < std::numeric_limits<int>::max() ? int(value)
+                                                                                              : 0;
 }
 
 TOrvEplusExtractReport::TOrvEplusExtractReport(TOrvEplusExtractor* Extractor, const QString& SuffixName)

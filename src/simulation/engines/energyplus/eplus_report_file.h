@@ -41,6 +41,8 @@ void SplitEplusCsv(std::string_view Line, std::vector<std::string_view>& Fields)
 std::string_view TrimEplusField(std::string_view Field);
 // The number a field holds ("." decimals, blanks around), 0 when it holds none.
 double EplusFieldValue(std::string_view Field);
+// Its whole part, 0 when that is no int.
+int EplusFieldWhole(std::string_view Field);
 
 // A reader of one report file, named after the building's run file name,
 // or of one table of the tabular report (its extractor's index).

@@ -56,7 +56,7 @@ int RowMonth(std::string_view Date)
     const size_t slash = Date.find('/');
     int month = 12;
     if (slash != std::string_view::npos) {
-        month = int(EplusFieldValue(Date.substr(0, slash))) - 1;
+        month = EplusFieldWhole(Date.substr(0, slash)) - 1;
     } else {
         for (size_t m = 0; m < EnglishMonths.size(); ++m)
             if (Date == EnglishMonths[m])

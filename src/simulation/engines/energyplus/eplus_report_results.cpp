@@ -49,8 +49,8 @@ void TOrvEplusResultsReport::Read(TEplusReportLines& File)
         if (slash != std::string_view::npos) {
             std::string_view day = date.substr(slash + 1);
             day = day.substr(0, day.find(' '));
-            FBeginMonthNo = int(EplusFieldValue(date.substr(0, slash)));
-            FBeginDay = int(EplusFieldValue(day));
+            FBeginMonthNo = EplusFieldWhole(date.substr(0, slash));
+            FBeginDay = EplusFieldWhole(day);
         }
     }
     SetDefined(true);

@@ -4,9 +4,11 @@
 
 #include "simulation/engines/energyplus/eplus_building_space.h"
 #include "simulation/engines/energyplus/eplus_extractor.h"
+#include "simulation/engines/energyplus/eplus_report_results.h"
 #include "simulation/engines/energyplus/eplus_thermal_space.h"
 #include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/model/thermal_spaces.h"
+#include "simulation/project/hourly_reports.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,4 +165,95 @@ TEST_F(EplusBuildingResults, ABuildingSpaceSumsItsZonesHoursNotMet)
     EXPECT_DOUBLE_EQ(space.GetUnderSizingHours(0), 33);
     EXPECT_DOUBLE_EQ(space.GetUnderSizingHours(1), 44);
     space.ThermalSpaces().Clear();
+}
+
+class EplusBuildingHourly : public EplusBuildingResults
+{
+protected:
+    TOrvHourlyReports& Reports() const
+    {
+        return dynamic_cast<TOrvHourlyReports&>(*Building().HourlyReports());
+    }
+    QStringList Titles(int Index) const
+    {
+        QStringList titles;
+        for (const QString& title : Reports().Result(Index).title)
+            titles << title;
+        return titles.mid(0, 5);
+    }
+};
+
+TEST_F(EplusBuildingHourly, FromAnEmptyStartTheDateColumnsComeFirstThenEachHourlyColumn)
+{
+    Extract();
+    Building().ReadResultFiles();
+    const TOrvHourlyReports& reports = Reports();
+    // Four dates, the four hourly outputs, then the meters' hourly column.
+    ASSERT_EQ(reports.NbResults(), 9);
+    EXPECT_EQ(Titles(0), QStringList({"GLOBAL", "YEAR OF", "RUN", "", ""}));
+    EXPECT_EQ(Titles(3), QStringList({"GLOBAL", "HOUR OF", "DAY", "", ""}));
+    EXPECT_EQ(reports.Result(3).values, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(reports.NbValues(), 4);
+    // Month of each row from its date text; a month's name has none.
+    EXPECT_EQ(Reports().MonthOfHours(), (std::vector<int>{11, 0, 0, 12}));
+    // Title words split at ":" and blanks; the last title takes the rest.
+    EXPECT_EQ(Titles(4), QStringList({"Environment", "Site", "Outdoor", "Air Drybulb Temperature", "[C]"}));
+    EXPECT_EQ(Titles(5), QStringList({"Electricity", "Facility", "", "", "[kW]"}));
+    EXPECT_EQ(Titles(6), QStringList({"SYST-1", "SUPPLY FAN", "Fan", "Electric Power", "[kW]"}));
+    // Without ":" the whole name is the key.
+    EXPECT_EQ(Titles(7), QStringList({"Zone", "Mean Air Temperature", "", "", "[-]"}));
+    EXPECT_EQ(Titles(8), QStringList({"Fans", "Electricity", "", "", "[kW]"}));
+    // Temperatures stay, joules become kWh per hour, watts kW.
+    EXPECT_EQ(reports.Result(4).values, (std::vector<double>{-12, -10, -9.5, 0}));
+    EXPECT_NEAR(reports.Result(5).values[1], 0.002, 1e-12);
+    EXPECT_NEAR(reports.Result(6).values[2], 0.11, 1e-12);
+    // The rows are released once read.
+    EXPECT_EQ(Building().EplusExtractor()->Res()->RowCount(), 0);
+}
+
+TEST_F(EplusBuildingHourly, NodeKeysAndFuelsGetTheirTitlesAndConversions)
+{
+    Write(QStringLiteral(".csv"),
+          "Date/Time,SYST-1 MIXED AIR INLET NODE:System Node Temp [C](Hourly),"
+          "SYST-1 PIPE INLET NODE:System Node Temp [C](Hourly),Gas:Facility [J](Hourly),"
+          "Propane:Facility [J](Hourly),FuelOil#2:Facility [J](Hourly),Heating:Other [J](Hourly)\n"
+          " 01/01  01:00:00,20,21,3600000,3600000,3600000,3600000\n");
+    Write(QStringLiteral("Meter.csv"), "Date/Time\n");
+    Extract();
+    Building().ReadResultFiles();
+    ASSERT_EQ(Reports().NbResults(), 10);
+    EXPECT_EQ(Titles(4), QStringList({"SYST-1", "MIXED AIR", "INLET NODE", "System Node Temp", "[C]"}));
+    // "INLET" after "PIPE" opens no node part.
+    EXPECT_EQ(Titles(5), QStringList({"SYST-1", "PIPE INLET NODE", "System Node Temp", "", "[C]"}));
+    struct TCase
+    {
+        int Index;
+        const char* Unit;
+    };
+    for (const TCase& c : {TCase{6, "[m³]"}, TCase{7, "[L]"}, TCase{8, "[L]"}, TCase{9, "[kW]"}}) {
+        SCOPED_TRACE(c.Index);
+        EXPECT_EQ(Reports().Result(c.Index).title[4], QString::fromUtf8(c.Unit));
+        EXPECT_NE(Reports().Result(c.Index).values[0], 3600000);
+    }
+}
+
+TEST_F(EplusBuildingHourly, TheMonthlyDemandIsTheMonthsPeakOfTheEnergysHourlyResult)
+{
+    Extract();
+    Building().ExecuteReports();
+    // January's hours hold 7200 and 10800 J of electricity.
+    EXPECT_NEAR(Building().GetMonthlyDemand(1, 0), 0.003, 1e-12);
+    EXPECT_EQ(Building().GetMonthlyDemand(2, 0), 0);
+    EXPECT_EQ(Building().GetMonthlyDemand(1, 13), 0);
+}
+
+TEST_F(EplusBuildingHourly, TheResultsStepReadsTheReportsWhateverTheRunsOutcome)
+{
+    Calculation().SetRunOK(false);
+    Building().ExecuteResults();
+    EXPECT_FALSE(Calculation().RunOK());
+    EXPECT_EQ(Building().SimulatedHvacSystems().Names(), QStringList({"SYST-1", "SYST-2", "SYST-3"}));
+    EXPECT_DOUBLE_EQ(Building().GetComputedArea(), 1076.3910416708912862);
+    EXPECT_EQ(Reports().NbResults(), 9);
+    EXPECT_NEAR(Building().GetMonthlyConsumption(1, 0), 1600, 1e-9);
 }
