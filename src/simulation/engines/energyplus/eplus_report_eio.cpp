@@ -83,6 +83,7 @@ size_t TOrvEplusExEioReport::SystemEntry(const QString& System)
     const int index = SystemIndex(System);
     if (index >= 0)
         return size_t(index);
+    FSystems.Add(System, slSystNames.Count());
     slSystNames.Add(System);
     FWAHPvalues.push_back({});
     FSupplyFanValues.push_back(0);
@@ -151,8 +152,9 @@ void TOrvEplusExEioReport::ReadZone(const std::vector<std::string_view>& Fields)
         return;
     const bool heating =
         Text(TrimEplusField(Fields[2])).compare(QLatin1String("Heating"), Qt::CaseInsensitive) == 0;
-    int index = slZoneNames.IndexOf(zone);
+    int index = FZones.Find(zone);
     if (index < 0) {
+        FZones.Add(zone, slZoneNames.Count());
         slZoneNames.Add(zone);
         FDesignZoneLoad.emplace_back(0, 0);
         index = slZoneNames.Count() - 1;

@@ -42,7 +42,7 @@ private:
     void ReadCoilCapacity(const std::vector<std::string_view>& Fields);
     // The system's entry, added with zeroed values on first use.
     size_t SystemEntry(const QString& System);
-    int SystemIndex(const QString& System) const { return slSystNames.IndexOf(System); }
+    int SystemIndex(const QString& System) const { return FSystems.Find(System); }
 
     std::array<double, 9> FPumpRatedFlowRate{};
     std::array<bool, 9> FPumpFound{};
@@ -55,4 +55,6 @@ private:
     double FEmBoilerValue = 0;
     TStringList slSystNames;
     TStringList slZoneNames;
+    TEplusNameIndex FSystems;
+    TEplusNameIndex FZones;
 };

@@ -8,7 +8,28 @@
 #include <string_view>
 #include <vector>
 
+#include <QHash>
+
 class TOrvEplusExtractor;
+
+// Where each name of a reader's list stands, found without regard to case
+// in constant time: a summary lists thousands of systems.
+class TEplusNameIndex
+{
+public:
+    // The name's entry; -1 when it has none.
+    int Find(const QString& Name) const { return FEntries.value(Name.toCaseFolded(), -1); }
+    // Gives the name Entry unless it has one already.
+    void Add(const QString& Name, int Entry)
+    {
+        const QString key = Name.toCaseFolded();
+        if (!FEntries.contains(key))
+            FEntries.insert(key, Entry);
+    }
+
+private:
+    QHash<QString, int> FEntries;
+};
 
 // The engine's report files are read whole; one beyond these bounds is no
 // report of a building we wrote and is left unread.

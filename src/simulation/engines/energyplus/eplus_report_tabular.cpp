@@ -9,9 +9,9 @@ double ModeValue(const std::pair<double, double>& Pair, int Mode)
 }
 
 template <class T>
-const T* EntryOf(const TStringList& Names, const std::vector<T>& Entries, const QString& Name)
+const T* EntryOf(const TEplusNameIndex& Names, const std::vector<T>& Entries, const QString& Name)
 {
-    const int index = Names.IndexOf(Name);
+    const int index = Names.Find(Name);
     return index >= 0 && size_t(index) < Entries.size() ? &Entries[size_t(index)] : nullptr;
 }
 
@@ -46,6 +46,7 @@ TOrvEplusSysSumReport::TOrvEplusSysSumReport(TOrvEplusExtractor* Extractor)
     // the occupied hours heating and cooling.
     while (GetLine())
         if (PnbValues() == 4 && PnbStrings() > 4) {
+            FIndex.Add(GetString(0), slNames.Count());
             slNames.Add(GetString(0));
             HoursNotMet.emplace_back(GetValueByIndex(2), GetValueByIndex(3));
         }
@@ -53,7 +54,7 @@ TOrvEplusSysSumReport::TOrvEplusSysSumReport(TOrvEplusExtractor* Extractor)
 
 double TOrvEplusSysSumReport::GetHoursNotMet(int Mode, const QString& Name) const
 {
-    const auto* hours = EntryOf(slNames, HoursNotMet, Name);
+    const auto* hours = EntryOf(FIndex, HoursNotMet, Name);
     return hours ? ModeValue(*hours, Mode) : 0;
 }
 
@@ -74,9 +75,10 @@ TOrvEplusEquipSumReport::TOrvEplusEquipSumReport(TOrvEplusExtractor* Extractor)
 
 size_t TOrvEplusEquipSumReport::NameEntry(const QString& Name)
 {
-    const int index = slNames.IndexOf(Name);
+    const int index = FIndex.Find(Name);
     if (index >= 0)
         return size_t(index);
+    FIndex.Add(Name, slNames.Count());
     slNames.Add(Name);
     FlowValues.push_back(0);
     ReturnFlowValues.push_back(0);
@@ -135,18 +137,18 @@ void TOrvEplusEquipSumReport::ReadCoils()
 
 double TOrvEplusEquipSumReport::GetCoilValue(const QString& Name, int Mode) const
 {
-    const auto* coil = EntryOf(slNames, CoilValues, Name);
+    const auto* coil = EntryOf(FIndex, CoilValues, Name);
     return coil ? ModeValue(*coil, Mode) : 0;
 }
 
 double TOrvEplusEquipSumReport::GetSupplyFlow(const QString& Name) const
 {
-    const double* flow = EntryOf(slNames, FlowValues, Name);
+    const double* flow = EntryOf(FIndex, FlowValues, Name);
     return flow ? *flow : 0;
 }
 
 double TOrvEplusEquipSumReport::GetReturnFlow(const QString& Name) const
 {
-    const double* flow = EntryOf(slNames, ReturnFlowValues, Name);
+    const double* flow = EntryOf(FIndex, ReturnFlowValues, Name);
     return flow ? *flow : 0;
 }

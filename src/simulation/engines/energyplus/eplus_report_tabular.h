@@ -27,6 +27,9 @@ public:
     double GetHoursNotMet(int Mode, const QString& Name) const;
 
     std::vector<std::pair<double, double>> HoursNotMet;
+
+private:
+    TEplusNameIndex FIndex;
 };
 
 // The design capacities and flows of the equipment summary (W, m³/s): the
@@ -60,4 +63,5 @@ private:
 
     std::pair<double, double> FAutosizedPower{0, 0};
     double FAutoSizedBoilerPower = 0;
+    TEplusNameIndex FIndex;
 };
