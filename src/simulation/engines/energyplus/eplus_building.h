@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/engines/energyplus/eplus_plant.h"
 #include "simulation/engines/energyplus/eplus_simulated_hvac_system.h"
 #include "simulation/model/custom_building.h"
 
@@ -11,7 +12,9 @@ class TOrvEplusExtractor;
 // building of a rule. Its input is written in two stages: the library
 // sections and their values of each pass, then, between the engine's
 // expansion and simulation steps, the edits of the expanded input.
-class TOrvEplusBuilding : public TOrvCustomBuilding, public IOrvEplusSystemReports
+class TOrvEplusBuilding : public TOrvCustomBuilding,
+                          public IOrvEplusSystemReports,
+                          public IOrvEplusPlantReports
 {
 public:
     TOrvEplusBuilding(TOrvProject* Project, IOrvRule* Rule, TOrvCustomCalculation* Calculation);
@@ -89,6 +92,8 @@ public:
     double SummaryCoilCapacity(const QString& Tag, TOrvEnergyTransfertMode Mode) const override;
     double EioFanFlow(const QString& Tag, bool Return) const override;
     double SummaryFanFlow(const QString& Tag, bool Return) const override;
+    // The first rated flow of the loop kind's supply pump (m³/s).
+    double PumpRatedFlowRate(TOrvWaterLoopType LoopType) const override;
 
     // Hourly results (eplus_building_hourly.cpp) --------------------------
     // The output variables, then the meters' hourly columns, into the

@@ -176,3 +176,9 @@ double TOrvEplusBuilding::SummaryFanFlow(const QString& Tag, bool Return) const
         return 0;
     return Return ? extractor->EquSum()->GetReturnFlow(Tag) : extractor->EquSum()->GetSupplyFlow(Tag);
 }
+
+double TOrvEplusBuilding::PumpRatedFlowRate(TOrvWaterLoopType LoopType) const
+{
+    const TOrvEplusExtractor* extractor = EplusExtractor();
+    return extractor && extractor->Eio() ? extractor->Eio()->PumpRatedFlowRate(int(LoopType)) : 0;
+}
