@@ -2,6 +2,8 @@
 // example library and run in its two steps against the stand-in engine.
 #include "eplus_engine_fixture.h"
 
+#include "simulation/engines/energyplus/eplus_extractor.h"
+
 #include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
@@ -106,6 +108,37 @@ TEST_F(EplusBuildingRun, TheBuildingsInputStepRunsItsFinalPass)
     for (const char* report : {".idf", ".err", ".eio", "Meter.csv", ".csv", "table.tab", ".log"})
         EXPECT_TRUE(QFileInfo::exists(file + QLatin1String(report))) << report;
     EXPECT_EQ(Ends.size(), 1);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(EplusBuildingRun, TheResultsStepReadsTheFinalPasssReportsBack)
+{
+    TOrvEplusBuilding& building = Service();
+    TOrvCustomBuildingSpace* space = building.NewSpace();
+    space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+    space->SetZoneArea(1000);
+    TOrvCustomThermalSpace* thermal = space->NewThermalSpace();
+    thermal->SetArea(1000);
+    building.ExecuteInput();
+    ASSERT_TRUE(Eplus().RunOK()) << Messages.join(u'\n').toStdString();
+    building.ExecuteResults();
+    const TOrvEplusExtractor& reports = *building.EplusExtractor();
+    EXPECT_NE(reports.Eio(), nullptr);
+    EXPECT_NE(reports.Meter(), nullptr);
+    EXPECT_NE(reports.Res(), nullptr);
+    ASSERT_NE(reports.Abup(), nullptr);
+    EXPECT_NE(reports.SysSum(), nullptr);
+    EXPECT_NE(reports.EquSum(), nullptr);
+    // The example library's input names no zone object the stand-in
+    // counts: it reports no area, no lighting and no design load.
+    EXPECT_EQ(building.GetComputedArea(), 0);
+    EXPECT_EQ(building.GetMonthlyConsumption(1, 12), 0);
+    EXPECT_EQ(thermal->SimulatedPeakLoad(0), 0);
+    EXPECT_EQ(building.GetUnderSizingHours(0), 0);
 }
 
 }  // namespace
