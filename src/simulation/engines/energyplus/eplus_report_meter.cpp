@@ -28,14 +28,11 @@ int SourceEnergy(const QString& Code)
     return -1;
 }
 
-// The energies of the meters' fuel names, by TOrvEnergyType ("x" stands
-// for the other energies, which no meter counts).
-constexpr std::array<const char*, 5> MeterFuels{"x", "Electricity", "Gas", "Propane", "FuelOil#2"};
-
 int MeterEnergy(const QString& Name)
 {
-    for (size_t energy = 1; energy < MeterFuels.size(); ++energy)
-        if (Name == QLatin1String(MeterFuels[energy]))
+    // Entry 0 stands for the other energies, which no meter counts.
+    for (size_t energy = 1; energy < EplusMeterFuelNames.size(); ++energy)
+        if (Name == EplusMeterFuelNames[energy])
             return int(energy);
     return -1;
 }
