@@ -7,6 +7,7 @@
 #include "simulation/model/envelope_surfaces.h"
 #include "simulation/model/support/model_doubles.h"
 #include "simulation/model/thermal_zone.h"
+#include "simulation/project/geometry/geometry_types.h"
 
 namespace
 {
@@ -69,6 +70,28 @@ TEST_F(EplusThermalSpace, TheGeometryIsInSquareMetresAndMetres)
     thermal.SetRoofDim(10);
     EXPECT_DOUBLE_EQ(thermal.RoofDim(), 3.0480000000001146047);
     EXPECT_DOUBLE_EQ(thermal.RoofArea(), 9.290304000000698631);
+}
+
+// A geometric space of 100 m² under a roof of 100 m².
+class TRoofedSpace : public TFakeGeometricSpace
+{
+public:
+    TRoofedSpace() : TFakeGeometricSpace(QStringLiteral("-1-1"), QString(), false) {}
+    bool HaveRoof() const override { return true; }
+    double GetRoofArea() const override { return 100; }
+};
+
+TEST_F(EplusThermalSpace, WithAGeometryTheSpaceTakesItsGeometricSpacesMetres)
+{
+    Programme().NewGeometry(static_cast<int>(TOrvBuildingGeometryType::bgtRectangle));
+    ASSERT_FALSE(thermal.IsNonGeometric());
+    TRoofedSpace roofed;
+    thermal.Placed = &roofed;
+    EXPECT_NEAR(thermal.RoofArea(), 100, 1e-9);
+    // The side of the square roof, converted once.
+    EXPECT_NEAR(thermal.RoofDim(), 10, 1e-9);
+    EXPECT_NEAR(thermal.Height(), 3, 1e-9);
+    EXPECT_DOUBLE_EQ(thermal.Length(), 10);
 }
 
 TEST_F(EplusThermalSpace, ThePerimeterResistanceIsInSiUnits)
