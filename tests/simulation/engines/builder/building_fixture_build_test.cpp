@@ -2,7 +2,7 @@
 
 #include "document/zones/zone_sections.h"
 #include "framework/logging/log_node.h"
-#include "simulation/engines/doe2/doe2_hvac_system.h"
+#include "simulation/engines/doe22/doe22_hvac_system.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/custom_building.h"
@@ -221,14 +221,14 @@ TEST_F(BuildingFixtureBuild, EachBuildingsGroupHoldsItsStepsInOrder)
     }
 }
 
-// The build log of DOE-2 and EnergyPlus (DOE-2.2 makes no HVAC systems
-// yet) against its golden text, group by group, so that a difference names
-// its group.
+// The build log under each engine against its golden text, group by
+// group, so that a difference names its group.
 TEST_F(BuildingFixtureBuild, LogsItsBuildGroupByGroup)
 {
     const std::pair<TOrvCalculationType, const char*> cases[] = {
         {TOrvCalculationType::ctDOE2, "build_log_doe2.txt"},
-        {TOrvCalculationType::ctEPlus, "build_log_eplus.txt"}};
+        {TOrvCalculationType::ctEPlus, "build_log_eplus.txt"},
+        {TOrvCalculationType::ctDOE22, "build_log_doe22.txt"}};
     for (const auto& [engine, name] : cases) {
         const QString golden = QString::fromUtf8(ReadFixture(QLatin1String(name)));
         ASSERT_FALSE(golden.isEmpty()) << name;
@@ -244,19 +244,11 @@ TEST_F(BuildingFixtureBuild, LogsItsBuildGroupByGroup)
     }
 }
 
-// DOE-2.2's systems stand in as DOE-2 ones (the test resets the factory).
-std::unique_ptr<TOrvHvacCustomSystem> StandInSystem(TOrvCustomBuilding* Building, TOrvHvacSystemType SubType,
-                                                    TOrvHvacSystemType TypeOfSys)
-{
-    return std::make_unique<TOrvDoe2HvacSystem>(Building, SubType, TypeOfSys);
-}
-
 // The offices' system humidifies with hot water; it heats with hot water
 // too, or with electricity, when no system or zone of the building heats
 // with hot water any more.
 TEST_F(BuildingFixtureBuild, DoeTwoTwoHotWaterHumidifierWithoutHotWaterHeatingTakesElectricity)
 {
-    SetHvacSystemFactory(TOrvCalculationType::ctDOE22, &StandInSystem);
     Environment.CalculationType = TOrvCalculationType::ctDOE22;
     const QByteArray fixture = ReadFixture(QStringLiteral("building.xml"));
     QByteArray hotWater = fixture;
@@ -272,6 +264,7 @@ TEST_F(BuildingFixtureBuild, DoeTwoTwoHotWaterHumidifierWithoutHotWaterHeatingTa
         for (TOrvCustomBuilding* building : {rule->Breference(), rule->Bproposed()}) {
             TOrvHvacCustomSystem* system = building->HvacSystems().ItemByXMLID(QStringLiteral("{S1}"));
             ASSERT_NE(system, nullptr);
+            EXPECT_NE(dynamic_cast<TOrvDoe22HvacSystem*>(system), nullptr);
             EXPECT_EQ(system->HeatingSystem().Humidifier().Source().TypeOf(),
                       switched ? TOrvHeatingSource::hsElectricity : TOrvHeatingSource::hsHotWater);
             // Beside the tower's warning, which DOE-2.2 always gives here.
