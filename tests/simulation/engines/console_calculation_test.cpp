@@ -148,13 +148,15 @@ TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
     TXMLEtudeContainer& B = *proposed.Get_Etude();
     auto* velta = TXMLNode::As<TXMLVeltaProject>(root.Get_Project()->Get_Velta());
     TXMLVeltaBuildingInfo& second = *velta->Get_ProposedBuildingBInfo();
-    // The DOE-2.1 building writes no loads of the zones' spaces yet (only the
-    // make-up air unit's dummy space), so the stand-in's monthly electricity
-    // is 0 kWh for each building; its listing's natural gas is the same for
+    // The stand-in's electricity: the four conditioned zones of 500, 400,
+    // 300 and 250 ft² (the plenum writes no space), each at 1 W/ft² of
+    // lighting and 1 of equipment, over January's 744 and February's 672
+    // hours: 1,450 × 2 × 1,416 / 1000 = 4,106.4 kWh for each building, whose
+    // descriptions are the same; its listing's natural gas is the same for
     // all three.
     for (TXMLElementVokelle* electricity : {A.Get_EnergyForecastElectricity(), B.Get_EnergyForecastElectricity(),
                                             second.Get_EnergyForecastElectricity()})
-        EXPECT_DOUBLE_EQ(ValueOf(electricity), 0);
+        EXPECT_NEAR(ValueOf(electricity), 4106.4, 1e-9);
     const double gas = ValueOf(A.Get_EnergyForecastNaturalGas());
     EXPECT_GT(gas, 0);
     EXPECT_DOUBLE_EQ(ValueOf(B.Get_EnergyForecastNaturalGas()), gas);

@@ -13,10 +13,27 @@
 #include "simulation/engines/builder/plant_assignment_mapping.h"
 #include "simulation/engines/builder/plant_mapping.h"
 #include "simulation/engines/builder/zone_mapping.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/project/rules/custom_rule.h"
 
 #include <QScopeGuard>
+
+namespace
+{
+
+// The spaces of a building without geometry split into their thermal
+// spaces once, before any input is written; a geometry adds its spaces'
+// own when it is written.
+void AddNonGeometricThermalSpaces(TOrvCustomBuilding& Building)
+{
+    for (TOrvCustomBuildingSpace* space : Building.BuildingSpaces())
+        if (space->Enabled() && space->IsNonGeometric())
+            space->AddThermalSpaces();
+}
+
+}  // namespace
 
 bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustomBuilding& Building,
                         TOrvRuleType RuleType, const TOrvBuildEnvironment& Environment)
@@ -48,6 +65,7 @@ bool BuildBuildingModel(TOrvProject& Project, TXMLVocation& Vocation, TOrvCustom
     BuildMixedWaterLoop(Vocation, Building, flags);
     BuildHvacSystems(Vocation, Building, flags);
     BuildZones(Vocation, Building, flags);
+    AddNonGeometricThermalSpaces(Building);
 
     CheckMixedLoop(Building, flags);
     SwitchHotWaterHumidifiers(Building, flags);
