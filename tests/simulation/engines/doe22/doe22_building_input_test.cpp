@@ -241,3 +241,73 @@ TEST_F(Doe22BuildingInput, AnEngineErrorIsRefusedWithItsMessageUnlessFilesAreEra
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(Doe22BuildingInput, AGeometryFileGivesEachLevelItsPolygonAndTheIndoorLayers)
+{
+    TOrvDoe22Building& building = Bind();
+    building.LoadGeometryFile(QStringLiteral(ORV_TEST_FIXTURES "/simulation/geometry/three_floors.inp"));
+    auto* geometry = dynamic_cast<TOrvCustomBuildingGeometry*>(building.Geometry());
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_TRUE(geometry->IsDefined());
+    EXPECT_TRUE(geometry->GoQuellin());
+    geometry->SetImportMaterials(false);
+    TOrvInputFileJournal journal(EngineInputFile());
+    building.WriteFloors();
+    const QStringList& entries = journal.Entries();
+    EXPECT_EQ(entries.filter(QStringLiteral("value POLY_TAG=")),
+              (QStringList{"value POLY_TAG=FLR-0", "value POLY_TAG=FLR-1", "value POLY_TAG=FLR-2"}));
+    EXPECT_EQ(building.FloorDefined(), (std::vector<bool>{false, false, false}));
+    // The floor commands come with the spaces, not here.
+    EXPECT_FALSE(entries.contains(QStringLiteral("section FLR")));
+    EXPECT_EQ(entries.filter(QStringLiteral("section LAY2")),
+              (QStringList{"section LAY2IW0", "section LAY2FL1", "section LAY2CL1", "section LAY2FL2",
+                           "section LAY2CL2"}));
+    EXPECT_TRUE(entries.contains(QStringLiteral("value LAY_2=LAY-FL.2")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("value CONST_1=CST-FL.2")));
+    // A geometry whose materials are imported brings its own layers.
+    geometry->SetImportMaterials(true);
+    TOrvInputFileJournal imported(EngineInputFile());
+    building.WriteFloors();
+    EXPECT_TRUE(imported.Entries().filter(QStringLiteral("section LAY2")).isEmpty());
+    EXPECT_EQ(imported.Entries().filter(QStringLiteral("value POLY_TAG=")).count(), 3);
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(Doe22BuildingInput, APlenumJoinsTheSystemOfItsOwnPlenumElseTheFirstThatIsNoMakeUpAirUnit)
+{
+    for (bool matching : {true, false}) {
+        TRecordedBuilding& building = Recorded();
+        building.LoadGeometryFile(QStringLiteral(ORV_TEST_FIXTURES "/simulation/geometry/three_floors.inp"));
+        for (int i = 0; i < building.Geometry()->GeometricSpaceCount(); ++i) {
+            TOrvCustomBuildingSpace* space = building.NewSpace();
+            space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+            space->SetXMLID(QStringLiteral("space-") + QString::number(i));
+        }
+        TOrvCustomBuildingSpace* plenum = nullptr;
+        for (TOrvCustomBuildingSpace* space : building.BuildingSpaces())
+            if (space->IsPlenum())
+                plenum = space;
+        ASSERT_NE(plenum, nullptr);
+        TOrvHvacCustomSystem* unit = building.NewHvac(T::sys0, T::sys4, true);
+        unit->SetsysMultiZone(true);
+        unit->SetsysMakeUpAir(true);
+        unit->SetPlenumBuildingSpace(plenum);
+        TOrvHvacCustomSystem* first = building.NewHvac(T::sys4, T::sysNil, true);
+        TOrvHvacCustomSystem* owner = building.NewHvac(T::sys9, T::sysNil, true);
+        owner->SetPlenumBuildingSpace(matching ? plenum : building.BuildingSpaces().GetItem(0));
+        building.WriteFloors();
+        TOrvHvacCustomSystem* expected = matching ? owner : first;
+        EXPECT_EQ(plenum->HvacSystem(), expected) << matching;
+        EXPECT_TRUE(expected->BuildingSpaces().IndexOf(plenum) >= 0) << matching;
+        EXPECT_LT(unit->BuildingSpaces().IndexOf(plenum), 0);
+    }
+}
+
+}  // namespace
