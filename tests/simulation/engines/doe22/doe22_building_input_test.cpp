@@ -6,6 +6,7 @@
 
 #include "simulation/engines/doe2/doe2_extractor.h"
 #include "simulation/engines/doe22/doe22_hvac_system.h"
+#include "simulation/engines/doe22/doe22_thermal_space.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/building_spaces.h"
 #include "simulation/model/hvac_heating_items.h"
@@ -308,6 +309,45 @@ TEST_F(Doe22BuildingInput, APlenumJoinsTheSystemOfItsOwnPlenumElseTheFirstThatIs
         EXPECT_TRUE(expected->BuildingSpaces().IndexOf(plenum) >= 0) << matching;
         EXPECT_LT(unit->BuildingSpaces().IndexOf(plenum), 0);
     }
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(Doe22BuildingInput, TheFloorOfALevelIsWrittenOnceBeforeItsFirstSpace)
+{
+    TOrvDoe22Building& building = Bind();
+    building.LoadGeometryFile(QStringLiteral(ORV_TEST_FIXTURES "/simulation/geometry/three_floors.inp"));
+    for (int i = 0; i < building.Geometry()->GeometricSpaceCount(); ++i) {
+        TOrvCustomBuildingSpace* space = building.NewSpace();
+        space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+        space->NewThermalSpace();
+    }
+    building.WriteFloors();
+    // The level-1 spaces that are not its plenum.
+    QList<TOrvCustomThermalSpace*> level1;
+    for (TOrvCustomThermalSpace* space : building.ThermalSpaces())
+        if (space->GeometricSpace() != nullptr && space->GeometricSpace()->LevelNo() == 1 &&
+            !space->GeometricSpace()->IsPlenum())
+            level1 << space;
+    ASSERT_EQ(level1.size(), 2);
+    auto& first = dynamic_cast<TOrvDoe22ThermalSpace&>(*level1.at(0));
+    auto& second = dynamic_cast<TOrvDoe22ThermalSpace&>(*level1.at(1));
+    TOrvInputFileJournal journal(EngineInputFile());
+    first.WriteFloorKeys();
+    second.WriteFloorKeys();
+    const QStringList& entries = journal.Entries();
+    EXPECT_EQ(entries.count(QStringLiteral("section FLR")), 1);
+    EXPECT_EQ(entries.filter(QStringLiteral("value POLY_TAG=")),
+              (QStringList{"value POLY_TAG=" + first.TagLoads(), "value POLY_TAG=" + second.TagLoads()}));
+    // The floor before the first space's polygon, its height in feet.
+    EXPECT_LT(entries.indexOf(QStringLiteral("section FLR")),
+              entries.indexOf("value POLY_TAG=" + first.TagLoads()));
+    EXPECT_TRUE(entries.contains(QStringLiteral("value FLR_SH=10.00"))) << entries.join(u'|').toStdString();
+    EXPECT_TRUE(building.FloorDefined().at(1));
+    EXPECT_FALSE(building.FloorDefined().at(2));
 }
 
 }  // namespace
