@@ -45,31 +45,31 @@ constexpr TAddedChiller FreeChiller{TOrvDoe22Plant::FreeChillerIndex,
                                     TCompressor::cscUndefined,
                                     TCondensation::csctCoolingTower};
 
-void SetUp(TOrvCustomPlant& Plant, const TAddedChiller& Spec)
+void SetUp(TOrvCustomPlant& Plant, const TAddedChiller& Added)
 {
-    if (Plant.Chillers().Count() <= Spec.Index)
+    if (Plant.Chillers().Count() <= Added.Index)
         return;
-    TOrvChiller& chiller = *Plant.Chillers().Chiller(Spec.Index);
+    TOrvChiller& chiller = *Plant.Chillers().Chiller(Added.Index);
     chiller.SetEnabled(true);
     chiller.SetUnitCount(1);
     chiller.SetTypeOf(TOrvChillerType::ctOpenCent);
-    chiller.SetAutosize(Spec.Autosize);
-    chiller.SetPriority(Spec.Priority);
-    chiller.SetXMLID(QLatin1String(Spec.XMLID));
-    if (Spec.Dummy)
+    chiller.SetAutosize(Added.Autosize);
+    chiller.SetPriority(Added.Priority);
+    chiller.SetXMLID(QLatin1String(Added.XMLID));
+    if (Added.Dummy)
         chiller.SetIsDummy(true);
     else
         chiller.SetIsFree(true);
     chiller.Source().SetNominalPower(1.0);
     chiller.SetVariableSpeedDrive(false);
     chiller.SetHotWaterLoopType(TOrvWaterLoopType::wltHot);
-    chiller.SetWaterLoop(Plant.Building()->WaterLoops().FindLoop(Spec.Loop));
-    chiller.SetCompressorType(Spec.Compressor);
-    chiller.SetCondensationType(Spec.Condensation);
+    chiller.SetWaterLoop(Plant.Building()->WaterLoops().FindLoop(Added.Loop));
+    chiller.SetCompressorType(Added.Compressor);
+    chiller.SetCondensationType(Added.Condensation);
     const IOrvModelProject* project = Plant.Building()->Project();
     chiller.SetElectricEfficiency(
         project != nullptr ? project->GetReferenceData().GetChillerEfficiency(
-                                 static_cast<int>(Spec.Compressor), static_cast<int>(Spec.Condensation))
+                                 static_cast<int>(Added.Compressor), static_cast<int>(Added.Condensation))
                            : -1);
 }
 
