@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <pty.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace
@@ -350,9 +352,14 @@ namespace
 // to its end; the next line starts on a line of its own.
 TEST(StreamConsole, RewritesTheRunLineInPlaceOnATerminal)
 {
+    // A raw terminal passes the bytes through untouched, whatever line
+    // discipline the machine gives a new pseudo-terminal.
+    termios raw{};
+    cfmakeraw(&raw);
     int master = -1;
     int slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    if (openpty(&master, &slave, nullptr, &raw, nullptr) != 0)
+        GTEST_SKIP() << "no pseudo-terminal on this machine";
     std::FILE* stream = fdopen(slave, "w");
     ASSERT_NE(stream, nullptr);
     {
@@ -361,13 +368,21 @@ TEST(StreamConsole, RewritesTheRunLineInPlaceOnATerminal)
         console.RewriteLine(QStringLiteral("Passe 2 de 2"));
         console.WriteLine(QStringLiteral("fin"));
     }
+    // Read while the far end is still open: some kernels drop what is
+    // pending once it closes. The bytes may come over several reads.
+    const QByteArray expected("\rPasse 1 de 2\x1b[K\rPasse 2 de 2\x1b[K\nfin\n");
+    QByteArray written;
+    pollfd ready{master, POLLIN, 0};
+    while (written.size() < expected.size() && ::poll(&ready, 1, 5000) > 0) {
+        char buffer[256];
+        const ssize_t read = ::read(master, buffer, sizeof buffer);
+        if (read <= 0)
+            break;
+        written.append(buffer, static_cast<qsizetype>(read));
+    }
     std::fclose(stream);
-    char buffer[256] = {};
-    const ssize_t read = ::read(master, buffer, sizeof buffer - 1);
     ::close(master);
-    // The terminal turns each line break into a carriage return and a line feed.
-    EXPECT_EQ(QByteArray(buffer, static_cast<qsizetype>(std::max<ssize_t>(read, 0))),
-              QByteArray("\rPasse 1 de 2\x1b[K\rPasse 2 de 2\x1b[K\r\nfin\r\n"));
+    EXPECT_EQ(written, expected);
 }
 
 // Lines on a stream that is no terminal (a pipe, a file): each ends with
