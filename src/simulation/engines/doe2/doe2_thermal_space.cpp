@@ -39,7 +39,7 @@ bool IsSide(TOrvOrientation o)
 // The geometric space's surfaces of one type: all of them, or the first
 // alone under DOE-2.1.
 void ExecuteEnvelopes(const IOrvGeometricSpace* Space, TOrvEnveloppeSurfaceType Type, bool FirstOnly,
-                      bool WithWindows)
+                      bool WithWindows, const TOrvPolygonSink& Polygons)
 {
     const auto* geometric = dynamic_cast<const TOrvGeometricSpace*>(Space);
     if (geometric == nullptr)
@@ -47,10 +47,10 @@ void ExecuteEnvelopes(const IOrvGeometricSpace* Space, TOrvEnveloppeSurfaceType 
     for (const TOrvCustomBuildingSurface* surface : geometric->Surfaces()) {
         if (surface->TypeOfSurface() != Type)
             continue;
-        surface->ExecuteEnvelop();
+        surface->ExecuteEnvelop(Polygons);
         if (WithWindows)
             for (const TOrvCustomBuildingSurface* window : surface->Windows())
-                window->ExecuteEnvelop();
+                window->ExecuteEnvelop(Polygons);
         if (FirstOnly)
             return;
     }
@@ -137,7 +137,7 @@ void TOrvDoe2ThermalSpace::ExecuteGround()
     else
         ExecuteEnvelopes(GeometricSpace(),
                          floor ? TOrvEnveloppeSurfaceType::estSoilFloor : TOrvEnveloppeSurfaceType::estUgWall,
-                         doe21, false);
+                         doe21, false, PolygonSink());
 }
 
 void TOrvDoe2ThermalSpace::ExecuteWalls()
@@ -146,7 +146,7 @@ void TOrvDoe2ThermalSpace::ExecuteWalls()
         return;
     const IOrvBuildingGeometry* geometry = Building() != nullptr ? Building()->Geometry() : nullptr;
     if (geometry != nullptr && geometry->GetIsDefined()) {
-        ExecuteEnvelopes(GeometricSpace(), TOrvEnveloppeSurfaceType::estExtWall, false, true);
+        ExecuteEnvelopes(GeometricSpace(), TOrvEnveloppeSurfaceType::estExtWall, false, true, PolygonSink());
         return;
     }
     for (TOrvOrientation o :
@@ -200,7 +200,7 @@ void TOrvDoe2ThermalSpace::ExecuteRoof()
         return;
     }
     const bool doe21 = Building()->Calculation()->GetIsDoe21();
-    ExecuteEnvelopes(GeometricSpace(), TOrvEnveloppeSurfaceType::estRoof, doe21, !doe21);
+    ExecuteEnvelopes(GeometricSpace(), TOrvEnveloppeSurfaceType::estRoof, doe21, !doe21, PolygonSink());
 }
 
 // The dummy space of a make-up air unit ------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulation/model/thermal_space.h"
+#include "simulation/project/geometry/building_surface.h"
 
 class TOrvHvacCustomSystem;
 
@@ -26,6 +27,11 @@ public:
     // The DOE-2.2 space writes its floor polygon and indoor surfaces there.
     virtual void WriteFloorKeys() {}
     virtual void WriteInteriorSurfaces() {}
+
+protected:
+    // Where the horizontal surfaces of a DOE-2.2 file geometry send their
+    // polygons; DOE-2.1 takes none.
+    virtual TOrvPolygonSink PolygonSink() const { return {}; }
 
 private:
     void ExecuteGround();

@@ -20,13 +20,34 @@ QString TOrvDoe22ThermalSpace::GetTag2() const
     return space != nullptr ? space->GetSuffix() : TOrvDoe2ThermalSpace::GetTag2();
 }
 
+TOrvDoe22Building* TOrvDoe22ThermalSpace::Doe22Building() const
+{
+    return dynamic_cast<TOrvDoe22Building*>(Building());
+}
+
+const TOrvCustomBuildingGeometry* TOrvDoe22ThermalSpace::DefinedGeometry() const
+{
+    const auto* geometry = Building() != nullptr
+                               ? dynamic_cast<const TOrvCustomBuildingGeometry*>(Building()->Geometry())
+                               : nullptr;
+    return geometry != nullptr && geometry->IsDefined() ? geometry : nullptr;
+}
+
+TOrvPolygonSink TOrvDoe22ThermalSpace::PolygonSink() const
+{
+    TOrvDoe22Building* building = Doe22Building();
+    if (building == nullptr)
+        return {};
+    return
+        [building](const QString& Name, const aTOrvxyzValues& Points) { building->AddPolygon(Name, Points); };
+}
+
 void TOrvDoe22ThermalSpace::WriteFloorKeys()
 {
-    auto* building = dynamic_cast<TOrvDoe22Building*>(Building());
-    const auto* geometry =
-        building != nullptr ? dynamic_cast<const TOrvCustomBuildingGeometry*>(building->Geometry()) : nullptr;
+    TOrvDoe22Building* building = Doe22Building();
+    const TOrvCustomBuildingGeometry* geometry = DefinedGeometry();
     const auto* space = dynamic_cast<const TOrvGeometricSpace*>(GeometricSpace());
-    if (geometry == nullptr || !geometry->IsDefined() || space == nullptr)
+    if (building == nullptr || geometry == nullptr || space == nullptr)
         return;
     TOrvInputFile& input = EngineInputFile();
     const int level = space->LevelNo();
