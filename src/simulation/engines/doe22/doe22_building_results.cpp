@@ -23,6 +23,8 @@ constexpr int PvaBit = 14;
 constexpr int PshBit = 27;
 // The hourly item of the outside temperature.
 constexpr int OutdoorTemperature = 4;
+// The section index of LOADS hourly requests.
+constexpr int LoadsSection = 0;
 // Columns a data file gives at most.
 constexpr int MaxDataColumns = 999;
 // The prefix of the chilled-water loop's equipment names.
@@ -65,7 +67,14 @@ bool TOrvDoe22Building::CheckEngineMessage(const QString& Text)
 void TOrvDoe22Building::ReadResultFiles()
 {
     const auto* reports = dynamic_cast<const TOrvHourlyReports*>(HourlyReports());
-    int first = reports != nullptr ? reports->GetnbVar(0) : 0;
+    // The LOADS file holds a column per variable asked, a request giving
+    // several; the next file's columns follow those, so a count of the
+    // requests alone would shift them into the LOADS results.
+    int first = 0;
+    if (reports != nullptr)
+        for (const rHourlyReport& request : reports->Requests())
+            if (request.TypeOf == LoadsSection)
+                first += request.VarNb;
     if (first == 0 && reports != nullptr)
         first = reports->GetnbPts(0);
     int index = 0;
