@@ -1,6 +1,7 @@
 // Expanded EnergyPlus inputs: any text is edited by the systems of every
 // kind, the ground-source heat-pump loop and the plant of the bench building
-// without a crash or a hang, and the edited text is saved.
+// (with or without ground-source equipment) without a crash or a hang, and
+// the edited text is saved.
 #include "fuzz_support.h"
 
 #include "eplus_systems_bench.h"
@@ -18,6 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto* loop = dynamic_cast<TOrvHpWaterLoop*>(bench.Building->HpWaterLoop()))
         loop->SetCoolingLoopType(size > 0 && data[0] % 2 != 0 ? TOrvHeatRejectionType::hwltGeothermic
                                                              : TOrvHeatRejectionType::hwltCoolingTower);
+    // Its second bit adds a ground-source boiler of two units and a
+    // ground-source chiller beside the bench's own.
+    const bool ground = size > 0 && (data[0] & 2) != 0;
+    TOrvCustomPlant& plant = bench.Plant();
+    TOrvBoiler& boiler = *plant.Boilers().Boiler(1);
+    boiler.SetEnabled(ground);
+    boiler.SetKindOf(TOrvBoilerKind::bkGroundSourceHeatPump);
+    boiler.SetUnitCount(2);
+    boiler.Source().SetNominalPower(0.5);
+    TOrvChiller& chiller = *plant.Chillers().Chiller(1);
+    chiller.SetEnabled(ground);
+    chiller.SetUnitCount(1);
+    chiller.SetCondensationType(TOrvCoolingSystemCondensationType::csctGeothermal);
+    chiller.Source().SetNominalPower(0.3);
     TStringList lines;
     lines.SetText(fuzz::Text(data, size));
     fuzz::Refusable([&] {

@@ -56,6 +56,30 @@ int FieldEqual(const TOrvEplusExpandFile& File, const QString& Text)
     return -1;
 }
 
+int FieldNaming(const TOrvEplusExpandFile& File, const QString& Text)
+{
+    if (Text.isEmpty())
+        return -1;
+    for (int i = 0; i < File.NbLinesBlok(); ++i) {
+        const QString value = File.GetValue(i);
+        for (qsizetype at = value.indexOf(Text, 0, Qt::CaseInsensitive); at >= 0;
+             at = value.indexOf(Text, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + Text.size();
+            if ((at == 0 || value.at(at - 1).isSpace()) && (end == value.size() || value.at(end).isSpace()))
+                return i;
+        }
+    }
+    return -1;
+}
+
+bool InsertField(TOrvEplusExpandFile& File, int No, const QString& Name, const QString& Value)
+{
+    if (No < 1 || No > File.NbLinesBlok())
+        return false;
+    File.InsertValue(No, u'"' + Name + u'"', Value);
+    return true;
+}
+
 void Delete(TOrvEplusExpandFile& File, const QString& Name, const QString& Class)
 {
     const int no = File.FindObject(Name, Class);

@@ -27,6 +27,14 @@ int FieldHolding(const TOrvEplusExpandFile& File, const QString& Text);
 // The first field whose value is Text (case ignored): names of one system
 // hold those of another ("SYST-1" in "SYST-10"); -1 when none.
 int FieldEqual(const TOrvEplusExpandFile& File, const QString& Text);
+// The first field whose value holds Text as whole words, between blanks or
+// the value's ends ("EQU-HW-1" in "EQU-HW-1 HW Branch", never in
+// "EQU-HW-12" nor "EQU-HW-1-HP"); -1 when none or Text is empty.
+int FieldNaming(const TOrvEplusExpandFile& File, const QString& Text);
+// A field named Name inserted before field No (at the end for the field
+// count); false, and nothing inserted, outside the object or before its
+// name.
+bool InsertField(TOrvEplusExpandFile& File, int No, const QString& Name, const QString& Value);
 // Comments the object out; nothing when there is none.
 void Delete(TOrvEplusExpandFile& File, const QString& Name, const QString& Class = QString());
 // The current object written back over its own lines, or, grown, commented

@@ -1,8 +1,11 @@
 #include "simulation/engines/energyplus/eplus_plant.h"
 
+#include "simulation/engines/energyplus/eplus_plant_ground_source.h"
+
 #include "document/core/engine_services.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/heat_rejection.h"
+#include "simulation/model/plant_equipments_list.h"
 #include "simulation/model/project_face.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/eplus_expand_file.h"
@@ -101,4 +104,8 @@ void TOrvEplusPlant::ExecuteExpanded(TOrvEplusExpandFile& File)
     if (heatPumpLoop != nullptr && heatPumpLoop->GetEnabled() && heatPumpLoop->UseCoolingTower() &&
         (Boilers().GetEnabled() || Chillers().GetEnabled()))
         ExecuteMixedLoopExpanded(File);
+    // A sizing run leaves the ground-source units to the run that follows
+    // it, which knows their powers.
+    if (!Building()->IsAutoSize() && Equipments().HaveGeothermy())
+        TOrvEplusGroundSourceEdits(*this, File).Execute();
 }

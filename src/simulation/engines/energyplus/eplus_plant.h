@@ -7,7 +7,8 @@ class TOrvEplusExpandFile;
 // The central plant of an EnergyPlus run. In the first stage it prepares
 // the dummy chiller a building without chilled water needs, and the tower a
 // ground-source plant needs; in the second it edits the expanded plant: the
-// heat-pump water loop joined to the hot-water and chilled-water plant. An
+// heat-pump water loop joined to the hot-water and chilled-water plant, the
+// ground-source boilers and chillers replaced by heat pumps. An
 // object an edit needs that is missing is passed over.
 class TOrvEplusPlant : public TOrvCustomPlant
 {
@@ -24,7 +25,8 @@ public:
     double GetSimulatedLoopPumpRatedFlowRate(TOrvWaterLoopType LoopType) const override;
     // The base's heads, then the dummy chiller and the ground-source tower.
     void Execute0() override;
-    // The mixed-loop edits.
+    // The mixed-loop edits, then, unless the building sizes, the
+    // ground-source equipment edits.
     void ExecuteExpanded(TOrvEplusExpandFile& File);
 
 private:
