@@ -23,12 +23,14 @@
 // line is their sum.
 //
 // As DOE-2.2 (one input holding every section, names in double quotes) it
-// lists the DOE-2.2 authored listing, whose messages stand under its
-// "REPORT- ATTN" head, writes the engine's report files ("DOEHRREP.sin",
+// lists the DOE-2.2 authored listing, whose messages stand below the rule
+// under its "REPORT- ATTN" head, writes the engine's report files ("DOEHRREP.sin",
 // "DOEREP.srp", "DOEREP.erp", "DOEHRREP.lin", "DOEREP.lrp") and, for the
 // hourly reports of LOADS ("HR0") and SYSTEMS ("HR1"), the data files
-// "CEC1_01.DAT", and "CEC2_01.DAT" with "CEC2_02.DAT". The formula only
-// concerns the DOE-2.1 listing.
+// "CEC1_01.DAT", and "CEC2_01.DAT" with "CEC2_02.DAT". Its utility report
+// takes the formula on the "KWH" line of the electricity meter: each
+// month's kWh from the month's hours (744, 672, 744, 720, ...), then the
+// year's (8,760 h), each with one decimal.
 //
 // "standin.ini" in the working folder picks a failure, one word a line:
 //   fatal            the log holds "ERRORS NO SIMULATION", no listing
@@ -217,6 +219,17 @@ std::vector<TSpace> DesignSpaces(const std::string& FileName)
     return spaces;
 }
 
+// The DOE-2.2 utility report's energy line of a meter drawing Watts all
+// year: "KWH", each month's kWh, the year's.
+std::string Doe22Energy(double Watts)
+{
+    constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::string line = "  KWH";
+    for (int days : Days)
+        line += "  " + OneDecimal(Watts * days * 24 / 1000);
+    return line + "  " + OneDecimal(Watts * 8760 / 1000);
+}
+
 std::vector<std::string> Listing(const std::vector<std::string>& Input, const std::vector<TSpace>& Spaces,
                                  const TOptions& Options)
 {
@@ -225,20 +238,25 @@ std::vector<std::string> Listing(const std::vector<std::string>& Input, const st
     std::vector<TSpace> spaces = Spaces;
     std::vector<std::string> systems;
     ReadNames(Input, spaces, systems);
-    double kwh[2] = {};
-    for (const TSpace& space : spaces) {
-        kwh[0] += space.Area * (space.Lighting + space.Equipment) * 744 / 1000;
-        kwh[1] += space.Area * (space.Lighting + space.Equipment) * 672 / 1000;
-    }
+    double watts = 0;
+    for (const TSpace& space : spaces)
+        watts += space.Area * (space.Lighting + space.Equipment);
+    const double kwh[2] = {watts * 744 / 1000, watts * 672 / 1000};
     std::vector<std::string> listing;
     bool utility = false;
+    bool electricity = false;
     int month = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i];
         if (line.find("REPORT- ") != std::string::npos)
             utility = line.find("REPORT- PS-B ") != std::string::npos;
         const std::string word = Trim(line);
-        if (utility && !spaces.empty()) {
+        if (Doe22 && utility && !spaces.empty()) {
+            if (electricity && word.rfind("KWH ", 0) == 0)
+                line = Doe22Energy(watts);
+            const std::vector<std::string> words = Words(line);
+            electricity = words.size() == 2 && words[1] == "ELECTRICITY";
+        } else if (utility && !spaces.empty()) {
             if (word == "JAN" || word == "FEB" || word == "YEAR") {
                 month = word == "JAN" ? 0 : word == "FEB" ? 1 : 2;
             } else if (month >= 0) {
@@ -249,7 +267,9 @@ std::vector<std::string> Listing(const std::vector<std::string>& Input, const st
         if (!systems.empty())
             line = ReplaceAll(line, "SYS-1", systems.front());
         listing.push_back(line);
-        if (word == "MESSAGE LIST FROM SIM" || (Doe22 && line.find("REPORT- ATTN") != std::string::npos))
+        // DOE-2.2 lists its messages below the rule under the report's head.
+        if (word == "MESSAGE LIST FROM SIM" ||
+            (Doe22 && i > 0 && lines[i - 1].find("REPORT- ATTN") != std::string::npos))
             for (const std::string& message : Options.Messages)
                 listing.push_back("  " + message);
     }
