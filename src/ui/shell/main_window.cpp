@@ -369,13 +369,22 @@ void TfrmVokPME::showEvent(QShowEvent* event)
         FUnitsSetUp = true;
         SetupUnitControls();
     }
+}
+
+void TfrmVokPME::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
     // Without a window manager (a virtual display) the window may never be
-    // activated: the start-up opening then runs once the window is shown.
-    if (m_bStartup && FCreated)
+    // activated: the start-up opening then runs once the window has been
+    // painted, so that the start screen comes over a drawn window and not
+    // before it.
+    if (m_bStartup && FCreated && !FStartupQueued) {
+        FStartupQueued = true;
         QTimer::singleShot(0, this, [this] {
             if (m_bStartup && isVisible())
                 FormActivate();
         });
+    }
 }
 
 void TfrmVokPME::FormActivate()

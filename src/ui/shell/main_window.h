@@ -183,6 +183,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -218,6 +219,7 @@ private:
     bool FModeAnalyseAllowed = false;
     bool FModeSaisiFormulaire = false;
     bool FUnitsSetUp = false;
+    bool FStartupQueued = false;  // the start-up opening waits for the first paint
     std::unique_ptr<TOrvProjectKindRules> FProjectKindRules;
     std::unique_ptr<TOrvMainWindowRules> FWindowRules;
     std::unique_ptr<TOrvIdleProcessor> FIdle;

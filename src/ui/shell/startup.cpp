@@ -35,6 +35,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/controller_session.h"
 #include "ui/shell/data_module.h"
+#include "ui/shell/first_paint_exit.h"
 #include "ui/shell/general_data_module.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_pages.h"
@@ -66,8 +67,8 @@ std::function<void(TfrmVokPME&)>& MainWindowShownHook()
 constexpr char UnitIdentification[] = "orvipr main program " ORV_VERSION_TEXT;
 
 // Development aids of one run, from the environment: a screenshot of the
-// main window once shown (then the program closes), or an exit as soon as
-// the main window is shown and the event loop idle (start-up timing).
+// main window once shown (then the program closes), or an exit once the
+// main window has been painted (start-up timing).
 void ScheduleDevelopmentExit(TfrmVokPME& Window)
 {
     const QString screenshot = qEnvironmentVariable("ORVIPR_SCREENSHOT");
@@ -86,8 +87,8 @@ void ScheduleDevelopmentExit(TfrmVokPME& Window)
             QCoreApplication::exit(0);
         });
     }
-    if (qEnvironmentVariableIsSet("ORVIPR_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &Window, [] { QCoreApplication::exit(0); });
+    if (qEnvironmentVariableIsSet("ORVIPR_EXIT_WHEN_PAINTED"))
+        Window.installEventFilter(new TExitOnFirstPaint(&Window));
 }
 
 }  // namespace
