@@ -167,3 +167,75 @@ TEST_F(Doe22InteriorSurfaces, ARoofOfAFileGeometryInModeOneWritesItsPolygonBefor
 }
 
 }  // namespace
+
+namespace
+{
+
+struct TFootprintCase
+{
+    const char* Name;
+    int Floors;
+    double Plenum;
+    bool BottomPlenum;
+    TOrvBuildingZoneLayoutType Layout;
+};
+
+class Doe22GeneratedInteriorSurfaces : public TDoe22Calculation,
+                                       public testing::WithParamInterface<TFootprintCase>
+{};
+
+// Over the footprints the program generates, each floor, ceiling and
+// partition that two spaces share is written once, from one side.
+TEST_P(Doe22GeneratedInteriorSurfaces, EverySharedSurfaceIsWrittenOnce)
+{
+    const TFootprintCase& c = GetParam();
+    TOrvDoe22Building& building = Bind();
+    building.NewGeometry(static_cast<int>(GT::bgtRectangle));
+    auto& geometry = dynamic_cast<TOrvCustomBuildingGeometry&>(*building.Geometry());
+    geometry.SetLength1(30);
+    geometry.SetWidth1(20);
+    geometry.SetWallsHeight(3);
+    geometry.SetNbOfFloors(c.Floors);
+    geometry.SetPlenumHeight(c.Plenum);
+    geometry.SetHaveBottomPlenum(c.BottomPlenum);
+    geometry.SetZoneLayout(c.Layout);
+    // As the building runs its geometry: the spaces, then the links.
+    geometry.Execute();
+    geometry.ExecuteOutsideBoundary();
+    ASSERT_TRUE(geometry.IsTemplate());
+    while (building.ThermalSpaces().Count() < geometry.GeometricSpaceCount()) {
+        TOrvCustomBuildingSpace* space = building.NewSpace();
+        space->SetTypeOf(TOrvBuildingSpaceType::bstConditioned);
+        space->NewThermalSpace();
+    }
+    QStringList written;
+    for (int i = 0; i < building.ThermalSpaces().Count(); ++i) {
+        TOrvInputFileJournal journal(EngineInputFile());
+        dynamic_cast<TOrvDoe22ThermalSpace&>(*building.ThermalSpaces().GetItem(i)).WriteInteriorSurfaces();
+        for (const QString& entry : journal.Entries())
+            if (entry.startsWith(QStringLiteral("value NAME_")))
+                written << entry.section(u'=', 1);
+    }
+    int shared = 0;
+    for (const TOrvCustomBuildingSurface* surface : geometry.Surfaces()) {
+        const TOrvCustomBuildingSurface* other = surface->OutsideBoundaryObject();
+        if (!surface->IsIndoors() || other == nullptr)
+            continue;
+        ++shared;
+        EXPECT_EQ(written.count(surface->Tag()) + written.count(other->Tag()), 1)
+            << surface->Tag().toStdString();
+    }
+    EXPECT_GT(shared, 0);
+    EXPECT_EQ(written.removeDuplicates(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Footprints, Doe22GeneratedInteriorSurfaces,
+    testing::Values(TFootprintCase{"TwoFloors", 2, 0, false, TOrvBuildingZoneLayoutType::bzlSingle},
+                    TFootprintCase{"PlenumAbove", 2, 1, false, TOrvBuildingZoneLayoutType::bzlSingle},
+                    TFootprintCase{"PlenumBelow", 2, 1, true, TOrvBuildingZoneLayoutType::bzlSingle},
+                    TFootprintCase{"PerimeterAndCore", 3, 1, false,
+                                   TOrvBuildingZoneLayoutType::bzlPerimeterAndCore}),
+    [](const testing::TestParamInfo<TFootprintCase>& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
