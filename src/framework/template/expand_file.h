@@ -3,6 +3,7 @@
 #include "framework/base/orv_exception.h"
 #include "framework/base/string_list.h"
 #include "framework/model/orv_object.h"
+#include "framework/template/expand_file_lines.h"
 #include "framework/template/tag_handler.h"
 #include "framework/template/tag_value_list.h"
 
@@ -249,7 +250,7 @@ protected:
     // The text with its template tags expanded as ExpandBlockTags does.
     QString ExpandTags(const QString& Text) { return FPP.Expand(Text); }
 
-    TStringList slFile;
+    TExpandFileLines slFile;
     TStringList slList;
     std::vector<int> BegBlk;
     std::vector<int> EndBlk;

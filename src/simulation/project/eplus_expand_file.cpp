@@ -58,6 +58,90 @@ QString IndexName(QString text)
 
 }  // namespace
 
+namespace detail
+{
+
+struct TIdfObject
+{
+    // As the index holds them; no name for an unnamed object or an object
+    // on one line.
+    QString Class;
+    QString Name;
+    int First = 0;
+    int Last = 0;
+    bool OneLine = false;
+    bool Unnamed = false;
+};
+
+}  // namespace detail
+
+namespace
+{
+
+// Scans the objects of the lines from line From, which lies between two
+// objects: Found gets each object in turn, StopAt is asked at each line
+// that begins an object and ends the scan there when it answers true.
+// Returns the line the scan ended at, the line count at the end of the
+// lines; OpenHead is the head line the lines end after, -1 for none.
+template <typename TFound, typename TStopAt>
+int ScanObjects(const TStringList& Lines, int From, int& OpenHead, TFound&& Found, TStopAt&& StopAt)
+{
+    enum class TState
+    {
+        Between,
+        AfterHead,
+        Inside
+    };
+    TState state = TState::Between;
+    detail::TIdfObject object;
+    const int lastLine = Lines.Count() - 1;
+    for (int i = From; i <= lastLine; ++i) {
+        if (IsCommentLine(Lines[i]))
+            continue;
+        const TIdfLine line = SplitIdfLine(Lines[i].trimmed());
+        if (!HoldsContent(line))
+            continue;
+        const bool ends = line.Content.contains(u';');
+        switch (state) {
+        case TState::Between:
+            if (StopAt(i))
+                return i;
+            if (!ends) {
+                object = {IndexName(DropLast(line.Content)), QString(), i, i, false, false};
+                state = TState::AfterHead;
+            } else {
+                const qsizetype comma = line.Content.indexOf(u',');
+                const QString entry = comma < 0 ? line.Content : line.Content.left(comma + 1);
+                Found(detail::TIdfObject{IndexName(DropLast(entry)), QString(), i, i, true, false});
+            }
+            break;
+        case TState::AfterHead:
+            object.Unnamed = !ends && !line.Comment.toUpper().contains(QLatin1String("NAME"));
+            if (!object.Unnamed)
+                object.Name = IndexName(DropLast(line.Content));
+            [[fallthrough]];
+        case TState::Inside:
+            state = TState::Inside;
+            if (ends) {
+                object.Last = i;
+                Found(object);
+                state = TState::Between;
+            }
+            break;
+        }
+    }
+    // An object the text leaves open ends with the text; a head without a
+    // field is no object yet.
+    if (state == TState::Inside) {
+        object.Last = lastLine;
+        Found(object);
+    }
+    OpenHead = state == TState::AfterHead ? object.First : -1;
+    return lastLine + 1;
+}
+
+}  // namespace
+
 TOrvEplusExpandFile::TOrvEplusExpandFile(TOrvCustomCalculation* cCalculation)
     : TOrvEplusExpandFile(cCalculation, TStringList())
 {
@@ -96,8 +180,16 @@ void TOrvEplusExpandFile::SetBlockTitle(int index, const QString& Title)
     if (index < 0 || index >= NbBlocks() || slList.Names(index).isEmpty())
         return;
     const bool namedByField = !slList.ValueFromIndex(index).startsWith(UnnamedPrefix);
-    slList.SetValueFromIndex(index, IndexName(Title));
-    ++FIndexState;
+    const bool hashed = FObjectsCount == NbBlocks();
+    if (hashed)
+        Unhash(index);
+    // The whole entry is written: an empty value would take the entry out
+    // of the index, whose line ranges would then belong to other objects.
+    slList.SetStrings(index, slList.Names(index) + u'=' + IndexName(Title));
+    if (hashed)
+        Hash(index);
+    // Indexed again, the object takes the name its lines give it.
+    slFile.NoteChanged(BegBlk[static_cast<size_t>(index)]);
     if (!namedByField)
         return;
     const int last = std::min(EndBlk[static_cast<size_t>(index)], slFile.Count() - 1);
@@ -203,54 +295,172 @@ TStringList TOrvEplusExpandFile::BlockLines(bool Continued) const
 
 void TOrvEplusExpandFile::extract()
 {
-    TOrvCustomExpandFile::extract();
-    ++FIndexState;
-    enum class TState
-    {
-        Between,
-        AfterHead,
-        Inside
-    };
-    TState state = TState::Between;
-    int head = -1;
-    QString className;
-    const int lastLine = slFile.Count() - 1;
-    for (int i = 0; i <= lastLine; ++i) {
-        if (IsCommentLine(slFile[i]))
-            continue;
-        const TIdfLine line = SplitIdfLine(slFile[i].trimmed());
-        if (!HoldsContent(line))
-            continue;
-        const bool ends = line.Content.contains(u';');
-        switch (state) {
-        case TState::Between:
-            if (!ends) {
-                className = IndexName(DropLast(line.Content));
-                head = i;
-                state = TState::AfterHead;
-            } else {
-                const qsizetype comma = line.Content.indexOf(u',');
-                const QString entry = comma < 0 ? line.Content : line.Content.left(comma + 1);
-                AddBlockIndex(IndexName(DropLast(entry)), i, i);
-            }
-            break;
-        case TState::AfterHead: {
-            const bool named = ends || line.Comment.toUpper().contains(QLatin1String("NAME"));
-            const QString name =
-                named ? IndexName(DropLast(line.Content)) : UnnamedPrefix + QString::number(NbBlocks());
-            // An object the text leaves open ends with the text.
-            AddBlockIndex(className + u'=' + name, head, ends ? i : lastLine);
-            state = ends ? TState::Between : TState::Inside;
-            break;
-        }
-        case TState::Inside:
-            if (ends) {
-                EndBlk.back() = i;
-                state = TState::Between;
-            }
-            break;
-        }
+    const auto blocks = static_cast<size_t>(NbBlocks());
+    // Entries appended or taken out besides the scans leave no index to
+    // start from.
+    if (slFile.ChangesKnown() && FIndexedCount == NbBlocks() && BegBlk.size() == blocks &&
+        EndBlk.size() == blocks) {
+        NewBlock();
+        IndexAgain(slFile.ChangedRanges());
+    } else {
+        IndexAll();
     }
+    FIndexedCount = NbBlocks();
+    slFile.MarkIndexed();
+}
+
+void TOrvEplusExpandFile::IndexAll()
+{
+    TOrvCustomExpandFile::extract();
+    FUnnamed.clear();
+    FObjects.clear();
+    FObjectsCount = -1;
+    ScanObjects(
+        slFile, 0, FOpenHead,
+        [this](const detail::TIdfObject& Object) {
+            if (Object.Unnamed)
+                FUnnamed.push_back(NbBlocks());
+            AddBlockIndex(EntryOf(Object, NbBlocks()), Object.First, Object.Last);
+        },
+        [](int) { return false; });
+}
+
+void TOrvEplusExpandFile::IndexAgain(const std::vector<TExpandFileLines::TRange>& Ranges)
+{
+    // Entries before `block` and lines before `line` are indexed.
+    int block = 0;
+    int line = 0;
+    size_t range = 0;
+    while (range < Ranges.size()) {
+        if (Ranges[range].Last < line) {
+            ++range;
+            continue;
+        }
+        const int changed = std::max(Ranges[range].First, line);
+        // The first object that may reach the changed line: an object the
+        // text left open ends on the line before appended ones.
+        const auto ends = EndBlk.begin();
+        const int first =
+            static_cast<int>(std::lower_bound(ends + block, ends + NbBlocks(), changed - 1) - ends);
+        int from = first < NbBlocks() ? std::min(BegBlk[static_cast<size_t>(first)], changed) : changed;
+        // Lines after a head the lines ended with may be its fields.
+        if (first == NbBlocks() && FOpenHead >= line && FOpenHead < from)
+            from = FOpenHead;
+        int last = Ranges[range].Last;
+        size_t next = range + 1;
+        int old = first;
+        bool resumed = false;
+        std::vector<detail::TIdfObject> objects;
+        line = ScanObjects(
+            slFile, from, FOpenHead,
+            [&objects](const detail::TIdfObject& Object) { objects.push_back(Object); },
+            [&](int i) {
+                for (; next < Ranges.size() && Ranges[next].First <= i; ++next)
+                    last = std::max(last, Ranges[next].Last);
+                if (i <= last)
+                    return false;
+                while (old < NbBlocks() && BegBlk[static_cast<size_t>(old)] < i)
+                    ++old;
+                resumed = old < NbBlocks() && BegBlk[static_cast<size_t>(old)] == i;
+                return resumed;
+            });
+        const int replaced = (resumed ? old : NbBlocks()) - first;
+        Splice(first, replaced, objects);
+        block = first + static_cast<int>(objects.size());
+        range = next;
+    }
+}
+
+void TOrvEplusExpandFile::Splice(int First, int Count, const std::vector<detail::TIdfObject>& Objects)
+{
+    const bool hashed = FObjectsCount == NbBlocks();
+    if (hashed) {
+        for (int i = First; i < First + Count; ++i)
+            Unhash(i);
+    }
+    const int added = static_cast<int>(Objects.size());
+    const int shift = added - Count;
+    const auto replacedFrom = std::lower_bound(FUnnamed.begin(), FUnnamed.end(), First);
+    const auto replacedTo = std::lower_bound(replacedFrom, FUnnamed.end(), First + Count);
+    const std::vector<int> moved(replacedTo, FUnnamed.end());
+    FUnnamed.erase(replacedFrom, FUnnamed.end());
+
+    const auto at = [First](int i) { return static_cast<size_t>(First + i); };
+    for (int i = 0; i < std::min(Count, added); ++i) {
+        slList.SetStrings(First + i, EntryOf(Objects[static_cast<size_t>(i)], First + i));
+        BegBlk[at(i)] = Objects[static_cast<size_t>(i)].First;
+        EndBlk[at(i)] = Objects[static_cast<size_t>(i)].Last;
+    }
+    if (shift < 0) {
+        for (int i = shift; i < 0; ++i)
+            slList.Delete(First + added);
+        BegBlk.erase(BegBlk.begin() + First + added, BegBlk.begin() + First + Count);
+        EndBlk.erase(EndBlk.begin() + First + added, EndBlk.begin() + First + Count);
+    }
+    for (int i = Count; i < added; ++i) {
+        const detail::TIdfObject& object = Objects[static_cast<size_t>(i)];
+        slList.Insert(First + i, EntryOf(object, First + i));
+        BegBlk.insert(BegBlk.begin() + First + i, object.First);
+        EndBlk.insert(EndBlk.begin() + First + i, object.Last);
+    }
+
+    for (int i = 0; i < added; ++i) {
+        if (Objects[static_cast<size_t>(i)].Unnamed)
+            FUnnamed.push_back(First + i);
+    }
+    // An unnamed object is named by its number, which the objects before
+    // it changed.
+    for (const int index : moved) {
+        const int now = index + shift;
+        FUnnamed.push_back(now);
+        if (shift == 0)
+            continue;
+        if (hashed)
+            Unhash(now);
+        slList.SetStrings(now, slList.Names(now) + u'=' + UnnamedPrefix + QString::number(now));
+        if (hashed)
+            Hash(now);
+    }
+    if (hashed) {
+        for (int i = First; i < First + added; ++i)
+            Hash(i);
+    }
+    FObjectsCount = hashed ? NbBlocks() : -1;
+}
+
+QString TOrvEplusExpandFile::EntryOf(const detail::TIdfObject& Object, int Index) const
+{
+    if (Object.OneLine)
+        return Object.Class;
+    return Object.Class + u'=' + (Object.Unnamed ? UnnamedPrefix + QString::number(Index) : Object.Name);
+}
+
+void TOrvEplusExpandFile::Hash(int Index) const
+{
+    const QString& entry = slList[Index];
+    const qsizetype equal = entry.indexOf(u'=');
+    if (equal < 0)
+        return;
+    std::vector<int>& lines = FObjects[entry.mid(equal + 1).toCaseFolded()];
+    const int line = BegBlk[static_cast<size_t>(Index)];
+    lines.insert(std::upper_bound(lines.begin(), lines.end(), line), line);
+}
+
+void TOrvEplusExpandFile::Unhash(int Index) const
+{
+    const QString& entry = slList[Index];
+    const qsizetype equal = entry.indexOf(u'=');
+    if (equal < 0)
+        return;
+    const auto found = FObjects.find(entry.mid(equal + 1).toCaseFolded());
+    if (found == FObjects.end())
+        return;
+    std::vector<int>& lines = found.value();
+    const auto line = std::find(lines.begin(), lines.end(), BegBlk[static_cast<size_t>(Index)]);
+    if (line != lines.end())
+        lines.erase(line);
+    if (lines.empty())
+        FObjects.erase(found);
 }
 
 int TOrvEplusExpandFile::FindBlock(const QString& Blkname, const QString& TitleName) const
@@ -270,24 +480,29 @@ QString TOrvEplusExpandFile::GetInfoBlok() const
 
 int TOrvEplusExpandFile::FindObject(const QString& Name, const QString& Class) const
 {
-    if (FObjectsState != FIndexState || FObjectsCount != NbBlocks()) {
+    if (FObjectsCount != NbBlocks()) {
         FObjects.clear();
-        for (int i = 0; i < NbBlocks(); ++i) {
-            const QString& entry = slList[i];
-            const qsizetype equal = entry.indexOf(u'=');
-            if (equal >= 0)
-                FObjects[entry.mid(equal + 1).toCaseFolded()].push_back(i);
-        }
-        FObjectsState = FIndexState;
         FObjectsCount = NbBlocks();
+        for (int i = 0; i < NbBlocks(); ++i)
+            Hash(i);
     }
-    const auto found = FObjects.constFind(IndexName(Name).toCaseFolded());
+    const QString key = IndexName(Name).toCaseFolded();
+    const auto found = FObjects.constFind(key);
     if (found == FObjects.constEnd())
         return -1;
-    for (int i : *found) {
-        if (Class.isEmpty() ||
-            QStringView(slList[i]).left(slList[i].indexOf(u'=')).compare(Class, Qt::CaseInsensitive) == 0)
-            return i;
+    const auto begin = BegBlk.begin();
+    const auto end = begin + NbBlocks();
+    for (const int line : *found) {
+        // Objects appended besides the scans may begin on one line.
+        for (auto at = std::lower_bound(begin, end, line); at != end && *at == line; ++at) {
+            const int i = static_cast<int>(at - begin);
+            const QString& entry = slList[i];
+            const qsizetype equal = entry.indexOf(u'=');
+            if (equal < 0 || entry.mid(equal + 1).toCaseFolded() != key)
+                continue;
+            if (Class.isEmpty() || QStringView(entry).left(equal).compare(Class, Qt::CaseInsensitive) == 0)
+                return i;
+        }
     }
     return -1;
 }

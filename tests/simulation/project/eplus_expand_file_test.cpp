@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -215,6 +219,180 @@ TEST(EplusExpandFileHostile, ObjectsLeftOpenEndWithTheText)
         EXPECT_LT(file.EndBlk[static_cast<size_t>(no)], lines.Count());
     }
     EXPECT_EQ(file.EndBlk.back(), lines.Count() - 1);
+}
+
+}  // namespace
+
+namespace
+{
+
+// Edits between two indexings: the index made again from the changed lines
+// alone equals the index of the same lines read anew, and so do the
+// objects found by name.
+class EplusExpandFileReindex : public EplusExpandFile
+{
+protected:
+    void ExpectSameAsRead(TIdfFile& File, const std::string& Case)
+    {
+        File.extract();
+        const TIdfFile read(&Calculation, TStringList(File.slFile.Lines()));
+        ASSERT_EQ(File.slList.Lines(), read.slList.Lines()) << Case;
+        EXPECT_EQ(File.BegBlk, read.BegBlk) << Case;
+        EXPECT_EQ(File.EndBlk, read.EndBlk) << Case;
+        EXPECT_EQ(File.NoBlok(), -1) << Case;
+        for (int i = 0; i < read.NbBlocks(); ++i) {
+            const QString& entry = read.slList[i];
+            const QString name = entry.mid(entry.indexOf(u'=') + 1);
+            const QString kind = entry.left(entry.indexOf(u'='));
+            EXPECT_EQ(File.FindObject(name, kind), read.FindObject(name, kind)) << Case << ' ' << i;
+            EXPECT_EQ(File.FindObject(name.toLower()), read.FindObject(name)) << Case << ' ' << i;
+        }
+    }
+};
+
+const char* const ReindexedText = "Version,8.9;\n"                                                   // 0
+                                  "Zone,\n  Z1,  !- Name\n  1;  !- Multiplier\n"                     // 1-3
+                                  "\n"                                                               // 4
+                                  "Zone,\n  Z2,  !- Name\n  1;  !- Multiplier\n"                     // 5-7
+                                  "Output:Variable,\n  *,  !- Key Value\n  Hourly;  !- Frequency\n"  // 8-10
+                                  "Zone,\n  Z3,  !- Name\n  2;  !- Multiplier\n"                     // 11-13
+                                  "Output:Variable,\n  *,  !- Key Value\n  Daily;  !- Frequency\n"   // 14-16
+                                  "Building,\n  Office,  !- Name\n  0,  !- North Axis\n";  // 17-19 open
+
+TEST_F(EplusExpandFileReindex, EachEditLeavesTheIndexOfTheLinesReadAnew)
+{
+    const struct
+    {
+        const char* Case;
+        std::function<void(TIdfFile&)> Edit;
+    } cases[] = {
+        {"an object deleted before unnamed ones", [](TIdfFile& f) { f.DeleteBlock(f.FindObject("Z2")); }},
+        {"every object deleted",
+         [](TIdfFile& f) {
+             for (int i = 0; i < f.NbBlocks(); ++i)
+                 f.DeleteBlock(i);
+         }},
+        {"an object written back shorter",
+         [](TIdfFile& f) {
+             f.GetBlock(f.FindObject("Z3"));
+             f.DeleteValue(1, 1);
+             f.ModifBlock();
+         }},
+        {"an object's end taken away: it runs on into the next one",
+         [](TIdfFile& f) { f.slFile.SetStrings(3, QStringLiteral("  1,  !- Multiplier")); }},
+        {"an object replaced, appended after the one left open",
+         [](TIdfFile& f) {
+             f.GetBlock(f.FindObject("Z1"));
+             f.SetValue(1, QStringLiteral("3"));
+             f.ReplaceBlock();
+         }},
+        {"lines appended to the object left open",
+         [](TIdfFile& f) {
+             f.slFile.Add(QStringLiteral("  Suburbs;  !- Terrain"));
+             f.slFile.Add(QStringLiteral("Timestep,4;"));
+         }},
+        {"a blank line between objects becoming one",
+         [](TIdfFile& f) { f.slFile.SetStrings(4, QStringLiteral("Timestep,6;")); }},
+        {"an object's head commented out: its fields begin an object",
+         [](TIdfFile& f) { f.slFile.SetStrings(11, QStringLiteral("! Zone,")); }},
+        {"a line inserted before the end", [](TIdfFile& f) { f.InsertBlock(2, TextLines("Timestep,6;")); }},
+        {"an unnamed object given a name", [](TIdfFile& f) { f.SetBlockTitle(3, QStringLiteral("Meters")); }},
+        {"an object given an empty name", [](TIdfFile& f) { f.SetBlockTitle(1, QString()); }},
+        {"edits far apart, at both ends",
+         [](TIdfFile& f) {
+             f.slFile.SetStrings(0, QStringLiteral("Version,9.0;"));
+             f.DeleteBlock(f.FindObject("Z3"));
+             f.slFile.Add(QStringLiteral("  Suburbs;  !- Terrain"));
+         }},
+    };
+    for (const auto& c : cases) {
+        TIdfFile file(&Calculation, TextLines(ReindexedText));
+        // The hash of the names is made before the edits.
+        ASSERT_EQ(file.FindObject(QStringLiteral("Z2")), 2) << c.Case;
+        c.Edit(file);
+        ExpectSameAsRead(file, c.Case);
+    }
+}
+
+TEST_F(EplusExpandFileReindex, AnEmptyNameKeepsTheObjectInTheIndex)
+{
+    TIdfFile file(&Calculation, TextLines(ReindexedText));
+    file.SetBlockTitle(1, QString());
+    EXPECT_EQ(file.NbBlocks(), 7);
+    EXPECT_EQ(file.slList[1], "Zone=");
+    EXPECT_EQ(file.FindObject(QStringLiteral("Z2"), QStringLiteral("Zone")), 2);
+}
+
+TEST_F(EplusExpandFileReindex, RoundsOfRandomEditsLeaveTheIndexOfTheLinesReadAnew)
+{
+    std::mt19937 random(20261219);
+    const auto pick = [&random](int Count) {
+        return std::uniform_int_distribution<int>(0, Count - 1)(random);
+    };
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        switch (i % 4) {
+        case 0:
+            text += QStringLiteral("Zone,\n  Z%1,  !- Name\n  1;  !- Multiplier\n\n").arg(i);
+            break;
+        case 1:
+            text += QStringLiteral("Output:Variable,\n  *,  !- Key Value\n  Hourly;  !- Frequency\n");
+            break;
+        case 2:
+            text += QStringLiteral("Timestep,%1;\n! a comment\n").arg(i);
+            break;
+        default:
+            text +=
+                QStringLiteral("Fan:ConstantVolume,\n  F%1,  !- Name\n  ,\n  0.7;  !- Efficiency\n").arg(i);
+        }
+    }
+    TIdfFile file(&Calculation, TextLines(text.toUtf8().constData()));
+    const QStringList lines{QStringLiteral(""),
+                            QStringLiteral("! note"),
+                            QStringLiteral("Timestep,2;"),
+                            QStringLiteral("  2,  !- Multiplier"),
+                            QStringLiteral("Zone,"),
+                            QStringLiteral("  Zx;  !- Name")};
+    for (int round = 0; round < 60; ++round) {
+        for (int edits = 1 + pick(6); edits > 0; --edits) {
+            const int block = pick(file.NbBlocks());
+            switch (pick(7)) {
+            case 5:
+                file.SetBlockTitle(block, QStringLiteral("Z%1").arg(pick(50)));
+                break;
+            case 6:
+                if (pick(10) == 0)
+                    file.InsertBlock(block, TextLines("Timestep,3;"));
+                break;
+            case 0:
+                file.DeleteBlock(block);
+                break;
+            case 1:
+                // An object on one line has no room for its head on a line
+                // of its own.
+                if (!file.slList[block].contains(u'='))
+                    break;
+                file.GetBlock(block);
+                if (file.NbLinesBlok() > 1)
+                    file.DeleteValue(file.NbLinesBlok() - 1, 1);
+                file.ModifBlock();
+                break;
+            case 2:
+                file.GetBlock(block);
+                file.ReplaceBlock();
+                break;
+            case 3:
+                file.slFile.SetStrings(pick(file.slFile.Count()),
+                                       lines[pick(static_cast<int>(lines.size()))]);
+                break;
+            default:
+                file.slFile.Add(lines[pick(static_cast<int>(lines.size()))]);
+            }
+        }
+        ExpectSameAsRead(file, "round " + std::to_string(round));
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 }  // namespace
