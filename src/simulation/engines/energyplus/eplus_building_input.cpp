@@ -4,6 +4,7 @@
 #include "framework/base/file_utils.h"
 #include "simulation/engines/energyplus/eplus_building.h"
 #include "simulation/engines/energyplus/eplus_calculation.h"
+#include "simulation/engines/energyplus/eplus_extractor.h"
 #include "simulation/engines/energyplus/eplus_plant.h"
 #include "simulation/engines/energyplus/eplus_plant_heat_pump_loop.h"
 #include "simulation/engines/energyplus/eplus_types.h"
@@ -123,7 +124,10 @@ void TOrvEplusBuilding::ExecuteExpanded()
         return;
     expanded.Execute();
     HvacSystems().ExecuteExpanded();
-    ExecuteGroundSourceHeatPumpLoop(*this, expanded);
+    // The sizing pass's own initialization output is yet to come: one held
+    // now is from an earlier run.
+    const TOrvEplusExtractor* extractor = IsAutoSize() ? nullptr : EplusExtractor();
+    ExecuteGroundSourceHeatPumpLoop(*this, expanded, extractor != nullptr ? extractor->Eio() : nullptr);
     if (auto* plant = dynamic_cast<TOrvEplusPlant*>(&Plant()))
         plant->ExecuteExpanded(expanded);
     expanded.Save();

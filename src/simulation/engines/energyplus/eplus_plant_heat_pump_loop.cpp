@@ -1,6 +1,7 @@
 #include "simulation/engines/energyplus/eplus_plant_heat_pump_loop.h"
 
 #include "simulation/engines/energyplus/eplus_expanded_edits.h"
+#include "simulation/engines/energyplus/eplus_report_eio.h"
 #include "simulation/model/custom_building.h"
 #include "simulation/model/heat_pumps.h"
 #include "simulation/model/hvac_system.h"
@@ -9,6 +10,7 @@
 #include "simulation/model/water_loops.h"
 #include "simulation/project/eplus_expand_file.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -27,6 +29,13 @@ constexpr std::array<std::array<double, 2>, 2> ManagerLimits{{{100.0, 10.0}, {98
 constexpr std::array<double, 2> SupplyTemperatures{55.0, 7.9};
 constexpr std::array<std::array<double, 2>, 3> PlantSizing{{{55.0, 11.0}, {7.6, 3.67}, {29.4, 5.6}}};
 constexpr double SizingAirFlowPerArea = 0.0008;
+// The water-to-water units' COP on the ground loop, heating and cooling.
+constexpr std::array<double, 2> GroundLoopCOP{3.0, 4.57};
+// The water-to-air coil values of the initialization output, by kind.
+constexpr int EioWaterFlow = 0;
+constexpr int EioAirFlow = 1;
+constexpr int EioSensibleCapacity = 2;
+constexpr int EioTotalCapacity = 3;
 
 void Section(TOrvEplusExpandFile& File, const char* Number)
 {
@@ -54,7 +63,8 @@ void NumberedLists(TOrvEplusExpandFile& File, const std::vector<QString>& Tags, 
 
 }  // namespace
 
-void ExecuteGroundSourceHeatPumpLoop(TOrvCustomBuilding& Building, TOrvEplusExpandFile& File)
+void ExecuteGroundSourceHeatPumpLoop(TOrvCustomBuilding& Building, TOrvEplusExpandFile& File,
+                                     const TOrvEplusExEioReport* Eio)
 {
     const TOrvCustomWaterLoop* loop = Building.HpWaterLoop();
     if (loop == nullptr || !loop->IsValid() || !loop->UseGeothermalExchange())
@@ -92,22 +102,37 @@ void ExecuteGroundSourceHeatPumpLoop(TOrvCustomBuilding& Building, TOrvEplusExpa
             WriteBack(File);
     }
 
-    // The water-to-air units at their nominal values: the sizing gives the
-    // engine their capacities and flows.
+    // The water-to-air units at the sized coils' values, else at their
+    // nominal values, which the sizing replaces.
     const QString loopTag = loop->Tag();
     File.AddListVal(QStringLiteral("GEO3"), loopTag);
-    for (const QString& tag : tags) {
+    std::array<double, 2> power{};
+    std::array<double, 2> waterFlow{};
+    for (const TOrvHvacCustomSystem* system : systems) {
+        const QString tag = system->GetTag();
         File.AddListVal(QStringLiteral("TAG"), tag);
         for (M mode : {M::etmHeating, M::etmCooling}) {
+            const int m = mode == M::etmHeating ? 0 : 1;
             TOrvHeatPumps& units = Building.HeatPumps(TOrvHeatPumpType::hptWaterToAir, mode);
             File.AddListVal(QStringLiteral("GEO2"), units.SMode());
-            units.SetWAvalues(units.NominalCOP(), -1, -1, -1, -1);
+            if (Eio == nullptr) {
+                units.SetWAvalues(units.NominalCOP(), -1, -1, -1, -1);
+            } else {
+                const double cop = m == 0 ? system->HeatingSystem().COP() : system->CoolingSystem().COP();
+                units.SetWAvalues(cop, Eio->WahpValue(tag, m, EioTotalCapacity),
+                                  Eio->WahpValue(tag, m, EioSensibleCapacity),
+                                  Eio->WahpValue(tag, m, EioAirFlow), Eio->WahpValue(tag, m, EioWaterFlow));
+            }
             units.ExecuteWA();
+            if (Eio != nullptr) {
+                power.at(static_cast<size_t>(m)) += units.HpPower(0);
+                waterFlow.at(static_cast<size_t>(m)) += units.RatedWaterFlowRate();
+            }
             units.ExecuteExpandedWA(File, tag);
             Section(File, "6");
         }
     }
-    const double groundFlow = -1;
+    const double groundFlow = Eio == nullptr ? -1 : std::max(waterFlow[0], waterFlow[1]);
 
     for (int i = 0; i < 2; ++i) {
         File.AddListVal(QStringLiteral("GEO2"), LoopWords.at(static_cast<size_t>(i)));
@@ -136,11 +161,15 @@ void ExecuteGroundSourceHeatPumpLoop(TOrvCustomBuilding& Building, TOrvEplusExpa
         Section(File, "16");
     }
 
-    // The water-to-water units of each loop at a capacity of 1.0, which the
-    // sizing replaces.
+    // The water-to-water units of each loop carry the water-to-air units'
+    // power, or without it a capacity of 1.0, which the sizing replaces.
     for (M mode : {M::etmHeating, M::etmCooling}) {
+        const size_t m = mode == M::etmHeating ? 0 : 1;
         TOrvHeatPumps& units = Building.HeatPumps(TOrvHeatPumpType::hptWaterToWater, mode);
-        units.SetWWvalues(0, 0, units.NominalCOP(), 1.0);
+        if (Eio == nullptr)
+            units.SetWWvalues(0, 0, units.NominalCOP(), 1.0);
+        else
+            units.SetWWvalues(0, groundFlow, GroundLoopCOP.at(m), power.at(m));
         units.ExecuteWW(1);
         units.ExecuteExpandedWW(File, loopTag + u' ' + units.SMode(), 0, 0);
     }
