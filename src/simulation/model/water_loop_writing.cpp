@@ -1,6 +1,7 @@
 // What a water loop writes into the engine input.
-#include "simulation/model/global_input_files.h"
 #include "framework/template/input_file.h"
+#include "simulation/model/global_input_files.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/water_loops.h"
 
 namespace
@@ -99,6 +100,13 @@ void TOrvHotWaterLoop::ExecuteLogic()
 void TOrvHotWaterLoop::ExecuteTalim()
 {
     WriteSupplyTemperature(QStringLiteral("TMAX"));
+}
+
+void TOrvChilledWaterLoop::Execute()
+{
+    TOrvCustomWaterLoop::Execute();
+    if (TOrvCoolingTower* tower = CoolingTower())
+        tower->Execute();
 }
 
 void TOrvChilledWaterLoop::ExecuteTalim()

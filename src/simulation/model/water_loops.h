@@ -191,6 +191,9 @@ public:
     // What the plant's chillers reject their heat to.
     bool GetUseGeothermalExchange() const override;
     bool GetUseCoolingTower() const override;
+    // The loop's keys and sections, then the plant's cooling tower, which
+    // takes its heat.
+    void Execute() override;
 
 protected:
     // The lowest limit is the supply temperature.

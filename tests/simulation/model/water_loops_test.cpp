@@ -2,9 +2,11 @@
 
 #include "framework/model/text_lines.h"
 #include "simulation/model/building_space.h"
+#include "simulation/model/central_plant.h"
 #include "simulation/model/domestic_hot_water.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
+#include "simulation/model/heat_rejection.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/input_file_journal.h"
 #include "simulation/model/plant_assignment.h"
@@ -342,6 +344,24 @@ TEST_F(LoopWriting, TheChilledLoopsLowestLimitIsItsSupplyAndHotWaterForTapsHasNo
     building.WaterLoops().FindLoop(TOrvWaterLoopType::wltDHW)->Execute();
     EXPECT_FALSE(taps.Entries().contains(QStringLiteral("section PUMP")));
     EXPECT_EQ(taps.Entries().last(), QStringLiteral("section LOOP"));
+}
+
+TEST_F(LoopWriting, TheChilledLoopIsFollowedByThePlantsCoolingTowerWhichTakesItsHeat)
+{
+    const TOrvCoolingTower* tower = building.Plant().CoolingTower();
+    ASSERT_NE(tower, nullptr);
+    const QString towerLoop = QStringLiteral("value ") + tower->Tag() + QStringLiteral("LOOP=");
+    TOrvInputFileJournal journal(EngineInputFile());
+    building.ChilledWaterLoop()->Execute();
+    const QStringList chilled = journal.Entries();
+    const qsizetype loop = chilled.indexOf(QStringLiteral("section LOOP"));
+    ASSERT_GE(loop, 0);
+    ASSERT_GT(chilled.size(), loop + 1);
+    EXPECT_TRUE(chilled.at(loop + 1).startsWith(towerLoop)) << chilled.at(loop + 1).toStdString();
+
+    TOrvInputFileJournal hot(EngineInputFile());
+    building.HotWaterLoop()->Execute();
+    EXPECT_TRUE(hot.Entries().filter(towerLoop).isEmpty());
 }
 
 TEST_F(LoopValues, TapWaterRunsItsLoopWithoutAPumpAndTheBuildingCountsOnlyPumpedLoops)

@@ -3,6 +3,8 @@
 #include "framework/base/format_settings.h"
 #include "framework/controls/value_list_editor.h"
 #include "framework/model/text_lines.h"
+#include "simulation/engines/doe22/doe22_plant.h"
+#include "simulation/engines/energyplus/eplus_plant.h"
 #include "simulation/model/building_space.h"
 #include "simulation/model/global_input_files.h"
 #include "simulation/model/global_var_files.h"
@@ -49,14 +51,40 @@ protected:
     }
 };
 
-// An engine, its example library and the golden files of a part.
+// A project that makes the central plant of the engine's own class, as the
+// engines' plant factory does.
+class TEngineProject : public TFakeProject
+{
+public:
+    std::unique_ptr<TOrvCustomPlant> NewPlant(TOrvCalculationType Type,
+                                              TOrvCustomBuilding* Building) const override
+    {
+        switch (Type) {
+        case TOrvCalculationType::ctDOE22:
+            return std::make_unique<TOrvDoe22Plant>(Building);
+        case TOrvCalculationType::ctEPlus:
+            return std::make_unique<TOrvEplusPlant>(Building);
+        default:
+            return TFakeProject::NewPlant(Type, Building);
+        }
+    }
+};
+
+// An engine, its example library and the golden files of a part, in the
+// small building's folder or another variant's.
 struct TEngineCase
 {
     TOrvCalculationType Type;
     const char* Library;
     const char* Journal;
     const char* Text;
+    const char* Folder = "small_building/";
 };
+
+inline QString FolderOf(const TEngineCase& Case)
+{
+    return QStringLiteral(ORV_TEST_FIXTURES "/simulation/model/") + QString::fromLatin1(Case.Folder);
+}
 
 // The small building built with the load defaults for one engine and its
 // spaces zoned, under a French user locale that the files must not follow.
@@ -66,20 +94,22 @@ protected:
     SmallBuilding()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        project.Library = kFolder;
+        project.Library = Folder();
         project.LoadNuv = 1;
         building.SetTypeOf(TOrvBuildingType::buReference);
         TStringList variables;
-        EXPECT_TRUE(variables.LoadFromFile(kFolder + QStringLiteral("varlib.txt")));
+        EXPECT_TRUE(variables.LoadFromFile(Folder() + QStringLiteral("varlib.txt")));
         VarLibrary().loadLib(variables);
         InitGlobalVarFiles(TOrvLanguage::lgFrench);
         AddPickLists();
         TOrvInputFile& input = EngineInputFile();
         input.SetCalculation(&calculation);
         input.InitAll();
-        input.loadLib(kFolder + QString::fromLatin1(GetParam().Library));
+        input.loadLib(Folder() + QString::fromLatin1(GetParam().Library));
     }
     ~SmallBuilding() override { QLocale::setDefault(QLocale::c()); }
+
+    static QString Folder() { return FolderOf(GetParam()); }
 
     // The lamp kinds and the outside-air controls as the key/value editor
     // offers them, in the order of their kinds.
@@ -98,10 +128,16 @@ protected:
         editor.ItemProps(row).PickList().SetText(Items);
     }
 
-    QStringList WriteLoadsPart()
+    // The building read from its variable files and its spaces zoned.
+    void ZoneSpaces()
     {
         building.InitVar();
         building.BuildingSpaces().AddThermalSpaces();
+    }
+
+    QStringList WriteLoadsPart()
+    {
+        ZoneSpaces();
         TOrvInputFileJournal journal(EngineInputFile());
         building.BuildingSpaces().Execute();
         return journal.Entries();
@@ -110,7 +146,7 @@ protected:
     test_support::TResetAtExit Reset{"simulation input files", "simulation variable files",
                                      "simulation key/value editor"};
     test_support::TGlobalScope<TFormatSettings> User{gUserFormatSettings, FrenchUserFormatSettings()};
-    TFakeProject project;
+    TEngineProject project;
     TFakeCalculation calculation{GetParam().Type};
     TTestEngineBuilding building{&project, nullptr, &calculation};
 };
