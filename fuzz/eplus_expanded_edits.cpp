@@ -20,18 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         loop->SetCoolingLoopType(size > 0 && data[0] % 2 != 0 ? TOrvHeatRejectionType::hwltGeothermic
                                                              : TOrvHeatRejectionType::hwltCoolingTower);
     // Its second bit adds a ground-source boiler of two units and a
-    // ground-source chiller beside the bench's own.
+    // ground-source chiller beside the bench's own, its third a
+    // ground-source boiler past the two that heat pumps can stand in for.
     const bool ground = size > 0 && (data[0] & 2) != 0;
     TOrvCustomPlant& plant = bench.Plant();
-    TOrvBoiler& boiler = *plant.Boilers().Boiler(1);
-    boiler.SetEnabled(ground);
-    boiler.SetKindOf(TOrvBoilerKind::bkGroundSourceHeatPump);
-    boiler.SetUnitCount(2);
-    boiler.Source().SetNominalPower(0.5);
+    for (int i : {1, 2}) {
+        TOrvBoiler& boiler = *plant.Boilers().Boiler(i);
+        boiler.SetEnabled(i == 1 ? ground : size > 0 && (data[0] & 4) != 0);
+        boiler.SetKindOf(TOrvBoilerKind::bkGroundSourceHeatPump);
+        boiler.SetUnitCount(2);
+        boiler.Source().SetTypeOf(TOrvHeatingSource::hsElectricity);
+        boiler.Source().SetNominalPower(0.5);
+    }
     TOrvChiller& chiller = *plant.Chillers().Chiller(1);
     chiller.SetEnabled(ground);
     chiller.SetUnitCount(1);
     chiller.SetCondensationType(TOrvCoolingSystemCondensationType::csctGeothermal);
+    chiller.Source().SetTypeOf(TOrvHeatingSource::hsElectricity);
     chiller.Source().SetNominalPower(0.3);
     TStringList lines;
     lines.SetText(fuzz::Text(data, size));

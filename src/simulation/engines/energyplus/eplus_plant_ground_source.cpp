@@ -21,6 +21,9 @@ using M = TOrvEnergyTransfertMode;
 
 // The watts of one million Btu/h, the unit of the plant's powers.
 constexpr double WattsPerMBtuH = 293071.07017222238713;
+// The heat pumps of a mode hold a selection for each of the first two items
+// of a list; a ground-source item further on has none and keeps its objects.
+constexpr int HeatPumpPositions = 2;
 
 // The condenser-demand lists of a heating source side, each with the word
 // that names its fields.
@@ -84,7 +87,7 @@ void TOrvEplusGroundSourceEdits::ExecuteList(const TOrvCustomPlantEquipments& Li
     const M mode = List.TypeOfETM();
     TOrvHeatPumps& units = FPlant.Building()->HeatPumps(TOrvHeatPumpType::hptWaterToWater, mode);
     std::vector<int> ground;
-    for (int j = 0; j < List.Count(); ++j) {
+    for (int j = 0; j < List.Count() && j < HeatPumpPositions; ++j) {
         const TOrvPlantEquipment& item = *List.GetItem(j);
         if (item.GetEnabled() && item.IsGeothermal())
             ground.push_back(j);

@@ -113,8 +113,9 @@ TEST_F(EplusGroundSource, AGroundSourceChillerGivesWayToAHeatPumpAndItsTowerToTh
               Golden(QStringLiteral("ground_source_chiller")));
 }
 
-TEST_F(EplusGroundSource, ASizingBuildingOrAPlantWithoutGroundSourceKeepsItsEquipment)
+TEST_F(EplusGroundSource, ASizingBuildingOrAPlantWithoutReplaceableGroundSourceKeepsItsEquipment)
 {
+    using K = TOrvBoilerKind;
     const QStringList input = Lines(QStringLiteral("ground_source_boiler.idf")).Lines();
     // The sizing run: the powers are not known yet.
     GroundSourceBoilers();
@@ -125,6 +126,10 @@ TEST_F(EplusGroundSource, ASizingBuildingOrAPlantWithoutGroundSourceKeepsItsEqui
     Building().SetAutoSizeMode(-1);
     Plant().Boilers().Boiler(0)->SetEnabled(false);
     Plant().Boilers().Boiler(1)->SetEnabled(false);
+    EXPECT_EQ(Edited(QStringLiteral("ground_source_boiler")), input);
+    // A ground-source boiler past the second has no heat pumps to stand in
+    // for it.
+    Boiler(3, K::bkGroundSourceHeatPump, 0.2, 0.25);
     EXPECT_EQ(Edited(QStringLiteral("ground_source_boiler")), input);
 }
 
