@@ -105,8 +105,9 @@ void TOrvPathPanel::resizeEvent(QResizeEvent* event)
     setText(ShownText());
 }
 
-TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent)
-    : QMainWindow(Parent), FApp(App), FStartScreen([] { TAboutBoxDLG::Afficher(true, true); })
+TfrmVokPME::TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent, TOrvHiddenPages Pages)
+    : QMainWindow(Parent), FApp(App), FHiddenPagesWhen(Pages),
+      FStartScreen([] { TAboutBoxDLG::Afficher(true, true); })
 {
     setObjectName(QStringLiteral("frmVokPME"));
     BuildWindow();
@@ -184,19 +185,15 @@ void TfrmVokPME::BuildWindow()
     tsSubmitProject =
         AddTab(pcMain, QStringLiteral("tsSubmitProject"), QStringLiteral("Préparation d'une soumission"));
     tsSubmitProjectContent = ScrolledContent(tsSubmitProject);
-    AddSubmissionPanels(tsSubmitProjectContent, [this] {
-        TXMLDocument* document = HasProject() ? FSession->Document() : nullptr;
-        return TOrvSubmissionSource{document ? document->DocumentElement() : nullptr,
-                                    HasProject() && FSession->IsProjectValidated()};
-    });
     tsDebug = AddTab(pcMain, QStringLiteral("tsDebug"), QStringLiteral("Debug"));
     TabSheet1 = AddTab(pcMain, QStringLiteral("TabSheet1"), QStringLiteral("TEST"));
     layout->addWidget(pcMain, 1);
     setCentralWidget(central);
     BuildCommands();
-    BuildSubmissionPages();
     BuildRules();
-    BuildAdminPages();
+    BuildHiddenPageRules();
+    if (FHiddenPagesWhen == TOrvHiddenPages::hpWithWindow)
+        BuildHiddenPages();
 
     sbProject = new QStatusBar(this);
     sbProject->setObjectName(QStringLiteral("sbProject"));
@@ -277,7 +274,8 @@ bool TfrmVokPME::FormCreate()
     CreateProjectRules();
     // The pages' controls that the rules name join them.
     FWindowRules->RegisterControlsUnder(this);
-    FinishAdminPages();
+    if (FHiddenPagesBuilt)
+        FinishAdminPages();
     FProjectModified = false;
 
     TOrvFormInfo info;
@@ -307,10 +305,51 @@ bool TfrmVokPME::FormCreate()
 
     FApp.SetIsProjectLoading(false);
     pcMain->setTabVisible(pcMain->indexOf(TabSheet1), false);
-    ConnectSubmissionPages();
+    if (FHiddenPagesBuilt)
+        ConnectSubmissionPages();
     ApplyProjectCommands();
     FCreated = true;
     return true;
+}
+
+void TfrmVokPME::BuildHiddenPages()
+{
+    if (FHiddenPagesBuilt)
+        return;
+    FHiddenPagesBuilt = true;
+    AddSubmissionPanels(tsSubmitProjectContent, [this] {
+        TXMLDocument* document = HasProject() ? FSession->Document() : nullptr;
+        return TOrvSubmissionSource{document ? document->DocumentElement() : nullptr,
+                                    HasProject() && FSession->IsProjectValidated()};
+    });
+    BuildSubmissionPages();
+    BuildAdminPages();
+    if (FCreated) {
+        // Made after the window's creation: what it gave the pages then.
+        for (QWidget* page : {tsAdministration, tsSubmitProject, tsIncentive, TabSheet1})
+            FWindowRules->RegisterControlsUnder(page);
+        FApp.SetIsProjectLoading(true);
+        try {
+            FinishAdminPages();
+        } catch (...) {
+            FApp.SetIsProjectLoading(false);
+            throw;
+        }
+        FApp.SetIsProjectLoading(false);
+        ConnectSubmissionPages();
+    }
+    std::vector<std::function<void()>> steps;
+    steps.swap(FWhenHiddenPagesBuilt);
+    for (const std::function<void()>& step : steps)
+        step();
+}
+
+void TfrmVokPME::WhenHiddenPagesBuilt(std::function<void()> Step)
+{
+    if (FHiddenPagesBuilt)
+        Step();
+    else
+        FWhenHiddenPagesBuilt.push_back(std::move(Step));
 }
 
 void TfrmVokPME::SetProjectSession(IOrvProjectSession* Session)
@@ -331,12 +370,15 @@ void TfrmVokPME::ApplyProjectCommands()
 
 void TfrmVokPME::ShowStartPanel(bool Show)
 {
+    if (!Show)
+        BuildHiddenPages();
     gbStart->setVisible(Show);
     pcMain->setVisible(!Show);
 }
 
 void TfrmVokPME::btOkStartClick()
 {
+    BuildHiddenPages();
     if (rbQuit->isChecked())
         close();
     else if (FSession && rbNewProject->isChecked())
@@ -374,6 +416,11 @@ void TfrmVokPME::showEvent(QShowEvent* event)
 void TfrmVokPME::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
+    // Queued first: the start-up opening finds them made.
+    if (!FHiddenPagesBuilt && !FHiddenPagesQueued) {
+        FHiddenPagesQueued = true;
+        QTimer::singleShot(0, this, [this] { BuildHiddenPages(); });
+    }
     // Without a window manager (a virtual display) the window may never be
     // activated: the start-up opening then runs once the window has been
     // painted, so that the start screen comes over a drawn window and not
@@ -392,6 +439,7 @@ void TfrmVokPME::FormActivate()
     if (!m_bStartup)
         return;
     m_bStartup = false;
+    BuildHiddenPages();
     const QString autoLoaded = FApp.ProjectAutoLoaded();
     if (!autoLoaded.isEmpty()) {
         if (!QFileInfo::exists(autoLoaded)) {

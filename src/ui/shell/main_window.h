@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -49,6 +53,16 @@ private:
     QString FPath;
 };
 
+// When the identification, estimate and submission pages are made: with
+// the window, or (the program's start-up, where they are hidden until a
+// project is open) once the window has been painted the first time, and at
+// the latest when a command or the start-up opening runs.
+enum class TOrvHiddenPages
+{
+    hpWithWindow,
+    hpAfterFirstPaint,
+};
+
 // The one main window: the start panel while no project is open, the page
 // control of an open project (hidden until the project commands exist), and
 // the four-panel status bar. The project itself and its commands come
@@ -56,7 +70,8 @@ private:
 class TfrmVokPME : public QMainWindow
 {
 public:
-    explicit TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent = nullptr);
+    explicit TfrmVokPME(TOrvNuvApplication& App, QWidget* Parent = nullptr,
+                        TOrvHiddenPages Pages = TOrvHiddenPages::hpWithWindow);
     ~TfrmVokPME() override;
 
     // The creation checks and set-up. False, after telling the user, when the
@@ -131,8 +146,13 @@ public:
     // A refrigeration editor made on its first use joins the unit switch and
     // takes the edit style and freeze of the editors made before it.
     void PrepareRfgEditor(QWidget& Editor);
-    // The identification tabs and the submission controls they share.
+    // The identification tabs and the submission controls they share; none
+    // before the hidden pages are made.
     TOrvAdminPages* AdminPages() const { return FAdminPages; }
+    // Makes the hidden pages now, when they are not made yet.
+    void BuildHiddenPages();
+    // Step runs once the hidden pages are made: now when they are.
+    void WhenHiddenPagesBuilt(std::function<void()> Step);
 
     // For the validation tree: the declaration box's identity.
     void SetDeclarationBox(const void* Box) { FDeclarationBox = Box; }
@@ -190,6 +210,8 @@ private:
     void BuildWindow();
     void BuildCommands();
     void BuildRules();
+    void BuildHiddenPageRules();
+    void AddDatePairRules();
     void BuildAdminPages();
     void FinishAdminPages();
     void BuildSubmissionPages();
@@ -220,6 +242,10 @@ private:
     bool FModeSaisiFormulaire = false;
     bool FUnitsSetUp = false;
     bool FStartupQueued = false;  // the start-up opening waits for the first paint
+    TOrvHiddenPages FHiddenPagesWhen;
+    bool FHiddenPagesBuilt = false;
+    bool FHiddenPagesQueued = false;
+    std::vector<std::function<void()>> FWhenHiddenPagesBuilt;
     std::unique_ptr<TOrvProjectKindRules> FProjectKindRules;
     std::unique_ptr<TOrvMainWindowRules> FWindowRules;
     std::unique_ptr<TOrvIdleProcessor> FIdle;

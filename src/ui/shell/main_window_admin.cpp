@@ -1,5 +1,6 @@
-// The main window's identification tabs: made with the window, their lists
-// and marks set when it is created, their date pairs following the tabs.
+// The main window's identification tabs: made with the hidden pages, their
+// lists and marks set once the window is created, their date pairs
+// following the tabs.
 #include "document/controller/nuv_application.h"
 #include "ui/controls/control_rules.h"
 #include "ui/shell/admin_pages.h"
@@ -39,12 +40,15 @@ void TfrmVokPME::BuildAdminPages()
         if (HasProject())
             FAdminPages->Presenter().IdleCheck();
     });
+}
 
+void TfrmVokPME::AddDatePairRules()
+{
     // Only the visible date pair is bound: leaving the submission tab binds
     // the identification pair, entering it binds its own.
     const auto rebind = [this](const char* Unbound, const char* Bound) {
         TXMLEtudeContainer* study = OpenReferenceStudy(FApp);
-        if (!study)
+        if (!study || !FAdminPages)
             return;
         TOrvAdminPagesPresenter& presenter = FAdminPages->Presenter();
         // The pickers report their load as a change: showing is no edit.

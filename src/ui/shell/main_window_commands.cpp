@@ -42,6 +42,9 @@ void TfrmVokPME::actMeasureWhyExecute()
 void TfrmVokPME::BuildCommands()
 {
     FActions = std::make_unique<TOrvMainActions>(this);
+    // Connected before any handler: a command finds the hidden pages made.
+    for (QAction* action : FActions->All())
+        connect(action, &QAction::triggered, this, [this] { BuildHiddenPages(); });
     // The window runs F1 and the command keys whichever field has the focus.
     addActions(FActions->All());
     const auto newProject = [this] {

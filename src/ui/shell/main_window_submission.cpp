@@ -20,14 +20,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-void TfrmVokPME::BuildSubmissionPages()
+void TfrmVokPME::BuildHiddenPageRules()
 {
-    FSubmissionTab = new TOrvSubmissionTab(*this, *tsSubmitProjectContent, FApp);
-    FSupportTab = new TOrvSupportTab(*tsIncentive, *TabSheet1, FApp);
-    pcMain->setTabIcon(pcMain->indexOf(tsSubmitProject), ValidationPicture(2));
-
-    QAction* submit = FActions->Find(QStringLiteral("SubmitProjectACT"));
+    // The command and the page rules exist before the pages: the ribbon
+    // offers the command from the start, and the rules of each page keep
+    // their order whenever the pages are made.
     FActions->SetHandler("SubmitProjectACT", [this] {
+        BuildHiddenPages();
         FSubmissionTab->ValidateProject();
         ShowPage(tsSubmitProject);
         // The identification groups above it can fill the sheet: the result
@@ -37,6 +36,20 @@ void TfrmVokPME::BuildSubmissionPages()
             scroll->ensureWidgetVisible(FSubmissionTab->tvValidation);
         }
     });
+    FMainPageRules->AddEnterRule(tsIncentive, [this] {
+        if (FSupportTab)
+            FSupportTab->EnterTab();
+    });
+    AddDatePairRules();
+}
+
+void TfrmVokPME::BuildSubmissionPages()
+{
+    FSubmissionTab = new TOrvSubmissionTab(*this, *tsSubmitProjectContent, FApp);
+    FSupportTab = new TOrvSupportTab(*tsIncentive, *TabSheet1, FApp);
+    pcMain->setTabIcon(pcMain->indexOf(tsSubmitProject), ValidationPicture(2));
+
+    QAction* submit = FActions->Find(QStringLiteral("SubmitProjectACT"));
     connect(FSubmissionTab->btnSubmit, &QPushButton::clicked, submit, &QAction::trigger);
     // Leaves of the tree name the field to bring to front.
     FSubmissionTab->SetActivateControl([this](QWidget* Control) { SetCtrlToActivate(Control); });
@@ -45,7 +58,6 @@ void TfrmVokPME::BuildSubmissionPages()
 
     FSupportTab->SetTabActive([this] { return pcMain->currentWidget() == tsIncentive; });
     FSupportTab->SetFormMode([this] { return FModeSaisiFormulaire; });
-    FMainPageRules->AddEnterRule(tsIncentive, [this] { FSupportTab->EnterTab(); });
 
     SetOnValidationReset([this] { FSubmissionTab->ResetValidationStatus(); });
 }
@@ -67,6 +79,8 @@ void TfrmVokPME::ConnectSubmissionPages()
 
 void TfrmVokPME::AttachSubmissionPages(TOrvDocumentBinding* Binding)
 {
+    if (!FSubmissionTab)
+        return;  // never made: nothing to attach or detach
     const std::function<void()> commit =
         Binding ? std::function<void()>([Binding] { Binding->CommitModulePage(); }) : std::function<void()>();
     FSubmissionTab->SetCommitModulePage(commit);

@@ -209,7 +209,7 @@ int RunOrvipr(int argc, char** argv)
         // accessors; its editors and dialogs are made on their first use.
         CreateDMPME();
         RegisterRefrigerationPageMaker();
-        TfrmVokPME mainWindow(controller);
+        TfrmVokPME mainWindow(controller, nullptr, TOrvHiddenPages::hpAfterFirstPaint);
         SetRfgEditorLauncher(std::make_unique<TOrvRfgQtEditorLauncher>(
             [&mainWindow](TOrvRfgEditorDialog& Editor) { mainWindow.PrepareRfgEditor(Editor); }));
         application.SetOnFatal([&mainWindow] { mainWindow.SaveRecoveryCopy(); });
@@ -221,8 +221,10 @@ int RunOrvipr(int argc, char** argv)
         if (mainWindow.FormCreate()) {
             fileCommands = std::make_unique<TOrvWindowFileCommands>(mainWindow, controller, fileCommandUi);
             mainWindow.SetProjectSession(&fileCommands->Commands());
-            mainWindow.SubmissionTab().SetChooseFile([&dataModule](const QString& Proposed) {
-                return ChooseSubmissionFile(dataModule, Proposed);
+            mainWindow.WhenHiddenPagesBuilt([&mainWindow, &dataModule] {
+                mainWindow.SubmissionTab().SetChooseFile([&dataModule](const QString& Proposed) {
+                    return ChooseSubmissionFile(dataModule, Proposed);
+                });
             });
             TOrvDocumentBinding& binding = fileCommands->Binding();
             mainWindow.SetModulePageSource([&binding] { return binding.Page(); },

@@ -87,9 +87,14 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
         if (IZqProject* page = FBinding.Page())
             page->SetLockTypes(Types);
     });
-    // The identification tabs and the submission tab's shared controls.
-    if (TOrvAdminPages* pages = Window.AdminPages()) {
-        TOrvAdminPagesPresenter* presenter = &pages->Presenter();
+    Window.SetDocumentBinding(&FBinding);
+    InstallImportCommands(Window, FImports, FAlive);
+    // The identification tabs and the submission tab's shared controls,
+    // once the window has made them.
+    Window.WhenHiddenPagesBuilt([this, &Window, alive = FAlive] {
+        if (!*alive)
+            return;
+        TOrvAdminPagesPresenter* presenter = &Window.AdminPages()->Presenter();
         TOrvAdminBinder study;
         study.Step = TOrvAdminBinderStep::abStudyControls;
         study.Bind = [presenter](const TOrvAdminBindContext& Context) {
@@ -111,10 +116,8 @@ TOrvWindowFileCommands::TOrvWindowFileCommands(TfrmVokPME& Window, TOrvNuvApplic
         // closed file (at the latest when the window goes).
         submission.Release = [presenter] { presenter->BindSubmissionControls(nullptr, nullptr); };
         FBinding.AddAdminBinder(std::move(submission));
-    }
-    Window.SetDocumentBinding(&FBinding);
-    InstallImportCommands(Window, FImports, FAlive);
-    Window.AttachSubmissionPages(&FBinding);
+        Window.AttachSubmissionPages(&FBinding);
+    });
     FPort.SetProjectCommandsEnabled(FCommands.HasProject());
     Window.dxRibbon1->UpdateButtons();
 }

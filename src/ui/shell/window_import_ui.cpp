@@ -43,8 +43,10 @@ void InstallImportCommands(TfrmVokPME& Window, TOrvImportCommands& Imports,
                        whileAlive([&Imports] { Imports.actImportInfoNominativeExecute(); }));
     QWidget* technical = Window.tsTechnicalData;
     Imports.SetOnShowTechnicalData([technical] { ShowPage(technical); });
-    if (TOrvAdminPages* pages = Window.AdminPages()) {
-        TOrvAdminPagesPresenter* presenter = &pages->Presenter();
+    Window.WhenHiddenPagesBuilt([&Window, &Imports, Alive] {
+        if (!*Alive)
+            return;
+        TOrvAdminPagesPresenter* presenter = &Window.AdminPages()->Presenter();
         Imports.SetOnBindStudyControls(
             [presenter](TXMLEtudeContainer& Study) { presenter->BindStudyControls(&Study); });
         // The workbook's values come in as if typed: the address copy and
@@ -57,7 +59,7 @@ void InstallImportCommands(TfrmVokPME& Window, TOrvImportCommands& Imports,
                  {"edClientAdmRecipientEmail", "edClientTechnicalManagerEmail", "edPrescRespEMail"})
                 presenter->ValidateEMailChange(QString::fromLatin1(email));
         });
-    }
+    });
     QAction* workbook = actions["mnuImportExcel"];
     QAction* refrigeration = actions["mnuImportPrjRefrigeration"];
     const auto update = whileAlive([&Imports, workbook, refrigeration] {

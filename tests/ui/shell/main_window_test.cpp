@@ -202,11 +202,11 @@ TEST_F(MainWindowTest, TheModuleLibraryIsTheProgramFoldersFileElseTheTemplatesTe
 class CreatedWindowTest : public MainWindowTest
 {
 protected:
-    void Create(const QStringList& Arguments = {})
+    void Create(const QStringList& Arguments = {}, TOrvHiddenPages Pages = TOrvHiddenPages::hpWithWindow)
     {
         Install();
         app = Make(Arguments);
-        window = std::make_unique<TfrmVokPME>(*app);
+        window = std::make_unique<TfrmVokPME>(*app, nullptr, Pages);
         // The real start screen is modal: it would wait for a click.
         window->SetStartScreen([] {});
         ASSERT_TRUE(window->FormCreate());
@@ -631,6 +631,51 @@ TEST_F(CreatedWindowTest, ValidatingShowsTheSubmissionTabAndOnlyOtherChangesRese
     window->AppDataChange(nullptr);
     EXPECT_EQ(tab.lbValidationStatus->text(), "Validation requise.");
     window->SetProjectSession(nullptr);
+}
+
+// The program makes the pages hidden at start-up once the window is drawn:
+// they are there before the start-up opening, and before a command that
+// comes sooner.
+TEST_F(CreatedWindowTest, PagesMadeAfterTheFirstPaintComeBeforeTheStartUpOpeningAndAnyCommand)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Command;  // else: the window shown and painted
+    };
+    for (const Case c : {Case{"first paint", false}, Case{"command before it", true}}) {
+        Create({}, TOrvHiddenPages::hpAfterFirstPaint);
+        EXPECT_EQ(window->AdminPages(), nullptr) << c.Name;
+        EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("edProjectTitle")), nullptr) << c.Name;
+        int made = 0;
+        window->WhenHiddenPagesBuilt([this, &made] {
+            ++made;
+            EXPECT_NE(window->AdminPages(), nullptr);
+        });
+        bool opened = false;
+        window->SetStartScreen([this, &opened] {
+            opened = true;
+            EXPECT_NE(window->AdminPages(), nullptr);
+        });
+        if (c.Command) {
+            window->Actions().Find(QStringLiteral("actUniteSI"))->trigger();
+        } else {
+            window->show();
+            for (int wait = 0; wait < 500 && !opened; ++wait)
+                QTest::qWait(10);
+            EXPECT_TRUE(opened) << c.Name;
+        }
+        EXPECT_EQ(made, 1) << c.Name;
+        EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("edProjectTitle")), nullptr) << c.Name;
+        EXPECT_EQ(window->SubmissionTab().lbValidationStatus->text(), "Validation requise.") << c.Name;
+        // Made once; a later step runs at once.
+        window->BuildHiddenPages();
+        window->WhenHiddenPagesBuilt([&made] { ++made; });
+        EXPECT_EQ(made, 2) << c.Name;
+        window->hide();
+        window.reset();
+        app.reset();
+    }
 }
 
 }  // namespace
