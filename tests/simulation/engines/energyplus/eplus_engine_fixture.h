@@ -4,6 +4,7 @@
 #include "simulation/engines/energyplus/eplus_calculation.h"
 #include "simulation/engines/engine_run_files.h"
 #include "simulation/engines/simulation_services.h"
+#include "simulation/model/global_input_files.h"
 #include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/rules/rules.h"
 #include "simulation/project/sim_project.h"
@@ -72,6 +73,13 @@ protected:
     static QString Weather(const TOrvEplusBuilding& Building)
     {
         return dynamic_cast<const TOrvCustomRule*>(Building.Rule())->GetWeatherFile();
+    }
+    // The engine library file's sections added under the EnergyPlus prefix.
+    static void AddEplusLibrary(const QString& FileName)
+    {
+        QFile library(FileName);
+        EXPECT_TRUE(library.open(QIODevice::ReadOnly)) << FileName.toStdString();
+        EngineInputFile().AddLib(library, QStringLiteral("EP."));
     }
     // "standin.ini" of the results folder, one word a line.
     void Failure(const QStringList& Words) const { engine_run_files::Failure(ResultsFolder, Words); }
