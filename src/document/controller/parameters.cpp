@@ -75,6 +75,10 @@ TOrvParameters::TOrvParameters(const QString& ProgramFolder, const QString& Sett
     FDOEPath = EngineFolder(QStringLiteral("DOEPath"), QStringLiteral(".\\DOE2\\"));
     FDOE22Path = EngineFolder(QStringLiteral("DOE22Path"), QStringLiteral(".\\DOE22\\"));
     FEPLUSPath = EngineFolder(QStringLiteral("EPLUSPath"), QStringLiteral(".\\EPLUS\\"));
+    const TOrvCalculationType engine =
+        CalculationTypeOfTag(FIni.ReadString(Options, QStringLiteral("CurrentCalculation"), {}).trimmed());
+    if (engine != TOrvCalculationType::ctUndefined)
+        FCurrentCalculation = engine;
 
     const QString validatorFile = FindFileCaseInsensitive(FProgramFolder, QStringLiteral("Validator.INI"));
     if (!validatorFile.isEmpty()) {

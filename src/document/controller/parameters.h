@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/ini_file.h"
+#include "framework/base/sim_types.h"
 
 #include <QString>
 
@@ -61,6 +62,10 @@ public:
     const QString& DOEPath() const { return FDOEPath; }
     const QString& DOE22Path() const { return FDOE22Path; }
     const QString& EPLUSPath() const { return FEPLUSPath; }
+    // The engine that calculates: "Options"/"CurrentCalculation" holds its
+    // tag ("DOE2", "EPLUS" or "DOE22", letter case ignored); DOE-2.1 when
+    // the key is absent or names no engine.
+    TOrvCalculationType CurrentCalculation() const { return FCurrentCalculation; }
     // Read from the file at every call.
     bool AutoDeleteMeasuresBeforeCalculate() const;
     // Seconds an engine run may take before it is stopped ("Options",
@@ -109,6 +114,7 @@ private:
     QString FDOEPath;
     QString FDOE22Path;
     QString FEPLUSPath;
+    TOrvCalculationType FCurrentCalculation = TOrvCalculationType::ctDOE2;
     QString FInternetAddress;
     QString FLinkModuleEnvoi;
     QString FIIEAddress;

@@ -15,6 +15,9 @@ constexpr std::pair<TOrvHeatingSource, TOrvEnergyType> SourceEnergies[] = {
     {TOrvHeatingSource::hsMazoutOil, TOrvEnergyType::etMazoutOil},
 };
 
+// By calculation type, undefined first.
+constexpr std::array<const char*, 4> CalculationTypeTags{"", "DOE2", "EPLUS", "DOE22"};
+
 }  // namespace
 
 TOrvHeatingType EnergyTypeToHeatingType(TOrvEnergyType value)
@@ -113,4 +116,17 @@ double EnergyUnitToKWh(TOrvEnergyType value)
     if (index < 0 || index >= static_cast<int>(EnergyHeatingValues.size()))
         throw ENoCaseForValue(static_cast<int>(value), QStringLiteral("EnergyUnitToKWh"));
     return EnergyHeatingValues[static_cast<std::size_t>(index)] / EnergyHeatingValues[0];
+}
+QString CalculationTypeTag(TOrvCalculationType Type)
+{
+    const auto index = static_cast<std::size_t>(Type);
+    return index < CalculationTypeTags.size() ? QString::fromLatin1(CalculationTypeTags[index]) : QString();
+}
+
+TOrvCalculationType CalculationTypeOfTag(QStringView Tag)
+{
+    for (std::size_t index = 1; index < CalculationTypeTags.size(); ++index)
+        if (Tag.compare(QLatin1String(CalculationTypeTags[index]), Qt::CaseInsensitive) == 0)
+            return static_cast<TOrvCalculationType>(index);
+    return TOrvCalculationType::ctUndefined;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
+
 #include <array>
 
 // The energy kinds of the building-simulation model that the shared
@@ -92,6 +95,13 @@ enum class TOrvCalculationType
     ctEPlus,
     ctDOE22,
 };
+
+// The engine's tag, which names its folder, the prefix of its run-option
+// files and the settings' choice of engine: "DOE2", "EPLUS", "DOE22";
+// empty for ctUndefined and any value outside the type.
+QString CalculationTypeTag(TOrvCalculationType Type);
+// The engine of a tag, letter case ignored; ctUndefined for any other text.
+TOrvCalculationType CalculationTypeOfTag(QStringView Tag);
 
 // The end uses of a building's consumption, in their stored order.
 enum class TOrvUsageID

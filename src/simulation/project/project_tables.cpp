@@ -8,10 +8,10 @@ namespace
 {
 
 constexpr std::array<TOrvCalculationTypeInfo, CalculationTypeCount> CalculationTypes{{
-    {"", "?", 0, "Indéfini", "Undefined", "x"},
-    {"DOE2", "", 32.65322493243989, "DOE-2.1", "DOE-2.1", "bin"},
-    {"EPLUS", "EP.", 14.6500012159501, "Energy Plus", "Energy Plus", "epw"},
-    {"DOE22", "22.", 293.87902439195904, "DOE-2.2", "DOE-2.2", "bin"},
+    {"?", 0, "Indéfini", "Undefined", "x"},
+    {"", 32.65322493243989, "DOE-2.1", "DOE-2.1", "bin"},
+    {"EP.", 14.6500012159501, "Energy Plus", "Energy Plus", "epw"},
+    {"22.", 293.87902439195904, "DOE-2.2", "DOE-2.2", "bin"},
 }};
 
 // By reference city, undefined first.
@@ -76,11 +76,6 @@ const TOrvCalculationTypeInfo& CalculationTypeInfo(TOrvCalculationType Type)
 {
     const int index = static_cast<int>(Type);
     return CalculationTypes[index < 0 || index >= CalculationTypeCount ? 0 : static_cast<std::size_t>(index)];
-}
-
-QString CalculationTypeTag(TOrvCalculationType Type)
-{
-    return QString::fromLatin1(CalculationTypeInfo(Type).Tag);
 }
 
 TOrvRegions QuebecRegionOf(TOrvReferenceCity City)

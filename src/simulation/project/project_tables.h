@@ -8,12 +8,11 @@
 
 #include <array>
 
-// What each calculation type stands for: the engine's folder and tag, the
-// prefix of its sections in the shared engine library, its smallest
-// meaningful consumption, its caption and its weather file extension.
+// What each calculation type stands for besides its tag: the prefix of its
+// sections in the shared engine library, its smallest meaningful
+// consumption, its caption and its weather file extension.
 struct TOrvCalculationTypeInfo
 {
-    const char* Tag;
     const char* Abrev;
     double MinKwh;
     const char* CaptionFrench;
@@ -21,7 +20,6 @@ struct TOrvCalculationTypeInfo
     const char* WeatherExtension;
 };
 const TOrvCalculationTypeInfo& CalculationTypeInfo(TOrvCalculationType Type);
-QString CalculationTypeTag(TOrvCalculationType Type);
 constexpr int CalculationTypeCount = 4;
 
 // One maker per type of an enumeration of Count types, which the layers

@@ -39,8 +39,8 @@ void TOrvCustomCalculation::Bind(TOrvCalculations* List, TOrvProject* Owner, TOr
     FTypeOf = Type;
     FAbrev = QString::fromLatin1(info.Abrev);
     FMinKwh = info.MinKwh;
-    SetTag(QString::fromLatin1(info.Tag));
-    SetObjectTitle(QString::fromLatin1(info.Tag));
+    SetTag(CalculationTypeTag(Type));
+    SetObjectTitle(CalculationTypeTag(Type));
 }
 
 void TOrvCustomCalculation::LoadSettings()

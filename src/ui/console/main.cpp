@@ -45,6 +45,8 @@ int main(int argc, char** argv)
     // The console's parameters are not the main program's command line.
     environment.Arguments.clear();
     TOrvNuvApplication& controller = CreateNuvApplication(environment);
+    // Every file is calculated with the engine the settings name.
+    controller.SetCurrentCalculation(controller.Parameters().CurrentCalculation());
     RegisterRfgModel();
     InstallLightingModel();
     InstallCompressedAirModel();

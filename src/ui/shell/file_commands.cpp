@@ -177,6 +177,7 @@ void TOrvFileCommands::NewProjectActExecute()
 
 bool TOrvFileCommands::CreateNewDocument()
 {
+    UseSettingsCalculation();
     try {
         FApp.CreateProject(NewDocumentVocation, TOrvProjectKind::pkNewConstruction);
     } catch (const EOrvException& error) {
@@ -192,6 +193,11 @@ bool TOrvFileCommands::CreateNewDocument()
     velta->Get_CodeFormulaire()->Set_ValueInteger(205);
     velta->Get_PMEProjects().Add();
     return true;
+}
+
+void TOrvFileCommands::UseSettingsCalculation()
+{
+    FApp.SetCurrentCalculation(FApp.Parameters().CurrentCalculation());
 }
 
 void TOrvFileCommands::LeaveDocument()
@@ -316,6 +322,7 @@ bool TOrvFileCommands::ImportRfg1x(const QString& FileName)
 
 bool TOrvFileCommands::ControllerOpen(const QString& FileName)
 {
+    UseSettingsCalculation();
     try {
         return FApp.OpenProject(FileName, true, DefaultProjectFileKey()) && HasProject();
     } catch (const EOrvException& error) {

@@ -116,6 +116,9 @@ public:
 private:
     // The window's controls and the module page let go of the open document.
     void LeaveDocument();
+    // Every project loaded or created is calculated with the engine the
+    // settings name.
+    void UseSettingsCalculation();
     // Steps 2 and 3 of a new application: a new document with one module
     // record. False when no document could be made.
     bool CreateNewDocument();

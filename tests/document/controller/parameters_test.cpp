@@ -37,6 +37,7 @@ TEST_F(ParametersTest, MissingFileGivesTheDefaults)
     EXPECT_EQ(p->DOEPath(), Folder() + "DOE2/");
     EXPECT_EQ(p->DOE22Path(), Folder() + "DOE22/");
     EXPECT_EQ(p->EPLUSPath(), Folder() + "EPLUS/");
+    EXPECT_EQ(p->CurrentCalculation(), TOrvCalculationType::ctDOE2);
     EXPECT_EQ(p->CalculatorApplication(), "");
     EXPECT_TRUE(p->InternetAddress().startsWith("https://"));
     EXPECT_EQ(p->ValidatorInfo().Name, "");
@@ -69,6 +70,27 @@ TEST_F(ParametersTest, ReadsEveryOptionOnce)
     EXPECT_EQ(p->ValidatorInfo().Firm, "Firme");
     EXPECT_TRUE(p->HelpExists());
     EXPECT_FALSE(p->MethExists());
+}
+
+TEST_F(ParametersTest, TheCurrentCalculationIsTheEngineItsTagNames)
+{
+    const struct
+    {
+        const char* value;
+        TOrvCalculationType engine;
+    } cases[] = {
+        {"EPLUS", TOrvCalculationType::ctEPlus}, {"doe22", TOrvCalculationType::ctDOE22},
+        {"DOE2", TOrvCalculationType::ctDOE2},   {"DOE-2.2", TOrvCalculationType::ctDOE2},
+        {"", TOrvCalculationType::ctDOE2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Write("orv.INI", QByteArray("[Options]\nCurrentCalculation=") + c.value + "\n");
+        EXPECT_EQ(Make()->CurrentCalculation(), c.engine);
+    }
+    // Only the section of the engine folders names it.
+    Write("orv.INI", "[Tools]\nCurrentCalculation=EPLUS\n");
+    EXPECT_EQ(Make()->CurrentCalculation(), TOrvCalculationType::ctDOE2);
 }
 
 TEST_F(ParametersTest, WithoutSavePrefNothingRecentIsReadOrWritten)

@@ -114,3 +114,23 @@ TEST(EnergyUnitToKWh, EnergyWithoutHeatingValueIsRefused)
     for (auto energy : {ET::etOther, ET::etDieselOil, ET::etTotal})
         EXPECT_THROW(EnergyUnitToKWh(energy), ENoCaseForValue) << static_cast<int>(energy);
 }
+
+TEST(CalculationTypeTag, TagsNameTheEnginesBothWays)
+{
+    using CT = TOrvCalculationType;
+    const struct
+    {
+        const char* tag;
+        CT type;
+    } engines[] = {{"DOE2", CT::ctDOE2}, {"EPLUS", CT::ctEPlus}, {"DOE22", CT::ctDOE22}};
+    for (const auto& e : engines) {
+        SCOPED_TRACE(e.tag);
+        EXPECT_EQ(CalculationTypeTag(e.type), QLatin1String(e.tag));
+        EXPECT_EQ(CalculationTypeOfTag(QString::fromLatin1(e.tag)), e.type);
+        EXPECT_EQ(CalculationTypeOfTag(QString::fromLatin1(e.tag).toLower()), e.type);
+    }
+    EXPECT_EQ(CalculationTypeTag(CT::ctUndefined), QString());
+    EXPECT_EQ(CalculationTypeTag(static_cast<CT>(7)), QString());
+    for (const char* other : {"", "DOE-2.2", "EPLUS ", "DOE", "?"})
+        EXPECT_EQ(CalculationTypeOfTag(QString::fromLatin1(other)), CT::ctUndefined) << other;
+}

@@ -1,133 +1,15 @@
-// The console program as a user runs it: the built orvipr-calc on a copy
-// of a program folder (the installation's template, hints and example
-// libraries, settings pointing the DOE-2.1 folder at a temporary engine
-// folder that holds the stand-in programs) and on the authored building of
-// type 12.
-#include "document/building/vocation.h"
-#include "document/core/project_file_codec.h"
-#include "document/core/xml_document_io.h"
+// The console program calculating with DOE-2.1, the engine of settings
+// that name none, and making new project files.
+#include "console_program_fixture.h"
+
 #include "document/programme/financial_aid_details.h"
 #include "document/programme/project_record.h"
 #include "document/programme/utility_record.h"
-#include "document/programme/warnings.h"
-#include "document/zones/zone_sections.h"
-#include "support/made_up_edition.h"
-#include "support/process_state.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace
 {
 
-const QString Shipped = QStringLiteral(ORV_TEST_FIXTURES "/../../data/");
-
-void Copy(const QString& Source, const QString& Target)
-{
-    QFile::remove(Target);
-    ASSERT_TRUE(QFile::copy(Source, Target)) << Source.toStdString();
-}
-
-void Write(const QString& Name, const QByteArray& Text)
-{
-    QFile file(Name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Name.toStdString();
-    file.write(Text);
-}
-
-class ConsoleProgram : public testing::Test
-{
-protected:
-    ConsoleProgram()
-    {
-        InstallProgrammeClasses();
-        InstallZoneClasses();
-        SetProjectFileEdition(&Edition);
-        QDir root(Root.path());
-        for (const char* folder : {"prog/Ressources", "engine/meteo", "work", "runtime"})
-            root.mkpath(QLatin1String(folder));
-        QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner);
-        for (const char* file : {"Vocation.xml", "Hints.xml", "doelib.txt", "varlib.txt", "RatesLib.txt"})
-            Copy(Shipped + QLatin1String(file), Path("prog/") + QLatin1String(file));
-        for (const char* file : {"doelib.txt", "varlib.txt", "epluslib.txt", "doe22lib.txt"})
-            Copy(Shipped + QLatin1String(file), Path("prog/Ressources/") + QLatin1String(file));
-        Write(Path("prog/orvipr-calc.INI"),
-              QStringLiteral("[Options]\nDOEPath=%1\nEngineTimeOut=120\n").arg(Path("engine/")).toUtf8());
-        QByteArray keys = "[ProjectFileKeys]\n";
-        for (int key = 1; key <= 13; ++key)
-            keys += "Key" + QByteArray::number(key) + "=" + Edition.EncryptionKey().toLatin1() + "\n";
-        Write(Path("prog/ProjectFileKeys.ini"), keys);
-        QFile::setPermissions(Path("prog/ProjectFileKeys.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        for (const char* program : {"doebdl", "doesim"})
-            Copy(QStringLiteral(ORV_DOE2_STANDIN_FOLDER "/") + QLatin1String(program),
-                 Path("engine/") + QLatin1String(program));
-        for (const char* library : {"hdrfil.bin", "bdllib.bin", "bdlkey.bin", "w4lib.dat"})
-            Write(Path("engine/") + QLatin1String(library), "library of the stand-in\n");
-        for (const char* station : {"94795w", "BCO", "04772w", "MIR", "14639w", "04770w", "04708w", "04752w",
-                                    "15619w", "77912w", "04785w", "STH", "STJ", "04730w", "04790w"})
-            Write(Path("engine/meteo/w") + QLatin1String(station) + QStringLiteral(".bin"), "weather\n");
-        Copy(QStringLiteral(ORV_TEST_FIXTURES "/simulation/building/building.xml"), Project());
-    }
-    ~ConsoleProgram() override
-    {
-        SetProjectFileEdition(nullptr);
-        ResetZoneClasses();
-        ResetProgrammeClasses();
-    }
-
-    QString Path(const QString& Relative) const { return Root.filePath(Relative); }
-    QString Project() const { return Path("work/building.orvipr"); }
-
-    // The program's exit status; its output in Output.
-    int Run(const QStringList& Arguments)
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVIPR_PROGRAM_FOLDER"), Path("prog"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(Path("work"));
-        process.start(QStringLiteral(ORV_CONSOLE_CALC), Arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
-        Output = QString::fromUtf8(process.readAllStandardOutput());
-        Errors = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1000;
-    }
-    // The calculated file as the program saved it.
-    TXMLVocationContainer& Saved()
-    {
-        Document.LoadFromBytes(ReadProjectFileText(Project()));
-        return *Document.DocumentElementAs<TXMLVocationContainer>(u"Root");
-    }
-    static QString Warnings(TXMLVocationContainer& Root)
-    {
-        QString text;
-        for (int d = 0; d < 2; ++d) {
-            auto* warnings = TXMLNode::As<TXMLWarningContainer>(Root.VocationItem().GetItem(d)->Get_Warnings());
-            for (int i = 0; i < warnings->Get_Warnings()->Count(); ++i)
-                text += QString::number(d) + u' ' + warnings->Get_Warnings()->Get_Item(i)->Get_Message() + u'\n';
-        }
-        return text;
-    }
-
-    QTemporaryDir Root;
-    test_support::TMadeUpEdition Edition;
-    TXMLDocument Document;
-    QString Output;
-    QString Errors;
-    test_support::TResetAtExit Reset{"project file edition"};
-};
-
-double ValueOf(TXMLElementVokelle* Element)
-{
-    return Element->Get_ValueDouble();
-}
+using namespace console_program;
 
 TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
 {

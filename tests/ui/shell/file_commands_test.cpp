@@ -547,4 +547,34 @@ TEST_F(FileCommandsTest, AFileTheControllerCannotOpenReturnsToTheStartPanel)
     EXPECT_EQ(App().ProjectLoadingCount(), 0);
 }
 
+TEST_F(FileCommandsTest, ProjectsCreatedOrOpenedAreCalculatedWithTheSettingsEngine)
+{
+    const struct
+    {
+        const char* Settings;
+        TOrvCalculationType Engine;
+    } cases[] = {{"[Options]\nCurrentCalculation=EPLUS\n", TOrvCalculationType::ctEPlus},
+                 {"[Options]\n", TOrvCalculationType::ctDOE2}};
+    const QString project = WriteProject("x.orvipr", RefrigerationVelta("A=1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Settings);
+        commands.reset();
+        binding.reset();
+        SetNuvApplication(nullptr);
+        Write("orv.INI", c.Settings, {});
+        App().SetCurrentCalculation(TOrvCalculationType::ctDOE22);
+        fileUi.NewProjectAnswer = {{"D", "C"}};
+        Commands().NewProject();
+        ASSERT_TRUE(Commands().HasProject());
+        EXPECT_EQ(App().CurrentCalculation(), c.Engine);
+
+        App().SetCurrentCalculation(TOrvCalculationType::ctDOE22);
+        Commands().CloseFile(false);
+        Commands().OpenFileByName(project);
+        ASSERT_TRUE(Commands().HasProject());
+        EXPECT_EQ(App().CurrentCalculation(), c.Engine);
+        Commands().CloseFile(false);
+    }
+}
+
 }  // namespace
