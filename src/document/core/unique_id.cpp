@@ -17,6 +17,16 @@ QChar Digit36(int value)
     return Digits36[((value % count) + count) % count];
 }
 
+// Zero-padded to Width digits, without formatting: a generation pass draws
+// one ID per instance it makes, thousands of them.
+void AppendDecimal(QString& Text, int Value, int Width)
+{
+    QChar digits[3];
+    for (int i = Width; i-- > 0; Value /= 10)
+        digits[i] = QChar(u'0' + Value % 10);
+    Text.append(digits, Width);
+}
+
 }  // namespace
 
 QString GenerateUniqueID(const QDateTime& now, const TOrvRandomDraw& draw)
@@ -29,10 +39,9 @@ QString GenerateUniqueID(const QDateTime& now, const TOrvRandomDraw& draw)
     id += Digit36(date.month());
     id += Digit36(date.day());
     id += Digit36(time.hour());
-    id += QStringLiteral("%1%2%3")
-              .arg(time.minute(), 2, 10, QChar(u'0'))
-              .arg(time.second(), 2, 10, QChar(u'0'))
-              .arg(time.msec(), 3, 10, QChar(u'0'));
+    AppendDecimal(id, time.minute(), 2);
+    AppendDecimal(id, time.second(), 2);
+    AppendDecimal(id, time.msec(), 3);
     for (int i = 0; i < 3; ++i)
         id += Digit36(static_cast<int>(draw(static_cast<quint32>(Digits36.size()))));
     return id;

@@ -5,9 +5,11 @@
 #include "document/core/item_list.h"
 #include "document/core/project_routines.h"
 #include "framework/base/orv_exception.h"
+#include "framework/base/var_convert.h"
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace
 {
@@ -59,7 +61,14 @@ TValueCheckResult ClampElementValue(IXMLElementVokelle& Element, bool RecordDefa
         Element.Set_Mod(false);
     }
     const double before = Element.ValueAsDouble(Default);
-    Element.Set_ValueDouble(Clamp(before, Lower, Upper));
+    const double clamped = Clamp(before, Lower, Upper);
+    // A stored text that is already the clamped number's is written again
+    // to no effect, and read back as it was: nothing changes. Subclasses
+    // keep siblings in step on every write, so they always write.
+    if (typeid(Element) == typeid(TXMLElementVokelle) && std::isfinite(clamped) &&
+        Element.FindChildText(u"ValueDouble") == FloatToPointStr(clamped))
+        return vcrKept;
+    Element.Set_ValueDouble(clamped);
     return Compare(Element.Get_ValueDouble(), before);
 }
 

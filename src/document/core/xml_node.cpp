@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <typeinfo>
 
@@ -146,10 +147,9 @@ TXMLNode::~TXMLNode() = default;
 
 TXMLNodeFactory TXMLNode::FactoryFor(QStringView tag) const
 {
-    for (const TXMLChildRow& row : ChildTable())
-        if (row.Tag == tag)
-            return row.Factory;
-    return nullptr;
+    const TXMLChildRowIndex* index = ChildRowIndex();
+    const TXMLChildRow* row = index ? index->Find(tag) : nullptr;
+    return row ? row->Factory : nullptr;
 }
 
 QString TXMLNode::LocalName() const
@@ -277,20 +277,43 @@ TXMLNode* TXMLNode::FindChildNode(QStringView tag) const
 {
     if (!FNode)
         return nullptr;
-    const pugi::xml_node child = Node(FNode).child(TUtf8(tag).c_str());
-    return child ? FDocument->WrapChild(*this, child.internal_object()) : nullptr;
+    pugi::xml_node_struct* child = FirstChildNamed(TUtf8(tag).c_str());
+    return child ? FDocument->WrapChild(*this, child) : nullptr;
 }
 
 bool TXMLNode::HasChildElement(QStringView tag) const
 {
-    return FNode && Node(FNode).child(TUtf8(tag).c_str());
+    return FNode && FirstChildNamed(TUtf8(tag).c_str());
+}
+
+pugi::xml_node_struct* TXMLNode::FirstChildNamed(const char* Name) const
+{
+    if (FChildIndex)
+        return FChildIndex->Find(Name);
+    int walked = 0;
+    pugi::xml_node_struct* found = nullptr;
+    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling(), ++walked)
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), Name) == 0) {
+            found = child.internal_object();
+            break;
+        }
+    if (walked >= TXMLChildIndex::LongWalk)
+        FChildIndex = std::make_unique<TXMLChildIndex>(FNode);
+    return found;
+}
+
+void TXMLNode::ChildAdded(pugi::xml_node_struct* Child, bool AtEnd)
+{
+    StampChildren();
+    if (FChildIndex)
+        FChildIndex->Added(Child, AtEnd);
 }
 
 QString TXMLNode::FindChildText(QStringView tag) const
 {
     if (!FNode)
         return QString();
-    return FromUtf8(Node(FNode).child(TUtf8(tag).c_str()).text().get());
+    return FromUtf8(pugi::xml_node(FirstChildNamed(TUtf8(tag).c_str())).text().get());
 }
 
 TXMLNode* TXMLNode::ChildNode(QStringView tag)
@@ -339,10 +362,10 @@ void TXMLNode::SetChildText(QStringView tag, const QString& value)
     ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     const TUtf8 name(tag);
-    pugi::xml_node child = node.child(name.c_str());
+    pugi::xml_node child(FirstChildNamed(name.c_str()));
     if (!child) {
         child = node.append_child(name.c_str());
-        StampChildren();
+        ChildAdded(child.internal_object(), true);
     }
     WriteText(child, value);
 }
@@ -391,10 +414,10 @@ TXMLNode* TXMLNode::InsertChild(QStringView tag, TXMLNode* before)
     ++FDocument->FRevision;
     pugi::xml_node node = Node(FNode);
     const std::string name = Utf8(tag);
-    const pugi::xml_node child = before && before->FNode && Node(before->FNode).parent() == node
-                                     ? node.insert_child_before(name.c_str(), Node(before->FNode))
-                                     : node.append_child(name.c_str());
-    StampChildren();
+    const bool atEnd = !(before && before->FNode && Node(before->FNode).parent() == node);
+    const pugi::xml_node child =
+        atEnd ? node.append_child(name.c_str()) : node.insert_child_before(name.c_str(), Node(before->FNode));
+    ChildAdded(child.internal_object(), atEnd);
     return FDocument->WrapNewChild(*this, child.internal_object(), tag);
 }
 
@@ -421,6 +444,14 @@ int TXMLNode::ChildElementCount() const
     int count = 0;
     for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
         count += child.type() == pugi::node_element ? 1 : 0;
+    return count;
+}
+
+int TXMLNode::ChildElementCountNamed(QStringView tag) const
+{
+    int count = 0;
+    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling())
+        count += child.type() == pugi::node_element && NameEquals(child.name(), tag) ? 1 : 0;
     return count;
 }
 
@@ -455,7 +486,7 @@ TXMLNode* TXMLNode::AppendDeepCopy(const TXMLNode& source)
     CheckWritable();
     ++FDocument->FRevision;
     const pugi::xml_node copy = Node(FNode).append_copy(Node(source.FNode));
-    StampChildren();
+    ChildAdded(copy.internal_object(), true);
     return FDocument->WrapChild(*this, copy.internal_object());
 }
 
@@ -471,6 +502,8 @@ void TXMLNode::DeleteChild(TXMLNode* child)
     ForgetChild(child);
     ++FDocument->FRevision;
     FDocument->Bury(child->FNode);
+    if (FChildIndex)
+        FChildIndex->Removing(node.internal_object());
     Node(FNode).remove_child(node);
     StampChildren();
 }
@@ -487,6 +520,7 @@ void TXMLNode::CopyContentFrom(const TXMLNode& source)
         node.remove_child(child);
     }
     std::fill(FSlots.begin(), FSlots.end(), nullptr);
+    FChildIndex.reset();
     while (const pugi::xml_attribute attribute = node.first_attribute())
         node.remove_attribute(attribute);
     const pugi::xml_node from = Node(source.FNode);
@@ -517,6 +551,8 @@ void TXMLNode::MoveChildBefore(TXMLNode* child, TXMLNode* before)
         node.insert_move_before(moved, Node(before->FNode));
     else
         node.append_move(moved);
+    if (FChildIndex)
+        FChildIndex->Moved(moved.internal_object());
 }
 
 void TXMLNode::SetNodeReadOnly(bool Value)
@@ -696,6 +732,7 @@ void TXMLDocument::Bury(pugi::xml_node_struct* top)
         if (std::unique_ptr<TXMLNode> wrapper = FWrappers.Take(node.internal_object())) {
             wrapper->FNode = nullptr;
             wrapper->FSlots.clear();
+            wrapper->FChildIndex.reset();
             FGraveyard.push_back(std::move(wrapper));
         }
         if (node.first_child()) {
@@ -715,6 +752,7 @@ void TXMLDocument::BuryAll()
     FWrappers.TakeAll([this](std::unique_ptr<TXMLNode> wrapper) {
         wrapper->FNode = nullptr;
         wrapper->FSlots.clear();
+        wrapper->FChildIndex.reset();
         FGraveyard.push_back(std::move(wrapper));
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/core/xml_child_index.h"
+#include "document/core/xml_child_row_index.h"
 #include "document/core/xml_wrapper_table.h"
 #include "framework/base/orv_exception.h"
 
@@ -97,6 +99,8 @@ public:
 
     // The children this class registers; a plain element registers none.
     virtual std::span<const TXMLChildRow> ChildTable() const { return {}; }
+    // The same by tag; none for a plain element.
+    virtual const TXMLChildRowIndex* ChildRowIndex() const { return nullptr; }
     // The class of a child of this tag: the table's, else a plain element.
     virtual TXMLNodeFactory FactoryFor(QStringView tag) const;
 
@@ -169,6 +173,7 @@ public:
     }
     // How many there are, without reaching their wrappers.
     int ChildElementCount() const;
+    int ChildElementCountNamed(QStringView tag) const;
     // Changes whenever a child element is added to this element or taken
     // from it (not when one moves), and differs between the wrappers an
     // element had: a reader keeps what it derived from the children while
@@ -236,11 +241,17 @@ private:
     TXMLNode* InsertChild(QStringView tag, TXMLNode* before);
 
     void StampChildren();
+    // The first child element of that name (UTF-8), through the index once
+    // walks grow long.
+    pugi::xml_node_struct* FirstChildNamed(const char* Name) const;
+    // Keep the index true; `Child` is an element of this one.
+    void ChildAdded(pugi::xml_node_struct* Child, bool AtEnd);
 
     TXMLDocument* FDocument = nullptr;
     pugi::xml_node_struct* FNode = nullptr;
     quint64 FChildrenStamp = 0;
     std::vector<TXMLNode*> FSlots;
+    mutable std::unique_ptr<TXMLChildIndex> FChildIndex;
     bool FReadOnly = false;
 };
 
@@ -340,6 +351,11 @@ public:                                                                         
     std::span<const TXMLChildRow> ChildTable() const override                                                \
     {                                                                                                        \
         return ChildRows();                                                                                  \
+    }                                                                                                        \
+    const TXMLChildRowIndex* ChildRowIndex() const override                                                  \
+    {                                                                                                        \
+        static const TXMLChildRowIndex index(ChildRows());                                                   \
+        return &index;                                                                                       \
     }                                                                                                        \
     ROWS(ORV_XML_ACCESSORS_)                                                                                 \
                                                                                                              \

@@ -92,8 +92,21 @@ TXMLMesureContainer* TXMLMesureCategoryDataContainer::FindMeasureContainer(int I
     WriteCatalogueID(*measure->Get_ID(), ID);
     if (measure->Get_UniqueID().isEmpty())
         measure->Set_UniqueID(GenerateUniqueID());
-    measure->CheckValues();
+    CheckMeasure(*measure);
     return container;
+}
+
+void TXMLMesureCategoryDataContainer::CheckMeasure(TXMLMesure& Measure) const
+{
+    if (!FBatch) {
+        Measure.CheckValues();
+        return;
+    }
+    // Every measure of the batch lies in this building, and a pass changes
+    // none of what the context reads.
+    if (!FBatch->FCheckContext)
+        FBatch->FCheckContext = Measure.CheckContext();
+    Measure.CheckValues(*FBatch->FCheckContext);
 }
 
 namespace
@@ -171,7 +184,7 @@ TXMLMesure* TXMLMesureCategoryDataContainer::AddMeasureFromItem(TXMLMesureItem& 
     const std::size_t position = static_cast<std::size_t>(at - names.Greatest.begin());
     TXMLMesure* before = position < names.Measures.size() ? names.Measures[position] : nullptr;
     data->MoveChildBefore(measure, before);
-    measure->CheckValues();
+    CheckMeasure(*measure);
 
     names.Taken.insert(WithoutSectionMarks(name));
     names.Greatest.insert(at, name);

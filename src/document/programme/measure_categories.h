@@ -121,6 +121,7 @@ public:
         std::unordered_set<const TXMLMesureContainer*> FRefreshed;
         std::unordered_map<const TXMLMesureDataContainer*, TNames> FNames;
         std::optional<QCollator> FCollator;
+        std::optional<TXMLMesure::TCheckContext> FCheckContext;
     };
 
     // On load: the template container, the move of mercury-vapour lighting
@@ -141,6 +142,8 @@ private:
     // The rows, made again when the document changed.
     const TRows& Rows() const;
     bool IsNewConstruction() const;
+    // The measure's check, with the batch's building context when one runs.
+    void CheckMeasure(TXMLMesure& Measure) const;
     bool HasMeasureWithAttribute(int ID, const QString& Value,
                                  std::initializer_list<QStringView> Names) const;
 

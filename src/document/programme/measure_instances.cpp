@@ -36,13 +36,6 @@ std::vector<TXMLMesure*> InstancesBeside(const TXMLMesure* Template)
     return items;
 }
 
-// The document counts generated measures by their identifier.
-bool CountsByUniqueID(const TXMLMesure& Measure)
-{
-    const TXMLNode* building = Measure.GetVocation();
-    return IdentifierMarksAutomaticMeasures(building ? building->ParentNode() : nullptr);
-}
-
 bool IsNewConstruction(const TXMLNode* Building)
 {
     const TXMLNode* study = Building ? Building->FindChildNode(u"Etude") : nullptr;
@@ -191,7 +184,11 @@ bool TXMLMesure::IsTypeA() const
 
 bool TXMLMesure::IsAutomatic() const
 {
-    const bool byUniqueID = CountsByUniqueID(*this);
+    return IsAutomaticWith(CheckContext().ByUniqueID);
+}
+
+bool TXMLMesure::IsAutomaticWith(bool byUniqueID) const
+{
     auto own = [byUniqueID](const TXMLMesure& measure) {
         return byUniqueID ? !measure.Get_UniqueID().isEmpty() : measure.Get_Auto();
     };
@@ -290,42 +287,67 @@ TXMLAddInfoContent* TXMLMesure::GetFilledAddInfo(int Index) const
     return nullptr;
 }
 
+TXMLMesure::TCheckContext TXMLMesure::CheckContext() const
+{
+    const TXMLNode* building = GetVocation();
+    TCheckContext context;
+    context.NewConstruction = IsNewConstruction(building);
+    // A simulated building's generated measures take their savings from the
+    // simulation.
+    context.Simulated = (building ? detail::MeasureInteger(building, u"NoSim", 0) : 0) == 0;
+    // The document counts generated measures by their identifier.
+    context.ByUniqueID = IdentifierMarksAutomaticMeasures(building ? building->ParentNode() : nullptr);
+    return context;
+}
+
 void TXMLMesure::CheckValues()
 {
-    // The lines are gathered once; FindOrAdd would walk them per definition.
-    std::vector<TXMLAddInfoContent*> lines = FAddInfo.Items();
-    if (const TXMLMesureItem* item = GetCatalogueItem()) {
+    CheckValues(CheckContext());
+}
+
+void TXMLMesure::CheckValues(const TCheckContext& Context)
+{
+    const TXMLMesureItem* item = GetCatalogueItem();
+    auto* definitions =
+        item ? item->FindChild<TXMLAdditionalInformationContainer>(u"AdditionalInformations") : nullptr;
+    const std::vector<TXMLAdditionalInformation*> defined =
+        definitions ? definitions->Items() : std::vector<TXMLAdditionalInformation*>();
+    // The lines are gathered once (FindOrAdd would walk them per
+    // definition), and only counted when no definition is to be matched.
+    std::vector<TXMLAddInfoContent*> lines;
+    std::size_t lineCount = 0;
+    if (defined.empty())
+        lineCount = static_cast<std::size_t>(ChildElementCountNamed(u"AddInfo"));
+    else
+        lines = FAddInfo.Items();
+    if (item) {
         if (TextOf(u"DisplayName").isEmpty())
             Get_DisplayName()->Set_Value(item->Get_DisplayName());
-        if (auto* definitions =
-                item->FindChild<TXMLAdditionalInformationContainer>(u"AdditionalInformations"))
-            for (TXMLAdditionalInformation* definition : definitions->Items()) {
-                const QString id = definition->Get_ID();
-                const auto line = std::find_if(lines.begin(), lines.end(),
-                                               [&](TXMLAddInfoContent* l) { return l->Get_ID() == id; });
-                TXMLAddInfoContent* found = line != lines.end() ? *line : nullptr;
-                if (!found) {
-                    found = FAddInfo.Add();
-                    found->Set_ID(id);
-                    lines.push_back(found);
-                }
-                found->Get_Caption()->Set_Value(definition->Get_Caption());
+        for (TXMLAdditionalInformation* definition : defined) {
+            const QString id = definition->Get_ID();
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](TXMLAddInfoContent* l) { return l->Get_ID() == id; });
+            TXMLAddInfoContent* found = line != lines.end() ? *line : nullptr;
+            if (!found) {
+                found = FAddInfo.Add();
+                found->Set_ID(id);
+                lines.push_back(found);
             }
+            found->Get_Caption()->Set_Value(definition->Get_Caption());
+        }
     }
-    for (auto count = lines.size(); count < MinimumAddInfoLines; ++count)
+    if (!defined.empty())
+        lineCount = lines.size();
+    for (auto count = lineCount; count < MinimumAddInfoLines; ++count)
         FAddInfo.Add()->Get_Caption()->Set_Value(QString());
 
-    const TXMLNode* building = GetVocation();
-    const double highestCost = IsNewConstruction(building) ? 0 : NoUpperBound;
+    const double highestCost = Context.NewConstruction ? 0 : NoUpperBound;
     ClampElementValue(*Get_EquipmentCostsEE(), false, 0, 0, highestCost);
     ClampElementValue(*Get_InstallationCostsEE(), false, 0, 0, highestCost);
     Get_CostsEETotal()->Set_ValueDouble(Get_EquipmentCostsEE()->Get_ValueDouble() +
                                         Get_InstallationCostsEE()->Get_ValueDouble());
 
-    // A simulated building's generated measures take their savings from the
-    // simulation.
-    const bool simulated = (building ? detail::MeasureInteger(building, u"NoSim", 0) : 0) == 0;
-    const bool fromSimulation = IsAutomatic() && simulated;
+    const bool fromSimulation = IsAutomaticWith(Context.ByUniqueID) && Context.Simulated;
     for (TXMLElementVokelle* savings : {Get_ElectricityR(), Get_NaturalGasR(), Get_PropaneR(), Get_MazoutR()})
         ClampElementValue(*savings, false, 0, fromSimulation ? 0 : NoLowerBound,
                           fromSimulation ? 0 : NoUpperBound);

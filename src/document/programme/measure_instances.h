@@ -215,8 +215,20 @@ public:
     void SumAddInfoCosts();
     int GetFilledAddInfoCount() const;
     TXMLAddInfoContent* GetFilledAddInfo(int Index) const;
+    // What the check reads from the measure's building and document: the
+    // same for every measure of one building, so a pass that checks many
+    // reads it once.
+    struct TCheckContext
+    {
+        bool NewConstruction = false;
+        bool Simulated = true;
+        bool ByUniqueID = false;
+    };
+    TCheckContext CheckContext() const;
     // Brings the measure in line with its catalogue measure and building.
     void CheckValues();
+    // The same with its building's context read before.
+    void CheckValues(const TCheckContext& Context);
 
     // A value element's number, Default when it is missing or empty.
     double NumberOf(QStringView Tag, double Default = 0) const;
@@ -224,6 +236,8 @@ public:
     QString TextOf(QStringView Tag) const;
 
 private:
+    bool IsAutomaticWith(bool ByUniqueID) const;
+
     TXMLAddInfoContentList FAddInfo{this};
 };
 using IXMLMesure = TXMLMesure;

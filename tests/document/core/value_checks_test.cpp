@@ -89,6 +89,10 @@ TEST_F(ValueChecksTest, NumberIsClampedAndTheResultTellsWhichBoundActed)
         {"<E><ValueDouble>1</ValueDouble></E>", 10, 5, "5", vcrRaised},
         {"<E><ValueDouble>7</ValueDouble></E>", 10, 5, "5", vcrLowered},
         {"<E><ValueDouble>-4</ValueDouble></E>", NoLowerBound, NoUpperBound, "-4", vcrKept},
+        // Within the bounds, a number stored in another form is written in
+        // the file's form, and one beyond 15 digits as it reads back.
+        {"<E><ValueDouble>5.50</ValueDouble></E>", 0, 10, "5.5", vcrKept},
+        {"<E><ValueDouble>0.30000000000000004</ValueDouble></E>", 0, 10, "0.3", vcrLowered},
     };
     for (const auto& c : cases) {
         ValueElement e(c.xml);
