@@ -4,8 +4,6 @@
 namespace
 {
 
-using small_building::kFolder;
-
 // The systems part written after the loads part, as a run writes them: its
 // journal and the text it adds to the input.
 class SystemsPartGolden : public small_building::SmallBuilding
@@ -29,11 +27,14 @@ protected:
 TEST_P(SystemsPartGolden, TheJournalAndTheTextEqualTheAuthoredOnes)
 {
     const QStringList journal = WriteSystemsPart();
-    EXPECT_TRUE(SameLines(GoldenLines(kFolder + QString::fromLatin1(GetParam().Journal)), journal));
-    EXPECT_TRUE(SameLines(GoldenLines(kFolder + QString::fromLatin1(GetParam().Text)), SystemsText()));
+    EXPECT_TRUE(SameLines(GoldenLines(Folder() + QString::fromLatin1(GetParam().Journal)), journal));
+    EXPECT_TRUE(SameLines(GoldenLines(Folder() + QString::fromLatin1(GetParam().Text)), SystemsText()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SystemsPartGolden, SMALL_BUILDING_ENGINES("systems_"),
+                         small_building::EngineName);
+
+INSTANTIATE_TEST_SUITE_P(FullVariant, SystemsPartGolden, SMALL_BUILDING_FULL_ENGINES("systems_"),
                          small_building::EngineName);
 
 }  // namespace

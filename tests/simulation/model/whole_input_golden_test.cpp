@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, PlantPartGolden, SMALL_BUILDING_ENGINES("plant
 INSTANTIATE_TEST_SUITE_P(Engines, WholeInputGolden, SMALL_BUILDING_ENGINES("plant_"),
                          small_building::EngineName);
 
-// The fuller small building's parts, each engine's own.
+// The fuller small building's loops, each engine's own.
 using FullVariantInput = PlantPartGolden;
 
 TEST_P(FullVariantInput, TheSystemsListWritesTheLoopsItsSystemsNeedExceptUnderDoe22)
@@ -209,20 +209,13 @@ TEST_P(FullVariantInput, TheSystemsListWritesTheLoopsItsSystemsNeedExceptUnderDo
     EXPECT_EQ(written.Journal.at(Plant).count(QStringLiteral("section PUMP")), 3);
 }
 
-// The fuller small building: the same two spaces served by one built-up
-// constant-volume system with chilled-water cooling and hot-water reheat;
-// two gas boilers of priorities 1 and 2, one chiller cooled by the tower,
-// gas hot water and exterior lighting.
-const auto FullVariantCases = ::testing::Values(
-    small_building::TEngineCase{TOrvCalculationType::ctDOE2, "library_doe21.txt", "plant_doe21_journal.txt",
-                                "plant_doe21_text.txt", "small_building_full/"},
-    small_building::TEngineCase{TOrvCalculationType::ctEPlus, "library_eplus.txt", "plant_eplus_journal.txt",
-                                "plant_eplus_text.txt", "small_building_full/"},
-    small_building::TEngineCase{TOrvCalculationType::ctDOE22, "library_doe22.txt", "plant_doe22_journal.txt",
-                                "plant_doe22_text.txt", "small_building_full/"});
+INSTANTIATE_TEST_SUITE_P(FullVariant, PlantPartGolden, SMALL_BUILDING_FULL_ENGINES("plant_"),
+                         small_building::EngineName);
 
-INSTANTIATE_TEST_SUITE_P(FullVariant, PlantPartGolden, FullVariantCases, small_building::EngineName);
+INSTANTIATE_TEST_SUITE_P(FullVariant, WholeInputGolden, SMALL_BUILDING_FULL_ENGINES("plant_"),
+                         small_building::EngineName);
 
-INSTANTIATE_TEST_SUITE_P(FullVariant, FullVariantInput, FullVariantCases, small_building::EngineName);
+INSTANTIATE_TEST_SUITE_P(FullVariant, FullVariantInput, SMALL_BUILDING_FULL_ENGINES("plant_"),
+                         small_building::EngineName);
 
 }  // namespace

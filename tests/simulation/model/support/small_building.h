@@ -152,14 +152,21 @@ protected:
 };
 
 // The three engines with the golden files of a part named by its prefix
-// ("" for the loads part, "systems_" for the systems part).
-#define SMALL_BUILDING_ENGINES(Part)                                                                         \
+// ("" for the loads part, "systems_" for the systems part), in the folder of
+// a variant of the small building.
+#define SMALL_BUILDING_VARIANT_ENGINES(Part, Folder)                                                         \
     ::testing::Values(small_building::TEngineCase{TOrvCalculationType::ctDOE2, "library_doe21.txt",          \
-                                                  Part "doe21_journal.txt", Part "doe21_text.txt"},          \
+                                                  Part "doe21_journal.txt", Part "doe21_text.txt", Folder},  \
                       small_building::TEngineCase{TOrvCalculationType::ctEPlus, "library_eplus.txt",         \
-                                                  Part "eplus_journal.txt", Part "eplus_text.txt"},          \
+                                                  Part "eplus_journal.txt", Part "eplus_text.txt", Folder},  \
                       small_building::TEngineCase{TOrvCalculationType::ctDOE22, "library_doe22.txt",         \
-                                                  Part "doe22_journal.txt", Part "doe22_text.txt"})
+                                                  Part "doe22_journal.txt", Part "doe22_text.txt", Folder})
+#define SMALL_BUILDING_ENGINES(Part) SMALL_BUILDING_VARIANT_ENGINES(Part, "small_building/")
+// The fuller small building: the same two spaces served by one built-up
+// constant-volume system with chilled-water cooling and hot-water reheat;
+// two gas boilers of priorities 1 and 2, one chiller cooled by the tower,
+// gas hot water and exterior lighting.
+#define SMALL_BUILDING_FULL_ENGINES(Part) SMALL_BUILDING_VARIANT_ENGINES(Part, "small_building_full/")
 
 // A test name per engine: the journal's engine part.
 inline std::string EngineName(const ::testing::TestParamInfo<TEngineCase>& Info)
