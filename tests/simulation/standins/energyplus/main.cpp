@@ -182,9 +182,11 @@ std::vector<TObject> ParseObjects(const std::vector<std::string>& Lines)
         const std::string& line = Lines[i];
         const auto bang = line.find('!');
         const std::string content = line.substr(0, bang);
+        // Only a "!-" comment names the line's last field, as the engine's
+        // own files do; a plain "!" comment is a note ("Zone,...;  ! label").
         std::string comment;
-        if (bang != std::string::npos)
-            comment = Trim(line.substr(bang + (line.compare(bang, 2, "!-") == 0 ? 2 : 1)));
+        if (bang != std::string::npos && line.compare(bang, 2, "!-") == 0)
+            comment = Trim(line.substr(bang + 2));
         int fieldsHere = 0;
         for (char c : content) {
             if (c != ',' && c != ';') {
