@@ -6,6 +6,8 @@
 #include "simulation/engines/energyplus/eplus_extractor.h"
 #include "simulation/engines/energyplus/eplus_report_results.h"
 #include "simulation/engines/energyplus/eplus_thermal_space.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/geometry_face.h"
 #include "simulation/model/simulated_hvac_systems.h"
 #include "simulation/model/thermal_spaces.h"
 #include "simulation/project/hourly_reports.h"
@@ -138,6 +140,31 @@ TEST_F(EplusBuildingResults, ThermalSpacesTakeTheirZonesDesignLoadByPosition)
     EXPECT_NEAR(second->GetSimulatedPeakLoad(0), 1000 * 3.41214163312794, 1e-9);
     // The file lists two zones.
     EXPECT_EQ(third->GetSimulatedPeakLoad(0), 0);
+}
+
+// With a geometry the input wrote one zone per building space: each
+// thermal space reads its building space's zone.
+TEST_F(EplusBuildingResults, InAGeometryThermalSpacesTakeTheirBuildingSpacesZone)
+{
+    Building().NewGeometry(1);
+    ASSERT_NE(Building().Geometry(), nullptr);
+    ASSERT_FALSE(Building().Geometry()->IsNonGeometric());
+    TOrvCustomBuildingSpace* first = Building().NewSpace();
+    TOrvCustomBuildingSpace* second = Building().NewSpace();
+    TOrvCustomBuildingSpace* third = Building().NewSpace();
+    TOrvCustomThermalSpace* ofSecond = second->NewThermalSpace();
+    TOrvCustomThermalSpace* alsoOfSecond = second->NewThermalSpace();
+    TOrvCustomThermalSpace* ofFirst = first->NewThermalSpace();
+    TOrvCustomThermalSpace* ofThird = third->NewThermalSpace();
+    Extract();
+    EXPECT_NEAR(ofFirst->GetSimulatedPeakLoad(0), 5000 * 3.41214163312794, 1e-9);
+    EXPECT_NEAR(ofFirst->GetSimulatedPeakLoad(1), 3000 * 3.41214163312794, 1e-9);
+    // Not the second zone by the thermal spaces' order, but the second
+    // building space's.
+    EXPECT_NEAR(ofSecond->GetSimulatedPeakLoad(0), 1000 * 3.41214163312794, 1e-9);
+    EXPECT_NEAR(alsoOfSecond->GetSimulatedPeakLoad(0), 1000 * 3.41214163312794, 1e-9);
+    // The file lists two zones.
+    EXPECT_EQ(ofThird->GetSimulatedPeakLoad(0), 0);
 }
 
 TEST_F(EplusBuildingResults, ABuildingSpaceSumsItsZonesHoursNotMet)
