@@ -141,9 +141,21 @@ TStringList TOrvPmeCustomProject::GetValues()
     return detail::ModuleTextLines(FValues);
 }
 
+void TOrvPmeCustomProject::SetValuesRead(const TStringList& sl, TOrvMemIniFile&& Read)
+{
+    FValuesRead = std::move(Read);
+    SetValues(sl);
+    FValuesRead.reset();
+}
+
 void TOrvPmeCustomProject::SetValues(const TStringList& sl)
 {
-    FValues.SetStrings(sl);
+    if (FValuesRead) {
+        FValues = std::move(*FValuesRead);
+        FValuesRead.reset();
+    } else {
+        FValues.SetStrings(sl);
+    }
     StoredFields().Read(*this, FValues, TagIni());
     if (FXmlID.isEmpty()) {
         const TStringList ids = FProjects ? FProjects->GetListIDs() : TStringList();

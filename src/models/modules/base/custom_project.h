@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 template <class Owner> class TOrvFieldTable;
 class TOrvvarList;
@@ -107,6 +108,9 @@ public:
     virtual TStringList GetValues();
     // Reads the project's figures back from such a text.
     virtual void SetValues(const TStringList& sl);
+    // The same, for a caller that has already read sl into Read: the text
+    // is not read a second time.
+    void SetValuesRead(const TStringList& sl, TOrvMemIniFile&& Read);
     // The keys of the project's own fields in the section "PROJ".
     static const TOrvFieldTable<TOrvPmeCustomProject>& StoredFields();
     // Adds the project's error node and returns its number of errors.
@@ -140,6 +144,7 @@ private:
     std::unique_ptr<TOrvPmeCustomFinancialAid> FFinancialAid;
     std::unique_ptr<TOrvPmeOwnEEEmeasures> FEEEmeasures;
     TOrvMemIniFile FValues;
+    std::optional<TOrvMemIniFile> FValuesRead;  // handed over by SetValuesRead
     std::unique_ptr<TOrvPmeMsgValidationList> FWarnings;
     TOrvPmeMainProject* FMainProject = nullptr;
     TStringList FListErrors;

@@ -198,7 +198,7 @@ TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(const TStringList& slInit)
                 .arg(tag));
         return nullptr;
     }
-    return NewProject(typeOf, slInit, TOrvPmeConfigNewType::pcntList);
+    return NewProject(typeOf, slInit, TOrvPmeConfigNewType::pcntList, &text);
 }
 
 TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
@@ -207,9 +207,8 @@ TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
     return NewProject(cTypeOf, slInit, TOrvPmeConfigNewType::pcntList);
 }
 
-TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
-                                                     const TStringList& slInit,
-                                                     TOrvPmeConfigNewType TypeOfConfig)
+TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf, const TStringList& slInit,
+                                                     TOrvPmeConfigNewType TypeOfConfig, TOrvMemIniFile* Read)
 {
     TOrvPmeTypeProjects* typeList = FProjectsList.GetProjectsOfType(cTypeOf);
     if (!typeList)
@@ -245,7 +244,10 @@ TOrvPmeCustomProject* TOrvPmeMainProject::NewProject(TOrvPmeProjectType cTypeOf,
     project->SetFinancialAid(CreateAidOfType(*project));
     switch (TypeOfConfig) {
     case TOrvPmeConfigNewType::pcntList:
-        project->SetValues(slInit);
+        if (Read)
+            project->SetValuesRead(slInit, std::move(*Read));
+        else
+            project->SetValues(slInit);
         break;
     case TOrvPmeConfigNewType::pcntInitial:
         project->ConfigureNew(TOrvPmeConfigNewType::pcntInitial);

@@ -121,8 +121,10 @@ public:
     // LoadWarnings, when that is not the tag of a module kind.
     TOrvPmeCustomProject* NewProject(const TStringList& slInit);
     TOrvPmeCustomProject* NewProject(TOrvPmeProjectType cTypeOf, const TStringList& slInit);
+    // Read: slInit already read into an ini by the caller, taken by the
+    // project instead of reading the text again.
     TOrvPmeCustomProject* NewProject(TOrvPmeProjectType cTypeOf, const TStringList& slInit,
-                                     TOrvPmeConfigNewType TypeOfConfig);
+                                     TOrvPmeConfigNewType TypeOfConfig, TOrvMemIniFile* Read = nullptr);
     TOrvPmeCustomProject* AddProject(TOrvPmeProjectType cTypeOf);
     TOrvPmeCustomProject* AddProject(const TStringList& slInit);
     void DeleteProject(TOrvPmeCustomProject* cProject);

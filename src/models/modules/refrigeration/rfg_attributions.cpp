@@ -183,7 +183,7 @@ void TOrvrfgAttribKomp::Execute()
     FItems.clear();
     const TStringList& lines = Compresseur()->AttribList();
     const QString id = Zone()->XmlID();
-    const QStringList ids = Compresseur()->AttribZoneIDs();
+    const QStringList& ids = FAttribKomps->RivalIds();
     // A line that a longer zone ID begins is that zone's.
     const auto indexOf = [&](int n) {
         const QString name = id + QString::number(n);
@@ -206,8 +206,10 @@ void TOrvrfgAttribKomp::Execute()
 // ---------------------------------------------------------------------------
 // TOrvrfgAttribKomps
 
-TOrvrfgAttribKomps::TOrvrfgAttribKomps(TOrvrfgAttribKompsList* cAttribKompsList, TOrvrfgZone* cZone)
+TOrvrfgAttribKomps::TOrvrfgAttribKomps(TOrvrfgAttribKompsList* cAttribKompsList, TOrvrfgZone* cZone,
+                                       QStringList cRivalIds)
     : TOrvObjectListOf(QStringLiteral("ATTRIB")), FAttribKompsList(cAttribKompsList), FZone(cZone),
+      FRivalIds(std::move(cRivalIds)),
       FErrorsList(std::make_unique<TOrvrfgMsgValidationList>(cAttribKompsList->Compresseur()->Project(),
                                                              cAttribKompsList->Compresseur())),
       FTypeOf(cZone->IsEntrepot() ? 1 : 0), FName(RfgCaptionLine(rctCompresseur, 27))
@@ -351,9 +353,18 @@ int TOrvrfgAttribKompsList::NbErrors() const
 void TOrvrfgAttribKompsList::Execute()
 {
     Clear();
+    // A name made of a zone's ID and a number can only be owned by an ID at
+    // least as long that begins the same: each zone's rivals are found once
+    // here, not for every line its periods look up.
+    const QStringList ids = FCompresseur->AttribZoneIDs();
     for (TOrvrfgObject* object : FCompresseur->SecLinkObjects())
-        if (auto* zone = dynamic_cast<TOrvrfgZone*>(object))
-            Add(std::make_unique<TOrvrfgAttribKomps>(this, zone))->Execute();
+        if (auto* zone = dynamic_cast<TOrvrfgZone*>(object)) {
+            QStringList rivals;
+            for (const QString& id : ids)
+                if (id.size() >= zone->XmlID().size() && id.startsWith(zone->XmlID(), Qt::CaseInsensitive))
+                    rivals.append(id);
+            Add(std::make_unique<TOrvrfgAttribKomps>(this, zone, std::move(rivals)))->Execute();
+        }
 }
 
 TOrvrfgAttribKomps* TOrvrfgAttribKompsList::FindByZone(const TOrvrfgZone* Zone) const

@@ -84,12 +84,16 @@ private:
 class TOrvrfgAttribKomps : public TOrvObjectListOf<TOrvrfgAttribKomp>
 {
 public:
-    TOrvrfgAttribKomps(TOrvrfgAttribKompsList* cAttribKompsList, TOrvrfgZone* cZone);
+    // RivalIds: the IDs of the compressor's zones that begin with this
+    // zone's own (letter case ignored), in their order, its own among them:
+    // the only ones that can own a line named by this zone's ID and a number.
+    TOrvrfgAttribKomps(TOrvrfgAttribKompsList* cAttribKompsList, TOrvrfgZone* cZone, QStringList cRivalIds);
     ~TOrvrfgAttribKomps() override;
 
     TOrvrfgAttribKompsList* AttribKompsList() const { return FAttribKompsList; }
     TOrvrfgCompresseur* Compresseur() const;
     TOrvrfgZone* Zone() const { return FZone; }
+    const QStringList& RivalIds() const { return FRivalIds; }
     TOrvrfgMsgValidationList& ErrorsList() const { return *FErrorsList; }
     int NbErrors() const { return FErrorsList->Count(); }
     // 1 for a warehouse, else 0.
@@ -115,6 +119,7 @@ public:
 private:
     TOrvrfgAttribKompsList* FAttribKompsList = nullptr;
     TOrvrfgZone* FZone = nullptr;
+    QStringList FRivalIds;
     std::unique_ptr<TOrvrfgMsgValidationList> FErrorsList;
     int FTypeOf = 0;
     QString FName;

@@ -146,7 +146,7 @@ bool TOrvrfgObjects::IDClashes(const QString& Code) const
     IdTable();  // brings the folded ids up to date
     const QString folded = Code.toCaseFolded();
     for (qsizetype length = 1; length <= folded.size(); ++length)
-        if (FFoldedIds.count(folded.left(length)))
+        if (FFoldedIds.find(QStringView(folded).left(length)) != FFoldedIds.end())
             return true;
     // Ids that the code begins sort from the code on.
     const auto next = FFoldedIds.lower_bound(folded);

@@ -397,7 +397,7 @@ private:
     TOrvrfgObject* FObj = nullptr;
     mutable QHash<QString, TOrvrfgObject*> FIdTable;
     // The table's non-empty ids case-folded, with how many objects bear each.
-    mutable std::map<QString, int> FFoldedIds;
+    mutable std::map<QString, int, std::less<>> FFoldedIds;  // found by views of a code's beginnings
     mutable int FIdTableCount = -1;  // items covered, -1 when none is
     mutable quint64 FIdTableRemovals = 0;
     mutable quint64 FIdTableRenames = 0;

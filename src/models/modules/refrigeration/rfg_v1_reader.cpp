@@ -6,6 +6,8 @@
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
+#include <QSet>
+
 #include <cctype>
 #include <cmath>
 #include <span>
@@ -275,6 +277,13 @@ TKeyValue ReadKey(const TPMEINIFile& Ini, const QString& Section, const QString&
 void ReadKeys(const TPMEINIFile& Ini, const QString& Section, TOrvrfgComponentType Kind,
               TOrvrfgObject& Object)
 {
+    // A section holds few of the many keys of its kind: the absent ones take
+    // their defaults from an empty text, without looking the section up
+    // again. A name the ini matches to a key folds as the key folds.
+    static const TPMEINIFile Empty;
+    QSet<QString> held;
+    for (const QString& name : Ini.ReadSection(Section))
+        held.insert(name.toCaseFolded());
     const unsigned bit = Bit(Kind);
     for (const TKeyRow& row : KeyTable()) {
         if (!(row.Kinds & bit))
@@ -284,7 +293,8 @@ void ReadKeys(const TPMEINIFile& Ini, const QString& Section, TOrvrfgComponentTy
             // The table's names are literals: read in place, not copied.
             const QString name = QString::fromRawData(row.Key.data(), row.Key.size());
             const QString key = row.Count > 0 ? name + QString::number(i) : name;
-            row.Set(Object, i, ReadKey(Ini, Section, key, row, i));
+            const TPMEINIFile& from = held.contains(key.toCaseFolded()) ? Ini : Empty;
+            row.Set(Object, i, ReadKey(from, Section, key, row, i));
         }
     }
 }

@@ -313,6 +313,17 @@ TEST_F(RfgAttributionKeys, AKeyEitherZoneCouldOwnIsReadAsTheLongerIDsWithOneWarn
     EXPECT_TRUE(warnings[1].contains("\"Z121\"")) << warnings[1].toStdString();
 }
 
+// Letter case does not mark where an ID ends either: "Z120" begins with
+// "z12" as much as with "Z1", so it is the longer one's period 0.
+TEST_F(RfgAttributionKeys, ALongerIDInOtherLetterCaseStillOwnsTheKeysItBegins)
+{
+    Other->SetXmlID(QStringLiteral("z12"));
+    Komp->AttribList().SetText(QStringLiteral("Z120=50\nZ121=40\nZ10=25\nZ11=10\n"));
+    Komp->UpdateAttributions();
+    EXPECT_EQ(Points(*Komp, *Zone), QStringList{"0:25@10"});
+    EXPECT_EQ(Points(*Komp, *Other), QStringList{"0:50@40"});
+}
+
 // The program draws no zone ID that begins another or that another begins.
 TEST_F(RfgAttributionKeys, ADrawnZoneIDThatWouldBeginOrExtendAnotherIsDrawnAgain)
 {
