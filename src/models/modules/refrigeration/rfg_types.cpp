@@ -9,7 +9,10 @@ template <std::size_t N> QString Checked(const std::array<QStringView, N>& Table
 {
     if (Index < 0 || Index >= static_cast<int>(N))
         throw ENoCaseForValue(Index, QStringLiteral("Orv.EE.Zq.Rfg.Types"));
-    return Table[static_cast<std::size_t>(Index)].toString();
+    // The tables hold literals, which live as long as the program: their
+    // texts are shared, not copied on every call.
+    const QStringView text = Table[static_cast<std::size_t>(Index)];
+    return QString::fromRawData(text.data(), text.size());
 }
 
 int Language()

@@ -6,11 +6,10 @@
 #include "models/modules/refrigeration/rfg_components.h"
 #include "models/modules/refrigeration/rfg_project.h"
 
-#include <QSet>
-
 #include <cctype>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace
 {
@@ -277,24 +276,26 @@ TKeyValue ReadKey(const TPMEINIFile& Ini, const QString& Section, const QString&
 void ReadKeys(const TPMEINIFile& Ini, const QString& Section, TOrvrfgComponentType Kind,
               TOrvrfgObject& Object)
 {
-    // A section holds few of the many keys of its kind: the absent ones take
-    // their defaults from an empty text, without looking the section up
-    // again. A name the ini matches to a key folds as the key folds.
-    static const TPMEINIFile Empty;
-    QSet<QString> held;
-    for (const QString& name : Ini.ReadSection(Section))
-        held.insert(name.toCaseFolded());
+    // The ini compares names in ASCII capitals and takes a name already so
+    // written as it is: the table's names are put in capitals once, not
+    // folded again on every look-up.
+    static const std::vector<QString> capitals = [] {
+        std::vector<QString> names;
+        for (const TKeyRow& row : KeyTable())
+            names.push_back(row.Key.toString().toUpper());
+        return names;
+    }();
     const unsigned bit = Bit(Kind);
-    for (const TKeyRow& row : KeyTable()) {
+    const std::span<const TKeyRow> rows = KeyTable();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const TKeyRow& row = rows[r];
         if (!(row.Kinds & bit))
             continue;
         const int count = row.Count > 0 ? row.Count : 1;
         for (int i = 0; i < count; ++i) {
-            // The table's names are literals: read in place, not copied.
-            const QString name = QString::fromRawData(row.Key.data(), row.Key.size());
+            const QString& name = capitals[r];
             const QString key = row.Count > 0 ? name + QString::number(i) : name;
-            const TPMEINIFile& from = held.contains(key.toCaseFolded()) ? Ini : Empty;
-            row.Set(Object, i, ReadKey(from, Section, key, row, i));
+            row.Set(Object, i, ReadKey(Ini, Section, key, row, i));
         }
     }
 }
