@@ -184,10 +184,13 @@ void TOrvrfgAttribKomp::Execute()
     const TStringList& lines = Compresseur()->AttribList();
     const QString id = Zone()->XmlID();
     const QStringList& ids = FAttribKomps->RivalIds();
-    // A line that a longer zone ID begins is that zone's.
+    // A line that a longer zone ID begins is that zone's; a zone that is
+    // its own only rival owns every line its ID begins.
     const auto indexOf = [&](int n) {
         const QString name = id + QString::number(n);
-        return TOrvrfgCompresseur::AttribKeyOwner(name, ids) == id ? lines.IndexOfName(name) : -1;
+        return ids.size() == 1 || TOrvrfgCompresseur::AttribKeyOwner(name, ids) == id
+                   ? lines.IndexOfName(name)
+                   : -1;
     };
     for (int i = 0; i < kPoints; ++i) {
         const int n = 10 * Period() + 2 * i;

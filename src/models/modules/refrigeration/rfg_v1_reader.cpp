@@ -24,10 +24,12 @@ bool IsObjectSection(const QString& Section)
     return Section.startsWith(SectionPrefix, Qt::CaseInsensitive);
 }
 
-// The section's kind: 0 to 5, 6 when absent (or unreadable).
+// The section's kind: 0 to 5, 6 when absent (or unreadable). Names read
+// from every section are written in the ini's capitals ("TypeOF"), which it
+// takes as they are instead of folding them on each look-up.
 int SectionKind(const TPMEINIFile& Ini, const QString& Section)
 {
-    return Ini.ReadInteger(Section, QStringLiteral("TypeOF"), static_cast<int>(rctindefini));
+    return Ini.ReadInteger(Section, QStringLiteral("TYPEOF"), static_cast<int>(rctindefini));
 }
 
 // The enumerator of a stored ordinal; an ordinal the enumeration does not
@@ -347,13 +349,13 @@ void ReadMeasures(const TPMEINIFile& Ini, const QStringList& Sections, TOrvrfgPr
         if (SectionKind(Ini, section) != static_cast<int>(rctMesure))
             continue;
         TOrvrfgObject* owner = Project.Components().FindObjectFromID(
-            Ini.ReadString(section, QStringLiteral("OwnerObject"), QString()));
-        const int kind = Ini.ReadInteger(section, QStringLiteral("TypeOfMes"), 0);
+            Ini.ReadString(section, QStringLiteral("OWNEROBJECT"), QString()));
+        const int kind = Ini.ReadInteger(section, QStringLiteral("TYPEOFMES"), 0);
         if (!owner || owner->TypeOf() == rctMesure || kind <= 0 || kind >= RfgMeasureKindCount)
             continue;
         const auto typeOfMes = static_cast<TOrvrfgTypeMesure>(kind);
         TOrvrfgMesure* measure =
-            owner->GetMesure(typeOfMes, Ini.ReadInteger(section, QStringLiteral("IndexpOfMes"), 0));
+            owner->GetMesure(typeOfMes, Ini.ReadInteger(section, QStringLiteral("INDEXPOFMES"), 0));
         if (!measure && !owner->GetMesure(typeOfMes, 0)) {
             // The current rules no longer offer this measure on this
             // component: the user is told rather than losing it unseen.
