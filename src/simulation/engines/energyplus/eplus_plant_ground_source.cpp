@@ -103,6 +103,13 @@ void TOrvEplusGroundSourceEdits::ExecuteList(const TOrvCustomPlantEquipments& Li
         units.SetWWvalues(j, flow, item.COP(), power * WattsPerMBtuH);
     }
     units.ExecuteWW(0);
+    // An item for which no heat pump was chosen (no power to choose for, as
+    // before a sizing has reported) keeps its objects: replacing it would
+    // leave its loop without equipment, and its source side and exchanger
+    // would name no unit.
+    std::erase_if(ground, [&units](int j) { return units.NumberOf(j) == 0; });
+    if (ground.empty())
+        return;
     for (int j : ground) {
         const TOrvPlantEquipment& item = *List.GetItem(j);
         if (mode == M::etmCooling)

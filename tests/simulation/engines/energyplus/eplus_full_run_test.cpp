@@ -102,6 +102,12 @@ TEST_F(EplusFullRun, AGroundSourceBuildingRunsBothPassesWithTheirEdits)
         ASSERT_FALSE(RunFiles(pass.Pass, ".eio").isEmpty());
         const QStringList ran = RanInput(pass.Pass);
         ASSERT_FALSE(ran.isEmpty());
+        // The heat pumps' and ground heat exchangers' lines found every
+        // value they read.
+        QStringList plant = ran.filter(QStringLiteral("échangeur géothermique"));
+        plant << ran.filter(QStringLiteral("pompe à chaleur"));
+        EXPECT_FALSE(plant.isEmpty());
+        EXPECT_TRUE(plant.filter(QStringLiteral("???")).isEmpty()) << plant.join(u'\n').toStdString();
         EXPECT_TRUE(ran.filter(QRegularExpression(QStringLiteral("^HVACTemplate:"))).isEmpty());
         // The VAV system's heating set point follows the warmest zone.
         const qsizetype manager = ran.indexOf(QRegularExpression(
@@ -125,11 +131,13 @@ TEST_F(EplusFullRun, AGroundSourceBuildingRunsBothPassesWithTheirEdits)
         // The water-loop heat pumps' ground loop.
         EXPECT_FALSE(ran.filter(QLatin1String(pass.CondenserFlow)).isEmpty());
     }
-    // The ground-source boiler gives way to water-to-water units on a
-    // ground heat exchanger of its own in the final pass only: the sizing
-    // pass leaves the ground-source equipment to the engine's sizing.
+    // The ground-source boiler would give way to water-to-water units on a
+    // ground heat exchanger of its own in the final pass only, at the power
+    // the sizing pass reported: the stand-in reports none, so no unit is
+    // chosen and the boiler keeps its objects in both passes, without an
+    // exchanger naming no unit.
     EXPECT_TRUE(RanInput("AutoSize").filter(QStringLiteral("BOILER-GHX")).isEmpty());
-    EXPECT_FALSE(RanInput("Moteur").filter(QStringLiteral("BOILER-GHX")).isEmpty());
+    EXPECT_TRUE(RanInput("Moteur").filter(QStringLiteral("BOILER-GHX")).isEmpty());
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ TEST_F(EplusGroundSource, ASizingBuildingOrAPlantWithoutReplaceableGroundSourceK
     // for it.
     Boiler(3, K::bkGroundSourceHeatPump, 0.2, 0.25);
     EXPECT_EQ(Edited(QStringLiteral("ground_source_boiler")), input);
+    // Nor is one chosen for a ground-source boiler of no power.
+    Boiler(1, K::bkGroundSourceHeatPump, 0, 0.25);
+    EXPECT_EQ(Edited(QStringLiteral("ground_source_boiler")), input);
 }
 
 TEST_F(EplusGroundSource, MissingObjectsArePassedOverAndTheHeatPumpsStillWritten)
