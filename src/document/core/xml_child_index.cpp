@@ -36,10 +36,19 @@ TXMLChildIndex::TXMLChildIndex(pugi::xml_node_struct* Parent) : FParent(Parent)
     std::size_t children = 0;
     for (pugi::xml_node child = pugi::xml_node(Parent).first_child(); child; child = child.next_sibling())
         children += child.type() == pugi::node_element ? 1 : 0;
+    // Room for every child at half load: no growth while filling.
     FSlots.resize(std::max(FirstCapacity, std::bit_ceil(children * 2)));
-    for (pugi::xml_node child = pugi::xml_node(Parent).first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && !FSlots[SlotOf(child.name(), HashOf(child.name()))].Child)
-            Put(child.internal_object());
+    for (pugi::xml_node child = pugi::xml_node(Parent).first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        const std::uint32_t hash = HashOf(name);
+        TSlot& slot = FSlots[SlotOf(name, hash)];
+        if (!slot.Child) {
+            slot = TSlot{child.internal_object(), hash};
+            ++FCount;
+        }
+    }
 }
 
 std::size_t TXMLChildIndex::SlotOf(const char* Name, std::uint32_t Hash) const
