@@ -11,10 +11,10 @@ struct xml_node_struct;
 
 // The first child element of each name under one element. Reading a child
 // by name walks the siblings and compares every name, and the elements
-// read most (a measure, a zone) hold dozens of children: an element whose
-// walks grow long keeps this table instead, kept true by its element's
-// every change of children (an open-addressed array of name hashes, probed
-// linearly, where a miss ends on an empty slot).
+// read most (a measure, a zone) hold dozens of children: such an element,
+// once read by name a few times, keeps this table instead, kept true by
+// every change of its children (an open-addressed array of name hashes,
+// probed linearly, where a miss ends on an empty slot).
 class TXMLChildIndex
 {
 public:
@@ -31,8 +31,9 @@ public:
     // `Child` was just moved among the children.
     void Moved(pugi::xml_node_struct* Child);
 
-    // The siblings walked past before a look-up builds the table.
-    static constexpr int LongWalk = 8;
+    // The reads by name, and the children, that make an element keep one.
+    static constexpr int ReadsBeforeIndex = 4;
+    static constexpr int ManyChildren = 8;
 
 private:
     struct TSlot

@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <sstream>
 #include <typeinfo>
 
@@ -290,16 +289,16 @@ pugi::xml_node_struct* TXMLNode::FirstChildNamed(const char* Name) const
 {
     if (FChildIndex)
         return FChildIndex->Find(Name);
-    int walked = 0;
-    pugi::xml_node_struct* found = nullptr;
-    for (pugi::xml_node child = Node(FNode).first_child(); child; child = child.next_sibling(), ++walked)
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), Name) == 0) {
-            found = child.internal_object();
-            break;
-        }
-    if (walked >= TXMLChildIndex::LongWalk)
+    // An element read by name only a few times is walked: the index would
+    // cost more than the walks it saves. The count wraps around, so that an
+    // element that has grown since is counted again. Below an element only
+    // elements bear names, so pugixml's own walk finds the same child.
+    if (++FNameReads == TXMLChildIndex::ReadsBeforeIndex &&
+        ChildElementCount() >= TXMLChildIndex::ManyChildren) {
         FChildIndex = std::make_unique<TXMLChildIndex>(FNode);
-    return found;
+        return FChildIndex->Find(Name);
+    }
+    return Node(FNode).child(Name).internal_object();
 }
 
 void TXMLNode::ChildAdded(pugi::xml_node_struct* Child, bool AtEnd)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -242,7 +243,7 @@ private:
 
     void StampChildren();
     // The first child element of that name (UTF-8), through the index once
-    // walks grow long.
+    // the element is read by name again and again and holds many children.
     pugi::xml_node_struct* FirstChildNamed(const char* Name) const;
     // Keep the index true; `Child` is an element of this one.
     void ChildAdded(pugi::xml_node_struct* Child, bool AtEnd);
@@ -252,6 +253,7 @@ private:
     quint64 FChildrenStamp = 0;
     std::vector<TXMLNode*> FSlots;
     mutable std::unique_ptr<TXMLChildIndex> FChildIndex;
+    mutable std::uint8_t FNameReads = 0;  // reads by name without the index
     bool FReadOnly = false;
 };
 
