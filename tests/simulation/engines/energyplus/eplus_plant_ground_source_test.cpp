@@ -75,7 +75,10 @@ protected:
     {
         TOrvEplusExpandFile file(&Calculation(), Lines(Case + QStringLiteral(".idf")));
         Plant().ExecuteExpanded(file);
-        return Saved(file).Lines();
+        const QStringList lines = Saved(file).Lines();
+        // Whatever was edited, every tag written found its value.
+        EXPECT_TRUE(lines.filter(QStringLiteral("???")).isEmpty()) << Case.toStdString();
+        return lines;
     }
     // Two ground-source boilers on the hot-water loop (117 kW and 15 kW,
     // COP 4 and 2), a gas boiler on the low-temperature loop.
