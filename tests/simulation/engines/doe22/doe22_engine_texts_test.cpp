@@ -5,6 +5,7 @@
 
 #include "simulation/engines/doe22/doe22_schedule_list.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace
@@ -189,6 +190,37 @@ TEST_F(Doe22EngineTexts, TheShippedTemplatesDefineEveryWeekAndDayTheYearNames)
         EXPECT_TRUE(text.contains(u'"' + name + QStringLiteral("\" = "))) << name.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\"SY0100OC\" = SCHEDULE-PD"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("TYPE           = FRACTION")));
+}
+
+// The sections of a library text, and those of them that read a key.
+QStringList SectionNames(const QString& File, QStringList* ReadingKeys = nullptr)
+{
+    QFile file(File);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << File.toStdString();
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(QLatin1String("[==")) && line.trimmed().endsWith(QLatin1String("==]")))
+            names << line.trimmed().mid(3).chopped(3);
+        else if (ReadingKeys && !names.isEmpty() && line.contains(QLatin1String("<#")))
+            *ReadingKeys << names.back();
+    }
+    return names;
+}
+
+TEST_F(Doe22EngineTexts, TheShippedLibraryHoldsEverySectionOfTheBuildingsWholeInput)
+{
+    QStringList readingKeys;
+    const QStringList shipped =
+        SectionNames(QStringLiteral(ORV_TEST_FIXTURES "/../../data/doe22lib.txt"), &readingKeys);
+    const QStringList asked =
+        SectionNames(QStringLiteral(ORV_TEST_FIXTURES "/simulation/doe22/run_library.txt"));
+    ASSERT_GT(asked.size(), 50);
+    for (const QString& name : asked)
+        EXPECT_TRUE(shipped.contains(name)) << name.toStdString();
+    // A building without geometry writes its floor without the floor's
+    // keys: the example floor reads none.
+    EXPECT_FALSE(readingKeys.contains(QStringLiteral("FLR")));
+    EXPECT_TRUE(readingKeys.contains(QStringLiteral("LOAD.Z1")));
 }
 
 }  // namespace
