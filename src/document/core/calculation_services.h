@@ -40,8 +40,8 @@ public:
     virtual ~IOrvEngineProject() = default;
     virtual bool GetIsValid() = 0;
     virtual void Execute() = 0;
-    // The runs the calculation of the current engine will make; whether it
-    // ended well.
+    // The run-start events the calculation of the current engine will
+    // raise (its start and each engine run); whether it ended well.
     virtual int GetTotalRuns() = 0;
     virtual bool RunOK() const = 0;
     virtual void SetOnRunStart(TOrvEngineRunStart Handler) = 0;

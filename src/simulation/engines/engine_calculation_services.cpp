@@ -27,7 +27,13 @@ public:
 
     bool GetIsValid() override { return FProject->GetIsValid(); }
     void Execute() override { FProject->Execute(); }
-    int GetTotalRuns() override { return Calculation() ? Calculation()->GetTotalRuns() : 0; }
+    // The run-start events the calculation raises: one as it starts, one
+    // before each of its rules' engine runs. EnergyPlus's own total counts
+    // the simulated days of a run instead.
+    int GetTotalRuns() override
+    {
+        return Calculation() ? TOrvRules(*Calculation()).GetTotalDOE2Runs() + 1 : 0;
+    }
     bool RunOK() const override { return Calculation() && Calculation()->RunOK(); }
     void SetOnRunStart(TOrvEngineRunStart Handler) override
     {

@@ -19,6 +19,7 @@ TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
     const QStringList lines = Output.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
+    ExpectRunLines(Output);
     EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Simulation déroulée avec succès"));
     EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Temps de simulation: 0 minutes, ")));
 

@@ -36,6 +36,7 @@ TEST_F(ConsoleEnergyPlus, TheSettingsEngineRunsOnTheBuildingsZonesAndLighting)
     Write(Path("prog/fEPLUSERAS0"), "");
     EXPECT_EQ(Run({Project()}), 0) << Output.toStdString() << Warnings(Saved()).toStdString();
     EXPECT_TRUE(Output.startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
+    ExpectRunLines(Output);
     EXPECT_TRUE(WorkFiles("engine").isEmpty()) << WorkFiles("engine").join(u' ').toStdString();
     // The reference and both proposed buildings run, each leaving its meters.
     const QStringList meters = QDir(Path("eplus")).entryList({QStringLiteral("Moteur*Meter.csv")}, QDir::Files);
@@ -98,6 +99,7 @@ TEST_F(ConsoleDoe22, TheSettingsEngineCalculatesTheBuildingWithTheShippedLibrari
     const QStringList lines = Output.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
+    ExpectRunLines(Output);
     EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Simulation déroulée avec succès"));
     // Every input the shipped library expanded is whole: no key or section
     // left unknown.

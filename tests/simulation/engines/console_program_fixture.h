@@ -45,6 +45,23 @@ inline double ValueOf(TXMLElementVokelle* Element)
     return Element->Get_ValueDouble();
 }
 
+// The console's run lines: "Passe <n> de <total>", n counting from 1, the
+// total the programme rule's estimate whatever the engine. For the authored
+// new construction with its second proposed building: the rule's 1, 3 for
+// each proposed building, 4 for the reference, and 1 for the calculation's
+// start.
+inline constexpr int AuthoredBuildingRuns = 12;
+inline void ExpectRunLines(const QString& Output)
+{
+    QStringList runs;
+    for (const QString& line : Output.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(QStringLiteral("Passe ")))
+            runs << line;
+    ASSERT_FALSE(runs.isEmpty()) << Output.toStdString();
+    for (int n = 1; n <= runs.size(); ++n)
+        EXPECT_EQ(runs[n - 1], QStringLiteral("Passe %1 de %2").arg(n).arg(AuthoredBuildingRuns));
+}
+
 // The engine folders: "engine/" for DOE-2.1, "eplus/" for EnergyPlus and
 // "doe22/" for DOE-2.2, each with its stand-in and weather files.
 class ConsoleProgram : public testing::Test
