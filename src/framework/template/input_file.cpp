@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <charconv>
+
 #include <vector>
 
 namespace
@@ -334,6 +337,13 @@ void TOrvCustomInputFile::addText(const QString& Field, const QString& value)
         FObserver->ValueWritten(Field, value);
 }
 
+void TOrvCustomInputFile::AddFigure(const QString& Field, QStringView value)
+{
+    ListVal.AddCopiedText(Field, value);
+    if (FObserver && !Field.isEmpty())
+        FObserver->ValueWritten(Field, value.toString());
+}
+
 void TOrvCustomInputFile::addValue(const QString& Field, const QString& value)
 {
     addText(Field, value + u'.' + QString::number(Fsuf));
@@ -341,22 +351,30 @@ void TOrvCustomInputFile::addValue(const QString& Field, const QString& value)
 
 void TOrvCustomInputFile::addValue(const QString& field, double value)
 {
-    addText(field, FloatToStrF(value, TFloatFormat::ffGeneral, 8, 0, gFileFormatSettings));
+    TNumberText text;
+    FloatToStrF(text, value, TFloatFormat::ffGeneral, 8, 0, gFileFormatSettings);
+    AddFigure(field, text.View());
 }
 
 void TOrvCustomInputFile::addValue(const QString& field, int value)
 {
-    addText(field, QString::number(value));
+    char digits[16];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char16_t text[16];
+    std::copy(digits, end, text);
+    AddFigure(field, QStringView(text, end - digits));
 }
 
 void TOrvCustomInputFile::addValue(const QString& field, double value, int digits)
 {
-    addText(field, FloatToStrF(value, TFloatFormat::ffFixed, 15, digits, gFileFormatSettings));
+    TNumberText text;
+    FloatToStrF(text, value, TFloatFormat::ffFixed, 15, digits, gFileFormatSettings);
+    AddFigure(field, text.View());
 }
 
 void TOrvCustomInputFile::addValue(const QString& field, bool value)
 {
-    addText(field, value ? QStringLiteral("1") : QStringLiteral("0"));
+    AddFigure(field, value ? QStringView(u"1") : QStringView(u"0"));
 }
 
 void TOrvCustomInputFile::addValue(const QString& field, bool value, const QString& sT, const QString& sF)

@@ -204,6 +204,9 @@ private:
     void TagAddSectionOnce(const QString& name) override;
     void TagAddOutputLine(const QString& line) override;
 
+    // addText of a figure made on the stack: copied into the room of the
+    // value it replaces.
+    void AddFigure(const QString& Field, QStringView value);
     void RecordSection(const QString& SectionName);
     TStringList ExpandSectionSL(const QString& SectionName, bool Trimm);
     // Splits expanded pieces (joined by CR LF) into lines, drops empty and

@@ -313,7 +313,36 @@ void TTagValueList::Kill(int index)
     --FAlive;
 }
 
-void TTagValueList::AddText(const QString& name, const QString& value)
+namespace
+{
+void StoreValue(QString& stored, const QString& value)
+{
+    stored = value;
+}
+
+// Copied into the room the stored value has when it is its own.
+void StoreValue(QString& stored, QStringView value)
+{
+    if (!stored.isDetached() || stored.capacity() < value.size()) {
+        stored = value.toString();
+        return;
+    }
+    stored.resize(value.size());
+    std::copy(value.begin(), value.end(), stored.data());
+}
+
+QString ValueText(const QString& value)
+{
+    return value;
+}
+
+QString ValueText(QStringView value)
+{
+    return value.toString();
+}
+}  // namespace
+
+template <typename TValue> void TTagValueList::Put(const QString& name, TValue value)
 {
     if (name.isEmpty())
         return;
@@ -324,8 +353,10 @@ void TTagValueList::AddText(const QString& name, const QString& value)
     if (first >= 0 && first == FChains[chain].Last) {
         // The only line of its name takes the new text and moves to the end.
         TEntry& entry = FEntries[first];
-        entry.Name = name;
-        entry.Value = value;
+        // A name given again as the same shared text is left as it is.
+        if (entry.Name.constData() != name.constData() || entry.Name.size() != name.size())
+            entry.Name = name;
+        StoreValue(entry.Value, value);
         if (first != FLast) {
             Unlink(first);
             Link(first);
@@ -334,9 +365,19 @@ void TTagValueList::AddText(const QString& name, const QString& value)
     }
     if (first >= 0)
         Kill(first);
-    TEntry entry{name, value, true};
+    TEntry entry{name, ValueText(value), true};
     entry.Chain = chain;
     Append(std::move(entry));
+}
+
+void TTagValueList::AddText(const QString& name, const QString& value)
+{
+    Put(name, value);
+}
+
+void TTagValueList::AddCopiedText(const QString& name, QStringView value)
+{
+    Put(name, value);
 }
 
 void TTagValueList::SetValues(const QString& name, const QString& value)

@@ -49,6 +49,10 @@ public:
     // Nothing when name is empty; otherwise the first line of that name is
     // removed and "name=value" is appended at the end.
     void AddText(const QString& name, const QString& value);
+    // The same with the value copied in: a name that has one line keeps the
+    // room of its value, so that a generator setting a figure again and
+    // again allocates nothing.
+    void AddCopiedText(const QString& name, QStringView value);
     // The first line of that name gets the value, or is deleted when the
     // value is empty; a new name is appended (not when the value is empty).
     void SetValues(const QString& name, const QString& value);
@@ -103,6 +107,7 @@ private:
         char16_t Key[kShortKey] = {};
     };
 
+    template <typename TValue> void Put(const QString& name, TValue value);
     void Append(TEntry entry);
     void Kill(int index);
     void Link(int index);

@@ -157,6 +157,22 @@ TEST_F(InputFile, ValuesWrittenByTheAddFamily)
     EXPECT_TRUE(File.ListVal.IsEmpty());
 }
 
+TEST_F(InputFile, FiguresSetAgainBetweenTwoExpansionsAreSeen)
+{
+    Load("[==S==]\n<#D> <#I> <#X> <#B>\n");
+    File.addValue(QStringLiteral("D"), 1234.5678);
+    File.addValue(QStringLiteral("I"), -2147483647 - 1);
+    File.addValue(QStringLiteral("X"), 1e6, 2);
+    File.addValue(QStringLiteral("B"), true);
+    File.AddSection(QStringLiteral("S"), false);
+    File.addValue(QStringLiteral("d"), 1.0 / 3.0);
+    File.addValue(QStringLiteral("i"), 7);
+    File.addValue(QStringLiteral("x"), -0.5, 0);
+    File.addValue(QStringLiteral("b"), false);
+    File.AddSection(QStringLiteral("S"), false);
+    EXPECT_EQ(Output(), "1234.5678 -2147483648 1000000.00 1|0.33333333 7 -1 0");
+}
+
 TEST_F(InputFile, ConditionOnAMissingValueLeavesItsLineInTheOutput)
 {
     Load("[==S==]\nbefore <#IF Q=1 THEN x> after\n");

@@ -97,4 +97,19 @@ TEST(TagValueList, ANameOfSeveralLinesKeepsThemAcrossCompactions)
     EXPECT_TRUE(values.Remove(QStringLiteral("A")));
     EXPECT_EQ(values.Values(QStringLiteral("A")), QStringLiteral("x"));
 }
+TEST(TagValueList, AValueCopiedIntoTheRoomOfTheOldOneLeavesEarlierReadsAlone)
+{
+    TTagValueList values;
+    values.AddCopiedText(QStringLiteral("Area"), u"1234.5678");
+    const QString before = values.Values(QStringLiteral("AREA"));
+    values.AddCopiedText(QStringLiteral("area"), u"7");
+    values.AddCopiedText(QStringLiteral("B"), u"2");
+    values.AddCopiedText(QStringLiteral("AREA"), u"12.25");
+    const QString later = *values.FindValue(u"aRea");
+    values.AddCopiedText(QStringLiteral("Area"), u"3");
+    values.AddCopiedText(QString(), u"ignored");
+    EXPECT_EQ(before, QStringLiteral("1234.5678"));
+    EXPECT_EQ(later, QStringLiteral("12.25"));
+    EXPECT_EQ(Joined(values), "B=2|Area=3");
+}
 }  // namespace
