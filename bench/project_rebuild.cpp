@@ -197,20 +197,24 @@ void BM_ModuleTextLoad(benchmark::State& state)
 BENCHMARK(BM_ModuleTextLoad)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();
 
 // The yardstick of the load: the same text split into lines, each line's
-// name folded and hashed with its value.
+// name folded and hashed with its value. A function of its own, so that a
+// profiler counts it apart from the making of the text.
+[[gnu::noinline]] qsizetype SplitAndHash(const QString& text)
+{
+    QHash<QString, QString> values;
+    for (const QStringView line : QStringView(text).split(u"\r\n", Qt::SkipEmptyParts)) {
+        const qsizetype separator = line.indexOf(u'=');
+        if (separator > 0)
+            values.insert(line.left(separator).toString().toCaseFolded(), line.mid(separator + 1).toString());
+    }
+    return values.size();
+}
+
 void BM_BareSplitAndHash(benchmark::State& state)
 {
     const QString& text = Bench().ModuleText(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        QHash<QString, QString> values;
-        for (const QStringView line : QStringView(text).split(u"\r\n", Qt::SkipEmptyParts)) {
-            const qsizetype separator = line.indexOf(u'=');
-            if (separator > 0)
-                values.insert(line.left(separator).toString().toCaseFolded(),
-                              line.mid(separator + 1).toString());
-        }
-        benchmark::DoNotOptimize(values.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SplitAndHash(text));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BareSplitAndHash)->Unit(benchmark::kMillisecond)->Apply(bench_plant::Sizes)->Complexity();

@@ -49,15 +49,28 @@ TStringList PlantText(int Zones)
     return lines;
 }
 
+// The work of one iteration of each case, in functions of their own so that
+// a profiler counts them apart from the making of the text.
+[[gnu::noinline]] int ReadIntoNewProject(const TStringList& Lines)
+{
+    TOrvPmeMainProject main;
+    auto* project = static_cast<TOrvrfgProject*>(main.NewProject(TOrvPmeProjectType::pptRefrigeration));
+    return static_cast<int>(ReadRfgV1Text(*project, Lines).MissingMeasures.size());
+}
+
+[[gnu::noinline]] int ParseIni(const TStringList& Lines)
+{
+    TIniFile ini;
+    ini.SetStrings(Lines);
+    return static_cast<int>(ini.ReadSections().size());
+}
+
 void BM_ReadV1Text(benchmark::State& State)
 {
     RegisterRfgModel();
     const TStringList lines = PlantText(static_cast<int>(State.range(0)));
-    for (auto _ : State) {
-        TOrvPmeMainProject main;
-        auto* project = static_cast<TOrvrfgProject*>(main.NewProject(TOrvPmeProjectType::pptRefrigeration));
-        benchmark::DoNotOptimize(ReadRfgV1Text(*project, lines));
-    }
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ReadIntoNewProject(lines));
     State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_ReadV1Text)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(200)->Arg(2000)->Complexity();
@@ -65,11 +78,8 @@ BENCHMARK(BM_ReadV1Text)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(200)->Arg(
 void BM_BareIniParse(benchmark::State& State)
 {
     const TStringList lines = PlantText(static_cast<int>(State.range(0)));
-    for (auto _ : State) {
-        TIniFile ini;
-        ini.SetStrings(lines);
-        benchmark::DoNotOptimize(ini.ReadSections());
-    }
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ParseIni(lines));
     State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_BareIniParse)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(200)->Arg(2000)->Complexity();

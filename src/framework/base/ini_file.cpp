@@ -199,13 +199,48 @@ TIniFile::Section* TIniFile::FindSection(const QString& name)
 
 std::optional<QString> TIniFile::FindValue(const QString& section, const QString& name) const
 {
-    const Section* found = FindSection(section);
-    if (!found)
+    return SectionReader(section).Find(name);
+}
+
+TIniFile::TSectionReader TIniFile::SectionReader(const QString& section) const
+{
+    return TSectionReader(FindSection(section));
+}
+
+std::optional<QString> TIniFile::TSectionReader::Find(const QString& name) const
+{
+    if (!FSection)
         return std::nullopt;
-    const qsizetype line = found->LineOf(NameInText(name));
+    const qsizetype line = FSection->LineOf(NameInText(name));
     if (line < 0)
         return std::nullopt;
-    return SplitKey(found->Lines.at(line))->Value.toString();
+    return SplitKey(FSection->Lines.at(line))->Value.toString();
+}
+
+QString TIniFile::TSectionReader::ReadString(const QString& name, const QString& fallback) const
+{
+    return Find(name).value_or(fallback);
+}
+
+int TIniFile::TSectionReader::ReadInteger(const QString& name, int fallback) const
+{
+    return IntegerFrom(Find(name), fallback);
+}
+
+bool TIniFile::TSectionReader::ReadBool(const QString& name, bool fallback) const
+{
+    return BoolFrom(Find(name), fallback);
+}
+
+int TIniFile::IntegerFrom(const std::optional<QString>& text, int fallback)
+{
+    int value = 0;
+    return text && TryStrToInt(*text, value) ? value : fallback;
+}
+
+bool TIniFile::BoolFrom(const std::optional<QString>& text, bool fallback)
+{
+    return IntegerFrom(text, fallback ? 1 : 0) != 0;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& name, const QString& fallback) const
@@ -247,9 +282,7 @@ void TIniFile::WriteString(const QString& section, const QString& name, const QS
 
 int TIniFile::ReadInteger(const QString& section, const QString& name, int fallback) const
 {
-    int value = 0;
-    const std::optional<QString> text = FindValue(section, name);
-    return text && TryStrToInt(*text, value) ? value : fallback;
+    return IntegerFrom(FindValue(section, name), fallback);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& name, int value)
@@ -259,7 +292,7 @@ void TIniFile::WriteInteger(const QString& section, const QString& name, int val
 
 bool TIniFile::ReadBool(const QString& section, const QString& name, bool fallback) const
 {
-    return ReadInteger(section, name, fallback ? 1 : 0) != 0;
+    return BoolFrom(FindValue(section, name), fallback);
 }
 
 void TIniFile::WriteBool(const QString& section, const QString& name, bool value)
@@ -304,16 +337,22 @@ TStringList TIniFile::ReadSectionValues(const QString& section) const
     const Section* found = FindSection(section);
     if (!found)
         return values;
-    for (qsizetype i = 0; i < found->Lines.size(); ++i) {
-        const std::optional<TKeyLine> key = SplitKey(found->Lines.at(i));
-        if (!key)
+    // The first line of each name, in the order of the text.
+    std::vector<qsizetype> firstLines(found->Keys.cbegin(), found->Keys.cend());
+    std::sort(firstLines.begin(), firstLines.end());
+    for (const qsizetype i : firstLines) {
+        const QString& line = found->Lines.at(i);
+        const std::optional<TKeyLine> key = SplitKey(line);
+        // A line without blanks around its name and value is already the
+        // line asked for, and is shared rather than copied.
+        if (key->Name.size() + 1 + key->Value.size() == line.size()) {
+            values.Add(line);
             continue;
-        QString line = key->Name.toString();
-        if (found->LineOf(line) != i)
-            continue;
-        line += u'=';
-        line += key->Value;
-        values.Add(line);
+        }
+        QString trimmed = key->Name.toString();
+        trimmed += u'=';
+        trimmed += key->Value;
+        values.Add(trimmed);
     }
     return values;
 }

@@ -67,6 +67,35 @@ public:
     void DeleteKey(const QString& section, const QString& name);  // every line of that name
     void Clear();
 
+private:
+    struct Section;
+
+public:
+    // One section found once, for a reader of many of its keys: each answer
+    // is the one the file's readers of the same name give, without finding
+    // the section again. It reads the file as it stands and is valid until
+    // the file is changed or freed; a reader of an absent section finds
+    // nothing.
+    class TSectionReader
+    {
+    public:
+        // Value of the first line named `name` in the section, none when absent.
+        std::optional<QString> Find(const QString& name) const;
+        QString ReadString(const QString& name, const QString& fallback) const;
+        int ReadInteger(const QString& name, int fallback) const;
+        bool ReadBool(const QString& name, bool fallback) const;
+
+    private:
+        friend class TIniFile;
+        explicit TSectionReader(const Section* section) : FSection(section) {}
+        const Section* FSection;
+    };
+    TSectionReader SectionReader(const QString& section) const;
+
+    // A found value read as ReadInteger and ReadBool read it.
+    static int IntegerFrom(const std::optional<QString>& text, int fallback);
+    static bool BoolFrom(const std::optional<QString>& text, bool fallback);
+
 protected:
     // Value of the first line named `name` in the section, none when absent.
     std::optional<QString> FindValue(const QString& section, const QString& name) const;

@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -222,11 +223,41 @@ TOrvObject0* TOrvObjectList::GetItem(int Index) const
     return FItems.at(static_cast<std::size_t>(Index));
 }
 
+namespace
+{
+
+// The tags a list makes of its Tag0. Thousands of lists are made per
+// project from a handful of Tag0s: the tags of the last few are kept and
+// shared rather than made again for each list.
+struct TListTags
+{
+    QString Tag0;
+    QString Tag;
+    QString Logic;
+};
+
+TListTags ListTags(const QString& Tag0)
+{
+    if (Tag0.isEmpty())
+        return {Tag0, QString(), Tag0.toLower()};
+    thread_local std::array<TListTags, 8> recent;
+    thread_local std::size_t next = 0;
+    for (const TListTags& tags : recent)
+        if (tags.Tag0 == Tag0)
+            return tags;
+    TListTags& made = recent[next++ % recent.size()];
+    made = {Tag0, Tag0 + u'_', Tag0.toLower()};
+    return made;
+}
+
+}  // namespace
+
 void TOrvObjectList::InitTags(const QString& cTag0)
 {
+    const TListTags tags = ListTags(cTag0);
     FTag0 = cTag0;
-    FTag = cTag0.isEmpty() ? QString() : cTag0 + u'_';
-    FTagLogic = cTag0.toLower();
+    FTag = tags.Tag;
+    FTagLogic = tags.Logic;
 }
 
 QString TOrvObjectList::ObjectTitle() const

@@ -318,33 +318,49 @@ QString TOrvvarList::BoolText(bool TF, bool TF01)
 
 QString TOrvvarList::GetVarS(const QString& Key, const QString& defo) const
 {
-    const int index = IndexOfName(Key);
-    return index < 0 ? defo : ValueFromIndex(index);
+    return GetVarSAt(IndexOfName(Key), defo);
 }
 
 int TOrvvarList::GetVarI(const QString& Key, int defo) const
 {
-    const int index = IndexOfName(Key);
-    return index < 0 ? defo : StrToIntDef(ValueFromIndex(index), defo);
+    return GetVarIAt(IndexOfName(Key), defo);
 }
 
 double TOrvvarList::GetVarF(const QString& Key, double defo) const
 {
-    const int index = IndexOfName(Key);
-    if (index < 0)
-        return defo;
-    return StrToFloatDef(ValueFromIndex(index), defo,
-                         FFloatUsePoint ? gFileFormatSettings : gUserFormatSettings);
+    return GetVarFAt(IndexOfName(Key), defo);
 }
 
 bool TOrvvarList::GetVarB(const QString& Key, bool defo) const
 {
-    const int index = IndexOfName(Key);
-    if (index < 0)
+    return GetVarBAt(IndexOfName(Key), defo);
+}
+
+QString TOrvvarList::GetVarSAt(int Index, const QString& defo) const
+{
+    return Index < 0 ? defo : ValueFromIndex(Index);
+}
+
+int TOrvvarList::GetVarIAt(int Index, int defo) const
+{
+    return Index < 0 ? defo : StrToIntDef(ValueFromIndex(Index), defo);
+}
+
+double TOrvvarList::GetVarFAt(int Index, double defo) const
+{
+    if (Index < 0)
+        return defo;
+    return StrToFloatDef(ValueFromIndex(Index), defo,
+                         FFloatUsePoint ? gFileFormatSettings : gUserFormatSettings);
+}
+
+bool TOrvvarList::GetVarBAt(int Index, bool defo) const
+{
+    if (Index < 0)
         return defo;
     static const QStringList trueTexts = {QStringLiteral("1"), QStringLiteral("TRUE"),
                                           QStringLiteral("OUI"), QStringLiteral("YES")};
-    return trueTexts.contains(ValueFromIndex(index).toUpper());
+    return trueTexts.contains(ValueFromIndex(Index).toUpper());
 }
 
 int TOrvvarList::GetVarSitem(const QString& Key, const QStringList& Items, int defo) const

@@ -149,6 +149,12 @@ public:
     double GetVarF(const QString& Key, double defo) const;
     // True exactly for "1", "TRUE", "OUI", "YES" in any case.
     bool GetVarB(const QString& Key, bool defo) const;
+    // The same readings of line Index (as IndexOfName finds a key's line),
+    // for a reader that looks a key up once; the default when Index is -1.
+    QString GetVarSAt(int Index, const QString& defo) const;
+    int GetVarIAt(int Index, int defo) const;
+    double GetVarFAt(int Index, double defo) const;
+    bool GetVarBAt(int Index, bool defo) const;
     // Index of the value among Items, ignoring case.
     int GetVarSitem(const QString& Key, const QStringList& Items, int defo) const;
     // Index of the value in List under its own rules; defo without a List.

@@ -5,10 +5,13 @@
 
 double TOrvMemIniFile::ReadFloat(const QString& Section, const QString& Name, double Default) const
 {
+    return FloatFrom(FindValue(Section, Name), Default);
+}
+
+double TOrvMemIniFile::FloatFrom(const std::optional<QString>& Text, double Default)
+{
     double value = Default;
-    if (!ValueExists(Section, Name))
-        return Default;
-    return TryStrToFloat(ReadString(Section, Name, QString()), value, gFileFormatSettings) ? value : Default;
+    return Text && TryStrToFloat(*Text, value, gFileFormatSettings) ? value : Default;
 }
 
 void TOrvMemIniFile::WriteFloat(const QString& Section, const QString& Name, double Value)

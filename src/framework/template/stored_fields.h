@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -170,82 +171,88 @@ public:
     void Write(const Owner& O, TOrvMemIniFile& Values, const QString& Section,
                const QString& KeySuffix = QString(), const QString& KeyPrefix = QString()) const
     {
-        WriteTo(O, TIniStore{Values, Section, KeyPrefix, KeySuffix, &Values});
+        WriteTo(O, TIniWriter{Values, Section, KeyPrefix, KeySuffix});
     }
     void Read(Owner& O, const TOrvMemIniFile& Values, const QString& Section,
               const QString& KeySuffix = QString(), const QString& KeyPrefix = QString()) const
     {
-        ReadFrom(O, TIniStore{Values, Section, KeyPrefix, KeySuffix, nullptr});
+        ReadFrom(O, TIniReader{Values.SectionReader(Section), KeyPrefix, KeySuffix});
     }
     void Write(const Owner& O, TOrvvarList& Values, const QString& Prefix,
                const QString& KeySuffix = QString()) const
     {
-        WriteTo(O, TVarStore{Values, Prefix, KeySuffix, &Values});
+        WriteTo(O, TVarWriter{Values, Prefix, KeySuffix});
     }
     void Read(Owner& O, const TOrvvarList& Values, const QString& Prefix,
               const QString& KeySuffix = QString()) const
     {
-        ReadFrom(O, TVarStore{Values, Prefix, KeySuffix, nullptr});
+        ReadFrom(O, TVarReader{Values, Prefix, KeySuffix});
     }
 
 private:
-    // The two texts, each read with its own typed readers; Out is the text
-    // written to (none while reading). Keys get the prefix and suffix here.
-    struct TIniStore
+    // The key of a row in the text, its prefix and suffix added.
+    static QString FullKey(const QString& Prefix, const QString& Key, const QString& Suffix)
     {
-        const TOrvMemIniFile& Values;
+        return Prefix.isEmpty() && Suffix.isEmpty() ? Key : Prefix + Key + Suffix;
+    }
+
+    // The two texts, each written and read with its own typed readers. A
+    // reader looks each key up once (Find); what it found is then read as
+    // the text's own typed readers read it.
+    struct TIniWriter
+    {
+        TOrvMemIniFile& Out;
         const QString& Section;
         const QString& Prefix;
         const QString& Suffix;
-        TOrvMemIniFile* Out;
         static const TFormatSettings& Numbers() { return gFileFormatSettings; }
-        bool Has(const QString& Key) const { return Values.ValueExists(Section, Prefix + Key + Suffix); }
         void Put(const QString& Key, const QString& Text) const
         {
-            Out->WriteString(Section, Prefix + Key + Suffix, Text);
-        }
-        int Integer(const QString& Key, int Default) const
-        {
-            return Values.ReadInteger(Section, Prefix + Key + Suffix, Default);
-        }
-        double Float(const QString& Key, double Default) const
-        {
-            return Values.ReadFloat(Section, Prefix + Key + Suffix, Default);
-        }
-        bool Bool(const QString& Key, bool Default) const
-        {
-            return Values.ReadBool(Section, Prefix + Key + Suffix, Default);
-        }
-        QString String(const QString& Key) const
-        {
-            return Values.ReadString(Section, Prefix + Key + Suffix, QString());
+            Out.WriteString(Section, FullKey(Prefix, Key, Suffix), Text);
         }
     };
-    struct TVarStore
+    struct TIniReader
+    {
+        TIniFile::TSectionReader Values;  // the section, found once
+        const QString& Prefix;
+        const QString& Suffix;
+        using TFound = std::optional<QString>;
+        TFound Find(const QString& Key) const { return Values.Find(FullKey(Prefix, Key, Suffix)); }
+        static bool Found(const TFound& Value) { return Value.has_value(); }
+        static int Integer(const TFound& Value, int Default) { return TIniFile::IntegerFrom(Value, Default); }
+        static double Float(const TFound& Value, double Default)
+        {
+            return TOrvMemIniFile::FloatFrom(Value, Default);
+        }
+        static bool Bool(const TFound& Value, bool Default) { return TIniFile::BoolFrom(Value, Default); }
+        static QString String(const TFound& Value) { return *Value; }
+    };
+    struct TVarWriter
+    {
+        TOrvvarList& Out;
+        const QString& Prefix;
+        const QString& Suffix;
+        const TFormatSettings& Numbers() const
+        {
+            return Out.FloatUsePoint() ? gFileFormatSettings : gUserNoThousandsFormatSettings;
+        }
+        void Put(const QString& Key, const QString& Text) const
+        {
+            Out.addFmt(FullKey(Prefix, Key, Suffix), Text);
+        }
+    };
+    struct TVarReader
     {
         const TOrvvarList& Values;
         const QString& Prefix;
         const QString& Suffix;
-        TOrvvarList* Out;
-        const TFormatSettings& Numbers() const
-        {
-            return Values.FloatUsePoint() ? gFileFormatSettings : gUserNoThousandsFormatSettings;
-        }
-        bool Has(const QString& Key) const { return Values.IndexOfName(Prefix + Key + Suffix) >= 0; }
-        void Put(const QString& Key, const QString& Text) const { Out->addFmt(Prefix + Key + Suffix, Text); }
-        int Integer(const QString& Key, int Default) const
-        {
-            return Values.GetVarI(Prefix + Key + Suffix, Default);
-        }
-        double Float(const QString& Key, double Default) const
-        {
-            return Values.GetVarF(Prefix + Key + Suffix, Default);
-        }
-        bool Bool(const QString& Key, bool Default) const
-        {
-            return Values.GetVarB(Prefix + Key + Suffix, Default);
-        }
-        QString String(const QString& Key) const { return Values.GetVarS(Prefix + Key + Suffix, QString()); }
+        using TFound = int;  // the key's line, -1 when none
+        TFound Find(const QString& Key) const { return Values.IndexOfName(FullKey(Prefix, Key, Suffix)); }
+        static bool Found(TFound Line) { return Line >= 0; }
+        int Integer(TFound Line, int Default) const { return Values.GetVarIAt(Line, Default); }
+        double Float(TFound Line, double Default) const { return Values.GetVarFAt(Line, Default); }
+        bool Bool(TFound Line, bool Default) const { return Values.GetVarBAt(Line, Default); }
+        QString String(TFound Line) const { return Values.GetVarSAt(Line, QString()); }
     };
 
     template <class Store> void WriteTo(const Owner& O, const Store& To) const
@@ -288,34 +295,33 @@ private:
             if (!row.Set)
                 continue;
             const TValue fallback = row.Default(O);
-            QString key = row.Key;
-            for (qsizetype i = 0; !From.Has(key) && i < row.OlderKeys.size(); ++i)
-                if (From.Has(row.OlderKeys.at(i)))
-                    key = row.OlderKeys.at(i);
-            if (!From.Has(key)) {
+            auto found = From.Find(row.Key);
+            for (qsizetype i = 0; !From.Found(found) && i < row.OlderKeys.size(); ++i)
+                found = From.Find(row.OlderKeys.at(i));
+            if (!From.Found(found)) {
                 row.Set(O, fallback);
                 continue;
             }
             switch (row.Kind) {
             case TKind::Integer:
-                row.Set(O, TValue(std::in_place_type<int>, From.Integer(key, std::get<int>(fallback))));
+                row.Set(O, TValue(std::in_place_type<int>, From.Integer(found, std::get<int>(fallback))));
                 break;
             case TKind::Float:
             case TKind::Date:
-                row.Set(O, TValue(std::in_place_type<double>, From.Float(key, std::get<double>(fallback))));
+                row.Set(O, TValue(std::in_place_type<double>, From.Float(found, std::get<double>(fallback))));
                 break;
             case TKind::Text:
-                row.Set(O,
-                        TValue(std::in_place_type<QString>, detail::ModuleTextFromStored(From.String(key))));
+                row.Set(
+                    O, TValue(std::in_place_type<QString>, detail::ModuleTextFromStored(From.String(found))));
                 break;
             case TKind::Plain:
-                row.Set(O, TValue(std::in_place_type<QString>, From.String(key)));
+                row.Set(O, TValue(std::in_place_type<QString>, From.String(found)));
                 break;
             case TKind::Bool:
-                row.Set(O, TValue(std::in_place_type<bool>, From.Bool(key, std::get<bool>(fallback))));
+                row.Set(O, TValue(std::in_place_type<bool>, From.Bool(found, std::get<bool>(fallback))));
                 break;
             case TKind::YesNo:
-                row.Set(O, TValue(std::in_place_type<bool>, IsYesText(From.String(key))));
+                row.Set(O, TValue(std::in_place_type<bool>, IsYesText(From.String(found))));
                 break;
             }
         }

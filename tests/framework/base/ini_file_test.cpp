@@ -77,6 +77,7 @@ TEST(TIniFile, LookupIgnoresCaseTrimsAndTakesTheFirst)
         SCOPED_TRACE(std::string(c.section) + "/" + c.name);
         EXPECT_EQ(ini.ReadString(c.section, c.name, "<fallback>"), c.value);
         EXPECT_EQ(ini.ValueExists(c.section, c.name), c.value != "<fallback>");
+        EXPECT_EQ(ini.SectionReader(c.section).ReadString(c.name, "<fallback>"), c.value);
     }
 }
 
@@ -125,6 +126,8 @@ TEST(TIniFile, IntegersAndBooleansFallBackWhenUnreadable)
         ini.SetText(QStringLiteral("[S]\r\nk = %1\r\n").arg(QString::fromUtf8(c.text)));
         EXPECT_EQ(ini.ReadInteger("S", "K", 99), c.integer);
         EXPECT_EQ(ini.ReadBool("s", "k", true), c.boolean);
+        EXPECT_EQ(ini.SectionReader("s").ReadInteger("K", 99), c.integer);
+        EXPECT_EQ(ini.SectionReader("S").ReadBool("k", true), c.boolean);
     }
     EXPECT_FALSE(TIniFile().ReadBool("S", "absent", false));
 }

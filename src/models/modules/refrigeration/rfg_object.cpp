@@ -94,6 +94,7 @@ const QHash<QString, TOrvrfgObject*>& TOrvrfgObjects::IdTable() const
     if (stale) {
         FIdTable.clear();
         FFoldedIds.clear();
+        FFoldedIdLengths.clear();
         FIdTableCount = 0;
         FIdTableRemovals = Removals();
         FIdTableDuplicates = false;
@@ -103,8 +104,7 @@ const QHash<QString, TOrvrfgObject*>& TOrvrfgObjects::IdTable() const
     for (; FIdTableCount < Count(); ++FIdTableCount) {
         TOrvrfgObject* object = GetItem(FIdTableCount);
         FIdTableForeign = FIdTableForeign || object->Objects() != this;
-        if (!object->XmlID().isEmpty())
-            ++FFoldedIds[object->XmlID().toCaseFolded()];
+        CountFoldedId(object->XmlID(), 1);
         TOrvrfgObject*& first = FIdTable[object->XmlID()];
         if (first)
             FIdTableDuplicates = true;
@@ -127,13 +127,8 @@ void TOrvrfgObjects::IdChanged(TOrvrfgObject& Object, const QString& Old)
     if (FIdTable.value(Old) != &Object)
         return;
     FIdTable.remove(Old);
-    if (!Old.isEmpty()) {
-        const auto folded = FFoldedIds.find(Old.toCaseFolded());
-        if (folded != FFoldedIds.end() && --folded->second == 0)
-            FFoldedIds.erase(folded);
-    }
-    if (!Object.XmlID().isEmpty())
-        ++FFoldedIds[Object.XmlID().toCaseFolded()];
+    CountFoldedId(Old, -1);
+    CountFoldedId(Object.XmlID(), 1);
     TOrvrfgObject*& first = FIdTable[Object.XmlID()];
     if (first)
         FIdTableCount = -1;  // which object comes first is known only to the list
@@ -141,13 +136,36 @@ void TOrvrfgObjects::IdChanged(TOrvrfgObject& Object, const QString& Old)
         first = &Object;
 }
 
+void TOrvrfgObjects::CountFoldedId(const QString& Id, int Delta) const
+{
+    if (Id.isEmpty())
+        return;
+    const QString folded = Id.toCaseFolded();
+    if (Delta > 0) {
+        ++FFoldedIds[folded];
+        ++FFoldedIdLengths[folded.size()];
+        return;
+    }
+    const auto found = FFoldedIds.find(folded);
+    if (found == FFoldedIds.end())
+        return;
+    if (--found->second == 0)
+        FFoldedIds.erase(found);
+    const auto length = FFoldedIdLengths.find(folded.size());
+    if (--length->second == 0)
+        FFoldedIdLengths.erase(length);
+}
+
 bool TOrvrfgObjects::IDClashes(const QString& Code) const
 {
     IdTable();  // brings the folded ids up to date
     const QString folded = Code.toCaseFolded();
-    for (qsizetype length = 1; length <= folded.size(); ++length)
+    for (const auto& [length, count] : FFoldedIdLengths) {
+        if (length > folded.size())
+            break;
         if (FFoldedIds.find(QStringView(folded).left(length)) != FFoldedIds.end())
             return true;
+    }
     // Ids that the code begins sort from the code on.
     const auto next = FFoldedIds.lower_bound(folded);
     return next != FFoldedIds.end() && next->first.startsWith(folded);

@@ -396,8 +396,13 @@ private:
 
     TOrvrfgObject* FObj = nullptr;
     mutable QHash<QString, TOrvrfgObject*> FIdTable;
-    // The table's non-empty ids case-folded, with how many objects bear each.
+    // The table's non-empty ids case-folded, with how many objects bear each,
+    // and how many bear one of each length (the beginnings of a code that
+    // can be an id are those of these lengths).
     mutable std::map<QString, int, std::less<>> FFoldedIds;  // found by views of a code's beginnings
+    mutable std::map<qsizetype, int> FFoldedIdLengths;
+    // Counts a non-empty id in (Delta 1) or out (-1) of the folded ids.
+    void CountFoldedId(const QString& Id, int Delta) const;
     mutable int FIdTableCount = -1;  // items covered, -1 when none is
     mutable quint64 FIdTableRemovals = 0;
     mutable quint64 FIdTableRenames = 0;

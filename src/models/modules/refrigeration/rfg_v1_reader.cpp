@@ -27,9 +27,9 @@ bool IsObjectSection(const QString& Section)
 // The section's kind: 0 to 5, 6 when absent (or unreadable). Names read
 // from every section are written in the ini's capitals ("TypeOF"), which it
 // takes as they are instead of folding them on each look-up.
-int SectionKind(const TPMEINIFile& Ini, const QString& Section)
+int SectionKind(const TIniFile::TSectionReader& Keys)
 {
-    return Ini.ReadInteger(Section, QStringLiteral("TYPEOF"), static_cast<int>(rctindefini));
+    return Keys.ReadInteger(QStringLiteral("TYPEOF"), static_cast<int>(rctindefini));
 }
 
 // The enumerator of a stored ordinal; an ordinal the enumeration does not
@@ -245,37 +245,37 @@ const std::span<const TKeyRow> KeyTable()
     return rows;
 }
 
-TKeyValue ReadKey(const TPMEINIFile& Ini, const QString& Section, const QString& Key, const TKeyRow& Row,
-                  int Index)
+TKeyValue ReadKey(const TPMEINIFile& Ini, const TIniFile::TSectionReader& Keys, const QString& Key,
+                  const TKeyRow& Row, int Index)
 {
     TKeyValue value;
     switch (Row.Kind) {
     case TKeyKind::kInteger:
-        value.I = Ini.ReadInteger(Section, Key, 0);
+        value.I = Keys.ReadInteger(Key, 0);
         break;
     case TKeyKind::kFloat:
-        value.F = Ini.ReadFloat(Section, Key, 0);
+        value.F = Ini.TolerantFloat(Keys.Find(Key), 0);
         break;
     case TKeyKind::kBool:
-        value.B = Ini.ReadBool(Section, Key, false);
+        value.B = Keys.ReadBool(Key, false);
         break;
     case TKeyKind::kText: {
         const QString fallback =
             Row.DefaultText.isEmpty() ? QString() : Row.DefaultText.toString().arg(Index);
-        value.S = Ini.ReadString(Section, Key, fallback);
+        value.S = Keys.ReadString(Key, fallback);
         break;
     }
     case TKeyKind::kHexText:
-        value.S = RfgHexToText(Ini.ReadString(Section, Key, QString()));
+        value.S = RfgHexToText(Keys.ReadString(Key, QString()));
         break;
     case TKeyKind::kCommaText:
-        value.C.SetCommaText(Ini.ReadString(Section, Key, QString()));
+        value.C.SetCommaText(Keys.ReadString(Key, QString()));
         break;
     }
     return value;
 }
 
-void ReadKeys(const TPMEINIFile& Ini, const QString& Section, TOrvrfgComponentType Kind,
+void ReadKeys(const TPMEINIFile& Ini, const TIniFile::TSectionReader& Keys, TOrvrfgComponentType Kind,
               TOrvrfgObject& Object)
 {
     // The ini compares names in ASCII capitals and takes a name already so
@@ -297,7 +297,7 @@ void ReadKeys(const TPMEINIFile& Ini, const QString& Section, TOrvrfgComponentTy
         for (int i = 0; i < count; ++i) {
             const QString& name = capitals[r];
             const QString key = row.Count > 0 ? name + QString::number(i) : name;
-            row.Set(Object, i, ReadKey(Ini, Section, key, row, i));
+            row.Set(Object, i, ReadKey(Ini, Keys, key, row, i));
         }
     }
 }
@@ -326,7 +326,8 @@ void ReadDrawSettings(const TPMEINIFile& Ini, TOrvrfgProject& Project)
 void ReadComponents(const TPMEINIFile& Ini, const QStringList& Sections, TOrvrfgProject& Project)
 {
     for (const QString& section : Sections) {
-        const int kind = SectionKind(Ini, section);
+        const TIniFile::TSectionReader keys = Ini.SectionReader(section);
+        const int kind = SectionKind(keys);
         if (kind < 0 || kind > static_cast<int>(rctCondenseur))
             continue;
         const auto type = static_cast<TOrvrfgComponentType>(kind);
@@ -338,7 +339,7 @@ void ReadComponents(const TPMEINIFile& Ini, const QStringList& Sections, TOrvrfg
             id = Project.NewCode(*list);
         TOrvrfgObject* object = list->AddObject(id);
         if (object)
-            ReadKeys(Ini, section, type, *object);
+            ReadKeys(Ini, keys, type, *object);
     }
 }
 
@@ -346,16 +347,17 @@ void ReadMeasures(const TPMEINIFile& Ini, const QStringList& Sections, TOrvrfgPr
                   TRfgV1ReadNotes& Notes)
 {
     for (const QString& section : Sections) {
-        if (SectionKind(Ini, section) != static_cast<int>(rctMesure))
+        const TIniFile::TSectionReader keys = Ini.SectionReader(section);
+        if (SectionKind(keys) != static_cast<int>(rctMesure))
             continue;
-        TOrvrfgObject* owner = Project.Components().FindObjectFromID(
-            Ini.ReadString(section, QStringLiteral("OWNEROBJECT"), QString()));
-        const int kind = Ini.ReadInteger(section, QStringLiteral("TYPEOFMES"), 0);
+        TOrvrfgObject* owner =
+            Project.Components().FindObjectFromID(keys.ReadString(QStringLiteral("OWNEROBJECT"), QString()));
+        const int kind = keys.ReadInteger(QStringLiteral("TYPEOFMES"), 0);
         if (!owner || owner->TypeOf() == rctMesure || kind <= 0 || kind >= RfgMeasureKindCount)
             continue;
         const auto typeOfMes = static_cast<TOrvrfgTypeMesure>(kind);
         TOrvrfgMesure* measure =
-            owner->GetMesure(typeOfMes, Ini.ReadInteger(section, QStringLiteral("INDEXPOFMES"), 0));
+            owner->GetMesure(typeOfMes, keys.ReadInteger(QStringLiteral("INDEXPOFMES"), 0));
         if (!measure && !owner->GetMesure(typeOfMes, 0)) {
             // The current rules no longer offer this measure on this
             // component: the user is told rather than losing it unseen.
@@ -367,7 +369,7 @@ void ReadMeasures(const TPMEINIFile& Ini, const QStringList& Sections, TOrvrfgPr
         }
         if (!measure)
             continue;
-        ReadKeys(Ini, section, rctMesure, *measure);
+        ReadKeys(Ini, keys, rctMesure, *measure);
     }
 }
 
@@ -420,7 +422,8 @@ void TPMEINIFile::Repair()
 {
     const QChar listSep = FListSep == u';' ? u';' : u',';
     for (const QString& section : ReadSections()) {
-        if (!IsObjectSection(section) || SectionKind(*this, section) != static_cast<int>(rctCompresseur))
+        if (!IsObjectSection(section) ||
+            SectionKind(SectionReader(section)) != static_cast<int>(rctCompresseur))
             continue;
         const QString attrib = ReadString(section, QStringLiteral("Attrib"), QString());
         if (attrib.isEmpty())
@@ -468,8 +471,13 @@ double TPMEINIFile::TextToFloat(QString Text) const
 
 double TPMEINIFile::ReadFloat(const QString& Section, const QString& Name, double Default) const
 {
-    if (const std::optional<QString> text = FindValue(Section, Name))
-        return TextToFloat(*text);
+    return TolerantFloat(FindValue(Section, Name), Default);
+}
+
+double TPMEINIFile::TolerantFloat(const std::optional<QString>& Text, double Default) const
+{
+    if (Text)
+        return TextToFloat(*Text);
     // Most keys are absent and their default is zero, which its text would
     // read back as.
     if (Default == 0 && !std::signbit(Default))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TOrvrfgProject;
 
 // The ini text of a refrigeration project of the maker's earlier tool
@@ -37,6 +39,8 @@ public:
     // a decimal point otherwise; blanks are dropped. Raises EConvertError
     // when the text is not a number (or not a finite one).
     double ReadFloat(const QString& Section, const QString& Name, double Default) const;
+    // A found value read as ReadFloat reads it (Default when none was found).
+    double TolerantFloat(const std::optional<QString>& Text, double Default) const;
     // The value of text read tolerantly, as ReadFloat reads it.
     double TextToFloat(QString Text) const;
 };
