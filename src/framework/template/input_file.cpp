@@ -78,7 +78,7 @@ std::vector<TOutputLine> SplitPieces(const QStringList& pieces)
 // holding blanks stay.
 QString RemoveEmptyLines(const QString& text)
 {
-    if (!text.contains(QLatin1String("\r\n\r\n")))
+    if (detail::IndexOfMark(text, u"\r\n\r\n") < 0)
         return text;
     QString out;
     out.reserve(text.size());

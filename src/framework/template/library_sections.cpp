@@ -2,16 +2,26 @@
 
 #include "framework/base/plain_text.h"
 
+qsizetype detail::IndexOfMark(QStringView line, QStringView mark)
+{
+    for (qsizetype at = line.indexOf(mark.front()); at >= 0 && at + mark.size() <= line.size();
+         at = line.indexOf(mark.front(), at + 1)) {
+        if (line.mid(at, mark.size()) == mark)
+            return at;
+    }
+    return -1;
+}
+
 bool LibraryHeadName(const QString& line, TLibraryHeadKind kind, QString& name)
 {
     const bool first = kind == TLibraryHeadKind::lhFirst;
-    const QLatin1String open(first ? "[==" : "{==");
-    const QLatin1String close(first ? "==]" : "==}");
-    const qsizetype openAt = line.indexOf(open);
-    const qsizetype closeAt = openAt < 0 ? -1 : line.indexOf(close);
+    const QStringView open(first ? u"[==" : u"{==");
+    const QStringView close(first ? u"==]" : u"==}");
+    const qsizetype openAt = detail::IndexOfMark(line, open);
+    const qsizetype closeAt = openAt < 0 ? -1 : detail::IndexOfMark(line, close);
     if (closeAt < 0)
         return false;
-    if (!first && line.contains(QLatin1String("[==")) && line.contains(QLatin1String("==]")))
+    if (!first && detail::IndexOfMark(line, u"[==") >= 0 && detail::IndexOfMark(line, u"==]") >= 0)
         return false;
     const qsizetype nameStart = openAt + open.size();
     name = closeAt >= nameStart ? detail::TrimBlanks(QStringView(line).mid(nameStart, closeAt - nameStart))

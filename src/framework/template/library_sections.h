@@ -4,8 +4,17 @@
 #include "framework/template/tag_value_list.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
+
+namespace detail
+{
+// The first place of a short mark in a line, -1 when none: a walk to each
+// place of its first character, which beats the general search on the
+// short lines and marks of library texts.
+qsizetype IndexOfMark(QStringView line, QStringView mark);
+}  // namespace detail
 
 // The two kinds of section heads of a library text: "[==name==]" and
 // "{==name==}".

@@ -135,21 +135,8 @@ size_t detail::qHash(const TCaseInsensitiveKey& key, size_t seed) noexcept
     return ::qHash(FoldedHash(key.Text), seed);
 }
 
-int TTagValueList::FindChain(QStringView name) const
+template <typename TSame> int TTagValueList::Probe(quint32 hash, TSame same) const
 {
-    if (FSlots.empty())
-        return -1;
-    const auto [row, bit] = ShapeOf(name);
-    if ((FShapes[row] & bit) == 0)
-        return -1;
-    quint32 hash = 0;
-    const bool ascii = HashOfAscii(name, hash);
-    detail::TFoldBuffer buffer;
-    QStringView folded;
-    if (!ascii) {
-        folded = detail::FoldedName(name, buffer);
-        hash = HashOfFolded(folded);
-    }
     const size_t mask = FSlots.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const TSlot& candidate = FSlots[slot];
@@ -159,10 +146,28 @@ int TTagValueList::FindChain(QStringView name) const
             continue;
         const char16_t* key =
             candidate.KeySize <= kShortKey ? candidate.Key : FKeys.data() + FChains[candidate.Chain].KeyStart;
-        if (ascii ? candidate.KeySize == name.size() && SameAsciiFolded(key, name)
-                  : QStringView(key, candidate.KeySize) == folded)
+        if (same(QStringView(key, candidate.KeySize)))
             return candidate.Chain;
     }
+}
+
+int TTagValueList::FindChain(QStringView name) const
+{
+    if (FSlots.empty())
+        return -1;
+    const auto [row, bit] = ShapeOf(name);
+    if ((FShapes[row] & bit) == 0)
+        return -1;
+    // The usual ASCII name is folded as it is compared, without a copy.
+    quint32 hash = 0;
+    if (HashOfAscii(name, hash)) {
+        return Probe(hash, [name](QStringView key) {
+            return key.size() == name.size() && SameAsciiFolded(key.utf16(), name);
+        });
+    }
+    detail::TFoldBuffer buffer;
+    const QStringView folded = detail::FoldedName(name, buffer);
+    return Probe(HashOfFolded(folded), [folded](QStringView key) { return key == folded; });
 }
 
 int TTagValueList::ChainOf(const QString& name)

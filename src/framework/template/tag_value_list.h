@@ -114,6 +114,8 @@ private:
     void Unlink(int index);
     // The chain of a name, or -1.
     int FindChain(QStringView name) const;
+    // The chain whose folded key has that hash and satisfies same(key).
+    template <typename TSame> int Probe(quint32 hash, TSame same) const;
     // The chain of a name, added when the name is new.
     int ChainOf(const QString& name);
     void Grow();
