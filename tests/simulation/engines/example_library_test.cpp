@@ -1,7 +1,8 @@
 // The authored building calculated in process over the shipped example
-// libraries with each engine's stand-in: every system default the variable
-// library must give is given, so none reaches the engine input as a missing
-// -1, and the static pressures stay within the library's maximums.
+// libraries with each engine's stand-in: every system, plant, space,
+// refrigeration and pool default the variable library must give is given,
+// so none reaches the engine input as a missing -1, the static pressures
+// stay within the library's maximums and the temperatures are °F.
 #include "simulation/engines/builder/builder_fixture.h"
 
 #include "document/zones/zone_sections.h"
@@ -9,14 +10,18 @@
 #include "simulation/engines/energyplus/eplus_types.h"
 #include "simulation/engines/engine_run_files.h"
 #include "simulation/model/boilers_chillers.h"
+#include "simulation/model/building_space.h"
+#include "simulation/model/building_spaces.h"
 #include "simulation/model/central_plant.h"
 #include "simulation/model/heat_rejection.h"
 #include "simulation/model/hvac_system.h"
 #include "simulation/model/hvac_systems.h"
+#include "simulation/model/refrigeration_equipment.h"
 #include "simulation/model/water_loops.h"
 #include "simulation/project/rules/custom_rule.h"
 #include "simulation/project/rules/gistol_rules.h"
 #include "simulation/project/rules/rules.h"
+#include "simulation/project/sim_project.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -103,18 +108,20 @@ protected:
     std::unique_ptr<TOrvProject> Project;
 };
 
-// A system value the library gives: its name for the failure message and
-// its reading.
-struct TGiven
+// A value the library gives to an object of the model: its name for the
+// failure message and its reading.
+template <class Of> struct TGiven
 {
     const char* Name;
-    std::function<double(const TOrvHvacCustomSystem&)> Value;
+    std::function<double(const Of&)> Value;
 };
+using TSystemGiven = TGiven<TOrvHvacCustomSystem>;
+using TSpaceGiven = TGiven<TOrvCustomBuildingSpace>;
 
 // The system defaults a calculation computes with. A missing one reads -1;
 // the temperatures are °F, the others must be above 0 (the crankcase heat
 // and the adjustment factors may be 0).
-const std::vector<TGiven> SystemValues = {
+const std::vector<TSystemGiven> SystemValues = {
     {"supply fan mechanical efficiency",
      [](const auto& S) { return S.VentilationSystem().MechEfficiency(); }},
     {"supply maximum static pressure",
@@ -153,7 +160,7 @@ const std::vector<TGiven> SystemValues = {
     {"cooling default limit", [](const auto& S) { return S.CoolingSystem().DefaultLimitTemp(); }},
 };
 // Read as they are, -1 when missing.
-const std::vector<TGiven> SystemValuesMaybeZero = {
+const std::vector<TSystemGiven> SystemValuesMaybeZero = {
     {"crankcase heat", [](const auto& S) { return S.VentilationSystem().CrankcaseHeat(); }},
     {"baseboard adjustment", [](const auto& S) { return S.HeatingSystem().BaseBoard().AjustmentFactor(); }},
     {"terminal adjustment", [](const auto& S) { return S.HeatingSystem().Terminal().AjustmentFactor(); }},
@@ -173,9 +180,9 @@ TEST_P(ExampleLibrary, GivesEverySystemItsDefaultsAndRaisesNoStaticPressureWarni
         for (TOrvHvacCustomSystem* system : building->HvacSystems()) {
             ++systems;
             SCOPED_TRACE(system->Name().toStdString());
-            for (const TGiven& given : SystemValues)
+            for (const TSystemGiven& given : SystemValues)
                 EXPECT_GT(given.Value(*system), 0) << given.Name;
-            for (const TGiven& given : SystemValuesMaybeZero)
+            for (const TSystemGiven& given : SystemValuesMaybeZero)
                 EXPECT_GE(given.Value(*system), 0) << given.Name;
             // Efficiencies are fractions.
             EXPECT_LE(system->VentilationSystem().MechEfficiency(), 1);
@@ -230,6 +237,156 @@ TEST_P(ExampleLibrary, GivesThePlantItsDefaults)
             }
         }
     }
+}
+
+// The space defaults that reach the engine input or a load: a missing one
+// reads -1 (a negative conductivity, film or shading coefficient, no
+// infiltration at all, a floor material resistance three units too large).
+const std::vector<TSpaceGiven> SpaceValues = {
+    {"wall resistance",
+     [](const auto& S) { return S.OutsideWalls().Wall(TOrvOrientation::oNorth)->Resistance(); }},
+    {"wall conductivity",
+     [](const auto& S) { return S.OutsideWalls().Wall(TOrvOrientation::oNorth)->Conductivity(); }},
+    {"wall density", [](const auto& S) { return S.OutsideWalls().Wall(TOrvOrientation::oNorth)->Density(); }},
+    {"wall specific heat",
+     [](const auto& S) { return S.OutsideWalls().Wall(TOrvOrientation::oNorth)->SpecificHeat(); }},
+    {"wall infiltration factor",
+     [](const auto& S) { return S.OutsideWalls().Wall(TOrvOrientation::oNorth)->InfiltrationFactor(); }},
+    {"roof resistance", [](const auto& S) { return S.Roof().Resistance(); }},
+    {"roof conductivity", [](const auto& S) { return S.Roof().Conductivity(); }},
+    {"window air film", [](const auto& S) { return S.OutsideWindows().AirFilmRes(); }},
+    {"shading coefficient factor", [](const auto& S) { return S.OutsideWindows().ShadingCoefFactor(); }},
+    {"horizontal air film", [](const auto& S) { return S.AirFilmRes().Horizontal(); }},
+    {"vertical air film", [](const auto& S) { return S.AirFilmRes().Vertical(); }},
+    {"4-inch concrete floor", [](const auto& S) { return S.MatRes().Floor4inCon(); }},
+    {"12 inches of soil", [](const auto& S) { return S.MatRes().Soil12in(); }},
+    {"12-inch concrete wall", [](const auto& S) { return S.MatRes().Wall12inCon(); }},
+    {"outlets sensible gain",
+     [](const auto& S) { return S.ElectricalLoad().OutletsSpec().HeatGain().sensible(); }},
+    {"cooking sensible gain", [](const auto& S) { return S.CookingSpec().HeatGain().sensible(); }},
+    {"lighting power fraction",
+     [](const auto& S) { return S.ElectricalLoad().LightingSpec().PowerFraction(); }},
+};
+// Read as they are, -1 when missing.
+const std::vector<TSpaceGiven> SpaceValuesMaybeZero = {
+    {"outlets latent gain",
+     [](const auto& S) { return S.ElectricalLoad().OutletsSpec().HeatGain().latent(); }},
+    {"cooking latent gain", [](const auto& S) { return S.CookingSpec().HeatGain().latent(); }},
+};
+
+TEST_P(ExampleLibrary, GivesEverySpaceItsLoadDefaults)
+{
+    Calculate();
+    ASSERT_TRUE(Project->Calculations().Find(GetParam())->RunOK()) << Messages.join(u'\n').toStdString();
+    int spaces = 0;
+    int plenums = 0;
+    for (TOrvCustomBuilding* building : Buildings()) {
+        ASSERT_NE(building, nullptr);
+        EXPECT_GE(building->FloorWeightValue(), 0);
+        for (const TOrvCustomBuildingSpace* space : building->BuildingSpaces()) {
+            ++spaces;
+            SCOPED_TRACE(space->Name().toStdString());
+            for (const TSpaceGiven& given : SpaceValues)
+                EXPECT_GT(given.Value(*space), 0) << given.Name;
+            for (const TSpaceGiven& given : SpaceValuesMaybeZero)
+                EXPECT_GE(given.Value(*space), 0) << given.Name;
+            for (const TOrvCustomThermalSpace* thermal : space->ThermalSpaces())
+                EXPECT_GE(thermal->ThrottlingRange(), 0) << thermal->Name().toStdString();
+            if (space->TypeOf() == TOrvBuildingSpaceType::bstPlenum) {
+                ++plenums;
+                // An unconditioned plenum floats between its set points (°F).
+                EXPECT_GT(space->HeatingSetPoint(), 32);
+                EXPECT_LT(space->HeatingSetPoint(), space->CoolingSetPoint());
+            }
+        }
+    }
+    EXPECT_GE(spaces, 12);
+    EXPECT_GT(plenums, 0);
+}
+
+// The refrigerated counters', cold rooms' and pool's constants: a missing
+// one leaves a counter without load, an EER of 1 whatever its efficiency,
+// a negative condenser fan, temperatures of -1 °F.
+TEST_P(ExampleLibrary, GivesTheRefrigerationAndThePoolTheirConstants)
+{
+    Calculate();
+    ASSERT_TRUE(Project->Calculations().Find(GetParam())->RunOK()) << Messages.join(u'\n').toStdString();
+    int levels = 0;
+    int pools = 0;
+    for (TOrvCustomBuilding* building : Buildings()) {
+        ASSERT_NE(building, nullptr);
+        std::vector<const TOrvCustomRefrigerationEquipment*> equipments;
+        for (const TOrvCustomRefrigerationEquipment* counter : building->RefrigeratedCounters())
+            equipments.push_back(counter);
+        for (const TOrvCustomRefrigerationEquipment* room : building->ColdRooms())
+            equipments.push_back(room);
+        for (const TOrvCustomRefrigerationEquipment* equipment : equipments) {
+            SCOPED_TRACE(equipment->TagLogic().toStdString());
+            EXPECT_GT(equipment->CondenserFanPowerRatio(), 0);
+            EXPECT_GT(equipment->DefrostPowerRatio(), 0);
+            EXPECT_GT(equipment->GetCondenserTemp(), 32);
+            EXPECT_GT(equipment->GetAntiSweatLimit(0), 0);
+            EXPECT_GE(equipment->GetAntiSweatLimit(1), equipment->GetAntiSweatLimit(0));
+            for (const TOrvCustomTemperatureLevel* level : equipment->TemperatureLevels()) {
+                if (!level->GetEnabled())
+                    continue;
+                ++levels;
+                SCOPED_TRACE(level->Name().toStdString());
+                // The cycle takes heat below the store's temperature and
+                // rejects it above.
+                EXPECT_LT(level->GetEvapTemp(), level->AmbientTemperature());
+                EXPECT_GT(level->GetDischargeTemp(), level->AmbientTemperature());
+                EXPECT_GT(level->GetEER(), level->Efficiency());
+                EXPECT_GT(level->GetLoad(), 0);
+            }
+        }
+        for (const TOrvPool* pool : building->Pools()) {
+            ++pools;
+            EXPECT_GT(pool->MultFactor(), 0);
+            EXPECT_GT(pool->DeltaT(), 0);
+            EXPECT_GT(pool->DesignValue(), 0);
+            EXPECT_GT(pool->Efficiency(), 0);
+            EXPECT_LE(pool->Efficiency(), 1);
+        }
+    }
+    EXPECT_GT(levels, 0);
+    EXPECT_GT(pools, 0);
+}
+
+// The library's loop supply temperatures and the reference systems'
+// preheat set point are °F like the rest of the model: the chilled-water
+// loops' first within the bounds the DOE-2 building forces on a set point,
+// the hot-water loop's at or above its floor, every loop's water liquid, the
+// preheat above freezing.
+TEST_P(ExampleLibrary, HoldsItsTemperaturesInFahrenheit)
+{
+    Calculate();
+    ASSERT_TRUE(Project->Calculations().Find(GetParam())->RunOK()) << Messages.join(u'\n').toStdString();
+    for (TOrvWaterLoopType loop : {TOrvWaterLoopType::wltChilled, TOrvWaterLoopType::wltChilledDummy}) {
+        EXPECT_GE(Project->GetWaterloopTemperature(loop), 35) << int(loop);
+        EXPECT_LE(Project->GetWaterloopTemperature(loop), 50) << int(loop);
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        SCOPED_TRACE(mode);
+        for (int loop = int(TOrvWaterLoopType::wltHot); loop <= int(TOrvWaterLoopType::wltCooledGeo);
+             ++loop) {
+            EXPECT_GT(Project->GetWaterloopTemperature(TOrvWaterLoopType(loop), mode), 32) << loop;
+            EXPECT_LT(Project->GetWaterloopTemperature(TOrvWaterLoopType(loop), mode), 212) << loop;
+        }
+    }
+    EXPECT_GE(Project->GetWaterloopTemperature(TOrvWaterLoopType::wltHot), 150);
+    const std::vector<TOrvCustomBuilding*> buildings = Buildings();
+    ASSERT_FALSE(buildings.empty());
+    ASSERT_NE(buildings.front(), nullptr);
+    int preheated = 0;
+    for (const TOrvHvacCustomSystem* system : buildings.front()->HvacSystems()) {
+        const double setPoint = system->HeatingSystem().PreHeat().SetPoint();
+        if (setPoint == 0)
+            continue;
+        ++preheated;
+        EXPECT_GT(setPoint, 32) << system->Name().toStdString();
+    }
+    EXPECT_GT(preheated, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExampleLibrary,
