@@ -351,6 +351,32 @@ TEST_P(ExampleLibrary, GivesTheRefrigerationAndThePoolTheirConstants)
     }
     EXPECT_GT(levels, 0);
     EXPECT_GT(pools, 0);
+
+    // The reference building's counters and cold rooms take these constants
+    // where a user enters them: they stay within the bounds the document
+    // keeps an entered value in (W per foot of counter, W/ft² of cold room).
+    struct TConstant
+    {
+        TOrvRefrigerationCstType Kind;
+        double Max;
+    };
+    for (TConstant constant : {TConstant{TOrvRefrigerationCstType::rktVentilation, 100},
+                               TConstant{TOrvRefrigerationCstType::rktLighting, 100},
+                               TConstant{TOrvRefrigerationCstType::rktAntiFogging, 100}})
+        for (int type = int(TOrvDisplayCabinetType::rdtClass1);
+             type <= int(TOrvDisplayCabinetType::rdtClass8c); ++type) {
+            const double value = Project->GetDisplayCabinetConstant(type, int(constant.Kind));
+            EXPECT_GE(value, 0) << "class " << type << ", constant " << int(constant.Kind);
+            EXPECT_LE(value, constant.Max) << "class " << type << ", constant " << int(constant.Kind);
+        }
+    for (TConstant constant : {TConstant{TOrvRefrigerationCstType::rktVentilation, 20},
+                               TConstant{TOrvRefrigerationCstType::rktLighting, 10}})
+        for (int level = int(TOrvTemperatureLevelType::rtlLow);
+             level <= int(TOrvTemperatureLevelType::rtlMedium); ++level) {
+            const double value = Project->GetColdRoomConstant(level, int(constant.Kind));
+            EXPECT_GT(value, 0) << "level " << level << ", constant " << int(constant.Kind);
+            EXPECT_LE(value, constant.Max) << "level " << level << ", constant " << int(constant.Kind);
+        }
 }
 
 // The library's loop supply temperatures and the reference systems'
