@@ -172,9 +172,25 @@ int TTagValueList::FindChain(QStringView name) const
 
 int TTagValueList::ChainOf(const QString& name)
 {
-    const int found = FindChain(name);
-    if (found >= 0)
-        return found;
+    TRecentName& recent =
+        FRecent[((reinterpret_cast<quintptr>(name.constData()) >> 4) ^ name.size()) % FRecent.size()];
+    if (recent.Data == name.constData() && recent.Chain >= 0) {
+        // The place alone proves nothing (it may have been freed and used
+        // again); the chain's line still holding that very text does.
+        const int first = FChains[recent.Chain].First;
+        if (first >= 0 && FEntries[first].Name.constData() == name.constData() &&
+            FEntries[first].Name.size() == name.size())
+            return recent.Chain;
+    }
+    int chain = FindChain(name);
+    if (chain < 0)
+        chain = NewChain(name);
+    recent = TRecentName{name.constData(), chain};
+    return chain;
+}
+
+int TTagValueList::NewChain(const QString& name)
+{
     if ((FChains.size() + 1) * 2 > FSlots.size())
         Grow();
     detail::TFoldBuffer buffer;
@@ -226,6 +242,7 @@ void TTagValueList::Clear()
     FKeys.clear();
     std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FShapes.fill(0);
+    FRecent.fill(TRecentName{});
     FAlive = 0;
     FFirst = FLast = FFree = -1;
 }

@@ -118,6 +118,7 @@ private:
     template <typename TSame> int Probe(quint32 hash, TSame same) const;
     // The chain of a name, added when the name is new.
     int ChainOf(const QString& name);
+    int NewChain(const QString& name);
     void Grow();
 
     std::vector<TEntry> FEntries;
@@ -132,6 +133,15 @@ private:
     // not values (commands such as MIN or TEST) are turned away without a
     // hash.
     std::array<quint64, 64> FShapes{};
+    // The chains of the names set last, by the place of their characters: a
+    // generator gives most names as the same shared text every time (its
+    // literal names), and such a name finds its chain without a hash.
+    struct TRecentName
+    {
+        const QChar* Data = nullptr;
+        int Chain = -1;
+    };
+    std::array<TRecentName, 256> FRecent{};
     int FAlive = 0;
     int FFirst = -1;
     int FLast = -1;

@@ -112,4 +112,28 @@ TEST(TagValueList, AValueCopiedIntoTheRoomOfTheOldOneLeavesEarlierReadsAlone)
     EXPECT_EQ(later, QStringLiteral("12.25"));
     EXPECT_EQ(Joined(values), "B=2|Area=3");
 }
+TEST(TagValueList, ANameFindsItsLineWhetherItsTextIsSharedFreedOrBuiltAgain)
+{
+    TTagValueList values;
+    const QString shared = QStringLiteral("Area");
+    for (int round = 0; round < 3; ++round) {
+        values.AddText(shared, QString::number(round));
+        values.AddText(QStringLiteral("Other"), QStringLiteral("o"));
+    }
+    // Each name below is freed once its line takes the capitals, and the
+    // next one is likely to be made in the same place.
+    for (int i = 0; i < 50; ++i) {
+        const QString name = QStringLiteral("n%1").arg(i);
+        values.AddText(name, QStringLiteral("x"));
+        values.AddText(name.toUpper(), QString::number(i));
+    }
+    EXPECT_EQ(values.Count(), 52);
+    EXPECT_EQ(values.Values(QStringLiteral("N7")), QStringLiteral("7"));
+    values.AddText(shared, QStringLiteral("last"));
+    EXPECT_EQ(values.Lines().last(), QStringLiteral("Area=last"));
+    values.Clear();
+    values.AddText(QStringLiteral("Other"), QStringLiteral("again"));
+    values.AddText(shared, QStringLiteral("fresh"));
+    EXPECT_EQ(Joined(values), "Other=again|Area=fresh");
+}
 }  // namespace
