@@ -63,7 +63,12 @@ QString SingleLine(const QString& text)
 // a name is found again under the spelling it was written with.
 QString NameInText(const QString& name)
 {
-    return SingleLine(name).trimmed();
+    // Names looked up are nearly always so already: they are taken as they
+    // are after one look at their characters.
+    const bool asIs = name.isEmpty() || (!name.front().isSpace() && !name.back().isSpace() &&
+                                         std::none_of(name.begin(), name.end(),
+                                                      [](QChar c) { return c == u'\r' || c == u'\n'; }));
+    return asIs ? name : SingleLine(name).trimmed();
 }
 
 bool IsKeyNamed(const QString& line, const QString& wanted)

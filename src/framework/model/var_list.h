@@ -4,6 +4,7 @@
 #include "framework/base/format_settings.h"
 #include "framework/base/number_text.h"
 #include "framework/base/string_list.h"
+#include "framework/model/line_name_table.h"
 #include "framework/model/tree_sink.h"
 #include "framework/model/xyz_values.h"
 
@@ -149,6 +150,10 @@ public:
     double GetVarF(const QString& Key, double defo) const;
     // True exactly for "1", "TRUE", "OUI", "YES" in any case.
     bool GetVarB(const QString& Key, bool defo) const;
+    // The line of Key as IndexOfName finds it, through a table of the lines
+    // made at the first look-up since the list last changed: for a reader of
+    // many keys of an unchanged list.
+    int LineOfKey(const QString& Key) const { return FKeyLines.IndexOfName(*this, Key); }
     // The same readings of line Index (as IndexOfName finds a key's line),
     // for a reader that looks a key up once; the default when Index is -1.
     QString GetVarSAt(int Index, const QString& defo) const;
@@ -179,4 +184,5 @@ private:
     std::array<TOrvTreeSink::TNode, MaxLevel + 1> Pnode{};
     QStringList slSort;
     std::unique_ptr<QCollator> FCollator;  // made when sorting starts
+    TOrvLineNameTable FKeyLines;
 };

@@ -247,7 +247,7 @@ private:
         const QString& Prefix;
         const QString& Suffix;
         using TFound = int;  // the key's line, -1 when none
-        TFound Find(const QString& Key) const { return Values.IndexOfName(FullKey(Prefix, Key, Suffix)); }
+        TFound Find(const QString& Key) const { return Values.LineOfKey(FullKey(Prefix, Key, Suffix)); }
         static bool Found(TFound Line) { return Line >= 0; }
         int Integer(TFound Line, int Default) const { return Values.GetVarIAt(Line, Default); }
         double Float(TFound Line, double Default) const { return Values.GetVarFAt(Line, Default); }

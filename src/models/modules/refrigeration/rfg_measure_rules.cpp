@@ -392,7 +392,7 @@ void TOrvrfgMesInputVar::LoadInputs(const TOrvvarList& Lines)
     if (!FMesure || FMesure->IsAuto())
         return;
     const QString suffix = StorageSuffix();
-    if (Lines.GetVarB(QStringLiteral("MES") + suffix, false))
+    if (Lines.GetVarBAt(Lines.LineOfKey(QStringLiteral("MES") + suffix), false))
         StoredFields().Read(*this, Lines, u'M' + suffix);
     else
         ClearValues();

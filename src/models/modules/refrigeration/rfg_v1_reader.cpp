@@ -279,12 +279,17 @@ void ReadKeys(const TPMEINIFile& Ini, const TIniFile::TSectionReader& Keys, TOrv
               TOrvrfgObject& Object)
 {
     // The ini compares names in ASCII capitals and takes a name already so
-    // written as it is: the table's names are put in capitals once, not
-    // folded again on every look-up.
-    static const std::vector<QString> capitals = [] {
-        std::vector<QString> names;
-        for (const TKeyRow& row : KeyTable())
-            names.push_back(row.Key.toString().toUpper());
+    // written as it is: the table's keys (with their numbers) are put in
+    // capitals once, not made and folded again on every look-up.
+    static const std::vector<QStringList> keys = [] {
+        std::vector<QStringList> names;
+        for (const TKeyRow& row : KeyTable()) {
+            const QString name = row.Key.toString().toUpper();
+            QStringList numbered;
+            for (int i = 0; i < row.Count; ++i)
+                numbered << name + QString::number(i);
+            names.push_back(row.Count > 0 ? numbered : QStringList{name});
+        }
         return names;
     }();
     const unsigned bit = Bit(Kind);
@@ -293,12 +298,8 @@ void ReadKeys(const TPMEINIFile& Ini, const TIniFile::TSectionReader& Keys, TOrv
         const TKeyRow& row = rows[r];
         if (!(row.Kinds & bit))
             continue;
-        const int count = row.Count > 0 ? row.Count : 1;
-        for (int i = 0; i < count; ++i) {
-            const QString& name = capitals[r];
-            const QString key = row.Count > 0 ? name + QString::number(i) : name;
-            row.Set(Object, i, ReadKey(Ini, Keys, key, row, i));
-        }
+        for (int i = 0; i < keys[r].size(); ++i)
+            row.Set(Object, i, ReadKey(Ini, Keys, keys[r].at(i), row, i));
     }
 }
 
