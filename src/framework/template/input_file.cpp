@@ -419,10 +419,9 @@ TStringList TOrvCustomInputFile::AddSectionSL(const QString& SectionName, bool T
 TStringList TOrvCustomInputFile::ExpandSectionSL(const QString& SectionName, bool Trimm)
 {
     RecordSection(SectionName);
-    const QString name = FPrefixSection + SectionName;
     TLibrarySectionIndex::TRange range;
-    if (!indexLib.Find(name, listLib.Count(), range))
-        return AddStringSL(GetSection(name), Trimm ? 1 : 0);
+    if (!indexLib.Find(FPrefixSection, SectionName, listLib.Count(), range))
+        return AddStringSL(GetSection(FPrefixSection + SectionName), Trimm ? 1 : 0);
     // The lines GetSection would join, expanded where they lie: a line
     // without a tag reaches the output as the library's own string.
     const QStringList& library = listLib.Lines();

@@ -33,11 +33,13 @@ void TLibrarySectionIndex::Clear()
 {
     FHeads.clear();
     FFirstByName.clear();
+    FRecent.fill(TRecentFind{});
 }
 
 void TLibrarySectionIndex::AddHeads(const TStringList& lines, TLibraryHeadKind kind, int fromLine,
                                     const QString& prefix)
 {
+    FRecent.fill(TRecentFind{});
     QString name;
     for (int i = fromLine; i < lines.Count(); ++i) {
         if (!LibraryHeadName(lines[i], kind, name))
@@ -49,14 +51,41 @@ void TLibrarySectionIndex::AddHeads(const TStringList& lines, TLibraryHeadKind k
     }
 }
 
-bool TLibrarySectionIndex::Find(const QString& name, int lineCount, TRange& range) const
+int TLibrarySectionIndex::PositionOf(const QString& name) const
 {
     const auto it = FFirstByName.constFind(detail::TCaseInsensitiveKey{name});
-    if (it == FFirstByName.cend())
+    return it == FFirstByName.cend() ? -1 : *it;
+}
+
+void TLibrarySectionIndex::RangeAt(int position, int lineCount, TRange& range) const
+{
+    const size_t at = static_cast<size_t>(position);
+    range.Begin = FHeads[at].Line + 1;
+    range.End = at + 1 < FHeads.size() ? FHeads[at + 1].Line : lineCount;
+}
+
+bool TLibrarySectionIndex::Find(const QString& name, int lineCount, TRange& range) const
+{
+    const int position = PositionOf(name);
+    if (position < 0)
         return false;
-    const size_t position = static_cast<size_t>(*it);
-    range.Begin = FHeads[position].Line + 1;
-    range.End = position + 1 < FHeads.size() ? FHeads[position + 1].Line : lineCount;
+    RangeAt(position, lineCount, range);
+    return true;
+}
+
+bool TLibrarySectionIndex::Find(const QString& prefix, const QString& name, int lineCount,
+                                TRange& range) const
+{
+    const auto same = [](const QString& a, const QString& b) {
+        return a.constData() == b.constData() && a.size() == b.size();
+    };
+    TRecentFind& recent =
+        FRecent[((reinterpret_cast<quintptr>(name.constData()) >> 4) ^ name.size()) % FRecent.size()];
+    if (!recent.Used || !same(recent.Name, name) || !same(recent.Prefix, prefix))
+        recent = TRecentFind{true, prefix, name, PositionOf(prefix + name)};
+    if (recent.Position < 0)
+        return false;
+    RangeAt(recent.Position, lineCount, range);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 namespace detail
@@ -50,6 +51,11 @@ public:
                   const QString& prefix = QString());
     // The lines of a section; false when no head has that name.
     bool Find(const QString& name, int lineCount, TRange& range) const;
+    // The same for the section named prefix + name. A generator asks for
+    // the same sections, named by the same shared texts, thousands of times
+    // per file: the head found for such a pair is kept until the heads
+    // change, and the section's end is read again each time.
+    bool Find(const QString& prefix, const QString& name, int lineCount, TRange& range) const;
     bool Contains(const QString& name) const;
     int Count() const { return static_cast<int>(FHeads.size()); }
     // The name and the head's line of the i-th head, in file order.
@@ -62,6 +68,20 @@ private:
         QString Name;
         int Line = 0;
     };
+    // The place of the first head of a name; -1 when none.
+    int PositionOf(const QString& name) const;
+    void RangeAt(int position, int lineCount, TRange& range) const;
+
     std::vector<THead> FHeads;
     QHash<detail::TCaseInsensitiveKey, int> FFirstByName;
+    // The texts are held, so that a pair given again at the same places is
+    // the same pair.
+    struct TRecentFind
+    {
+        bool Used = false;
+        QString Prefix;
+        QString Name;
+        int Position = -1;
+    };
+    mutable std::array<TRecentFind, 64> FRecent;
 };

@@ -108,6 +108,40 @@ TEST_F(InputFile, PrefixIsPutBeforeAddedAndLoadedSections)
     EXPECT_EQ(Output(), "prefixed raw");
 }
 
+// A library reader whose text a test edits as an editor of it does.
+class TEditedLibrary : public TOrvCustomInputFile
+{
+public:
+    using TOrvCustomInputFile::EditableLibrary;
+};
+
+TEST(InputFileSections, ASectionNamedByTheSameTextFollowsEveryChangeOfTheLibrary)
+{
+    TEditedLibrary file;
+    const QString name = QStringLiteral("A");
+    const auto added = [&] {
+        file.ListInput.Clear();
+        file.AddSection(name, false);
+        return JoinedLines(file.ListInput);
+    };
+    file.loadLib(TextLines("[==P.A==]\nprefixed\n[==A==]\nfirst\n"));
+    EXPECT_EQ(added(), "first");
+    EXPECT_EQ(added(), "first");
+    file.SetPrefixSection(QStringLiteral("P."));
+    EXPECT_EQ(added(), "prefixed");
+    file.SetPrefixSection(QString());
+    file.EditableLibrary().Add(QStringLiteral("more"));
+    EXPECT_EQ(added(), "first|more");
+    file.EditableLibrary().Insert(0, QStringLiteral("[==A==]"));
+    file.InitIndexLib();
+    EXPECT_EQ(added(), "");
+    file.loadLib(TextLines("[==B==]\nb\n"));
+    EXPECT_EQ(added(), "Section \"A\" ??? ***");
+    file.AddLib(TextLines("[==A==]\nfrom the added library\n"), QStringLiteral("Q."));
+    file.SetPrefixSection(QStringLiteral("Q."));
+    EXPECT_EQ(added(), "from the added library");
+}
+
 TEST_F(InputFile, BlankLineRulesOfAddedText)
 {
     struct TCase
