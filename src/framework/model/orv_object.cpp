@@ -54,6 +54,31 @@ QString TitleOrClassName(const QString& title, const std::type_info& type)
     return title.isEmpty() ? ClassNameOf(type) : title;
 }
 
+// The tags made of a Tag0, for objects and lists. Thousands of them are made
+// per project from a handful of Tag0s: the tags of the last few are kept
+// and shared rather than made again for each.
+struct TMadeTags
+{
+    QString Tag0;
+    QString Tag;        // Tag0 and "_"
+    QString Tag0Lower;  // Tag0 in small letters
+    QString TagLower;   // Tag in small letters
+};
+
+// Tag0 is not empty.
+TMadeTags MadeTags(const QString& Tag0)
+{
+    thread_local std::array<TMadeTags, 8> recent;
+    thread_local std::size_t next = 0;
+    for (const TMadeTags& tags : recent)
+        if (tags.Tag0 == Tag0)
+            return tags;
+    const QString tag = Tag0 + u'_';
+    TMadeTags& made = recent[next++ % recent.size()];
+    made = {Tag0, tag, Tag0.toLower(), tag.toLower()};
+    return made;
+}
+
 } // namespace
 
 QString TOrvClassVersion::GetVersion() const
@@ -110,8 +135,9 @@ void TOrvObject::InitTags(const QString& cTag0, bool LogicTag)
         FTagLogic.clear();
         return;
     }
-    FTag = cTag0 + u'_';
-    FTagLogic = (LogicTag ? FTag : FTag0).toLower();
+    const TMadeTags tags = MadeTags(cTag0);
+    FTag = tags.Tag;
+    FTagLogic = LogicTag ? tags.TagLower : tags.Tag0Lower;
 }
 
 void TOrvObject::Vlist(TOrvvarList& sl, const QString& cName)
@@ -223,41 +249,17 @@ TOrvObject0* TOrvObjectList::GetItem(int Index) const
     return FItems.at(static_cast<std::size_t>(Index));
 }
 
-namespace
-{
-
-// The tags a list makes of its Tag0. Thousands of lists are made per
-// project from a handful of Tag0s: the tags of the last few are kept and
-// shared rather than made again for each list.
-struct TListTags
-{
-    QString Tag0;
-    QString Tag;
-    QString Logic;
-};
-
-TListTags ListTags(const QString& Tag0)
-{
-    if (Tag0.isEmpty())
-        return {Tag0, QString(), Tag0.toLower()};
-    thread_local std::array<TListTags, 8> recent;
-    thread_local std::size_t next = 0;
-    for (const TListTags& tags : recent)
-        if (tags.Tag0 == Tag0)
-            return tags;
-    TListTags& made = recent[next++ % recent.size()];
-    made = {Tag0, Tag0 + u'_', Tag0.toLower()};
-    return made;
-}
-
-}  // namespace
-
 void TOrvObjectList::InitTags(const QString& cTag0)
 {
-    const TListTags tags = ListTags(cTag0);
     FTag0 = cTag0;
+    if (cTag0.isEmpty()) {
+        FTag.clear();
+        FTagLogic = cTag0.toLower();
+        return;
+    }
+    const TMadeTags tags = MadeTags(cTag0);
     FTag = tags.Tag;
-    FTagLogic = tags.Logic;
+    FTagLogic = tags.Tag0Lower;
 }
 
 QString TOrvObjectList::ObjectTitle() const
