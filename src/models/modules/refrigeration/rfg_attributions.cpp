@@ -187,10 +187,10 @@ void TOrvrfgAttribKomp::Execute()
     // A line that a longer zone ID begins is that zone's; a zone that is
     // its own only rival owns every line its ID begins.
     const auto indexOf = [&](int n) {
-        const QString name = id + QString::number(n);
-        return ids.size() == 1 || TOrvrfgCompresseur::AttribKeyOwner(name, ids) == id
-                   ? lines.IndexOfName(name)
-                   : -1;
+        const int line = FAttribKomps->LineOfNumber(n);
+        if (line < 0 || ids.size() == 1)
+            return line;
+        return TOrvrfgCompresseur::AttribKeyOwner(id + QString::number(n), ids) == id ? line : -1;
     };
     for (int i = 0; i < kPoints; ++i) {
         const int n = 10 * Period() + 2 * i;
@@ -230,8 +230,33 @@ TOrvrfgCompresseur* TOrvrfgAttribKomps::Compresseur() const
 
 void TOrvrfgAttribKomps::Execute()
 {
+    // A line is named by the zone's ID and a number written without leading
+    // zeros; the first of each name counts.
+    FLineOfNumber.fill(-1);
+    const QString& id = FZone->XmlID();
+    const QStringList& lines = Compresseur()->AttribList().Lines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const qsizetype separator = line.indexOf(u'=');
+        if (separator <= id.size() || !line.startsWith(id, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(line).mid(id.size(), separator - id.size());
+        const bool plain =
+            digits.size() <= 2 && (digits.size() == 1 || digits.front() != u'0') &&
+            std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const int n = plain ? digits.toInt() : -1;
+        if (n >= 0 && n < static_cast<int>(FLineOfNumber.size()) &&
+            FLineOfNumber[static_cast<std::size_t>(n)] < 0)
+            FLineOfNumber[static_cast<std::size_t>(n)] = static_cast<int>(i);
+    }
     for (TOrvrfgAttribKomp* item : *this)
         item->Execute();
+}
+
+int TOrvrfgAttribKomps::LineOfNumber(int N) const
+{
+    return N >= 0 && N < static_cast<int>(FLineOfNumber.size()) ? FLineOfNumber[static_cast<std::size_t>(N)]
+                                                                : -1;
 }
 
 double TOrvrfgAttribKomps::HrsFonctAn() const

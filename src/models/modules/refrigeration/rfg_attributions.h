@@ -4,6 +4,7 @@
 #include "framework/model/orv_object_list_of.h"
 #include "models/modules/refrigeration/rfg_object.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -115,11 +116,17 @@ public:
     void Execute() override;
     void Vlist(TOrvvarList& sl) override;
     void InitVar() {}
+    // While the periods run: the first line of the compressor's list named
+    // by this zone's ID and the number N (letter case ignored), -1 when none.
+    int LineOfNumber(int N) const;
 
 private:
     TOrvrfgAttribKompsList* FAttribKompsList = nullptr;
     TOrvrfgZone* FZone = nullptr;
     QStringList FRivalIds;
+    // The lines of each number, found in one pass over the list at every
+    // Execute rather than by a look-up for each number of each period.
+    std::array<int, 40> FLineOfNumber{};
     std::unique_ptr<TOrvrfgMsgValidationList> FErrorsList;
     int FTypeOf = 0;
     QString FName;

@@ -324,6 +324,28 @@ TEST_F(RfgAttributionKeys, ALongerIDInOtherLetterCaseStillOwnsTheKeysItBegins)
     EXPECT_EQ(Points(*Komp, *Other), QStringList{"0:50@40"});
 }
 
+// A point's lines are named by the zone's ID and the number as the program
+// writes it: any letter case, the first line of a name, no leading zero, no
+// other digits, "=" required.
+TEST_F(RfgAttributionKeys, OnlyLinesNamedByTheIDAndThePlainNumberArePoints)
+{
+    const struct
+    {
+        const char* lines;
+        QStringList points;  // of zone Z1
+    } cases[] = {
+        {"z10=25\nZ11=10\n", {"0:25@10"}}, {"Z10=25\nZ11=10\nz10=99\n", {"0:25@10"}},
+        {"Z100=25\nZ101=10\n", {}},        {"Z10=25\nZ11\n", {}},
+        {"Z1\uFF10=25\nZ11=10\n", {}},     {"Z1+0=25\nZ11=10\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Komp->AttribList().SetText(QString::fromUtf8(c.lines));
+        Komp->UpdateAttributions();
+        EXPECT_EQ(Points(*Komp, *Zone), c.points);
+    }
+}
+
 // The program draws no zone ID that begins another or that another begins.
 TEST_F(RfgAttributionKeys, ADrawnZoneIDThatWouldBeginOrExtendAnotherIsDrawnAgain)
 {
