@@ -16,12 +16,9 @@ TEST_F(ConsoleProgram, CalculatesTheBuildingWithTheDoe2Engine)
     const int status = Run({Project()});
     TXMLVocationContainer& root = Saved();
     ASSERT_EQ(status, 0) << Output.toStdString() << Errors.toStdString() << Warnings(root).toStdString();
-    const QStringList lines = Output.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
-    ExpectRunLines(Output);
-    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Simulation déroulée avec succès"));
-    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Temps de simulation: 0 minutes, ")));
+    ExpectSucceededRunOutput(Output);
+    EXPECT_TRUE(Output.contains(QStringLiteral("\nTemps de simulation: 0 minutes, ")))
+        << Output.toStdString();
 
     TXMLVocation& reference = *root.VocationItem().GetItem(0);
     TXMLVocation& proposed = *root.VocationItem().GetItem(1);

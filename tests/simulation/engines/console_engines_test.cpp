@@ -35,8 +35,7 @@ TEST_F(ConsoleEnergyPlus, TheSettingsEngineRunsOnTheBuildingsZonesAndLighting)
     // files.
     Write(Path("prog/fEPLUSERAS0"), "");
     EXPECT_EQ(Run({Project()}), 0) << Output.toStdString() << Warnings(Saved()).toStdString();
-    EXPECT_TRUE(Output.startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
-    ExpectRunLines(Output);
+    ExpectSucceededRunOutput(Output);
     EXPECT_TRUE(WorkFiles("engine").isEmpty()) << WorkFiles("engine").join(u' ').toStdString();
     // The reference and both proposed buildings run, each leaving its meters.
     const QStringList meters = QDir(Path("eplus")).entryList({QStringLiteral("Moteur*Meter.csv")}, QDir::Files);
@@ -96,11 +95,7 @@ TEST_F(ConsoleDoe22, TheSettingsEngineCalculatesTheBuildingWithTheShippedLibrari
     const int status = Run({Project()});
     TXMLVocationContainer& root = Saved();
     ASSERT_EQ(status, 0) << Output.toStdString() << Errors.toStdString() << Warnings(root).toStdString();
-    const QStringList lines = Output.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
-    ExpectRunLines(Output);
-    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Simulation déroulée avec succès"));
+    ExpectSucceededRunOutput(Output);
     // Every input the shipped library expanded is whole: no key or section
     // left unknown.
     const QStringList inputs = QDir(Path("doe22")).entryList({QStringLiteral("*.inp")}, QDir::Files);

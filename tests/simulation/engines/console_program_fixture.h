@@ -12,6 +12,7 @@
 #include "document/zones/zone_sections.h"
 #include "simulation/engines/doe22/doe22_types.h"
 #include "simulation/engines/energyplus/eplus_types.h"
+#include "simulation/engines/engine_run_files.h"
 #include "support/made_up_edition.h"
 #include "support/process_state.h"
 
@@ -62,6 +63,18 @@ inline void ExpectRunLines(const QString& Output)
         EXPECT_EQ(runs[n - 1], QStringLiteral("Passe %1 de %2").arg(n).arg(AuthoredBuildingRuns));
 }
 
+// A successful run's output: its run lines, the success line, then the
+// time it took.
+inline void ExpectSucceededRunOutput(const QString& Output)
+{
+    const QStringList lines = Output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << Output.toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Passe 1 de "))) << Output.toStdString();
+    ExpectRunLines(Output);
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Simulation déroulée avec succès"));
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Temps de simulation: "))) << Output.toStdString();
+}
+
 // The engine folders: "engine/" for DOE-2.1, "eplus/" for EnergyPlus and
 // "doe22/" for DOE-2.2, each with its stand-in and weather files.
 class ConsoleProgram : public testing::Test
@@ -101,8 +114,7 @@ protected:
                  Path("doe22/") + QLatin1String(program));
         for (const char* library : DOE22FIC.B)
             Write(Path("doe22/") + QLatin1String(library), "library of the stand-in\n");
-        for (const char* station : {"94795w", "BCO", "04772w", "MIR", "14639w", "04770w", "04708w", "04752w",
-                                    "15619w", "77912w", "04785w", "STH", "STJ", "04730w", "04790w"}) {
+        for (const char* station : engine_run_files::ShippedWeatherStations) {
             const QString name = QStringLiteral("meteo/w") + QLatin1String(station);
             Write(Path("engine/") + name + QStringLiteral(".bin"), "weather\n");
             Write(Path("eplus/") + name + QStringLiteral(".epw"), "weather\n");

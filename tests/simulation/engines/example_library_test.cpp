@@ -66,8 +66,7 @@ protected:
                         doe22 + QLatin1String(program));
         for (const char* library : DOE22FIC.B)
             engine_run_files::Write(doe22 + QLatin1String(library), "library of the stand-in\n");
-        for (const char* station : {"94795w", "BCO", "04772w", "MIR", "14639w", "04770w", "04708w", "04752w",
-                                    "15619w", "77912w", "04785w", "STH", "STJ", "04730w", "04790w"}) {
+        for (const char* station : engine_run_files::ShippedWeatherStations) {
             const QString name = QStringLiteral("meteo/w") + QLatin1String(station);
             engine_run_files::Write(doe2 + name + QStringLiteral(".bin"), "weather\n");
             engine_run_files::Write(eplus + name + QStringLiteral(".epw"), "weather\n");

@@ -9,6 +9,7 @@
 #include "simulation/engines/builder/custom_weather.h"
 #include "simulation/engines/builder/results_storage.h"
 #include "simulation/engines/energyplus/eplus_types.h"
+#include "simulation/engines/engine_run_files.h"
 
 #include <QFile>
 
@@ -32,8 +33,7 @@ protected:
         for (const char* batch : EplusFic.R)
             QFile::copy(QStringLiteral(ORV_EPLUS_STANDIN_FOLDER "/") + QLatin1String(batch),
                         engine + QLatin1String(batch));
-        for (const char* station : {"94795w", "BCO", "04772w", "MIR", "14639w", "04770w", "04708w", "04752w",
-                                    "15619w", "77912w", "04785w", "STH", "STJ", "04730w", "04790w"}) {
+        for (const char* station : engine_run_files::ShippedWeatherStations) {
             QFile weather(engine + QStringLiteral("meteo/w") + QLatin1String(station) + QStringLiteral(".epw"));
             EXPECT_TRUE(weather.open(QIODevice::WriteOnly));
             weather.write("weather\n");
